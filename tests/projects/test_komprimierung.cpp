@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -95,8 +96,9 @@ bool übergibAnNobody(const QString& ordner)
 // A compaction whose steps a test can replace.
 class Gestört : public Datenbankkomprimierung {
 public:
-    std::function<void()> währenddessen;  // before the copy, the hold taken
-    std::function<bool(const QString&, const QString&, QString& grund)> ersetzen;
+    std::function<void()> währenddessen;   // before the copy, the hold taken
+    std::function<void()> vorDemErsetzen;  // the copy made
+    std::function<bool(const QString&, const QString&)> ersetzen;
 
 protected:
     bool Komprimieren(const QString& quelle, const QString& kopie) override
@@ -107,13 +109,16 @@ protected:
     }
     bool Ersetzen(const QString& kopie, const QString& ziel) override
     {
-        return ersetzen ? ersetzen(kopie, ziel, m_grund) : Datenbankkomprimierung::Ersetzen(kopie, ziel);
+        if (vorDemErsetzen)
+            vorDemErsetzen();
+        return ersetzen ? ersetzen(kopie, ziel) : Datenbankkomprimierung::Ersetzen(kopie, ziel);
     }
 };
 
 // Another instance of the program in a child process, set up by einrichten (its environment, its
 // user): it opens the database as the program does and keeps it open; each Speichern saves
-// JeRunde projects, one commit each, and returns once they are stored.
+// JeRunde projects, one commit each, and returns once they are stored or refused. A refused save
+// does not end it, as it does not end the program; its exit status counts them.
 class AndereInstanz {
 public:
     static constexpr int JeRunde = 25;
@@ -179,19 +184,18 @@ private:
             ::_exit(4);
         QSqlQuery q(v->db());
         q.prepare(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES (?, 'He')"));
+        int abgelehnt = 0;
         for (int nr = 0; ::read(hin, &c, 1) == 1;) {
             for (int i = 0; i < JeRunde; ++i) {
                 q.bindValue(0, QStringLiteral("Z%1").arg(nr++, 4, 10, QLatin1Char('0')));
-                if (!q.exec()) {
+                if (!q.exec() && abgelehnt++ == 0)
                     std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-                    ::_exit(2);
-                }
             }
             c = '+';
             if (::write(zurück, &c, 1) != 1)
                 ::_exit(4);
         }
-        ::_exit(0);
+        ::_exit(std::min(abgelehnt, 100));
     }
 
     pid_t m_kind = -1;
@@ -258,7 +262,7 @@ TEST_F(Komprimierung, ErsetztDieDatenbankDurchIhreKompakteKopieMitGleichemInhalt
     Gestört k;
     // At the moment of the replacement the database is the old complete file and the copy is
     // complete too.
-    k.ersetzen = [&](const QString& von, const QString& nach, QString&) {
+    k.ersetzen = [&](const QString& von, const QString& nach) {
         EXPECT_EQ(inhalt(nach), vorher);
         EXPECT_EQ(inhalt(von), vorher);
         return Dateischreiber(nach).übernehmen(von);
@@ -357,11 +361,12 @@ TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
     zustand().Projekt_Data_Source = db;
 }
 
-// Another instance keeps the database open and saves projects while this one compacts: each
-// compaction attempt is refused and says why, and only after it has returned does the other
-// instance save its next projects, each with its own commit. Every project the other instance
-// saved is there, whatever environment or user it runs with. Once it has ended, the compaction
-// runs and the database keeps its owner, group and mode.
+// Another instance keeps the database open and saves projects, each with its own commit, while
+// this one compacts: once after each compaction attempt has returned, and once more should an
+// attempt get as far as to have its copy made (where a save would go into the file about to be
+// replaced). Each attempt is refused and says why, and every project the other instance saved is
+// there, whatever environment or user it runs with. Once it has ended, the compaction runs and
+// the database keeps its owner, group and mode.
 TEST_F(Komprimierung, AndereInstanzVerliertNichts)
 {
     constexpr int runden = 4;
@@ -396,12 +401,16 @@ TEST_F(Komprimierung, AndereInstanzVerliertNichts)
         const qsizetype zeilen = nummern().size();
         AndereInstanz andere(db, f.imKind);
         ASSERT_TRUE(andere.bereit());
+        int gespeichert = 0;
+        Gestört k;
+        k.vorDemErsetzen = [&] { gespeichert += andere.Speichern(); };
         for (int r = 0; r < runden; ++r) {
-            EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
-            ASSERT_TRUE(andere.Speichern());
+            EXPECT_FALSE(k.DatenbankKomprimieren());
+            gespeichert += andere.Speichern();
         }
-        EXPECT_EQ(andere.Beenden(), 0) << "Speichern der anderen Instanz gescheitert";
-        EXPECT_EQ(nummern().size(), zeilen + runden * AndereInstanz::JeRunde);
+        EXPECT_EQ(andere.Beenden(), 0) << "abgelehnte Speichervorgänge der anderen Instanz";
+        EXPECT_EQ(nummern().size(), zeilen + gespeichert * AndereInstanz::JeRunde);
+        EXPECT_EQ(gespeichert, runden);
         EXPECT_EQ(meldungen.boxen.size(), runden) << texte(meldungen);
         for (const MeldungsBox& b : meldungen.boxen)
             EXPECT_EQ(b.textIds, QList<int>{3120});
