@@ -432,14 +432,18 @@ TEST_F(Komprimierung, WartendeInstanzHältDieNeueDatei)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(db).canonicalFilePath());
     // The other instance starts before the compaction (a child made later would share its hold);
-    // told to, it waits up to a minute for the hold, as long as the copy may take here.
+    // told to, it waits up to a minute for the hold, as long as the copy may take here, and then
+    // holds the database by that hold alone.
     int los[2];
     ASSERT_EQ(::pipe(los), 0);
     std::unique_ptr<Instanzsperre> wartend;
     const auto warte = [&] {
         char c = 0;
-        return ::read(los[0], &c, 1) == 1
-               && Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 60000, wartend) == Instanzsperre::Ergebnis::Gehalten;
+        const bool gehalten = ::read(los[0], &c, 1) == 1
+                              && Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 60000, wartend)
+                                     == Instanzsperre::Ergebnis::Gehalten;
+        zustand().Projekt_Data_Source.clear();
+        return gehalten;
     };
     auto andere = std::make_unique<AndereInstanz>(db, warte);
     ::close(los[0]);
