@@ -537,7 +537,9 @@ TEST_F(Komprimierung, OhneBesitzerWechselBleibtDieDatenbankDesAnderen)
     EXPECT_EQ(besitz(db), vorher);
     EXPECT_EQ(lies(db), inhaltVorher);
     EXPECT_FALSE(QFileInfo::exists(kopie));
-    erwarteFehlschlag(QStringLiteral("daemon"));
+    const group* gruppe = ::getgrgid(nogroup);
+    ASSERT_NE(gruppe, nullptr);
+    erwarteFehlschlag(text(3206, {QStringLiteral("daemon"), QString::fromLocal8Bit(gruppe->gr_name)}));
 }
 
 // A user who may not open the database meets the hold first: it is named, nothing is opened and
