@@ -574,6 +574,12 @@ TEST_F(HauptfensterTest, EveryOfferedItemDoesSomething)
             EXPECT_TRUE(recorder.boxen.isEmpty() && schliesser.geöffnet.isEmpty()) << a->objectName().toStdString();
         } else if (a == f.MDruckereinstellungen) {
             EXPECT_EQ(einrichtung.einrichtungen, 1);
+        } else if (a == f.MRepairProjektDatenbank) {
+            // The project page holds the database open: the compaction dialog says that it did
+            // not compact.
+            EXPECT_EQ(schliesser.geöffnet.size(), 1);
+            ASSERT_EQ(recorder.boxen.size(), 1);
+            EXPECT_EQ(recorder.boxen.first().textIds, QList<int>{3201});
         } else {
             // A message, or a dialog (which the closer ends).
             EXPECT_EQ(recorder.boxen.size() + schliesser.geöffnet.size(), 1) << a->objectName().toStdString();
