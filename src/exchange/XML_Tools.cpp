@@ -951,6 +951,8 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     }
     if (marken > MaxMarken || zuweisungen > MaxZuweisungen)
         return scheitern(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
+    // A text lies between two markups, so there are no more texts than markups and one.
+    texte = std::min(texte, marken + 1);
     if (const qint64 baum = (marken - endmarken + texte) * BaumKnoten + zuweisungen * BaumAttribut;
         baum > std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße))
         return scheitern(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
