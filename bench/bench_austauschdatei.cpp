@@ -94,6 +94,13 @@ const Form Formen[] = {
          const QByteArray polster = "<P>" + QByteArray("<e a=''/>").repeated(anzahl) + "</P>";
          return Latin1(MitPolster({}, polster, QByteArray(std::max<qint64>(0, größe - polster.size() - 2000), '\xE4')));
      }},
+    {"kleinste Elemente und ISO-8859-1-Text, so groß, dass ihr Baum gerade zulässig ist",
+     [](qint64) {
+         const qint64 anzahl = XML_Tools::MaxMarken - TYVO_XML_Schnittstelle::Antwortreserve.marken - 1000;
+         const qint64 größe = (anzahl + 5000) * XML_Tools::BaumKnoten / XML_Tools::MaxBaumFaktor;
+         const QByteArray polster = "<P>" + QByteArray("<e/>").repeated(anzahl) + "</P>";
+         return Latin1(MitPolster({}, polster, QByteArray(größe - polster.size(), '\xE4')));
+     }},
     {"ISO-8859-1-Text im Klartext",
      [](qint64 größe) { return Latin1(MitPolster({}, {}, QByteArray(größe - 2000, '\xE4'))); }},
     {"UTF-16-Text im Klartext",
@@ -156,11 +163,25 @@ Start Hoststart(const QString& programm, const QString& ordner, const QString& d
         execve(exe.constData(), argv, envp.data());
         _exit(127);
     }
+    // A program that works no more (a message waits for the user: the file was refused) is
+    // ended after a while.
+    const auto cpu = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray t = stat.readAll();
+        const QList<QByteArray> felder = t.mid(t.lastIndexOf(')') + 2).split(' ');
+        return felder.size() > 12 ? felder.at(11) + ' ' + felder.at(12) : QByteArray();
+    };
     int status = 0;
     rusage ru{};
-    const time_t ende = time(nullptr) + 600;
+    QByteArray zuletzt;
+    time_t ruhig = time(nullptr);
     while (wait4(pid, &status, WNOHANG, &ru) == 0) {
-        if (time(nullptr) > ende) {
+        if (const QByteArray jetzt = cpu(); jetzt != zuletzt) {
+            zuletzt = jetzt;
+            ruhig = time(nullptr);
+        } else if (time(nullptr) - ruhig > 15) {
             kill(pid, SIGKILL);
             wait4(pid, &status, 0, &ru);
             return s;

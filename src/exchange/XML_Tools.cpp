@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -55,6 +56,7 @@ void PruefeName(const QString& name)
 QByteArray Maskiert(const QString& text)
 {
     QByteArray r;
+    r.reserve(text.size());
     for (const char c : text.toUtf8()) {
         switch (c) {
         case '&': r += "&amp;"; break;
@@ -355,12 +357,8 @@ public:
 
     void text(std::string_view s)
     {
-        for (const char c : s) {
-            if (c == '<')
-                ++umfang.marken;
-            else if (c == '=')
-                ++umfang.zuweisungen;
-        }
+        umfang.marken += std::count(s.begin(), s.end(), '<');
+        umfang.zuweisungen += std::count(s.begin(), s.end(), '=');
         if (m_art == Art::Utf8) {
             bytes(s.data(), s.size());
             return;
@@ -671,6 +669,90 @@ private:
     size_t m_i = 0;
 };
 
+// Markups, end tags, texts after a markup and assignments of a text; line feeds marked in
+// zeilen (one bit per byte) when given.
+struct Zeichenzählung {
+    qint64 marken = 0;
+    qint64 endmarken = 0;
+    qint64 texte = 0;
+    qint64 zuweisungen = 0;
+};
+
+Zeichenzählung Zähle(std::string_view t, uint64_t* zeilen)
+{
+    Zeichenzählung z;
+    const size_t n = t.size();
+    z.texte = n > 0 && t[0] != '<';
+    for (size_t i = 0; i < n; ++i) {
+        switch (t[i]) {
+        case '<':
+            ++z.marken;
+            z.endmarken += i + 1 < n && t[i + 1] == '/';
+            break;
+        case '>':
+            z.texte += i + 1 < n && t[i + 1] != '<';
+            break;
+        case '=':
+            ++z.zuweisungen;
+            break;
+        case '\n':
+            if (zeilen)
+                zeilen[i / 64] |= uint64_t(1) << (i % 64);
+            break;
+        default:
+            break;
+        }
+    }
+    return z;
+}
+
+// The document type declaration of the prolog, from "<!DOCTYPE" up to its closing ">" (not
+// included), read as the entity table reads it; empty when there is none.
+std::string_view Doctypebereich(const QByteArray& text)
+{
+    const std::string_view t(text.constData(), static_cast<size_t>(text.size()));
+    size_t i = 0;
+    while ((i = t.find('<', i)) != std::string_view::npos) {
+        const std::string_view rest = t.substr(i);
+        if (rest.starts_with("<!DOCTYPE"))
+            break;
+        if (rest.starts_with("<?"))
+            i = t.find("?>", i);
+        else if (rest.starts_with("<!--"))
+            i = t.find("-->", i);
+        else
+            return {};
+    }
+    if (i == std::string_view::npos)
+        return {};
+    Teilmenge m(t.substr(i));
+    m.Weiter(9);
+    while (!m.Ende() && m.Zeichen() != '[' && m.Zeichen() != '>') {
+        std::string_view z;
+        if (!m.Zitat(z))
+            m.Weiter(1);
+    }
+    if (!m.Ende() && m.Zeichen() == '[') {
+        m.Weiter(1);
+        while (!m.Ende()) {
+            m.LeerUeberspringen();
+            if (m.Ende() || m.Zeichen() == ']')
+                break;
+            if (m.Beginnt("<!--"))
+                m.Bis("-->");
+            else if (m.Beginnt("<?"))
+                m.Bis("?>");
+            else if (m.Beginnt("<!"))
+                m.DeklarationsEnde();
+            else
+                m.Weiter(1);
+        }
+        while (!m.Ende() && m.Zeichen() != '>')
+            m.Weiter(1);
+    }
+    return t.substr(i, m.Stelle());
+}
+
 // The UTF-16 code units of UTF-8 text.
 int64_t Utf16Länge(std::string_view t)
 {
@@ -792,15 +874,15 @@ std::optional<std::string_view> XmlEntitaeten::Wert(std::string_view name) const
 
 // A reference to the entity at nesting depth tiefe, counted as Aufgeloest resolves it; each
 // entity and depth is counted once, so the count costs no more than the declarations' size.
-// Every entity and depth counted is a resolution of the total, so once more of them than
-// höchstens were counted the total is certain to exceed it, and counting stops.
-XmlEntitaeten::Aufwand XmlEntitaeten::kosten(uint32_t entität, int tiefe, int64_t höchstens) const
+// Every entity and depth counted is a resolution of the document's total, so once more of them
+// than a document may need were counted, the total is certain to exceed it, and counting stops.
+XmlEntitaeten::Aufwand XmlEntitaeten::kosten(uint32_t entität, int tiefe) const
 {
     const uint64_t schlüssel = uint64_t(entität) * MaxEntitaetTiefe + static_cast<uint64_t>(tiefe);
     if (const auto it = m_gemerkt.find(schlüssel); it != m_gemerkt.end())
         return it->second.a;
     constexpr int64_t Decke = int64_t(1) << 50;
-    if (static_cast<int64_t>(m_gemerkt.size()) > höchstens)
+    if (static_cast<int64_t>(m_gemerkt.size()) > XML_Tools::MaxAufloesungen)
         return {Decke, Decke};
     Aufwand a{1, 0};
     int64_t länge = 0;
@@ -816,7 +898,7 @@ XmlEntitaeten::Aufwand XmlEntitaeten::kosten(uint32_t entität, int tiefe, int64
             } else if (Vordefiniert(name)) {
                 länge = Summe(länge, 1);
             } else if (const int i = finde(name); i >= 0 && tiefe + 1 < MaxEntitaetTiefe && !zuViel) {
-                const Aufwand innen = kosten(static_cast<uint32_t>(i), tiefe + 1, höchstens);
+                const Aufwand innen = kosten(static_cast<uint32_t>(i), tiefe + 1);
                 a.auflösungen = Summe(a.auflösungen, innen.auflösungen);
                 a.zeichen = Summe(a.zeichen, innen.zeichen);
                 const auto g = m_gemerkt.find(uint64_t(i) * MaxEntitaetTiefe + static_cast<uint64_t>(tiefe + 1));
@@ -846,7 +928,7 @@ XmlEntitaeten::Aufwand XmlEntitaeten::Kosten(std::string_view roh, int64_t höch
             if (a.auflösungen > höchstens)
                 return;
             if (const int i = finde(name); i >= 0) {
-                const Aufwand e = kosten(static_cast<uint32_t>(i), 0, höchstens);
+                const Aufwand e = kosten(static_cast<uint32_t>(i), 0);
                 a.auflösungen = Summe(a.auflösungen, e.auflösungen);
                 a.zeichen = Summe(a.zeichen, e.zeichen);
             }
@@ -919,43 +1001,27 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     }
     roh = QByteArray();  // shared with the buffer, or no longer needed
     // What the parser builds is bounded before it runs: at most a node for each markup that is
-    // no end tag and for each text after a markup, an attribute for each "=". The line feeds
-    // are marked on the way, for the lines of later errors.
-    qint64 marken = 0;
-    qint64 endmarken = 0;
-    qint64 texte = 1;
-    qint64 zuweisungen = 0;
+    // no end tag and for each text after a markup, an attribute for each "=". The document
+    // type's declarations are no nodes: it is one. The line feeds are marked on the way, for the
+    // lines of later errors.
     m_zeilen.assign(static_cast<size_t>(m_puffer.size()) / 64 + 1, 0);
-    {
-        const char* p = m_puffer.constData();
-        const qsizetype n = m_puffer.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            switch (p[i]) {
-            case '<':
-                ++marken;
-                endmarken += i + 1 < n && p[i + 1] == '/';
-                break;
-            case '>':
-                texte += i + 1 < n && p[i + 1] != '<';
-                break;
-            case '=':
-                ++zuweisungen;
-                break;
-            case '\n':
-                m_zeilen[static_cast<size_t>(i) / 64] |= uint64_t(1) << (i % 64);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    if (marken > MaxMarken || zuweisungen > MaxZuweisungen)
+    const Zeichenzählung alle = Zähle(std::string_view(m_puffer.constData(), static_cast<size_t>(m_puffer.size())), m_zeilen.data());
+    if (alle.marken > MaxMarken || alle.zuweisungen > MaxZuweisungen)
         return scheitern(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
-    // A text lies between two markups, so there are no more texts than markups and one.
-    texte = std::min(texte, marken + 1);
-    if (const qint64 baum = (marken - endmarken + texte) * BaumKnoten + zuweisungen * BaumAttribut;
-        baum > std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße))
+    const qint64 höchstensBaum = std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße);
+    const auto zuGroß = [&](qint64 baum) {
         return scheitern(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
+    };
+    {
+        const Zeichenzählung dtd = Zähle(Doctypebereich(m_puffer), nullptr);
+        const qint64 marken = alle.marken - dtd.marken;
+        // A text lies between two markups, so there are no more texts than markups and one.
+        const qint64 texte = std::min(alle.texte - dtd.texte, marken + 1);
+        const qint64 baum = (marken - (alle.endmarken - dtd.endmarken) + texte + 1) * BaumKnoten
+                            + (alle.zuweisungen - dtd.zuweisungen) * BaumAttribut;
+        if (baum > höchstensBaum)
+            return zuGroß(baum);
+    }
     // The parser would take a NUL for the end of the file, and a save would drop the rest.
     if (const qsizetype nul = m_puffer.indexOf('\0'); nul >= 0)
         return scheitern(Text(3172), Zeile(nul));
@@ -980,6 +1046,19 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
                                                             optionen, pugi::encoding_utf8);
     if (!r)
         return scheitern(AusUtf8(r.description()), Zeile(r.offset));
+    // The count before parsing reads the document type as this reader does; what the parser
+    // made is counted as well.
+    {
+        qint64 baum = BaumKnoten;
+        Durchlaufe(m_dokument, [&](pugi::xml_node k, int) {
+            baum += BaumKnoten;
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
+                baum += BaumAttribut;
+            return true;
+        });
+        if (baum > höchstensBaum)
+            return zuGroß(baum);
+    }
     // The white space beside the root element: after the declaration and at the end, written
     // back by a save.
     const pugi::xml_node erstes = m_dokument.first_child();

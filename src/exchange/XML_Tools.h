@@ -46,10 +46,11 @@ public:
     std::optional<std::string_view> Wert(std::string_view name) const;
     // The work of resolving every reference of a text as the file wrote it (UTF-8). Counting
     // stops early once more than höchstens resolutions are certain; the result then exceeds it.
+    // What was counted is kept for the next texts of the document.
     Aufwand Kosten(std::string_view roh, int64_t höchstens) const;
 
 private:
-    Aufwand kosten(uint32_t entität, int tiefe, int64_t höchstens) const;
+    Aufwand kosten(uint32_t entität, int tiefe) const;
     int finde(std::string_view name) const;
 
     // Name and value of each declaration as places in the document type's text.
@@ -93,7 +94,7 @@ public:
     // is a load error (code 2): many tiny elements cost many times their bytes.
     static constexpr qint64 BaumKnoten = 64;
     static constexpr qint64 BaumAttribut = 40;
-    static constexpr qint64 MaxBaumFaktor = 4;
+    static constexpr qint64 MaxBaumFaktor = 3;
     static constexpr qint64 MaxBaumGrund = qint64(16) << 20;
 
     // The size of a text as a save writes it, and the markups ("<") and assignments ("=") in it,

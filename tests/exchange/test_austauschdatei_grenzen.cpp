@@ -62,6 +62,11 @@ TEST_F(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
     // The root's own tags are two markups. A million nodes and attributes take many times the
     // bytes of a file that holds nothing else: such a file is refused for its size alone.
     const QByteArray vierAttribute = " a='' b='' c='' d=''";
+    // The declarations of the document type are one node, however many there are.
+    QByteArray dtd = "<!DOCTYPE R [";
+    for (int i = 0; i < 300000; ++i)
+        dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
+    dtd += "]>";
     const Fall fälle[] = {
         {"Elemente an der Grenze", Elemente(XML_Tools::MaxMarken - 2, {}, Polster), 0},
         {"ein Element zu viel", Elemente(XML_Tools::MaxMarken - 1, {}, Polster), 3175},
@@ -70,6 +75,7 @@ TEST_F(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
          Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute, Polster).replace("<R>", "<R x=''>"), 3175},
         {"dieselben Elemente ohne Text", Elemente(XML_Tools::MaxMarken - 2), 3282},
         {"dieselben Attribute ohne Text", Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute), 3282},
+        {"300000 leere Entitäten", dtd + Elemente(1), 0},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
