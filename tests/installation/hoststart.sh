@@ -163,4 +163,4 @@ erwarteAntwort "$geteilt/host.xml" "$arbeit/geteilt.log" 300
 [ "$(ls -A "$geteilt")" = host.xml ] || fehler "something besides host.xml was left in the shared folder"
 chmod 755 "$geteilt"
 
-echo "host starts: FIFO, /dev/zero and NUL refused untouched; answered beside an open program and in a read-only folder"
+echo "host starts: FIFO, /dev/zero, NUL and an answer too large refused untouched; answered beside an open program and in a read-only folder"
