@@ -73,21 +73,21 @@ QByteArray Maskiert(const QString& text)
 }
 
 // Calls teil(literal) for plain text and referenz(name, whole) for every "&name;" of a text as
-// the file wrote it.
-template <class L, class R>
-void Zerlege(QStringView roh, L teil, R referenz)
+// the file wrote it (UTF-16 or UTF-8).
+template <class C, class L, class R>
+void Zerlege(std::basic_string_view<C> roh, L teil, R referenz)
 {
-    qsizetype i = 0;
+    size_t i = 0;
     while (i < roh.size()) {
-        const qsizetype und = roh.indexOf(u'&', i);
-        const qsizetype ende = und < 0 ? -1 : roh.indexOf(u';', und + 1);
-        if (und < 0 || ende < 0) {
-            teil(roh.mid(i));
+        const size_t und = roh.find(C('&'), i);
+        const size_t ende = und == roh.npos ? und : roh.find(C(';'), und + 1);
+        if (ende == roh.npos) {
+            teil(roh.substr(i));
             return;
         }
         if (und > i)
-            teil(roh.mid(i, und - i));
-        referenz(roh.mid(und + 1, ende - und - 1), roh.mid(und, ende - und + 1));
+            teil(roh.substr(i, und - i));
+        referenz(roh.substr(und + 1, ende - und - 1), roh.substr(und, ende - und + 1));
         i = ende + 1;
     }
 }
@@ -121,25 +121,6 @@ thread_local XmlArbeit arbeit;
 // Entities nest at most this deep; a deeper reference stays as it stands.
 constexpr int MaxEntitaetTiefe = 8;
 
-// Zerlege for UTF-8 text.
-template <class L, class R>
-void ZerlegeUtf8(std::string_view roh, L teil, R referenz)
-{
-    size_t i = 0;
-    while (i < roh.size()) {
-        const size_t und = roh.find('&', i);
-        const size_t ende = und == std::string_view::npos ? und : roh.find(';', und + 1);
-        if (ende == std::string_view::npos) {
-            teil(roh.substr(i));
-            return;
-        }
-        if (und > i)
-            teil(roh.substr(i, und - i));
-        referenz(roh.substr(und + 1, ende - und - 1), roh.substr(und, ende - und + 1));
-        i = ende + 1;
-    }
-}
-
 bool Vordefiniert(std::string_view name)
 {
     return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
@@ -156,9 +137,12 @@ QString Utf8Text(std::string_view s)
 QString Aufgeloest(QStringView roh, const XmlEntitaeten& entitäten, int tiefe, qsizetype& vorrat)
 {
     QString r;
+    const auto sicht = [](std::u16string_view t) { return QStringView(t.data(), static_cast<qsizetype>(t.size())); };
     Zerlege(
-        roh, [&](QStringView t) { r += t; },
-        [&](QStringView name, QStringView ganz) {
+        std::u16string_view(roh.utf16(), static_cast<size_t>(roh.size())), [&](std::u16string_view t) { r += sicht(t); },
+        [&](std::u16string_view name16, std::u16string_view ganz16) {
+            const QStringView name = sicht(name16);
+            const QStringView ganz = sicht(ganz16);
             QString z;
             if (Zeichenreferenz(name, z)) {
                 r += z;
@@ -890,7 +874,7 @@ XmlEntitaeten::Aufwand XmlEntitaeten::kosten(uint32_t entität, int tiefe) const
     const std::string_view wert = m_text.substr(e.wert, e.wertLänge);
     arbeit.wertzeichen += static_cast<int64_t>(wert.size());
     bool zuViel = false;
-    ZerlegeUtf8(
+    Zerlege(
         wert, [&](std::string_view t) { länge = Summe(länge, Utf16Länge(t)); },
         [&](std::string_view name, std::string_view ganz) {
             if (const int z = Zeichenreferenzlänge(name)) {
@@ -922,7 +906,7 @@ XmlEntitaeten::Aufwand XmlEntitaeten::Kosten(std::string_view roh, int64_t höch
     Aufwand a;
     if (m_einträge.empty())
         return a;
-    ZerlegeUtf8(
+    Zerlege(
         roh, [](std::string_view) {},
         [&](std::string_view name, std::string_view) {
             if (a.auflösungen > höchstens)
