@@ -94,7 +94,7 @@ public:
     // is a load error (code 2): many tiny elements cost many times their bytes.
     static constexpr qint64 BaumKnoten = 64;
     static constexpr qint64 BaumAttribut = 40;
-    static constexpr qint64 MaxBaumFaktor = 3;
+    static constexpr qint64 MaxBaumFaktor = 2;
     static constexpr qint64 MaxBaumGrund = qint64(16) << 20;
 
     // The size of a text as a save writes it, and the markups ("<") and assignments ("=") in it,
