@@ -1261,7 +1261,8 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
         return m_errorCode;
     }
     // What the program would refuse to read back is not written: the file stays as it was.
-    if (!Dokumentumfang().Lesbar()) {
+    const Umfang umfang = Dokumentumfang();
+    if (!umfang.Lesbar()) {
         m_errorCode = 4;
         m_errorDescription = Text(3280, {VbVariant(MaxDateigroesse >> 20), VbVariant(MaxMarken),
                                          VbVariant(MaxZuweisungen)});
@@ -1269,6 +1270,7 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
     }
     // Written as it is serialised; a failed write leaves the old file as it was.
     Dateischreiber datei(ziel);
+    datei.erwarteGröße(umfang.bytes);
     bool ok = datei.öffnen();
     if (ok) {
         XmlAusgabe a(m_kodierung, m_bom, &datei);
