@@ -1,25 +1,40 @@
-// Loads exchange files of the costliest shape the reader accepts (as many elements and
-// attributes as allowed, the rest ISO-8859-1 text that doubles when decoded) at two sizes, each
-// in a child process; prints time and peak memory as ratios to loading a small exchange file.
+// What exchange files of the costliest shapes the program accepts cost: loading alone (each in a
+// child process), and a whole host start of the real program (read, design, answer), started
+// as the host starts it from a portable copy with a fresh home. Prints time and peak memory as
+// ratios: the peak above that of a small file, in multiples of the file's size.
+// Usage: bench_austauschdatei [PROGRAM_FOLDER]  (default: the build's program folder)
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "exchange/XML_Tools.h"
 #include "base/Programmzustand.h"
+#include "exchange/TYVO_XML_Schnittstelle.h"
+#include "exchange/XML_Tools.h"
 #include "support/ImKind.h"
 #include "support/MeldungsRecorder.h"
 
 namespace {
 
+constexpr qint64 MiB = qint64(1) << 20;
+
+// As many elements with an attribute as a file of that size may hold, the rest ISO-8859-1
+// text that doubles when decoded.
 QByteArray teuerste(qint64 größe)
 {
     QByteArray d = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R>";
     const QByteArray element = "<e a=''/>";
+    const qint64 baum = std::max(XML_Tools::MaxBaumGrund, XML_Tools::MaxBaumFaktor * größe);
     // The declaration and the root's two tags are markups too.
-    const qint64 anzahl = std::min(XML_Tools::MaxMarken - 3, XML_Tools::MaxZuweisungen);
+    const qint64 anzahl = std::min({XML_Tools::MaxMarken - 3, XML_Tools::MaxZuweisungen,
+                                    baum / (XML_Tools::BaumKnoten + XML_Tools::BaumAttribut) - 8});
     d.reserve(größe);
     for (qint64 i = 0; i < anzahl && d.size() + element.size() + 4 < größe; ++i)
         d += element;
@@ -37,6 +52,152 @@ Kindlauf laden(const QString& pfad)
         {60'000, 4L * 1024 * 1024});
 }
 
+// ---------------------------------------------------------------- whole host start
+
+// A host file the heating pages design to the end without a question.
+QByteArray Auslegbar()
+{
+    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll()
+        .replace("<Pst>2500</Pst>", "<Pst>1500</Pst>")
+        .replace("<Entschlammung_Anlage>1</Entschlammung_Anlage>", "<Entschlammung_Anlage>0</Entschlammung_Anlage>");
+}
+
+// The host file grown to about größe bytes by a shape of content.
+struct Form {
+    const char* name;
+    QByteArray (*machen)(qint64 größe);
+};
+
+QByteArray MitPolster(const QByteArray& vorn, const QByteArray& polster, const QByteArray& klartext)
+{
+    return QByteArray(Auslegbar())
+        .replace("<TYVO_Austauschdaten>", "<TYVO_Austauschdaten>" + vorn)
+        .replace("<Klartext>Heizzentrale Keller</Klartext>", "<Klartext>" + klartext + "</Klartext>" + polster);
+}
+
+QByteArray Latin1(QByteArray d)
+{
+    return d.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+}
+
+const Form Formen[] = {
+    {"Elemente und ISO-8859-1-Text im Klartext",
+     [](qint64 größe) {
+         // As many elements with an attribute as leave room for the answer.
+         const qint64 baum = std::max(XML_Tools::MaxBaumGrund, XML_Tools::MaxBaumFaktor * größe);
+         const qint64 anzahl = std::min({XML_Tools::MaxMarken - TYVO_XML_Schnittstelle::Antwortreserve.marken - 1000,
+                                         XML_Tools::MaxZuweisungen - TYVO_XML_Schnittstelle::Antwortreserve.zuweisungen - 1000,
+                                         baum / (XML_Tools::BaumKnoten + XML_Tools::BaumAttribut) - 1000});
+         const QByteArray polster = "<P>" + QByteArray("<e a=''/>").repeated(anzahl) + "</P>";
+         return Latin1(MitPolster({}, polster, QByteArray(std::max<qint64>(0, größe - polster.size() - 2000), '\xE4')));
+     }},
+    {"kleinste Elemente und ISO-8859-1-Text, so groß, dass ihr Baum gerade zulässig ist",
+     [](qint64) {
+         const qint64 anzahl = XML_Tools::MaxMarken - TYVO_XML_Schnittstelle::Antwortreserve.marken - 1000;
+         const qint64 größe = (anzahl + 5000) * XML_Tools::BaumKnoten / XML_Tools::MaxBaumFaktor;
+         const QByteArray polster = "<P>" + QByteArray("<e/>").repeated(anzahl) + "</P>";
+         return Latin1(MitPolster({}, polster, QByteArray(größe - polster.size(), '\xE4')));
+     }},
+    {"ISO-8859-1-Text im Klartext",
+     [](qint64 größe) { return Latin1(MitPolster({}, {}, QByteArray(größe - 2000, '\xE4'))); }},
+    {"UTF-16-Text im Klartext",
+     [](qint64 größe) {
+         const QString s = QString::fromUtf8(MitPolster({}, {}, QByteArray(größe / 2 - 2000, 'x')));
+         QByteArray r("\xFF\xFE");
+         return r.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+     }},
+    {"leere Entitäten",
+     [](qint64 größe) {
+         QByteArray dtd = "<!DOCTYPE TYVO_Austauschdaten [";
+         // No more declarations than leave room for the answer's markups.
+         const qint64 höchstens = XML_Tools::MaxMarken - TYVO_XML_Schnittstelle::Antwortreserve.marken - 1000;
+         for (qint64 i = 0; dtd.size() < größe - 3000 && i < höchstens; ++i)
+             dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
+         QByteArray d = Auslegbar();
+         return d.insert(d.indexOf("<TYVO_Austauschdaten>"), dtd + "]>\n");
+     }},
+    {"Anführungszeichen in einem Attribut, so viele die Antwort zulässt",
+     [](qint64 größe) {
+         const qint64 platz = XML_Tools::MaxDateigroesse - TYVO_XML_Schnittstelle::Antwortreserve.bytes - 4000;
+         const qint64 n = std::min(größe - 2000, platz / 6);
+         return MitPolster({}, "<P a='" + QByteArray(n, '"') + "'/>", "Heizzentrale Keller");
+     }},
+};
+
+struct Start {
+    bool beantwortet = false;
+    double cpu = 0;
+    long maxRssKb = 0;
+};
+
+bool Kopieren(const QString& von, const QString& nach)
+{
+    QFile::remove(nach);
+    return QFile::copy(von, nach);
+}
+
+// The real program in host mode on the file, from a portable copy in ordner.
+Start Hoststart(const QString& programm, const QString& ordner, const QString& datei)
+{
+    Start s;
+    const QByteArray home = QFile::encodeName(ordner + QStringLiteral("/home"));
+    QDir().mkpath(ordner + QStringLiteral("/home/tmp"));
+    QDir().mkpath(ordner + QStringLiteral("/home/run"));
+    QFile::setPermissions(ordner + QStringLiteral("/home/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray env[] = {"HOME=" + home, "TMPDIR=" + home + "/tmp", "XDG_RUNTIME_DIR=" + home + "/run",
+                              "PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=offscreen"};
+    const QByteArray exe = QFile::encodeName(ordner + QStringLiteral("/kelvor"));
+    const QByteArray arg1 = "TYVO_File=" + QFile::encodeName(datei);
+    std::vector<char*> envp;
+    for (const QByteArray& e : env)
+        envp.push_back(const_cast<char*>(e.constData()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>("kelvor"), const_cast<char*>(arg1.constData()), const_cast<char*>("TYVO_Mode=0"),
+                    nullptr};
+    (void)programm;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execve(exe.constData(), argv, envp.data());
+        _exit(127);
+    }
+    // A program that works no more (a message waits for the user: the file was refused) is
+    // ended after a while.
+    const auto cpu = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray t = stat.readAll();
+        const QList<QByteArray> felder = t.mid(t.lastIndexOf(')') + 2).split(' ');
+        return felder.size() > 12 ? felder.at(11) + ' ' + felder.at(12) : QByteArray();
+    };
+    int status = 0;
+    rusage ru{};
+    QByteArray zuletzt;
+    time_t ruhig = time(nullptr);
+    while (wait4(pid, &status, WNOHANG, &ru) == 0) {
+        if (const QByteArray jetzt = cpu(); jetzt != zuletzt) {
+            zuletzt = jetzt;
+            ruhig = time(nullptr);
+        } else if (time(nullptr) - ruhig > 15) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &ru);
+            return s;
+        }
+        usleep(50'000);
+    }
+    s.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    s.maxRssKb = ru.ru_maxrss;
+    // Answered with success, and readable by the program.
+    XML_Tools x;
+    s.beantwortet = WIFEXITED(status) && WEXITSTATUS(status) == 0 && x.LoadXMLDocument(datei) == 0
+                    && x.SetNewKontextNode(QStringLiteral("TYVO_Austauschdaten/Allg_Daten"), false) == 0
+                    && x.GetElementText(QStringLiteral("Ergebnis")) == 0 && x.ElementeText() == QStringLiteral("1");
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -52,20 +213,58 @@ int main(int argc, char** argv)
             return QString();
         return pfad;
     };
+
+    std::printf("Laden allein (XML_Tools):\n");
     const QString klein = schreibe(QStringLiteral("klein.xml"), teuerste(64 * 1024));
     const Kindlauf basis = laden(klein);
     if (!basis.beendet || basis.antwort != "0") {
         std::printf("kleine Datei nicht geladen\n");
         return 1;
     }
-    std::printf("klein (64 KB): %.3f s, %ld MB Spitze\n", basis.sekunden, basis.maxRssKb / 1024);
+    std::printf("  klein (64 KB): %.3f s, %ld MB Spitze\n", basis.sekunden, basis.maxRssKb / 1024);
     for (const qint64 größe : {XML_Tools::MaxDateigroesse / 2, XML_Tools::MaxDateigroesse}) {
         const QString pfad = schreibe(QStringLiteral("gross.xml"), teuerste(größe));
         const Kindlauf l = laden(pfad);
-        std::printf("%lld MB: %s, Zeit %.1f x, Spitze %.1f x (%ld MB, %.1f x die Datei)\n", größe >> 20,
+        std::printf("  %lld MB: %s, Zeit %.1f x, Spitze %.1f x (%ld MB, %.1f x die Datei)\n", größe >> 20,
                     l.beendet && l.antwort == "0" ? "geladen" : "nicht geladen", l.sekunden / basis.sekunden,
                     double(l.maxRssKb) / double(basis.maxRssKb), l.maxRssKb / 1024,
                     double(l.maxRssKb - basis.maxRssKb) * 1024.0 / double(größe));
     }
+
+    // A portable copy of the program, its data below it.
+    const QString programm = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                      : QFileInfo(QStringLiteral(KELVOR_ARTIKEL_DB)).dir().absoluteFilePath(QStringLiteral(".."));
+    const QString kopie = ordner.filePath(QStringLiteral("programm"));
+    QDir().mkpath(kopie + QStringLiteral("/Daten"));
+    if (!Kopieren(programm + QStringLiteral("/kelvor"), kopie + QStringLiteral("/kelvor"))
+        || !Kopieren(programm + QStringLiteral("/Daten/Artikeld.db"), kopie + QStringLiteral("/Daten/Artikeld.db"))) {
+        std::printf("Programm in %s nicht gefunden\n", qPrintable(programm));
+        return 1;
+    }
+    Kopieren(programm + QStringLiteral("/Kelvor.ico"), kopie + QStringLiteral("/Kelvor.ico"));
+    QFile::link(programm + QStringLiteral("/DXF"), kopie + QStringLiteral("/DXF"));
+    QFile::setPermissions(kopie + QStringLiteral("/kelvor"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    std::printf("Ganzer Hoststart (lesen, auslegen, antworten):\n");
+    const Start klein2 = Hoststart(programm, kopie, schreibe(QStringLiteral("host.xml"), Auslegbar()));
+    if (!klein2.beantwortet) {
+        std::printf("  kleine Datei nicht beantwortet\n");
+        return 1;
+    }
+    std::printf("  kleine Datei: %.2f s CPU, %ld MB Spitze\n", klein2.cpu, klein2.maxRssKb / 1024);
+    double schlimmste = 0;
+    for (const Form& f : Formen) {
+        for (const qint64 größe : {XML_Tools::MaxDateigroesse / 2, XML_Tools::MaxDateigroesse - MiB}) {
+            const QByteArray inhalt = f.machen(größe);
+            const Start s = Hoststart(programm, kopie, schreibe(QStringLiteral("host.xml"), inhalt));
+            const double faktor = double(s.maxRssKb - klein2.maxRssKb) * 1024.0 / double(inhalt.size());
+            if (s.beantwortet)
+                schlimmste = std::max(schlimmste, faktor);
+            std::printf("  %s, %lld MB: %s, CPU %.1f x, Spitze %ld MB, %.1f x die Datei\n", f.name,
+                        qint64(inhalt.size()) >> 20, s.beantwortet ? "beantwortet" : "nicht beantwortet",
+                        s.cpu / std::max(klein2.cpu, 0.01), s.maxRssKb / 1024, faktor);
+        }
+    }
+    std::printf("  höchstens %.1f x die Datei über der kleinen\n", schlimmste);
     return 0;
 }

@@ -320,6 +320,8 @@ bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
         return scheitern("open", ordnerfehler);
     }
     m_alt.clear();
+    // Both the old content and the new data are held: each at its size, not more.
+    m_alt.reserve(qsizetype(st.st_size));
     char puffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -337,6 +339,7 @@ bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
     m_fd = fd;
     m_amPlatz = true;
     m_neu.clear();
+    m_neu.reserve(qsizetype(m_erwartet));
     return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 

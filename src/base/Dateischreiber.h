@@ -54,6 +54,9 @@ public:
     bool übernehmen(const QString& fertig);
     // Removes the temporary file; the target stays as it was.
     void verwerfen();
+    // The size of the data to come, when the writer knows it before öffnen(): data written in
+    // place are held at that size, not more.
+    void erwarteGröße(qint64 bytes) { m_erwartet = bytes; }
 
     // The target as given (the name the user knows) and the temporary file.
     const QString& ziel() const { return m_ziel; }
@@ -93,6 +96,7 @@ private:
     bool m_amPlatz = false;
     QByteArray m_alt;
     QByteArray m_neu;
+    qint64 m_erwartet = 0;
 };
 
 // Writes inhalt to ziel through a Dateischreiber; on failure *fehler (when given) holds the reason.

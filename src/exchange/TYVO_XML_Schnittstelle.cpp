@@ -133,13 +133,28 @@ bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
     XML_Tools& x = *m_xml;
     if (x.LoadXMLDocument(z.TyvoDatei) != 0)
         return false;
+    // A file whose answer the program could not read back is refused before anything is read
+    // or answered: it stays as the host wrote it.
+    XML_Tools::Umfang antwort = Antwortumfang(x);
+    if (!AntwortPasst(x, antwort))
+        return false;
     if (x.SetNewKontextNode(Wurzel, false) != 0)
         return false;
     if (!LeseElementInteger(QStringLiteral("FehlerCode"), d.FehlerCode)
         || !LeseElementText(QStringLiteral("TyvoVersion"), d.TyvoVersion))
         return false;
     LeseElementText(QStringLiteral("TyvoProjekt"), d.TyvoProjekt);
-    if (!LeseElementText(QStringLiteral("ProjektID"), d.ProjektID) && modus == 2)
+    const bool mitProjektID = LeseElementText(QStringLiteral("ProjektID"), d.ProjektID);
+    // Every answer writes ProjektID back as read, its references resolved and its text escaped.
+    if (mitProjektID) {
+        const pugi::xml_node e = x.Kontextknoten().child("ProjektID");
+        antwort += x.Textumfang(d.ProjektID);
+        for (pugi::xml_node k = e.first_child(); k; k = k.next_sibling())
+            antwort -= x.Knotenumfang(k);
+        if (!AntwortPasst(x, antwort))
+            return false;
+    }
+    if (!mitProjektID && modus == 2)
         return false;
 
     if (x.SetNewKontextNode(Adresspfad, false) == 0) {
@@ -215,6 +230,30 @@ bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
     if (d.Beheizungsart == 1)
         d.Anlagenabsicherung = 0;
     return true;
+}
+
+XML_Tools::Umfang TYVO_XML_Schnittstelle::Antwortumfang(const XML_Tools& x)
+{
+    XML_Tools::Umfang u = x.Dokumentumfang();
+    // Every answer first removes the old results and the lines of the old baskets.
+    const pugi::xml_node wurzel = x.Kontextknoten().child("TYVO_Austauschdaten");
+    for (pugi::xml_node e : wurzel.child("MAG_Daten").children("MAG_Ergebnisse"))
+        u -= x.Knotenumfang(e);
+    for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+        for (pugi::xml_node zeile : korb.children("Warenkorbzeile"))
+            u -= x.Knotenumfang(zeile);
+    u += Antwortreserve;
+    return u;
+}
+
+bool TYVO_XML_Schnittstelle::AntwortPasst(XML_Tools& x, const XML_Tools::Umfang& antwort)
+{
+    if (antwort.Lesbar())
+        return true;
+    x.Verwerfen(FormatText(LadeText(zustand().Sprachoffset + 3280),
+                           {VbVariant(XML_Tools::MaxDateigroesse >> 20), VbVariant(XML_Tools::MaxMarken),
+                            VbVariant(XML_Tools::MaxZuweisungen)}));
+    return false;
 }
 
 void TYVO_XML_Schnittstelle::SetzeXMLFehler(int modus, XML_Tools& xml)

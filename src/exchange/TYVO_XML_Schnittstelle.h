@@ -36,6 +36,10 @@ public:
     bool MAGVorgabedatenVonTyvoGeändert(const GlobDaten& heizdaten) const;
     QString AllgErrorDescription() const { return m_allgErrorDescription; }
 
+    // Room an exchange file must leave for the answer, far above what an answer adds: general
+    // data, the changed values, seven baskets.
+    static constexpr XML_Tools::Umfang Antwortreserve{qint64(1) << 20, 10000, 10000};
+
     TyvoProjektadresse Projektadresse() const override;
     void SetzeProjektID(const QString& projektId) override;
 
@@ -48,6 +52,13 @@ private:
     bool LeseElementInteger(const QString& name, int16_t& ziel);
     bool LeseEinlesen(int modus);
     void SetzeXMLFehler(int modus, XML_Tools& xml);
+    // What an answer makes of the loaded file at most, before ProjektID is counted: the file as
+    // a save writes it, without the old results every answer removes, with room for the
+    // answer's own elements (Antwortreserve).
+    static XML_Tools::Umfang Antwortumfang(const XML_Tools& x);
+    // False, with the document discarded as a load error, when the program could not read that
+    // answer back.
+    static bool AntwortPasst(XML_Tools& x, const XML_Tools::Umfang& antwort);
     // Both return true when nothing failed; each shows the save-failure message at most once.
     bool EntferneAlteRückgabe(int modus, XML_Tools& xml, bool neuLaden);
     bool SchreibeAllgDaten(int modus, XML_Tools& xml);

@@ -5,9 +5,11 @@
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -49,20 +51,12 @@ void PruefeName(const QString& name)
         throw std::invalid_argument("Invalid element name: " + name.toStdString());
 }
 
-class ByteSchreiber : public pugi::xml_writer {
-public:
-    QByteArray daten;
-    void write(const void* data, size_t size) override
-    {
-        daten.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-};
-
 // Text as it stands between tags: the document keeps texts as the file wrote them (see
 // LoadXMLDocument), so a text the program sets is escaped here.
 QByteArray Maskiert(const QString& text)
 {
     QByteArray r;
+    r.reserve(text.size());
     for (const char c : text.toUtf8()) {
         switch (c) {
         case '&': r += "&amp;"; break;
@@ -79,21 +73,21 @@ QByteArray Maskiert(const QString& text)
 }
 
 // Calls teil(literal) for plain text and referenz(name, whole) for every "&name;" of a text as
-// the file wrote it.
-template <class L, class R>
-void Zerlege(QStringView roh, L teil, R referenz)
+// the file wrote it (UTF-16 or UTF-8).
+template <class C, class L, class R>
+void Zerlege(std::basic_string_view<C> roh, L teil, R referenz)
 {
-    qsizetype i = 0;
+    size_t i = 0;
     while (i < roh.size()) {
-        const qsizetype und = roh.indexOf(u'&', i);
-        const qsizetype ende = und < 0 ? -1 : roh.indexOf(u';', und + 1);
-        if (und < 0 || ende < 0) {
-            teil(roh.mid(i));
+        const size_t und = roh.find(C('&'), i);
+        const size_t ende = und == roh.npos ? und : roh.find(C(';'), und + 1);
+        if (ende == roh.npos) {
+            teil(roh.substr(i));
             return;
         }
         if (und > i)
-            teil(roh.mid(i, und - i));
-        referenz(roh.mid(und + 1, ende - und - 1), roh.mid(und, ende - und + 1));
+            teil(roh.substr(i, und - i));
+        referenz(roh.substr(und + 1, ende - und - 1), roh.substr(und, ende - und + 1));
         i = ende + 1;
     }
 }
@@ -127,22 +121,41 @@ thread_local XmlArbeit arbeit;
 // Entities nest at most this deep; a deeper reference stays as it stands.
 constexpr int MaxEntitaetTiefe = 8;
 
+bool Vordefiniert(std::string_view name)
+{
+    return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
+}
+
+QString Utf8Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 // Resolves the references of a text as the file wrote it: character references, the five
 // predefined entities and the internal entities; an unknown reference stays as it stands.
 // vorrat bounds the work (resolutions and characters) of one call.
 QString Aufgeloest(QStringView roh, const XmlEntitaeten& entitäten, int tiefe, qsizetype& vorrat)
 {
     QString r;
+    const auto sicht = [](std::u16string_view t) { return QStringView(t.data(), static_cast<qsizetype>(t.size())); };
     Zerlege(
-        roh, [&](QStringView t) { r += t; },
-        [&](QStringView name, QStringView ganz) {
+        std::u16string_view(roh.utf16(), static_cast<size_t>(roh.size())), [&](std::u16string_view t) { r += sicht(t); },
+        [&](std::u16string_view name16, std::u16string_view ganz16) {
+            const QStringView name = sicht(name16);
+            const QStringView ganz = sicht(ganz16);
             QString z;
             if (Zeichenreferenz(name, z)) {
                 r += z;
-            } else if (const auto v = Vordefiniert().constFind(name.toString()); v != Vordefiniert().constEnd()) {
+                return;
+            }
+            if (const auto v = Vordefiniert().constFind(name.toString()); v != Vordefiniert().constEnd()) {
                 r += *v;
-            } else if (const QString* e = entitäten.Wert(name); e && tiefe < MaxEntitaetTiefe && vorrat > 0) {
-                const QString wert = Aufgeloest(*e, entitäten, tiefe + 1, --vorrat);
+                return;
+            }
+            const QByteArray n = name.toUtf8();
+            const auto e = entitäten.Wert(std::string_view(n.constData(), static_cast<size_t>(n.size())));
+            if (e && tiefe < MaxEntitaetTiefe && vorrat > 0) {
+                const QString wert = Aufgeloest(Utf8Text(*e), entitäten, tiefe + 1, --vorrat);
                 vorrat -= wert.size();
                 r += wert;
             } else {
@@ -152,20 +165,12 @@ QString Aufgeloest(QStringView roh, const XmlEntitaeten& entitäten, int tiefe, 
     return r;
 }
 
-// The line of the file a node starts on.
-int32_t Zeilennummer(const QByteArray& utf8, pugi::xml_node k)
-{
-    const std::ptrdiff_t stelle = k.offset_debug();
-    const qsizetype bis = stelle < 0 ? utf8.size() : std::min<qsizetype>(stelle, utf8.size());
-    return static_cast<int32_t>(utf8.left(bis).count('\n') + 1);
-}
-
-// The document type's text, empty when there is none.
-QString Doctype(pugi::xml_node n)
+// The document type's text (UTF-8, in the document), empty when there is none.
+std::string_view Doctype(pugi::xml_node n)
 {
     for (pugi::xml_node k = n.root().first_child(); k; k = k.next_sibling())
         if (k.type() == pugi::node_doctype)
-            return AusUtf8(k.value());
+            return k.value();
     return {};
 }
 
@@ -309,6 +314,145 @@ int EinbyteByte(char32_t z, Einbyte art)
 
 }  // namespace
 
+// Writes UTF-8 text in the encoding of a file to a device, or only counts it: the bytes written
+// and the markups and assignments of the text. A character the encoding lacks is written as a
+// character reference.
+class XmlAusgabe {
+public:
+    // ziel nullptr: count only. mitBom: the byte order mark first, as the file had it.
+    XmlAusgabe(const QByteArray& kodierung, bool bom, QIODevice* ziel, bool mitBom = true)
+        : m_ziel(ziel)
+    {
+        if (kodierung.startsWith("UTF-16"))
+            m_art = kodierung == "UTF-16LE" ? Art::Utf16le : Art::Utf16be;
+        else if (!kodierung.isEmpty())
+            m_art = Art::Einbyte, m_einbyte = EinbyteArt(kodierung);
+        if (m_ziel)
+            m_puffer.reserve(Puffergröße + 16);
+        if (!mitBom || !bom)
+            return;
+        if (m_art == Art::Utf8)
+            bytes("\xEF\xBB\xBF", 3);
+        else if (m_art == Art::Utf16le)
+            bytes("\xFF\xFE", 2);
+        else if (m_art == Art::Utf16be)
+            bytes("\xFE\xFF", 2);
+    }
+
+    void text(std::string_view s)
+    {
+        umfang.marken += std::count(s.begin(), s.end(), '<');
+        umfang.zuweisungen += std::count(s.begin(), s.end(), '=');
+        if (m_art == Art::Utf8) {
+            bytes(s.data(), s.size());
+            return;
+        }
+        for (const char c : s)
+            utf8Byte(static_cast<unsigned char>(c));
+    }
+
+    // Writes what is left; false when writing to the device failed.
+    bool ende()
+    {
+        if (m_offen > 0)
+            zeichen(0xFFFD);
+        m_offen = 0;
+        leeren();
+        return !m_fehler;
+    }
+
+    XML_Tools::Umfang umfang;
+
+private:
+    enum class Art { Utf8, Utf16le, Utf16be, Einbyte };
+    static constexpr qsizetype Puffergröße = 64 * 1024;
+
+    void bytes(const char* d, size_t n)
+    {
+        umfang.bytes += static_cast<qint64>(n);
+        if (!m_ziel)
+            return;
+        m_puffer.append(d, static_cast<qsizetype>(n));
+        if (m_puffer.size() >= Puffergröße)
+            leeren();
+    }
+    void byte(char b) { bytes(&b, 1); }
+    void leeren()
+    {
+        if (!m_ziel || m_puffer.isEmpty())
+            return;
+        if (!m_fehler && m_ziel->write(m_puffer) != m_puffer.size())
+            m_fehler = true;
+        m_puffer.clear();
+    }
+
+    // Decodes UTF-8 byte by byte; a broken sequence gives U+FFFD.
+    void utf8Byte(unsigned char b)
+    {
+        if (m_offen > 0) {
+            if ((b & 0xC0) == 0x80) {
+                m_zeichen = (m_zeichen << 6) | (b & 0x3F);
+                if (--m_offen == 0) {
+                    const bool kurz = (m_länge == 2 && m_zeichen < 0x80) || (m_länge == 3 && m_zeichen < 0x800)
+                                      || (m_länge == 4 && m_zeichen < 0x10000);
+                    const bool ungültig = kurz || m_zeichen > 0x10FFFF || (m_zeichen >= 0xD800 && m_zeichen <= 0xDFFF);
+                    zeichen(ungültig ? 0xFFFD : m_zeichen);
+                }
+                return;
+            }
+            m_offen = 0;
+            zeichen(0xFFFD);
+        }
+        if (b < 0x80)
+            zeichen(b);
+        else if (b >= 0xC2 && b <= 0xDF)
+            m_zeichen = b & 0x1F, m_offen = 1, m_länge = 2;
+        else if (b >= 0xE0 && b <= 0xEF)
+            m_zeichen = b & 0x0F, m_offen = 2, m_länge = 3;
+        else if (b >= 0xF0 && b <= 0xF4)
+            m_zeichen = b & 0x07, m_offen = 3, m_länge = 4;
+        else
+            zeichen(0xFFFD);
+    }
+
+    void einheit(char16_t u)
+    {
+        const char hi = static_cast<char>(u >> 8);
+        const char lo = static_cast<char>(u & 0xFF);
+        const char paar[2] = {m_art == Art::Utf16le ? lo : hi, m_art == Art::Utf16le ? hi : lo};
+        bytes(paar, 2);
+    }
+
+    void zeichen(char32_t z)
+    {
+        if (m_art == Art::Einbyte) {
+            const int b = EinbyteByte(z, m_einbyte);
+            if (b >= 0) {
+                byte(static_cast<char>(b));
+            } else {
+                const QByteArrayView v = Zeichenverweis(z);
+                bytes(v.data(), static_cast<size_t>(v.size()));
+            }
+            return;
+        }
+        if (z >= 0x10000) {
+            einheit(static_cast<char16_t>(0xD800 + ((z - 0x10000) >> 10)));
+            einheit(static_cast<char16_t>(0xDC00 + ((z - 0x10000) & 0x3FF)));
+        } else {
+            einheit(static_cast<char16_t>(z));
+        }
+    }
+
+    QIODevice* m_ziel;
+    Art m_art = Art::Utf8;
+    Einbyte m_einbyte = Einbyte::Keine;
+    QByteArray m_puffer;
+    bool m_fehler = false;
+    char32_t m_zeichen = 0;
+    int m_offen = 0;
+    int m_länge = 0;
+};
+
 namespace XmlKodierung {
 
 QByteArray Deklariert(const QByteArray& roh)
@@ -332,6 +476,70 @@ QByteArray Deklariert(const QByteArray& roh)
     return dekl.mid(i + 1, e - i - 1).trimmed().toUpper();
 }
 
+namespace {
+
+// Appends a character as UTF-8.
+void Utf8Anhängen(char*& p, char32_t z)
+{
+    if (z < 0x80) {
+        *p++ = static_cast<char>(z);
+    } else if (z < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (z >> 6));
+        *p++ = static_cast<char>(0x80 | (z & 0x3F));
+    } else if (z < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (z >> 12));
+        *p++ = static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (z >> 18));
+        *p++ = static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (z & 0x3F));
+    }
+}
+
+int Utf8Länge(char32_t z)
+{
+    return z < 0x80 ? 1 : z < 0x800 ? 2 : z < 0x10000 ? 3 : 4;
+}
+
+// The characters of UTF-16 text; a lone surrogate gives U+FFFD. besuche(character).
+template <class F>
+void Utf16Zeichen(const QByteArray& roh, bool le, F besuche)
+{
+    const auto einheit = [&](qsizetype i) {
+        const auto a = static_cast<unsigned char>(roh.at(i));
+        const auto b = static_cast<unsigned char>(roh.at(i + 1));
+        return static_cast<char32_t>(le ? (b << 8 | a) : (a << 8 | b));
+    };
+    for (qsizetype i = 2; i + 1 < roh.size(); i += 2) {
+        const char32_t u = einheit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < roh.size()) {
+            const char32_t v = einheit(i + 2);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                besuche(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        besuche(u >= 0xD800 && u <= 0xDFFF ? char32_t(0xFFFD) : u);
+    }
+}
+
+// Decodes in two passes, the first counting, so that the text is built once at its size.
+template <class F>
+QByteArray Utf8Aus(F durchlauf)
+{
+    qsizetype n = 0;
+    durchlauf([&](char32_t z) { n += Utf8Länge(z); });
+    QByteArray r(n, Qt::Uninitialized);
+    char* p = r.data();
+    durchlauf([&](char32_t z) { Utf8Anhängen(p, z); });
+    return r;
+}
+
+}  // namespace
+
 bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bool& bom, QString& fehler)
 {
     bom = false;
@@ -345,14 +553,7 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
         const bool le = roh.startsWith("\xFF\xFE");
         bom = true;
         kodierung = le ? "UTF-16LE" : "UTF-16BE";
-        QString s;
-        s.reserve((roh.size() - 2) / 2);
-        for (qsizetype i = 2; i + 1 < roh.size(); i += 2) {
-            const auto a = static_cast<unsigned char>(roh.at(i));
-            const auto b = static_cast<unsigned char>(roh.at(i + 1));
-            s.append(QChar(static_cast<char16_t>(le ? (b << 8 | a) : (a << 8 | b))));
-        }
-        utf8 = s.toUtf8();
+        utf8 = Utf8Aus([&](auto besuche) { Utf16Zeichen(roh, le, besuche); });
         return true;
     }
     const QByteArray name = Deklariert(roh);
@@ -366,44 +567,21 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
         return false;
     }
     kodierung = name;
-    QString s;
-    s.reserve(roh.size());
-    for (char c : roh) {
-        const char32_t z = EinbyteZeichen(static_cast<unsigned char>(c), art);
-        s.append(QChar(static_cast<char16_t>(z)));
-    }
-    utf8 = s.toUtf8();
+    utf8 = Utf8Aus([&](auto besuche) {
+        for (const char c : roh)
+            besuche(EinbyteZeichen(static_cast<unsigned char>(c), art));
+    });
     return true;
 }
 
 QByteArray AusUtf8(const QByteArray& utf8, const QByteArray& kodierung, bool bom)
 {
-    if (kodierung.isEmpty())
-        return bom ? QByteArray("\xEF\xBB\xBF") + utf8 : utf8;
-    const QString text = QString::fromUtf8(utf8);
-    if (kodierung.startsWith("UTF-16")) {
-        const bool le = kodierung == "UTF-16LE";
-        QByteArray r = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-        for (QChar c : text) {
-            const char16_t u = c.unicode();
-            const char hi = static_cast<char>(u >> 8);
-            const char lo = static_cast<char>(u & 0xFF);
-            r.append(le ? lo : hi);
-            r.append(le ? hi : lo);
-        }
-        return r;
-    }
-    const Einbyte art = EinbyteArt(kodierung);
-    QByteArray r;
-    r.reserve(utf8.size());
-    for (char32_t z : text.toUcs4()) {
-        const int byte = EinbyteByte(z, art);
-        if (byte >= 0)
-            r.append(static_cast<char>(byte));
-        else
-            r.append(Zeichenverweis(z));
-    }
-    return r;
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    XmlAusgabe a(kodierung, bom, &puffer);
+    a.text(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    a.ende();
+    return puffer.data();
 }
 
 }  // namespace XmlKodierung
@@ -412,57 +590,58 @@ QByteArray AusUtf8(const QByteArray& utf8, const QByteArray& kodierung, bool bom
 
 namespace {
 
-bool Leer(QChar c)
+bool Leer(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // Reads the markup of an internal subset one piece at a time.
 class Teilmenge {
 public:
-    explicit Teilmenge(QStringView t) : m_t(t) {}
+    explicit Teilmenge(std::string_view t) : m_t(t) {}
     bool Ende() const { return m_i >= m_t.size(); }
-    bool Beginnt(QStringView s) const { return m_t.mid(m_i).startsWith(s); }
-    void Weiter(qsizetype n) { m_i = std::min(m_i + n, m_t.size()); }
-    QChar Zeichen() const { return m_t.at(m_i); }
+    bool Beginnt(std::string_view s) const { return m_t.substr(m_i).starts_with(s); }
+    void Weiter(size_t n) { m_i = std::min(m_i + n, m_t.size()); }
+    char Zeichen() const { return m_t[m_i]; }
+    size_t Stelle() const { return m_i; }
     void LeerUeberspringen()
     {
         while (!Ende() && Leer(Zeichen()))
             ++m_i;
     }
     // Up to and past the text s (or to the end).
-    void Bis(QStringView s)
+    void Bis(std::string_view s)
     {
-        const qsizetype e = m_t.indexOf(s, m_i);
-        m_i = e < 0 ? m_t.size() : e + s.size();
+        const size_t e = m_t.find(s, m_i);
+        m_i = e == std::string_view::npos ? m_t.size() : e + s.size();
     }
     // A quoted text, without its quotes; false (nothing read) when no quote stands here.
-    bool Zitat(QStringView& wert)
+    bool Zitat(std::string_view& wert)
     {
-        if (Ende() || (Zeichen() != u'"' && Zeichen() != u'\''))
+        if (Ende() || (Zeichen() != '"' && Zeichen() != '\''))
             return false;
-        const qsizetype e = m_t.indexOf(Zeichen(), m_i + 1);
-        const qsizetype bis = e < 0 ? m_t.size() : e;
-        wert = m_t.mid(m_i + 1, bis - m_i - 1);
-        m_i = e < 0 ? m_t.size() : e + 1;
+        const size_t e = m_t.find(Zeichen(), m_i + 1);
+        const size_t bis = e == std::string_view::npos ? m_t.size() : e;
+        wert = m_t.substr(m_i + 1, bis - m_i - 1);
+        m_i = e == std::string_view::npos ? m_t.size() : e + 1;
         return true;
     }
-    QStringView Name()
+    std::string_view Name()
     {
-        const qsizetype a = m_i;
-        while (!Ende() && !Leer(Zeichen()) && Zeichen() != u'"' && Zeichen() != u'\'' && Zeichen() != u'>'
-               && Zeichen() != u'%')
+        const size_t a = m_i;
+        while (!Ende() && !Leer(Zeichen()) && Zeichen() != '"' && Zeichen() != '\'' && Zeichen() != '>'
+               && Zeichen() != '%')
             ++m_i;
-        return m_t.mid(a, m_i - a);
+        return m_t.substr(a, m_i - a);
     }
     // Past the ">" that ends a declaration; quoted texts may hold one.
     void DeklarationsEnde()
     {
         while (!Ende()) {
-            QStringView z;
+            std::string_view z;
             if (Zitat(z))
                 continue;
-            const bool ende = Zeichen() == u'>';
+            const bool ende = Zeichen() == '>';
             ++m_i;
             if (ende)
                 return;
@@ -470,9 +649,115 @@ public:
     }
 
 private:
-    QStringView m_t;
-    qsizetype m_i = 0;
+    std::string_view m_t;
+    size_t m_i = 0;
 };
+
+// Markups, end tags, texts after a markup and assignments of a text; line feeds marked in
+// zeilen (one bit per byte) when given.
+struct Zeichenzählung {
+    qint64 marken = 0;
+    qint64 endmarken = 0;
+    qint64 texte = 0;
+    qint64 zuweisungen = 0;
+};
+
+Zeichenzählung Zähle(std::string_view t, uint64_t* zeilen)
+{
+    Zeichenzählung z;
+    const size_t n = t.size();
+    z.texte = n > 0 && t[0] != '<';
+    for (size_t i = 0; i < n; ++i) {
+        switch (t[i]) {
+        case '<':
+            ++z.marken;
+            z.endmarken += i + 1 < n && t[i + 1] == '/';
+            break;
+        case '>':
+            z.texte += i + 1 < n && t[i + 1] != '<';
+            break;
+        case '=':
+            ++z.zuweisungen;
+            break;
+        case '\n':
+            if (zeilen)
+                zeilen[i / 64] |= uint64_t(1) << (i % 64);
+            break;
+        default:
+            break;
+        }
+    }
+    return z;
+}
+
+// The document type declaration of the prolog, from "<!DOCTYPE" up to its closing ">" (not
+// included), read as the entity table reads it; empty when there is none.
+std::string_view Doctypebereich(const QByteArray& text)
+{
+    const std::string_view t(text.constData(), static_cast<size_t>(text.size()));
+    size_t i = 0;
+    while ((i = t.find('<', i)) != std::string_view::npos) {
+        const std::string_view rest = t.substr(i);
+        if (rest.starts_with("<!DOCTYPE"))
+            break;
+        if (rest.starts_with("<?"))
+            i = t.find("?>", i);
+        else if (rest.starts_with("<!--"))
+            i = t.find("-->", i);
+        else
+            return {};
+    }
+    if (i == std::string_view::npos)
+        return {};
+    Teilmenge m(t.substr(i));
+    m.Weiter(9);
+    while (!m.Ende() && m.Zeichen() != '[' && m.Zeichen() != '>') {
+        std::string_view z;
+        if (!m.Zitat(z))
+            m.Weiter(1);
+    }
+    if (!m.Ende() && m.Zeichen() == '[') {
+        m.Weiter(1);
+        while (!m.Ende()) {
+            m.LeerUeberspringen();
+            if (m.Ende() || m.Zeichen() == ']')
+                break;
+            if (m.Beginnt("<!--"))
+                m.Bis("-->");
+            else if (m.Beginnt("<?"))
+                m.Bis("?>");
+            else if (m.Beginnt("<!"))
+                m.DeklarationsEnde();
+            else
+                m.Weiter(1);
+        }
+        while (!m.Ende() && m.Zeichen() != '>')
+            m.Weiter(1);
+    }
+    return t.substr(i, m.Stelle());
+}
+
+// The UTF-16 code units of UTF-8 text.
+int64_t Utf16Länge(std::string_view t)
+{
+    int64_t n = 0;
+    for (const char c : t) {
+        const auto b = static_cast<unsigned char>(c);
+        n += (b & 0xC0) != 0x80;
+        n += b >= 0xF0;
+    }
+    return n;
+}
+
+// The value of a character reference name ("#228", "#xE4") as UTF-16 code units; 0 when it
+// names no character.
+int Zeichenreferenzlänge(std::string_view name)
+{
+    if (!name.starts_with('#'))
+        return 0;
+    QString z;
+    return Zeichenreferenz(Utf8Text(name), z) ? static_cast<int>(z.size()) : 0;
+}
 
 }  // namespace
 
@@ -481,104 +766,153 @@ XmlArbeit XmlArbeitBisher()
     return arbeit;
 }
 
-XmlEntitaeten::XmlEntitaeten(QStringView doctype)
+XmlEntitaeten::XmlEntitaeten(std::string_view doctype) : m_text(doctype)
 {
-    arbeit.deklarationszeichen += doctype.size();
+    arbeit.deklarationszeichen += static_cast<int64_t>(doctype.size());
     Teilmenge t(doctype);
     // The internal subset begins at the first "[" outside a quoted external id.
-    while (!t.Ende() && t.Zeichen() != u'[') {
-        QStringView z;
+    while (!t.Ende() && t.Zeichen() != '[') {
+        std::string_view z;
         if (!t.Zitat(z))
             t.Weiter(1);
     }
     t.Weiter(1);
+    const auto stelle = [&](std::string_view v) { return static_cast<uint32_t>(v.data() - doctype.data()); };
     while (!t.Ende()) {
         t.LeerUeberspringen();
-        if (t.Ende() || t.Zeichen() == u']')
+        if (t.Ende() || t.Zeichen() == ']')
             break;
-        if (t.Beginnt(u"<!--")) {
-            t.Bis(u"-->");
-        } else if (t.Beginnt(u"<?")) {
-            t.Bis(u"?>");
-        } else if (t.Beginnt(u"<!ENTITY")) {
+        if (t.Beginnt("<!--")) {
+            t.Bis("-->");
+        } else if (t.Beginnt("<?")) {
+            t.Bis("?>");
+        } else if (t.Beginnt("<!ENTITY")) {
             t.Weiter(8);
             t.LeerUeberspringen();
-            const bool parameter = !t.Ende() && t.Zeichen() == u'%';
+            const bool parameter = !t.Ende() && t.Zeichen() == '%';
             if (parameter) {
                 t.Weiter(1);
                 t.LeerUeberspringen();
             }
-            const QStringView name = t.Name();
+            const std::string_view name = t.Name();
             t.LeerUeberspringen();
-            QStringView wert;
+            std::string_view wert;
             const bool intern = t.Zitat(wert);
             t.LeerUeberspringen();
-            const bool ganz = !t.Ende() && t.Zeichen() == u'>';
+            const bool ganz = !t.Ende() && t.Zeichen() == '>';
             t.DeklarationsEnde();
-            if (intern && ganz && !parameter && !name.isEmpty() && !m_index.contains(name.toString())) {
-                m_index.insert(name.toString(), static_cast<int>(m_werte.size()));
-                m_werte.push_back(wert.toString());
-            }
-        } else if (t.Beginnt(u"<!")) {
+            if (intern && ganz && !parameter && !name.empty())
+                m_einträge.push_back({stelle(name), static_cast<uint32_t>(name.size()), stelle(wert),
+                                      static_cast<uint32_t>(wert.size())});
+        } else if (t.Beginnt("<!")) {
             t.DeklarationsEnde();
-        } else if (t.Zeichen() == u'%') {
-            t.Bis(u";");
+        } else if (t.Zeichen() == '%') {
+            t.Bis(";");
         } else {
             t.Weiter(1);
         }
     }
-    m_gemerkt.resize(m_werte.size());
+    // The table holds the first declaration of each name; a later one of the same name is never
+    // reached.
+    size_t größe = 16;
+    while (größe < 2 * m_einträge.size())
+        größe *= 2;
+    m_tabelle.assign(größe, 0);
+    for (size_t i = 0; i < m_einträge.size(); ++i) {
+        const Eintrag& e = m_einträge[i];
+        const std::string_view name = m_text.substr(e.name, e.nameLänge);
+        size_t platz = std::hash<std::string_view>()(name) & (größe - 1);
+        while (m_tabelle[platz] != 0) {
+            const Eintrag& da = m_einträge[m_tabelle[platz] - 1];
+            if (m_text.substr(da.name, da.nameLänge) == name)
+                break;
+            platz = (platz + 1) & (größe - 1);
+        }
+        if (m_tabelle[platz] == 0)
+            m_tabelle[platz] = static_cast<uint32_t>(i + 1);
+    }
 }
 
-const QString* XmlEntitaeten::Wert(QStringView name) const
+int XmlEntitaeten::finde(std::string_view name) const
 {
-    const auto it = m_index.constFind(name.toString());
-    return it == m_index.constEnd() ? nullptr : &m_werte[static_cast<size_t>(*it)];
+    if (m_einträge.empty())
+        return -1;
+    const size_t maske = m_tabelle.size() - 1;
+    for (size_t platz = std::hash<std::string_view>()(name) & maske; m_tabelle[platz] != 0;
+         platz = (platz + 1) & maske) {
+        const Eintrag& e = m_einträge[m_tabelle[platz] - 1];
+        if (m_text.substr(e.name, e.nameLänge) == name)
+            return static_cast<int>(m_tabelle[platz] - 1);
+    }
+    return -1;
+}
+
+std::optional<std::string_view> XmlEntitaeten::Wert(std::string_view name) const
+{
+    const int i = finde(name);
+    if (i < 0)
+        return std::nullopt;
+    const Eintrag& e = m_einträge[static_cast<size_t>(i)];
+    return m_text.substr(e.wert, e.wertLänge);
 }
 
 // A reference to the entity at nesting depth tiefe, counted as Aufgeloest resolves it; each
 // entity and depth is counted once, so the count costs no more than the declarations' size.
-XmlEntitaeten::Aufwand XmlEntitaeten::kosten(int entität, int tiefe) const
+// Every entity and depth counted is a resolution of the document's total, so once more of them
+// than a document may need were counted, the total is certain to exceed it, and counting stops.
+XmlEntitaeten::Aufwand XmlEntitaeten::kosten(uint32_t entität, int tiefe) const
 {
-    Gemerkt& g = m_gemerkt[static_cast<size_t>(entität)][static_cast<size_t>(tiefe)];
-    if (g.da)
-        return g.a;
+    const uint64_t schlüssel = uint64_t(entität) * MaxEntitaetTiefe + static_cast<uint64_t>(tiefe);
+    if (const auto it = m_gemerkt.find(schlüssel); it != m_gemerkt.end())
+        return it->second.a;
+    constexpr int64_t Decke = int64_t(1) << 50;
+    if (static_cast<int64_t>(m_gemerkt.size()) > XML_Tools::MaxAufloesungen)
+        return {Decke, Decke};
     Aufwand a{1, 0};
     int64_t länge = 0;
-    arbeit.wertzeichen += m_werte[static_cast<size_t>(entität)].size();
+    const Eintrag& e = m_einträge[entität];
+    const std::string_view wert = m_text.substr(e.wert, e.wertLänge);
+    arbeit.wertzeichen += static_cast<int64_t>(wert.size());
+    bool zuViel = false;
     Zerlege(
-        m_werte[static_cast<size_t>(entität)], [&](QStringView t) { länge = Summe(länge, t.size()); },
-        [&](QStringView name, QStringView ganz) {
-            QString z;
-            if (Zeichenreferenz(name, z)) {
-                länge = Summe(länge, z.size());
-            } else if (Vordefiniert().contains(name.toString())) {
+        wert, [&](std::string_view t) { länge = Summe(länge, Utf16Länge(t)); },
+        [&](std::string_view name, std::string_view ganz) {
+            if (const int z = Zeichenreferenzlänge(name)) {
+                länge = Summe(länge, z);
+            } else if (Vordefiniert(name)) {
                 länge = Summe(länge, 1);
-            } else if (const auto it = m_index.constFind(name.toString());
-                       it != m_index.constEnd() && tiefe + 1 < MaxEntitaetTiefe) {
-                const Aufwand innen = kosten(*it, tiefe + 1);
+            } else if (const int i = finde(name); i >= 0 && tiefe + 1 < MaxEntitaetTiefe && !zuViel) {
+                const Aufwand innen = kosten(static_cast<uint32_t>(i), tiefe + 1);
                 a.auflösungen = Summe(a.auflösungen, innen.auflösungen);
                 a.zeichen = Summe(a.zeichen, innen.zeichen);
-                länge = Summe(länge, m_gemerkt[static_cast<size_t>(*it)][static_cast<size_t>(tiefe + 1)].länge);
+                const auto g = m_gemerkt.find(uint64_t(i) * MaxEntitaetTiefe + static_cast<uint64_t>(tiefe + 1));
+                if (g == m_gemerkt.end())
+                    zuViel = true;
+                else
+                    länge = Summe(länge, g->second.länge);
             } else {
-                länge = Summe(länge, ganz.size());
+                länge = Summe(länge, Utf16Länge(ganz));
             }
         });
+    if (zuViel)
+        return {Decke, Decke};
     a.zeichen = Summe(a.zeichen, länge);
-    g = {true, a, länge};
+    m_gemerkt[schlüssel] = {a, länge};
     return a;
 }
 
-XmlEntitaeten::Aufwand XmlEntitaeten::Kosten(QStringView roh) const
+XmlEntitaeten::Aufwand XmlEntitaeten::Kosten(std::string_view roh, int64_t höchstens) const
 {
     Aufwand a;
-    if (m_werte.empty())
+    if (m_einträge.empty())
         return a;
     Zerlege(
-        roh, [](QStringView) {},
-        [&](QStringView name, QStringView) {
-            if (const auto it = m_index.constFind(name.toString()); it != m_index.constEnd()) {
-                const Aufwand e = kosten(*it, 0);
+        roh, [](std::string_view) {},
+        [&](std::string_view name, std::string_view) {
+            if (a.auflösungen > höchstens)
+                return;
+            if (const int i = finde(name); i >= 0) {
+                const Aufwand e = kosten(static_cast<uint32_t>(i), 0);
                 a.auflösungen = Summe(a.auflösungen, e.auflösungen);
                 a.zeichen = Summe(a.zeichen, e.zeichen);
             }
@@ -595,51 +929,90 @@ void XML_Tools::Zurücksetzen()
     m_errorLine = 0;
 }
 
+void XML_Tools::Entladen()
+{
+    m_dokument.reset();
+    m_entitäten = XmlEntitaeten();
+    m_kontext = pugi::xml_node();
+    m_element = pugi::xml_node();
+    m_liste = pugi::xpath_node_set();
+    m_hatListe = false;
+    m_zeilen = {};
+    m_puffer = QByteArray();
+}
+
+int32_t XML_Tools::Zeile(std::ptrdiff_t stelle) const
+{
+    const size_t bis = stelle < 0 ? m_zeilen.size() * 64 : std::min(static_cast<size_t>(stelle), m_zeilen.size() * 64);
+    int64_t n = 0;
+    for (size_t w = 0; w < bis / 64; ++w)
+        n += __builtin_popcountll(m_zeilen[w]);
+    if (bis % 64 != 0)
+        n += __builtin_popcountll(m_zeilen[bis / 64] & ((uint64_t(1) << (bis % 64)) - 1));
+    return static_cast<int32_t>(std::min<int64_t>(n + 1, INT32_MAX));
+}
+
 int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 {
     Zurücksetzen();
     m_kontextPfad.clear();
     m_basisPfad.clear();
-    m_dokument.reset();
-    m_entitäten = XmlEntitaeten();
-    m_kontext = pugi::xml_node();
-    m_element = pugi::xml_node();
+    Entladen();
+    const auto scheitern = [this](const QString& beschreibung, int32_t zeile) {
+        m_errorCode = 2;
+        m_errorDescription = beschreibung + QStringLiteral("\r\n");
+        m_errorLine = zeile;
+        Entladen();
+        return m_errorCode;
+    };
     QByteArray roh;
     QString grund;
     const Fremdlesen gelesen = LeseFremdeDatei(pfad, MaxDateigroesse, roh, &grund);
-    if (gelesen != Fremdlesen::Gelesen) {
-        m_errorCode = 2;
-        m_errorDescription = Text(3171, {grund, pfad}) + QStringLiteral("\r\n");
-        return m_errorCode;
-    }
-    QByteArray utf8;
+    if (gelesen != Fremdlesen::Gelesen)
+        return scheitern(Text(3171, {grund, pfad}), 0);
+    const qint64 dateigröße = roh.size();
     QByteArray kodierung;
     bool bom = false;
     QString fehler;
-    if (!XmlKodierung::NachUtf8(roh, utf8, kodierung, bom, fehler)) {
+    // The decoded text is parsed in place and stays as the document's store; a UTF-8 file is
+    // not copied.
+    if (!XmlKodierung::NachUtf8(roh, m_puffer, kodierung, bom, fehler)) {
         m_errorCode = 2;
         m_errorDescription = fehler;
         m_errorLine = 1;
+        Entladen();
         return m_errorCode;
     }
-    roh = QByteArray();  // shared with utf8, or no longer needed
-    // What the parser builds is bounded before it runs: a node for each markup and each text
-    // between two, an attribute for each "=".
-    if (const qsizetype marken = utf8.count('<'), zuweisungen = utf8.count('=');
-        marken > MaxMarken || zuweisungen > MaxZuweisungen) {
-        m_errorCode = 2;
-        m_errorDescription = Text(3175, {VbVariant(MaxMarken),
-                                         VbVariant(MaxZuweisungen)})
-                             + QStringLiteral("\r\n");
-        m_errorLine = 1;
-        return m_errorCode;
+    roh = QByteArray();  // shared with the buffer, or no longer needed
+    // What the parser builds is bounded before it runs: at most a node for each markup that is
+    // no end tag and for each text after a markup, an attribute for each "=". The document
+    // type's declarations are no nodes: it is one. The line feeds are marked on the way, for the
+    // lines of later errors.
+    m_zeilen.assign(static_cast<size_t>(m_puffer.size()) / 64 + 1, 0);
+    const Zeichenzählung alle = Zähle(std::string_view(m_puffer.constData(), static_cast<size_t>(m_puffer.size())), m_zeilen.data());
+    if (alle.marken > MaxMarken || alle.zuweisungen > MaxZuweisungen)
+        return scheitern(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
+    const qint64 höchstensBaum = std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße);
+    const auto zuGroß = [&](qint64 baum) {
+        return scheitern(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
+    };
+    {
+        const Zeichenzählung dtd = Zähle(Doctypebereich(m_puffer), nullptr);
+        const qint64 marken = alle.marken - dtd.marken;
+        // A text lies between two markups, so there are no more texts than markups and one.
+        const qint64 texte = std::min(alle.texte - dtd.texte, marken + 1);
+        const qint64 baum = (marken - (alle.endmarken - dtd.endmarken) + texte + 1) * BaumKnoten
+                            + (alle.zuweisungen - dtd.zuweisungen) * BaumAttribut;
+        if (baum > höchstensBaum)
+            return zuGroß(baum);
     }
     // The parser would take a NUL for the end of the file, and a save would drop the rest.
-    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0) {
-        m_errorCode = 2;
-        m_errorDescription = Text(3172) + QStringLiteral("\r\n");
-        m_errorLine = static_cast<int32_t>(utf8.left(nul).count('\n') + 1);
-        return m_errorCode;
+    if (const qsizetype nul = m_puffer.indexOf('\0'); nul >= 0)
+        return scheitern(Text(3172), Zeile(nul));
+    QByteArray deklaration;
+    if (m_puffer.startsWith("<?xml")) {
+        if (const qsizetype ende = m_puffer.indexOf("?>"); ende >= 0 && ende < 4096)
+            deklaration = m_puffer.left(ende + 2);
     }
     // Texts and attribute values stay as the file wrote them, references included: a save writes
     // back unchanged what the program did not change, so an entity of the document type keeps
@@ -647,44 +1020,50 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     // fetched: the parser knows no DTDs. Line ends and white space stay as they stand.
     // Parsed as a fragment, so that nothing outside the root element is passed over unseen: a
     // second element or text there makes the file no XML document.
+    // The buffer's closing NUL is parsed with it: the parser ends its input there instead of
+    // overwriting the last character.
     const unsigned int optionen = (pugi::parse_full | pugi::parse_ws_pcdata | pugi::parse_fragment)
                                   & ~(pugi::parse_eol | pugi::parse_escapes | pugi::parse_wconv_attribute);
     const pugi::xml_parse_result r =
-        m_dokument.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), optionen, pugi::encoding_utf8);
-    if (!r) {
-        m_errorCode = 2;
-        m_errorDescription = AusUtf8(r.description()) + QStringLiteral("\r\n");
-        const qsizetype bis = std::min<qsizetype>(static_cast<qsizetype>(r.offset), utf8.size());
-        m_errorLine = static_cast<int32_t>(utf8.left(bis).count('\n') + 1);
-        m_dokument.reset();
-        return m_errorCode;
+        m_puffer.isEmpty() ? m_dokument.load_string("", optionen)
+                           : m_dokument.load_buffer_inplace(m_puffer.data(), static_cast<size_t>(m_puffer.size()) + 1,
+                                                            optionen, pugi::encoding_utf8);
+    if (!r)
+        return scheitern(AusUtf8(r.description()), Zeile(r.offset));
+    // The count before parsing reads the document type as this reader does; what the parser
+    // made is counted as well.
+    {
+        qint64 baum = BaumKnoten;
+        Durchlaufe(m_dokument, [&](pugi::xml_node k, int) {
+            baum += BaumKnoten;
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
+                baum += BaumAttribut;
+            return true;
+        });
+        if (baum > höchstensBaum)
+            return zuGroß(baum);
     }
+    // The white space beside the root element: after the declaration and at the end, written
+    // back by a save.
+    const pugi::xml_node erstes = m_dokument.first_child();
+    const char* trenner = erstes.type() == pugi::node_declaration && erstes.next_sibling().type() == pugi::node_pcdata
+                              ? erstes.next_sibling().value()
+                              : "";
+    const char* ende = m_dokument.last_child().type() == pugi::node_pcdata ? m_dokument.last_child().value() : "";
     if (const auto [fehler, knoten] = AusserhalbDerWurzel(m_dokument); fehler) {
-        m_errorCode = 2;
-        m_errorDescription = AusUtf8(fehler) + QStringLiteral("\r\n");
-        m_errorLine = knoten ? Zeilennummer(utf8, knoten) : 1;
-        m_dokument.reset();
-        return m_errorCode;
+        const int32_t zeile = knoten ? Zeile(knoten.offset_debug()) : 1;
+        return scheitern(AusUtf8(fehler), zeile);
     }
     // A file nested absurdly deep is no exchange file: refused like one that does not parse.
     int32_t zuTief = 0;
     Durchlaufe(m_dokument, [&](pugi::xml_node k, int tiefe) {
-        // A save writes every attribute in double quotes.
-        for (pugi::xml_attribute a : k.attributes())
-            if (std::strchr(a.value(), '"'))
-                a.set_value(QByteArray(a.value()).replace("\"", "&quot;").constData());
         if (tiefe <= MaxTiefe || k.type() != pugi::node_element)
             return true;
-        zuTief = Zeilennummer(utf8, k);
+        zuTief = Zeile(k.offset_debug());
         return false;
     });
-    if (zuTief > 0) {
-        m_errorCode = 2;
-        m_errorDescription = Text(3173, {VbVariant(MaxTiefe)}) + QStringLiteral("\r\n");
-        m_errorLine = zuTief;
-        m_dokument.reset();
-        return m_errorCode;
-    }
+    if (zuTief > 0)
+        return scheitern(Text(3173, {VbVariant(MaxTiefe)}), zuTief);
     // The declarations are read once; what resolving every reference of the document would cost
     // is counted before anything is read, so that entities multiplying each other, also empty
     // ones, are refused at once.
@@ -694,42 +1073,182 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     Durchlaufe(m_dokument, [&](pugi::xml_node k, int) {
         if (k.type() != pugi::node_pcdata)
             return true;
-        const XmlEntitaeten::Aufwand a = m_entitäten.Kosten(AusUtf8(k.value()));
+        const XmlEntitaeten::Aufwand a = m_entitäten.Kosten(k.value(), MaxAufloesungen - aufwand.auflösungen);
         aufwand.auflösungen = Summe(aufwand.auflösungen, a.auflösungen);
         aufwand.zeichen = Summe(aufwand.zeichen, a.zeichen);
         if (aufwand.auflösungen <= MaxAufloesungen && aufwand.zeichen <= MaxEntitaetZeichen)
             return true;
-        zuTeuer = Zeilennummer(utf8, k);
+        zuTeuer = Zeile(k.offset_debug());
         return false;
     });
-    if (zuTeuer > 0) {
-        m_errorCode = 2;
-        m_errorDescription = Text(3174, {VbVariant(MaxAufloesungen),
-                                         VbVariant(MaxEntitaetZeichen)})
-                             + QStringLiteral("\r\n");
-        m_errorLine = zuTeuer;
-        m_dokument.reset();
-        m_entitäten = XmlEntitaeten();
-        return m_errorCode;
-    }
+    if (zuTeuer > 0)
+        return scheitern(Text(3174, {VbVariant(MaxAufloesungen), VbVariant(MaxEntitaetZeichen)}), zuTeuer);
+    m_zeilen = {};
+    m_trenner = trenner;
+    m_ende = ende;
+    m_deklaration = deklaration;
     m_dateiname = pfad;
     m_kodierung = kodierung;
     m_bom = bom;
-    // The parser keeps no white space between the top-level nodes: remember the line break
-    // after the declaration and the white space at the end.
-    m_trenner.clear();
-    m_deklaration.clear();
-    if (utf8.startsWith("<?xml")) {
-        m_deklaration = utf8.left(utf8.indexOf("?>") + 2);
-        qsizetype i = utf8.indexOf("?>") + 2;
-        while (i > 1 && i < utf8.size() && QChar::isSpace(static_cast<uchar>(utf8.at(i))))
-            m_trenner += utf8.at(i++);
-    }
-    m_ende.clear();
-    for (qsizetype i = utf8.size() - 1; i >= 0 && QChar::isSpace(static_cast<uchar>(utf8.at(i))); --i)
-        m_ende.prepend(utf8.at(i));
     m_kontext = m_dokument;
     return m_errorCode;
+}
+
+void XML_Tools::Verwerfen(const QString& grund)
+{
+    m_errorCode = 2;
+    m_errorDescription = Text(3171, {grund, m_dateiname}) + QStringLiteral("\r\n");
+    m_errorLine = 0;
+    m_dateiname.clear();
+    Entladen();
+}
+
+namespace {
+
+// An attribute value in double quotes: a double quote in it (the file may have used single
+// ones) is written as a reference.
+void Attributwert(std::string_view wert, XmlAusgabe& a)
+{
+    a.text("\"");
+    for (size_t i = 0;;) {
+        const size_t q = wert.find('"', i);
+        a.text(wert.substr(i, q == std::string_view::npos ? q : q - i));
+        if (q == std::string_view::npos)
+            break;
+        a.text("&quot;");
+        i = q + 1;
+    }
+    a.text("\"");
+}
+
+void Attribute(pugi::xml_node k, XmlAusgabe& a)
+{
+    for (pugi::xml_attribute at : k.attributes()) {
+        a.text(" ");
+        a.text(at.name());
+        a.text("=");
+        Attributwert(at.value(), a);
+    }
+}
+
+// One node as the file writes it, its element's start tag without its children. Texts and
+// values are written as the document keeps them (references as the file wrote them).
+void Öffnen(pugi::xml_node k, XmlAusgabe& a)
+{
+    switch (k.type()) {
+    case pugi::node_element:
+        a.text("<");
+        a.text(k.name());
+        Attribute(k, a);
+        a.text(k.first_child() ? ">" : "/>");
+        break;
+    case pugi::node_pcdata:
+        a.text(k.value());
+        break;
+    case pugi::node_cdata:
+        a.text("<![CDATA[");
+        a.text(k.value());
+        a.text("]]>");
+        break;
+    case pugi::node_comment:
+        a.text("<!--");
+        a.text(k.value());
+        a.text("-->");
+        break;
+    case pugi::node_pi:
+        a.text("<?");
+        a.text(k.name());
+        if (*k.value()) {
+            a.text(" ");
+            a.text(k.value());
+        }
+        a.text("?>");
+        break;
+    case pugi::node_declaration:
+        a.text("<?");
+        a.text(k.name());
+        Attribute(k, a);
+        a.text("?>");
+        break;
+    case pugi::node_doctype:
+        a.text("<!DOCTYPE");
+        if (*k.value()) {
+            a.text(" ");
+            a.text(k.value());
+        }
+        a.text(">");
+        break;
+    default:
+        break;
+    }
+}
+
+void Schließen(pugi::xml_node k, XmlAusgabe& a)
+{
+    a.text("</");
+    a.text(k.name());
+    a.text(">");
+}
+
+// A node with its descendants, without recursion.
+void Knoten(pugi::xml_node n, XmlAusgabe& a)
+{
+    pugi::xml_node k = n;
+    for (;;) {
+        Öffnen(k, a);
+        if (k.type() == pugi::node_element && k.first_child()) {
+            k = k.first_child();
+            continue;
+        }
+        while (k != n && !k.next_sibling()) {
+            k = k.parent();
+            Schließen(k, a);
+        }
+        if (k == n)
+            return;
+        k = k.next_sibling();
+    }
+}
+
+}  // namespace
+
+void XML_Tools::Ausgeben(XmlAusgabe& a) const
+{
+    for (pugi::xml_node k = m_dokument.first_child(); k; k = k.next_sibling()) {
+        if (k != m_dokument.first_child())
+            a.text(std::string_view(m_trenner.constData(), static_cast<size_t>(m_trenner.size())));
+        if (k.type() == pugi::node_declaration && k == m_dokument.first_child() && !m_deklaration.isEmpty())
+            a.text(std::string_view(m_deklaration.constData(), static_cast<size_t>(m_deklaration.size())));
+        else
+            Knoten(k, a);
+    }
+    a.text(std::string_view(m_ende.constData(), static_cast<size_t>(m_ende.size())));
+}
+
+XML_Tools::Umfang XML_Tools::Dokumentumfang() const
+{
+    XmlAusgabe a(m_kodierung, m_bom, nullptr);
+    Ausgeben(a);
+    a.ende();
+    return a.umfang;
+}
+
+XML_Tools::Umfang XML_Tools::Knotenumfang(pugi::xml_node n) const
+{
+    XmlAusgabe a(m_kodierung, m_bom, nullptr, false);
+    if (n)
+        Knoten(n, a);
+    a.ende();
+    return a.umfang;
+}
+
+XML_Tools::Umfang XML_Tools::Textumfang(const QString& text) const
+{
+    XmlAusgabe a(m_kodierung, m_bom, nullptr, false);
+    const QByteArray m = Maskiert(text);
+    a.text(std::string_view(m.constData(), static_cast<size_t>(m.size())));
+    a.ende();
+    return a.umfang;
 }
 
 int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
@@ -741,22 +1260,27 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
         m_errorDescription = QStringLiteral("No file name to save to");
         return m_errorCode;
     }
-    ByteSchreiber schreiber;
-    for (pugi::xml_node k = m_dokument.first_child(); k; k = k.next_sibling()) {
-        if (k != m_dokument.first_child())
-            schreiber.daten += m_trenner;
-        if (k.type() == pugi::node_declaration && k == m_dokument.first_child() && !m_deklaration.isEmpty())
-            schreiber.daten += m_deklaration;  // as the file wrote it
-        else
-            k.print(schreiber, "", pugi::format_raw | pugi::format_no_escapes, pugi::encoding_utf8);
-    }
-    schreiber.daten += m_ende;
-    const QByteArray daten = XmlKodierung::AusUtf8(schreiber.daten, m_kodierung, m_bom);
-    // A failed write leaves the old file as it was.
-    QString fehler;
-    if (!SchreibeDatei(ziel, daten, &fehler)) {
+    // What the program would refuse to read back is not written: the file stays as it was.
+    const Umfang umfang = Dokumentumfang();
+    if (!umfang.Lesbar()) {
         m_errorCode = 4;
-        m_errorDescription = fehler;
+        m_errorDescription = Text(3280, {VbVariant(MaxDateigroesse >> 20), VbVariant(MaxMarken),
+                                         VbVariant(MaxZuweisungen)});
+        return m_errorCode;
+    }
+    // Written as it is serialised; a failed write leaves the old file as it was.
+    Dateischreiber datei(ziel);
+    datei.erwarteGröße(umfang.bytes);
+    bool ok = datei.öffnen();
+    if (ok) {
+        XmlAusgabe a(m_kodierung, m_bom, &datei);
+        Ausgeben(a);
+        ok = a.ende() && datei.abschließen();
+    }
+    if (!ok) {
+        datei.verwerfen();
+        m_errorCode = 4;
+        m_errorDescription = datei.fehler();
     }
     return m_errorCode;
 }

@@ -7,7 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A detached holder of nodes built before they are placed in the document; appending it moves
@@ -23,7 +26,8 @@ private:
 };
 
 // The internal general entities of a document type, read once per document, and what resolving
-// references to them costs.
+// references to them costs. Names and values stay in the document type's text (UTF-8), which
+// must outlive the table.
 class XmlEntitaeten {
 public:
     // The work of resolving references: entities resolved, and characters produced at every level.
@@ -37,24 +41,34 @@ public:
     // after "<!DOCTYPE"). Only real declarations count: comments, processing instructions,
     // parameter entities and quoted texts are passed over. The first declaration of a name
     // counts; external entities are not read.
-    explicit XmlEntitaeten(QStringView doctype);
-    // The value as declared, or nullptr.
-    const QString* Wert(QStringView name) const;
-    // The work of resolving every reference of a text as the file wrote it.
-    Aufwand Kosten(QStringView roh) const;
+    explicit XmlEntitaeten(std::string_view doctype);
+    // The value as declared (UTF-8), or nothing.
+    std::optional<std::string_view> Wert(std::string_view name) const;
+    // The work of resolving every reference of a text as the file wrote it (UTF-8). Counting
+    // stops early once more than höchstens resolutions are certain; the result then exceeds it.
+    // What was counted is kept for the next texts of the document.
+    Aufwand Kosten(std::string_view roh, int64_t höchstens) const;
 
 private:
-    Aufwand kosten(int entität, int tiefe) const;
+    Aufwand kosten(uint32_t entität, int tiefe) const;
+    int finde(std::string_view name) const;
 
-    QHash<QString, int> m_index;
-    std::vector<QString> m_werte;
+    // Name and value of each declaration as places in the document type's text.
+    struct Eintrag {
+        uint32_t name, nameLänge, wert, wertLänge;
+    };
+    std::string_view m_text;
+    std::vector<Eintrag> m_einträge;
+    std::vector<uint32_t> m_tabelle;  // open addressing: entry index + 1, 0 free
+    // What each entity costs at each depth, once counted; only entities that were reached.
     struct Gemerkt {
-        bool da = false;
         Aufwand a;
         int64_t länge = 0;
     };
-    mutable std::vector<std::array<Gemerkt, 9>> m_gemerkt;
+    mutable std::unordered_map<uint64_t, Gemerkt> m_gemerkt;
 };
+
+class XmlAusgabe;
 
 // One XML document with the lookups of the host exchange. Every lookup leaves an error state
 // (code, description, line, the XPath tried) so that a caller tests one number per step.
@@ -75,6 +89,37 @@ public:
     // produce, over all its texts; more is a load error (code 2).
     static constexpr int64_t MaxAufloesungen = 100000;
     static constexpr int64_t MaxEntitaetZeichen = int64_t(1) << 22;
+    // What the parser keeps per node and per attribute. A file whose markups and assignments
+    // would take more than MaxBaumFaktor times its size (or MaxBaumGrund, whichever is larger)
+    // is a load error (code 2): many tiny elements cost many times their bytes.
+    static constexpr qint64 BaumKnoten = 64;
+    static constexpr qint64 BaumAttribut = 40;
+    static constexpr qint64 MaxBaumFaktor = 2;
+    static constexpr qint64 MaxBaumGrund = qint64(16) << 20;
+
+    // The size of a text as a save writes it, and the markups ("<") and assignments ("=") in it,
+    // which the load counts against MaxMarken and MaxZuweisungen.
+    struct Umfang {
+        qint64 bytes = 0;
+        qint64 marken = 0;
+        qint64 zuweisungen = 0;
+        Umfang& operator+=(const Umfang& u)
+        {
+            bytes += u.bytes;
+            marken += u.marken;
+            zuweisungen += u.zuweisungen;
+            return *this;
+        }
+        Umfang& operator-=(const Umfang& u)
+        {
+            bytes -= u.bytes;
+            marken -= u.marken;
+            zuweisungen -= u.zuweisungen;
+            return *this;
+        }
+        // True when a load accepts a file of this size.
+        bool Lesbar() const { return bytes <= MaxDateigroesse && marken <= MaxMarken && zuweisungen <= MaxZuweisungen; }
+    };
 
     XML_Tools();
 
@@ -114,6 +159,15 @@ public:
     pugi::xml_node Kontextknoten() const { return m_kontext; }
     QString GeladeneDatei() const { return m_dateiname; }
 
+    // What a save writes now: the whole document, one node with its descendants, or a text the
+    // program sets (SetElementText), each in the encoding of the loaded file.
+    Umfang Dokumentumfang() const;
+    Umfang Knotenumfang(pugi::xml_node n) const;
+    Umfang Textumfang(const QString& text) const;
+    // Makes the loaded document a load error (code 2, line 0) with this reason: nothing of it
+    // can be read or saved any more.
+    void Verwerfen(const QString& grund);
+
 private:
     void Zurücksetzen();
     // Selects the first node; false with code 3 on a selection error or on no match.
@@ -123,6 +177,15 @@ private:
     // The context node or the document; without one error 1 is set and a null node returned.
     pugi::xml_node Startknoten(bool relativ);
 
+    void Ausgeben(XmlAusgabe& a) const;
+    void Entladen();
+    // The line of the file at a place of the parsed buffer.
+    int32_t Zeile(std::ptrdiff_t stelle) const;
+
+    // The decoded file the document was parsed from in place: its texts point into it.
+    QByteArray m_puffer;
+    // One bit per byte of the buffer, set at each line feed; kept only while loading.
+    std::vector<uint64_t> m_zeilen;
     pugi::xml_document m_dokument;
     XmlEntitaeten m_entitäten;  // of the loaded document
     QString m_dateiname;
@@ -141,9 +204,9 @@ private:
     // How the file was stored, so that a save writes it back the same way.
     QByteArray m_kodierung;  // empty: UTF-8
     bool m_bom = false;
-    QByteArray m_deklaration;  // the declaration's text as loaded
+    QByteArray m_deklaration;  // the declaration's text as loaded, when short
     QByteArray m_trenner;      // between top-level nodes
-    QByteArray m_ende;     // after the last one
+    QByteArray m_ende;         // after the last one
 };
 
 // The work of reading XML on this thread so far: characters of document type declarations read,

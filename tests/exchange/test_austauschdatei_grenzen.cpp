@@ -27,16 +27,21 @@ protected:
     MeldungsRecorder meldungen;
 };
 
-// A root element holding n empty elements, each with the attribute text given.
-QByteArray Elemente(qint64 n, const QByteArray& attribute = {})
+// A root element holding n empty elements, each with the attribute text given, then polster
+// bytes of text.
+QByteArray Elemente(qint64 n, const QByteArray& attribute = {}, qint64 polster = 0)
 {
     QByteArray kind = "<e" + attribute + "/>";
     QByteArray r = "<R>";
-    r.reserve(r.size() + n * kind.size() + 4);
+    r.reserve(r.size() + n * kind.size() + polster + 4);
     for (qint64 i = 0; i < n; ++i)
         r += kind;
+    r += QByteArray(polster, 'x');
     return r + "</R>";
 }
+
+// Text enough that the parser's nodes of a million elements take no more than the file may.
+constexpr qint64 Polster = (XML_Tools::MaxMarken + 4) * XML_Tools::BaumKnoten / XML_Tools::MaxBaumFaktor;
 
 QString Vorlagenanfang(int id)
 {
@@ -52,25 +57,38 @@ TEST_F(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
     struct Fall {
         const char* name;
         QByteArray inhalt;
-        bool gelesen;
+        int text;  // 0: read
     };
-    // The root's own tags are two markups.
+    // The root's own tags are two markups. A million nodes and attributes take many times the
+    // bytes of a file that holds nothing else: such a file is refused for its size alone.
+    const QByteArray vierAttribute = " a='' b='' c='' d=''";
+    // The declarations of the document type are one node, however many there are.
+    QByteArray dtd = "<!DOCTYPE R [";
+    for (int i = 0; i < 300000; ++i)
+        dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
+    dtd += "]>";
     const Fall fälle[] = {
-        {"Elemente an der Grenze", Elemente(XML_Tools::MaxMarken - 2), true},
-        {"ein Element zu viel", Elemente(XML_Tools::MaxMarken - 1), false},
-        {"Attribute an der Grenze", Elemente(XML_Tools::MaxZuweisungen / 4, " a='' b='' c='' d=''"), true},
-        {"ein Attribut zu viel", Elemente(XML_Tools::MaxZuweisungen / 4, " a='' b='' c='' d=''").replace("<R>", "<R x=''>"),
-         false},
+        {"Elemente an der Grenze", Elemente(XML_Tools::MaxMarken - 2, {}, Polster), 0},
+        {"ein Element zu viel", Elemente(XML_Tools::MaxMarken - 1, {}, Polster), 3175},
+        {"Attribute an der Grenze", Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute, Polster), 0},
+        {"ein Attribut zu viel",
+         Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute, Polster).replace("<R>", "<R x=''>"), 3175},
+        {"dieselben Elemente ohne Text", Elemente(XML_Tools::MaxMarken - 2), 3282},
+        {"dieselben Attribute ohne Text", Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute), 3282},
+        {"300000 leere Entitäten", dtd + Elemente(1), 0},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         XML_Tools x;
-        if (f.gelesen) {
+        if (f.text == 0) {
             EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt)), 0) << x.Error_Description().toStdString();
             continue;
         }
         EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt)), 2);
-        EXPECT_EQ(x.Error_Description(), zuViele + QStringLiteral("\r\n"));
+        if (f.text == 3175)
+            EXPECT_EQ(x.Error_Description(), zuViele + QStringLiteral("\r\n"));
+        else
+            EXPECT_TRUE(x.Error_Description().startsWith(Vorlagenanfang(f.text))) << x.Error_Description().toStdString();
         EXPECT_EQ(x.ErrorLine(), 1);
         EXPECT_FALSE(x.GetSingleNodeByXpath(QStringLiteral("/R"), false));
     }

@@ -440,6 +440,17 @@ TEST_F(XmlToolsTest, EntityWorkIsCountedPerDocumentAndBounded)
         QString text;  // of U, when loaded
     };
     const QByteArray vieleVerweise = "&a;" + QByteArray("&a;").repeated(int(XML_Tools::MaxAufloesungen));
+    // Distinct entities, each resolved once, in two texts.
+    QByteArray verschiedene;
+    const auto verweise = [](int von, int bis) {
+        QByteArray r;
+        for (int i = von; i < bis; ++i)
+            r += "&d" + QByteArray::number(i) + ';';
+        return r;
+    };
+    for (int i = 0; i <= int(XML_Tools::MaxAufloesungen); ++i)
+        verschiedene += "<!ENTITY d" + QByteArray::number(i) + " \"x\">";
+    const int erste = 60000;
     const Fall fälle[] = {
         {"eight entities, ten references each, empty leaf", Kette(7, 10, ""), "<U>&e7;</U>", 2, {}},
         {"eight entities, twenty references each, empty leaf", Kette(7, 20, ""), "<U>&e7;</U>", 2, {}},
@@ -447,6 +458,11 @@ TEST_F(XmlToolsTest, EntityWorkIsCountedPerDocumentAndBounded)
         {"harmless entity in too many places", "<!ENTITY a \"\">", "<U>" + vieleVerweise + "</U>", 2, {}},
         {"chain within the bound", Kette(2, 10, "0123456789"), "<U>&e2;</U><V>&e2;</V>", 0,
          QStringLiteral("0123456789").repeated(100)},
+        {"distinct entities in two texts, within the bound", verschiedene,
+         "<U>" + verweise(0, erste) + "</U><V>" + verweise(erste, int(XML_Tools::MaxAufloesungen)) + "</V>", 0,
+         QStringLiteral("x").repeated(erste)},
+        {"distinct entities in two texts, one too many", verschiedene,
+         "<U>" + verweise(0, erste) + "</U><V>" + verweise(erste, int(XML_Tools::MaxAufloesungen) + 1) + "</V>", 2, {}},
         // A reference to itself is resolved eight deep and then stays as it stands.
         {"self reference", "<!ENTITY s \"x&s;\">", "<U>&s;</U>", 0, QStringLiteral("xxxxxxxx&s;")},
     };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program as the host program does (TYVO_File=... TYVO_Mode=0, offscreen) with
 # exchange files at the edges: a FIFO and a link to /dev/zero (read without blocking and without
-# end: a load error, the file untouched), a file with a NUL byte (refused, unchanged), a file the
+# end: a load error, the file untouched), a file with a NUL byte and one whose answer would be
+# larger than the program reads (refused, unchanged), a file the
 # user may write in a folder the user may not (answered in place), and a host start while the
 # user has the program open (it runs beside it and answers). Every start has a time limit, so a
 # hang fails the test. Ends with 77 (skipped) when, as root, it cannot run the program as another user.
@@ -95,19 +96,25 @@ als=()
 haupt=$arbeit/programm
 kopie "$haupt"
 
-# --- Files that are no regular file, and a NUL byte: a load error is shown, the file stays. Each
-# case must fail for its own reason, not for any.
+# --- Files that are no regular file, a NUL byte, an answer too large to read back: a load error
+# is shown, the file stays. Each case must fail for its own reason, not for any.
 mkfifo "$arbeit/fifo.xml"
 ln -s /dev/zero "$arbeit/null.xml"
 printf '<?xml version="1.0"?>\n' >"$arbeit/nul.xml"
 sed 1d "$auslegbar" >>"$arbeit/nul.xml"
 printf '\0<Nachsatz>bleibt</Nachsatz>\n' >>"$arbeit/nul.xml"
 vorher=$(sha256sum "$arbeit/nul.xml")
+# A file whose answer would be larger than the program reads: 11 MiB of double quotes in a
+# single-quoted attribute, each written back as "&quot;".
+{ printf "<?xml version=\"1.0\"?>\n<TYVO_Austauschdaten a='"; head -c $((11 << 20)) /dev/zero | tr '\0' '"'
+  printf "'>\n"; sed '1,2d' "$auslegbar"; } >"$arbeit/antwort.xml"
+antwortVorher=$(sha256sum "$arbeit/antwort.xml")
 keineDatei="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Ordner).):"
 declare -A ladefehler=([fifo]="$keineDatei $arbeit/fifo.xml"
                        [null]="$keineDatei $arbeit/null.xml"
-                       [nul]="Ladefehler: Die Datei enthält ein unzulässiges Zeichen (Nullzeichen). Parse Error Line: $(wc -l <"$arbeit/nul.xml")")
-for fall in fifo null nul; do
+                       [nul]="Ladefehler: Die Datei enthält ein unzulässiges Zeichen (Nullzeichen). Parse Error Line: $(wc -l <"$arbeit/nul.xml")"
+                       [antwort]="Ladefehler: Die Datei kann nicht gelesen werden (Die Antwort in diese Datei wäre größer, als das Programm liest")
+for fall in fifo null nul antwort; do
   datei=$arbeit/$fall.xml
   log=$arbeit/$fall.log
   starte "$haupt" "$log" "TYVO_File=$datei" "TYVO_Mode=0"
@@ -120,6 +127,7 @@ done
 [ -p "$arbeit/fifo.xml" ] || fehler "the FIFO was replaced"
 [ "$(readlink "$arbeit/null.xml")" = /dev/zero ] || fehler "the link to /dev/zero was replaced"
 [ "$(sha256sum "$arbeit/nul.xml")" = "$vorher" ] || fehler "the file with a NUL byte was changed"
+[ "$(sha256sum "$arbeit/antwort.xml")" = "$antwortVorher" ] || fehler "the file whose answer would be too large was changed"
 
 # --- A host start while the user has the program open: it runs beside it and answers.
 starte "$haupt" "$arbeit/offen.log"
@@ -155,4 +163,4 @@ erwarteAntwort "$geteilt/host.xml" "$arbeit/geteilt.log" 300
 [ "$(ls -A "$geteilt")" = host.xml ] || fehler "something besides host.xml was left in the shared folder"
 chmod 755 "$geteilt"
 
-echo "host starts: FIFO, /dev/zero and NUL refused untouched; answered beside an open program and in a read-only folder"
+echo "host starts: FIFO, /dev/zero, NUL and an answer too large refused untouched; answered beside an open program and in a read-only folder"

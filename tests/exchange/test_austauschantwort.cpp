@@ -1,0 +1,176 @@
+// The answer written into an exchange file never grows beyond what the program itself reads: a
+// file whose answer would is refused before anything is read, and left as the host wrote it.
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "Austauschdatei.h"
+#include "base/AllgFunktionen.h"
+#include "exchange/TYVO_XML_Schnittstelle.h"
+
+namespace {
+
+constexpr qint64 MiB = qint64(1) << 20;
+
+QString Antwortgrenze()
+{
+    return FormatText(LadeText(3280), {XML_Tools::MaxDateigroesse >> 20, XML_Tools::MaxMarken, XML_Tools::MaxZuweisungen});
+}
+
+QByteArray Ersetzt(QByteArray text, const QByteArray& alt, const QByteArray& neu)
+{
+    EXPECT_TRUE(text.contains(alt)) << alt.constData();
+    return text.replace(alt, neu);
+}
+
+class Austauschantwort : public Austauschdateitest {
+protected:
+    void SetUp() override
+    {
+        zustandZuruecksetzen();
+        zustand().TyvoDatei = dir.filePath(QStringLiteral("austausch.xml"));
+    }
+    void TearDown() override { zustandZuruecksetzen(); }
+};
+
+}  // namespace
+
+// What grows when written back: a double quote of a single-quoted attribute becomes "&quot;",
+// a ">" of ProjektID "&gt;". Each pair: the answer just fits, or it would not.
+TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
+{
+    const QByteArray gültig = Vorlage("gueltig.xml");
+    const auto anführungszeichen = [&](qint64 n) {
+        return Ersetzt(gültig, "<Klartext>", "<Klartext a='" + QByteArray(n, '"') + "'>");
+    };
+    const auto projektId = [&](qint64 n) {
+        return Ersetzt(gültig, "<ProjektID>P-2026-014</ProjektID>", "<ProjektID>" + QByteArray(n, '>') + "</ProjektID>");
+    };
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        bool gelesen;
+    };
+    const Fall fälle[] = {
+        {"10 MB Anführungszeichen: 60 MB Antwort", anführungszeichen(10 * MiB), true},
+        {"11 MB Anführungszeichen: 66 MB Antwort", anführungszeichen(11 * MiB), false},
+        {"ProjektID aus 15 MB \">\": 60 MB Antwort", projektId(15 * MiB), true},
+        {"ProjektID aus 16 MB \">\": 64 MB Antwort", projektId(16 * MiB), false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        meldungen.leeren();
+        Schreiben(f.inhalt);
+        TYVO_XML_Schnittstelle lesen;
+        QString id;
+        QString fehler;
+        EXPECT_EQ(lesen.LesenAlleXMLDatenVonTyvo(1, id, fehler), f.gelesen);
+        if (!f.gelesen) {
+            // Refused like a file that does not load: nothing answered, the file as it was.
+            EXPECT_EQ(zustand().TyvoDaten.FehlerCode, -2);
+            EXPECT_TRUE(fehler.contains(Antwortgrenze())) << fehler.left(300).toStdString();
+            EXPECT_TRUE(Datei() == f.inhalt);
+            ASSERT_EQ(meldungen.boxen.size(), 1);
+            EXPECT_EQ(meldungen.boxen.at(0).text, Speicherfehler);
+            continue;
+        }
+        const QString gelesen = zustand().TyvoDaten.ProjektID;
+        TYVO_XML_Schnittstelle antwort;
+        antwort.RückgabeInXML_AuswahlNutzerabbruch(1);
+        EXPECT_TRUE(meldungen.boxen.isEmpty());
+        const QByteArray geschrieben = Datei();
+        EXPECT_GT(geschrieben.size(), 55 * MiB);
+        EXPECT_LE(geschrieben.size(), XML_Tools::MaxDateigroesse);
+        // The program reads its own answer back.
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0) << x.Error_Description().toStdString();
+        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("TYVO_Austauschdaten"), false), 0);
+        ASSERT_EQ(x.GetElementText(QStringLiteral("ProjektID")), 0);
+        EXPECT_TRUE(x.ElementeText() == gelesen);
+    }
+}
+
+// A save that would write more than a load reads writes nothing: the file stays as it was.
+TEST_F(Austauschantwort, SpeichernSchreibtNieMehrAlsGelesenWird)
+{
+    const QByteArray vorher = "<R><t>klein</t></R>\n";
+    Schreiben(vorher);
+    struct Fall {
+        qint64 zeichen;  // ">" written as "&gt;"
+        int code;
+    };
+    for (const Fall f : {Fall{17 * MiB, 4}, Fall{15 * MiB, 0}}) {
+        SCOPED_TRACE(f.zeichen);
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0);
+        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+        ASSERT_EQ(x.SetElementText(QString(f.zeichen, QLatin1Char('>')), QStringLiteral("t")), 0);
+        EXPECT_EQ(x.SaveXMLDocument(), f.code);
+        if (f.code != 0) {
+            EXPECT_EQ(x.Error_Description(), Antwortgrenze());
+            EXPECT_EQ(Datei(), vorher);
+            EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("austausch.xml")});
+            continue;
+        }
+        EXPECT_EQ(Datei().size(), 4 * f.zeichen + qint64(vorher.size()) - 5);
+        XML_Tools y;
+        EXPECT_EQ(y.LoadXMLDocument(zustand().TyvoDatei), 0);
+    }
+}
+
+// The counted size is the saved file's, in every encoding the file may have, and a text the
+// program sets changes it by its own counted size.
+TEST_F(Austauschantwort, GezählterUmfangIstDieGespeicherteDatei)
+{
+    const QByteArray utf8 = "<?xml version='1.0'?>\n<!DOCTYPE R [<!ENTITY e 'Ä&amp;'>]>\n<R  a = '\"x\"' b=\"&lt;\">"
+                            "<!-- Kommentar --><?pi  daten?><![CDATA[<roh>]]>Öl &e; &#8364;<t/><t>alt</t></R>\n \n";
+    const auto utf16 = [](const QByteArray& text) {
+        const QString s = QString::fromUtf8(text);
+        QByteArray r("\xFF\xFE");
+        r.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+        return r;
+    };
+    const auto latin1 = [&](const QByteArray& text) {
+        return QString::fromUtf8(Ersetzt(text, "version='1.0'", "version='1.0' encoding='ISO-8859-1'")).toLatin1();
+    };
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+    };
+    const Fall fälle[] = {
+        {"UTF-8", utf8},
+        {"UTF-8 mit BOM", "\xEF\xBB\xBF" + utf8},
+        {"ISO-8859-1", latin1(utf8)},
+        {"UTF-16", utf16(utf8)},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Schreiben(f.inhalt);
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0) << x.Error_Description().toStdString();
+        const XML_Tools::Umfang vorher = x.Dokumentumfang();
+        ASSERT_EQ(x.SaveXMLDocument(), 0);
+        EXPECT_EQ(vorher.bytes, Datei().size());
+        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+        const QString neu = QStringLiteral("<neu> & € \"Ω\"");
+        const XML_Tools::Umfang text = x.Textumfang(neu);
+        const XML_Tools::Umfang alt = x.Knotenumfang(x.Kontextknoten().child("t").next_sibling().first_child());
+        ASSERT_EQ(x.SetElementText(neu, QStringLiteral("t[2]")), 0);
+        const XML_Tools::Umfang nachher = x.Dokumentumfang();
+        EXPECT_EQ(nachher.bytes, vorher.bytes + text.bytes - alt.bytes);
+        EXPECT_EQ(nachher.marken, vorher.marken);
+        ASSERT_EQ(x.SaveXMLDocument(), 0);
+        EXPECT_EQ(nachher.bytes, Datei().size());
+        // Counted as the load counts: markups and assignments of the decoded text.
+        if (QByteArray(f.name) == "UTF-8") {
+            EXPECT_EQ(nachher.marken, Datei().count('<'));
+            EXPECT_EQ(nachher.zuweisungen, Datei().count('='));
+        }
+        XML_Tools y;
+        ASSERT_EQ(y.LoadXMLDocument(zustand().TyvoDatei), 0);
+        ASSERT_EQ(y.SetNewKontextNode(QStringLiteral("R"), false), 0);
+        EXPECT_EQ(y.GetElementText(QStringLiteral("t[2]")), 0);
+        EXPECT_EQ(y.ElementeText(), neu);
+    }
+}
