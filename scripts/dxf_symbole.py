@@ -5,9 +5,15 @@
 Symbols are drawn in drawing units relative to their block's origin. Upper-row blocks (boilers,
 safety items, main circuit) are 620 wide: the return header lies at y 0 (a stub on layer ZELT that
 the renderer stretches to the next block) and the flow line at y 700. Lower-row blocks (vessels,
-automats, make-up) are 350 wide: the expansion header lies at y 250 (ZELT stub); vessels hang
-below it, add-on vessels join their automat through connection circles on layer ZELT at y -250,
-make-up lines end on layer ZELTFL at y 450.
+automats, make-up) are 350 wide: the expansion header lies at y 250 (a ZELT stub from the device's
+own line to the same place in the next block); vessels hang below it, automats and add-on vessels
+reach down to connection circles on layer ZELT at y -350, which the renderer joins, make-up lines
+end on layer ZELTFL at y 450.
+
+Outlines are polylines, circles and arcs; a LINE in red, green or blue is a pipe. Where a pipe's end
+meets no other pipe, a DXF comment (group 999) on the line says what it meets: a device's
+connection or an open end's arrow ("Anschluss"), or the plant's network ("Netz"). Every entity
+but the labels carries its colour, so that the file shows the colours the window shows.
 
 Drinking-water and pressure-boosting plants draw both of their symbols in one upper-row block: the
 plant (right half) and its vessel (left half) meet on their own water line at y 250 (the tank's
@@ -462,17 +468,17 @@ def automat(titel, maschine, zweite=None, modul=None):
     if zweite:
         zweite(s, 75, -260, r=28)
     s.linie(130, -150, 150, -150, farbe=MAGENTA)
-    # line to the add-on vessels, below the vessel
+    # down to the line that joins the add-on vessels (the drawing run draws it between the first
+    # and the last connection circle of the row)
     s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    s.linie(AUTOMAT_X, BEISTELL_Y, 310, BEISTELL_Y, farbe=BLAU)
-    anschlusskreis(s, 310, BEISTELL_Y)
+    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     if modul:
         s.text(5, 345, -460, modul, layer="Textstat")
     return s
 
 
-def beistell(titel, links, sammler):
+def beistell(titel, sammler):
     """An add-on vessel, joined to its automat below. One that never stands first in the row (it
     follows its automat) carries the header on over itself to what follows; one that may stand
     first leaves it to the automat, so that the header starts at a device."""
@@ -480,10 +486,8 @@ def beistell(titel, links, sammler):
     if sammler:
         unten_sammler(s, AUTOMAT_X)
     behaelter(s, 120, 240, -320, 80)
-    x = 40 if links else 310
     s.linie(180, -320, 180, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    s.linie(180, BEISTELL_Y, x, BEISTELL_Y, farbe=BLAU)
-    anschlusskreis(s, x, BEISTELL_Y)
+    anschlusskreis(s, 180, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     return s
 
@@ -587,16 +591,17 @@ def solaranlage():
     behaelter(s, 150, 320, 0, 420, membran=False)
     s.zug([(150, 230), (300, 205), (170, 180), (300, 155), (170, 130), (320, 110)], farbe=ROT)
     # the hot flow leaves the collector at its top and runs round to the coil's upper end
-    s.linie(60, 1100, 60, 1150, farbe=ROT, anfang=ANSCHLUSS)
-    s.linie(60, 1150, -30, 1150, farbe=ROT)
+    s.linie(100, 1100, 100, 1150, farbe=ROT, anfang=ANSCHLUSS)
+    s.linie(100, 1150, -30, 1150, farbe=ROT)
     s.linie(-30, 1150, -30, 230, farbe=ROT)
     s.linie(-30, 230, 150, 230, farbe=ROT, ende=ANSCHLUSS)
     # the return from the coil through the pump up into the collector's bottom
     s.linie(320, 110, 400, 110, farbe=BLAU, anfang=ANSCHLUSS)
     s.linie(400, 110, 400, 280, farbe=BLAU, ende=ANSCHLUSS)
     pumpe(s, 400, 300, r=20, aufwaerts=True)
-    s.linie(400, 320, 400, 900, farbe=BLAU, anfang=ANSCHLUSS)
-    s.linie(400, 900, 300, 900, farbe=BLAU, ende=ANSCHLUSS)
+    s.linie(400, 320, 400, 860, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(400, 860, 260, 860, farbe=BLAU)
+    s.linie(260, 860, 260, 900, farbe=BLAU, ende=ANSCHLUSS)
     # the safety valve on the return above the pump
     sicherheitsventil(s, 400, 420)
     # the vessel teed off the return before the pump
@@ -703,14 +708,14 @@ def bibliothek():
         "Kelmat.dxf": automat("Modulautomat", pumpe, modul="eine Pumpe"),
         "Kelmat2.dxf": automat("Modulautomat", pumpe, zweite=pumpe, modul="zwei Pumpen"),
         "Pumbrix.dxf": automat("Nachspeise-", pumpe, modul="automat"),
-        "Mkbeil.dxf": beistell("Beistellgefäß", True, sammler=False),
-        "Mkbeir.dxf": beistell("Beistellgefäß", False, sammler=True),
-        "Mpbeistl.dxf": beistell("Beistellgefäß", True, sammler=False),
-        "Mpbeistr.dxf": beistell("Beistellgefäß", False, sammler=True),
-        "Kelmatbl.dxf": beistell("Beistellgefäß", True, sammler=False),
-        "Kelmatbr.dxf": beistell("Beistellgefäß", False, sammler=True),
-        "PumBei1.dxf": beistell("Beistellgefäß", True, sammler=True),
-        "PumBei2.dxf": beistell("Beistellgefäß", False, sammler=True),
+        "Mkbeil.dxf": beistell("Beistellgefäß", sammler=False),
+        "Mkbeir.dxf": beistell("Beistellgefäß", sammler=True),
+        "Mpbeistl.dxf": beistell("Beistellgefäß", sammler=False),
+        "Mpbeistr.dxf": beistell("Beistellgefäß", sammler=True),
+        "Kelmatbl.dxf": beistell("Beistellgefäß", sammler=False),
+        "Kelmatbr.dxf": beistell("Beistellgefäß", sammler=True),
+        "PumBei1.dxf": beistell("Beistellgefäß", sammler=True),
+        "PumBei2.dxf": beistell("Beistellgefäß", sammler=True),
         "VB_mitENA.dxf": zwischengefaess(True),
         "VB_ohneENA.dxf": zwischengefaess(False),
         "ENA_fuerVB.dxf": nachspeiseautomat(True),
