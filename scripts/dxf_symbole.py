@@ -637,7 +637,7 @@ def rahmen():
     s.linie(20, 120, 2600, 120)
     s.text(30, 330, 55, "Artikel:", hoehe=20)
     s.text(340, 2590, 55, "Artikelliste4", hoehe=20)
-    s.text(3000, 4480, 3080, "Kelvor", hoehe=30, farbe=BLAU)
+    s.text(3000, 4480, 3080, "Kelvor", hoehe=30)
     return s
 
 

@@ -413,7 +413,7 @@ QStringList Abweichungen(const QList<Entity>& ents, const QList<Strich>& striche
             const Strich* s = nächster(Strich::Text);
             if (!s || s->text != e.text)
                 return f << QStringLiteral("label %1 not drawn").arg(e.text);
-            if (n < rahmenAb && (e.farbe != 0 || s->farbe != QColor(Qt::black)))
+            if (e.farbe != 0 || s->farbe != QColor(Qt::black))
                 f << QStringLiteral("label %1 coloured").arg(e.text);
             continue;
         }
