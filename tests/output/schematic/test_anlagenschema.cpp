@@ -296,6 +296,34 @@ QStringList Rahmenfehler(const QList<Entity>& ents, qsizetype rahmenAb)
     return f;
 }
 
+// A pump in a pipe points along it: the tip of its triangle (the middle corner, on the circle) lies
+// on a pipe.
+QStringList Pumpenfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QStringList f;
+    for (qsizetype i = 0; i < rahmenAb; ++i) {
+        const Entity& k = ents[i];
+        if (k.art != u"CIRCLE" || k.layer == u"ZELT" || k.punkte.isEmpty())
+            continue;
+        bool imRohr = false;
+        for (qsizetype j = 0; j < rahmenAb && !imRohr; ++j)
+            imRohr = Rohr(ents[j]) && (Trifft(ents[j].punkte[0], k) || Trifft(ents[j].punkte[1], k));
+        if (!imRohr)
+            continue;
+        for (qsizetype j = 0; j < rahmenAb; ++j) {
+            const Entity& d = ents[j];
+            if (d.art != u"POLYLINE" || d.punkte.size() != 3 || !Trifft(d.punkte[1], k))
+                continue;
+            bool längs = false;
+            for (qsizetype r = 0; r < rahmenAb && !längs; ++r)
+                längs = Rohr(ents[r]) && Trifft(d.punkte[1], ents[r]);
+            if (!längs)
+                f << QStringLiteral("pump at %1 %2 points across its pipe").arg(k.punkte[0].x()).arg(k.punkte[0].y());
+        }
+    }
+    return f;
+}
+
 // The solar collector is the plant's topmost outline: the red flow leaves it at its top, the blue
 // return enters at its bottom.
 QStringList Kollektorfehler(const QList<Entity>& ents, qsizetype rahmenAb)
@@ -673,6 +701,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
 
     EXPECT_EQ(Rohrfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Rahmenfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Pumpenfehler(ents, rahmenAb), QStringList());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
