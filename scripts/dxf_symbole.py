@@ -6,9 +6,9 @@ Symbols are drawn in drawing units relative to their block's origin. Upper-row b
 safety items, main circuit) are 620 wide: the return header lies at y 0 (a stub on layer ZELT that
 the renderer stretches to the next block) and the flow line at y 700. Lower-row blocks (vessels,
 automats, make-up) are 350 wide: the expansion header lies at y 250 (a ZELT stub from the device's
-own line to the same place in the next block); vessels hang below it, automats and add-on vessels
-reach down to connection circles on layer ZELT at y -350, which the renderer joins, make-up lines
-end on layer ZELTFL at y 450.
+own line to the same place in the next block); every vessel hangs below it, automats and add-on
+vessels also reach down to connection circles on layer ZELT at y -350, which the renderer joins,
+make-up lines end on layer ZELTFL at y 450.
 
 Outlines are polylines, circles and arcs; a LINE in red, green or blue is a pipe. Where a pipe's end
 meets no other pipe, a DXF comment (group 999) on the line says what it meets: a device's
@@ -478,16 +478,18 @@ def automat(titel, maschine, zweite=None, modul=None):
     return s
 
 
-def beistell(titel, sammler):
-    """An add-on vessel, joined to its automat below. One that never stands first in the row (it
-    follows its automat) carries the header on over itself to what follows; one that may stand
-    first leaves it to the automat, so that the header starts at a device."""
+def beistell(titel):
+    """An add-on vessel: like the automat's own vessel it hangs from the header by a line with its
+    cap valve and reaches down to its connection circle, which joins it to its automat. It carries
+    the header on from its own line to the next block, so the same drawing serves the first device
+    of the row (the header starts at its line) and an add-on vessel between two automats."""
     s = Symbol()
-    if sammler:
-        unten_sammler(s, AUTOMAT_X)
-    behaelter(s, 120, 240, -320, 80)
-    s.linie(180, -320, 180, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    anschlusskreis(s, 180, BEISTELL_Y)
+    unten_sammler(s, AUTOMAT_X)
+    behaelter(s, 150, 270, -320, 80)
+    s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, AUTOMAT_X, 180)
+    s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     return s
 
@@ -708,14 +710,14 @@ def bibliothek():
         "Kelmat.dxf": automat("Modulautomat", pumpe, modul="eine Pumpe"),
         "Kelmat2.dxf": automat("Modulautomat", pumpe, zweite=pumpe, modul="zwei Pumpen"),
         "Pumbrix.dxf": automat("Nachspeise-", pumpe, modul="automat"),
-        "Mkbeil.dxf": beistell("Beistellgefäß", sammler=False),
-        "Mkbeir.dxf": beistell("Beistellgefäß", sammler=True),
-        "Mpbeistl.dxf": beistell("Beistellgefäß", sammler=False),
-        "Mpbeistr.dxf": beistell("Beistellgefäß", sammler=True),
-        "Kelmatbl.dxf": beistell("Beistellgefäß", sammler=False),
-        "Kelmatbr.dxf": beistell("Beistellgefäß", sammler=True),
-        "PumBei1.dxf": beistell("Beistellgefäß", sammler=True),
-        "PumBei2.dxf": beistell("Beistellgefäß", sammler=True),
+        "Mkbeil.dxf": beistell("Beistellgefäß"),
+        "Mkbeir.dxf": beistell("Beistellgefäß"),
+        "Mpbeistl.dxf": beistell("Beistellgefäß"),
+        "Mpbeistr.dxf": beistell("Beistellgefäß"),
+        "Kelmatbl.dxf": beistell("Beistellgefäß"),
+        "Kelmatbr.dxf": beistell("Beistellgefäß"),
+        "PumBei1.dxf": beistell("Beistellgefäß"),
+        "PumBei2.dxf": beistell("Beistellgefäß"),
         "VB_mitENA.dxf": zwischengefaess(True),
         "VB_ohneENA.dxf": zwischengefaess(False),
         "ENA_fuerVB.dxf": nachspeiseautomat(True),

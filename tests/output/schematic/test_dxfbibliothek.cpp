@@ -226,10 +226,9 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         EXPECT_EQ(z.Last_X_1, oben ? F(1370) : null) << name;
         EXPECT_EQ(z.Last_Y_1, oben ? F(1800) : null) << name;
         // Lower row: the expansion header from the device's line in block 101 to the same place
-        // in block 102 (an add-on vessel that always follows its automat carries it over itself).
-        static const QSet<QString> rechts = {"Mkbeir.dxf", "Mpbeistr.dxf", "Kelmatbr.dxf", "PumBei1.dxf", "PumBei2.dxf"};
-        const bool sammler = reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Nachspeiseautomat ||
-                             rechts.contains(datei);
+        // in block 102.
+        const bool sammler = reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
+                             reihe == Reihe::Nachspeiseautomat;
         if (sammler) {
             EXPECT_GT(z.Last_X_2, F(900)) << name;
             EXPECT_LT(z.Last_X_2, F(1250)) << name;
