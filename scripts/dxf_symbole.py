@@ -579,6 +579,13 @@ def systemtrenner():
     s.linie(20, NACHSPEISE_Y, 330, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
     frischwasser(s)
     n_trenner(s, 305)
+    # on past the header into the vessel of the automat it belongs to, which stands in the same
+    # block (a second automat's separator has no make-up line of its own to feed), right of the
+    # make-up unit's labels
+    x = 347
+    s.linie(330, NACHSPEISE_Y, x, NACHSPEISE_Y, farbe=GRUEN)
+    s.linie(x, NACHSPEISE_Y, x, -220, farbe=GRUEN)
+    s.linie(x, -220, 270, -220, farbe=GRUEN, ende=ANSCHLUSS)
     s.text(5, 345, NACHSPEISE_Y + 145, "Systemtrenner BA")
     return s
 

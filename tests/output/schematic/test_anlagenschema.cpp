@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <numeric>
 
 #include "base/DateiDialogSeam.h"
 #include "base/DruckerSeam.h"
@@ -250,6 +251,48 @@ QStringList Rohrfehler(const QList<Entity>& ents, qsizetype rahmenAb)
             if (!verbunden && !amGerät)
                 f << QStringLiteral("pipe end in the air at %1 %2").arg(p.x()).arg(p.y());
         }
+    }
+    return f;
+}
+
+// The headers and the connecting pipes (layer ZELT) reach the plant's network through pipes alone:
+// a header that breaks off between two devices leaves its ends on the devices' lines, which the
+// check of the ends does not see. The line that joins the connection circles below the automats
+// joins devices, not the network.
+QStringList Netzfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QList<qsizetype> rohre;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (Rohr(ents[i]))
+            rohre << i;
+    QList<qsizetype> netz(rohre.size());
+    std::iota(netz.begin(), netz.end(), 0);
+    const auto wurzel = [&](qsizetype k) {
+        while (netz[k] != k)
+            k = netz[k] = netz[netz[k]];
+        return k;
+    };
+    const auto berühren = [&](const Entity& a, const Entity& b) {
+        return Trifft(a.punkte[0], b) || Trifft(a.punkte[1], b) || Trifft(b.punkte[0], a) || Trifft(b.punkte[1], a);
+    };
+    for (qsizetype a = 0; a < rohre.size(); ++a)
+        for (qsizetype b = a + 1; b < rohre.size(); ++b)
+            if (berühren(ents[rohre[a]], ents[rohre[b]]))
+                netz[wurzel(a)] = wurzel(b);
+    QSet<qsizetype> amNetz;
+    for (qsizetype k = 0; k < rohre.size(); ++k)
+        if (ents[rohre[k]].marke[0] == u"Netz" || ents[rohre[k]].marke[1] == u"Netz")
+            amNetz << wurzel(k);
+    const auto amKreis = [&](QPointF p) {
+        return std::any_of(ents.begin(), ents.begin() + rahmenAb, [&](const Entity& e) { return Anschlusspunkt(p, e); });
+    };
+    QStringList f;
+    for (qsizetype k = 0; k < rohre.size(); ++k) {
+        const Entity& e = ents[rohre[k]];
+        if (e.layer != u"ZELT" || amNetz.contains(wurzel(k)) || (amKreis(e.punkte[0]) && amKreis(e.punkte[1])))
+            continue;
+        f << QStringLiteral("header from %1 %2 to %3 %4 cut off from the network")
+                 .arg(e.punkte[0].x()).arg(e.punkte[0].y()).arg(e.punkte[1].x()).arg(e.punkte[1].y());
     }
     return f;
 }
@@ -565,7 +608,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_ges", 80.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_BeistellArtNr", "B-60"}},
          true},
-        // Add-on vessels between automats: L A R L A, L A L A and L A A.
+        // Add-on vessels (L, R) between automats (A): L A R L A, L A L A; cooling L A L A A.
         {"Heizung Kompressorautomat zwei Einheiten", "He",
          {{"m_Leist_ges", 900.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2},
           {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
@@ -574,7 +617,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          true},
         {"Heizung Modulautomat zwei Einheiten", "He",
          {{"m_Leist_ges", 700.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
-          {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
+          {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
           {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
           {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
          true},
@@ -599,7 +642,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          true},
         {"Kaelte Pumpenautomat zwei Einheiten", "Kü",
          {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 300, 2}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11},
-          {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"},
+          {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"},
           {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
          true},
         {"Kaelte zwei Kaeltemaschinen ENA", "Kü",
@@ -726,6 +769,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     ASSERT_GT(rahmenAb, 20);
 
     EXPECT_EQ(Rohrfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Netzfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Rahmenfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Pumpenfehler(ents, rahmenAb), QStringList());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
