@@ -5,9 +5,15 @@
 Symbols are drawn in drawing units relative to their block's origin. Upper-row blocks (boilers,
 safety items, main circuit) are 620 wide: the return header lies at y 0 (a stub on layer ZELT that
 the renderer stretches to the next block) and the flow line at y 700. Lower-row blocks (vessels,
-automats, make-up) are 350 wide: the expansion header lies at y 250 (ZELT stub); vessels hang
-below it, add-on vessels join their automat through connection circles on layer ZELT at y -250,
+automats, make-up) are 350 wide: the expansion header lies at y 250 (a ZELT stub from the device's
+own line to the same place in the next block); every vessel hangs below it, automats and add-on
+vessels also reach down to connection circles on layer ZELT at y -350, which the renderer joins,
 make-up lines end on layer ZELTFL at y 450.
+
+Outlines are polylines, circles and arcs; a LINE in red, green or blue is a pipe. Where a pipe's end
+meets no other pipe, a DXF comment (group 999) on the line says what it meets: a device's
+connection or an open end's arrow ("Anschluss"), or the plant's network ("Netz"). Every entity
+but the labels carries its colour, so that the file shows the colours the window shows.
 
 Drinking-water and pressure-boosting plants draw both of their symbols in one upper-row block: the
 plant (right half) and its vessel (left half) meet on their own water line at y 250 (the tank's
@@ -23,12 +29,20 @@ import sys
 
 ZIEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "resources", "dxf")
 
-ROT, GELB, GRUEN, CYAN, BLAU, MAGENTA = 1, 2, 3, 4, 5, 6
+ROT, GELB, GRUEN, BLAU, MAGENTA, SCHWARZ = 1, 2, 3, 5, 6, 7
+# What a pipe's end meets besides another pipe (see Symbol.linie).
+ANSCHLUSS, NETZ = "Anschluss", "Netz"
 OBEN_BREITE, UNTEN_BREITE = 620, 350
+OBEN_ANFANG_X = 40
 VORLAUF_Y, RUECKLAUF_Y = 700, 0
 SAMMLER_Y, BEISTELL_Y, NACHSPEISE_Y = 250, -350, 450
 KALTWASSER_X = 380
 DURCHFLUSS_X = 300
+# the open end of the water line of drinking-water and pressure-boosting plants, clear of the frame
+OFFENES_ENDE_X = 60
+# where the devices of the lower row hang from the header
+GEFAESS_X, AUTOMAT_X = 175, 210
+ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
 
 
 def zahl(v):
@@ -59,10 +73,16 @@ class Symbol:
             z += [code(62), ganz(farbe)]
         return z
 
-    def linie(self, x1, y1, x2, y2, layer="0", farbe=None, punkt=False):
+    def linie(self, x1, y1, x2, y2, layer="0", farbe=None, punkt=False, anfang=None, ende=None):
+        """A line; anfang and ende say what a pipe's end meets where it meets no other pipe:
+        ANSCHLUSS a device's connection (or the arrow of an open end), NETZ the plant's network
+        (a header's end). The mark is a DXF comment, which readers pass over."""
         self.e += self._kopf("LINE", layer, farbe, "PUNKT" if punkt else None)
         self.e += [code(10), zahl(x1), code(20), zahl(y1), code(30), zahl(0),
                    code(11), zahl(x2), code(21), zahl(y2), code(31), zahl(0)]
+        for art, seite in ((anfang, "Anfang"), (ende, "Ende")):
+            if art:
+                self.e += [code(999), art + " " + seite]
 
     def kreis(self, x, y, r, layer="0", farbe=None, punkt=False):
         self.e += self._kopf("CIRCLE", layer, farbe, "PUNKT" if punkt else None)
@@ -109,28 +129,25 @@ def inhalt(zeilen):
 
 # --- Parts ------------------------------------------------------------------------------------
 
-def oben_leitungen(s, vorlauf=True):
-    """Return header stub and the flow line of an upper-row block."""
-    s.linie(0, RUECKLAUF_Y, OBEN_BREITE, RUECKLAUF_Y, layer="ZELT", farbe=BLAU)
-    if vorlauf:
-        s.linie(0, VORLAUF_Y, OBEN_BREITE, VORLAUF_Y, farbe=ROT)
+def oben_leitungen(s):
+    """Return header stub and the flow line of an upper-row block, from a little inside the block
+    on into the next one (so the first block's ends stand clear of the frame). Their outer ends are
+    the plant's connections to its network."""
+    x = OBEN_ANFANG_X
+    s.linie(x, RUECKLAUF_Y, x + OBEN_BREITE, RUECKLAUF_Y, layer="ZELT", farbe=BLAU, anfang=NETZ)
+    s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
 
 
-def unten_sammler(s, stub=True, bis=KALTWASSER_X):
-    if stub:
-        s.linie(0, SAMMLER_Y, UNTEN_BREITE, SAMMLER_Y, layer="ZELT", farbe=BLAU)
-    else:
-        # the plant's water line, in from the left
-        s.linie(0, SAMMLER_Y, bis, SAMMLER_Y, farbe=BLAU)
-        pfeil(s, 0, SAMMLER_Y, 1, 0, BLAU)
+def unten_sammler(s, x):
+    """The expansion header from the device's own line at x on to the same place in the next block
+    (a ZELT stub, which the renderer stretches to one block): it starts at the first device."""
+    s.linie(x, SAMMLER_Y, x + UNTEN_BREITE, SAMMLER_Y, layer="ZELT", farbe=BLAU)
 
 
-def kaltwasser(s, y_bis):
-    """Cold water of a one-block plant: in from the left at the vessel's header height, joined at
-    x 380 and up to the plant's inlet at y_bis."""
-    s.linie(0, SAMMLER_Y, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
-    s.linie(KALTWASSER_X, SAMMLER_Y, KALTWASSER_X, y_bis, farbe=BLAU)
-    s.punkt(KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
+def wasserlinie(s, bis):
+    """The water line of a vessel drawn in its plant's block, from the plant's open end (where the
+    plant draws its arrow) to x bis."""
+    s.linie(OFFENES_ENDE_X, SAMMLER_Y, bis, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
 
 
 def ventil(s, x, y, senkrecht=True, farbe=None, groesse=14):
@@ -143,21 +160,20 @@ def ventil(s, x, y, senkrecht=True, farbe=None, groesse=14):
 
 
 def kappenventil(s, x, y, senkrecht=True):
+    """A cap valve sitting in the pipe through (x, y): the valve, its spindle and the cap above."""
     ventil(s, x, y, senkrecht, farbe=GRUEN)
-    # the cap: a small bar above the valve
     s.zug([(x - 10, y + 22), (x + 10, y + 22)], farbe=GRUEN)
     # the spindle from the valve's top edge (upright) or its centre (lying)
-    s.linie(x, y + 14 if senkrecht else y, x, y + 22, farbe=GRUEN)
+    s.zug([(x, y + 14 if senkrecht else y), (x, y + 22)], farbe=GRUEN)
 
 
 def pumpe(s, x, y, r=30, farbe=MAGENTA, aufwaerts=False):
+    """A pump; its triangle points the way the water flows (right, or up)."""
     s.kreis(x, y, r, farbe=farbe)
     if aufwaerts:
-        s.linie(x - r * 0.8, y - r * 0.6, x, y + r, farbe=farbe)
-        s.linie(x + r * 0.8, y - r * 0.6, x, y + r, farbe=farbe)
+        s.zug([(x - r * 0.8, y - r * 0.6), (x, y + r), (x + r * 0.8, y - r * 0.6)], farbe=farbe)
     else:
-        s.linie(x - r * 0.6, y + r * 0.8, x + r, y, farbe=farbe)
-        s.linie(x - r * 0.6, y - r * 0.8, x + r, y, farbe=farbe)
+        s.zug([(x - r * 0.6, y + r * 0.8), (x + r, y), (x - r * 0.6, y - r * 0.8)], farbe=farbe)
 
 
 def pfeil(s, x, y, dx, dy, farbe):
@@ -173,12 +189,12 @@ def sicherheitsventil(s, x, y, links=False, farbe=ROT):
     pipe, the spring on top, the blow-off line down into a tundish; "SV" beside the spring."""
     r = -1 if links else 1
     c = x + 50 * r
-    s.linie(x, y, x + 30 * r, y, farbe=farbe)
+    s.linie(x, y, x + 30 * r, y, farbe=farbe, ende=ANSCHLUSS)
     s.zug([(x + 30 * r, y - 12), (x + 30 * r, y + 12), (c, y)], farbe=farbe, geschlossen=True)
     s.zug([(c - 12, y - 20), (c + 12, y - 20), (c, y)], farbe=farbe, geschlossen=True)
-    s.linie(c, y, c, y + 14, farbe=farbe)
+    s.zug([(c, y), (c, y + 14)], farbe=farbe)
     s.zug([(c, y + 14), (c + 9, y + 19), (c - 9, y + 25), (c + 9, y + 31), (c - 9, y + 37), (c, y + 42)], farbe=farbe)
-    s.linie(c, y - 20, c, y - 30, farbe=farbe)
+    s.linie(c, y - 20, c, y - 30, farbe=farbe, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     s.zug([(c - 10, y - 30), (c + 10, y - 30), (c, y - 42)], farbe=farbe, geschlossen=True)
     if links:
         s.text(c - 114, c - 14, y + 12, "SV")
@@ -188,16 +204,17 @@ def sicherheitsventil(s, x, y, links=False, farbe=ROT):
 
 def verdichter(s, x, y, r=30, farbe=MAGENTA):
     s.kreis(x, y, r, farbe=farbe)
-    s.linie(x - r * 0.7, y - r * 0.7, x + r * 0.7, y + r * 0.7, farbe=farbe)
-    s.linie(x - r * 0.7, y + r * 0.7, x + r * 0.7, y - r * 0.7, farbe=farbe)
+    s.zug([(x - r * 0.7, y - r * 0.7), (x + r * 0.7, y + r * 0.7)], farbe=farbe)
+    s.zug([(x - r * 0.7, y + r * 0.7), (x + r * 0.7, y - r * 0.7)], farbe=farbe)
 
 
-def behaelter(s, x1, x2, y1, y2, farbe=None, membran=True):
+def behaelter(s, x1, x2, y1, y2, farbe=BLAU, membran=True):
     """An upright vessel with dished ends between x1..x2 and y1..y2."""
     r = (x2 - x1) / 2
     xm = (x1 + x2) / 2
-    s.linie(x1, y1 + r / 2, x1, y2 - r / 2, farbe=farbe)
-    s.linie(x2, y1 + r / 2, x2, y2 - r / 2, farbe=farbe)
+    # outlines are polylines, circles and arcs: a line in a pipe colour is a pipe
+    s.zug([(x1, y1 + r / 2), (x1, y2 - r / 2)], farbe=farbe)
+    s.zug([(x2, y1 + r / 2), (x2, y2 - r / 2)], farbe=farbe)
     # dished ends: arcs through the side lines' ends
     rb = r * 1.25
     winkel = math.degrees(math.asin(r / rb))
@@ -205,20 +222,20 @@ def behaelter(s, x1, x2, y1, y2, farbe=None, membran=True):
     s.bogen(xm, y2 - r / 2 - h, rb, 90 - winkel, 90 + winkel, farbe=farbe)
     s.bogen(xm, y1 + r / 2 + h, rb, 270 - winkel, 270 + winkel, farbe=farbe)
     if membran:
-        s.linie(x1, (y1 + y2) / 2, x2, (y1 + y2) / 2, farbe=CYAN, punkt=True)
+        s.linie(x1, (y1 + y2) / 2, x2, (y1 + y2) / 2, farbe=SCHWARZ, punkt=True)
 
 
-def liegender_behaelter(s, x1, x2, y1, y2, farbe=None):
+def liegender_behaelter(s, x1, x2, y1, y2, farbe=BLAU):
     r = (y2 - y1) / 2
     ym = (y1 + y2) / 2
-    s.linie(x1 + r / 2, y1, x2 - r / 2, y1, farbe=farbe)
-    s.linie(x1 + r / 2, y2, x2 - r / 2, y2, farbe=farbe)
+    s.zug([(x1 + r / 2, y1), (x2 - r / 2, y1)], farbe=farbe)
+    s.zug([(x1 + r / 2, y2), (x2 - r / 2, y2)], farbe=farbe)
     rb = r * 1.25
     winkel = math.degrees(math.asin(r / rb))
     h = math.sqrt(rb * rb - r * r)
     s.bogen(x2 - r / 2 - h, ym, rb, -winkel, winkel, farbe=farbe)
     s.bogen(x1 + r / 2 + h, ym, rb, 180 - winkel, 180 + winkel, farbe=farbe)
-    s.linie((x1 + x2) / 2, y1, (x1 + x2) / 2, y2, farbe=CYAN, punkt=True)
+    s.linie((x1 + x2) / 2, y1, (x1 + x2) / 2, y2, farbe=SCHWARZ, punkt=True)
 
 
 def anschlusskreis(s, x, y):
@@ -227,16 +244,17 @@ def anschlusskreis(s, x, y):
 
 # --- Upper row --------------------------------------------------------------------------------
 
-def erzeuger(titel, innen):
+def erzeuger(titel, innen, farbe=ROT):
     s = Symbol()
     oben_leitungen(s)
-    s.rechteck(140, 160, 440, 560)
-    s.linie(220, 560, 220, VORLAUF_Y, farbe=ROT)
-    s.linie(360, 160, 360, RUECKLAUF_Y, farbe=BLAU)
-    # the safety valve sits between the generator and its shut-off valve
-    sicherheitsventil(s, 220, 610)
-    ventil(s, 220, 668, farbe=ROT, groesse=10)
-    ventil(s, 360, 80, farbe=BLAU)
+    s.rechteck(140, 160, 440, 560, farbe=farbe)
+    s.linie(ERZEUGER_VORLAUF_X, 560, ERZEUGER_VORLAUF_X, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
+    s.linie(ERZEUGER_RUECKLAUF_X, 160, ERZEUGER_RUECKLAUF_X, RUECKLAUF_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    # the safety valve sits between the generator and its shut-off valve; below the safety valve
+    # and below the return's shut-off valve the lines leave room for cap valves
+    sicherheitsventil(s, ERZEUGER_VORLAUF_X, 625)
+    ventil(s, ERZEUGER_VORLAUF_X, 668, farbe=ROT, groesse=10)
+    ventil(s, ERZEUGER_RUECKLAUF_X, 110, farbe=BLAU)
     innen(s)
     s.text(150, 430, 505, titel)
     s.text(150, 430, 195, "Leistung1")
@@ -251,15 +269,15 @@ def kessel_innen(s):
 def waermetauscher_innen(s):
     s.zug([(220, 420), (260, 460), (300, 420), (340, 460), (380, 420)], farbe=ROT)
     s.zug([(220, 300), (260, 340), (300, 300), (340, 340), (380, 300)], farbe=BLAU)
-    s.linie(200, 380, 400, 380, punkt=True)
+    s.linie(200, 380, 400, 380, farbe=BLAU, punkt=True)
 
 
 def kaelte_innen(s):
     for w in (0, 60, 120):
         a = math.radians(w)
         s.linie(300 - 70 * math.cos(a), 350 - 70 * math.sin(a), 300 + 70 * math.cos(a), 350 + 70 * math.sin(a),
-                farbe=CYAN)
-    s.kreis(300, 350, 20, farbe=CYAN)
+                farbe=SCHWARZ)
+    s.kreis(300, 350, 20, farbe=SCHWARZ)
 
 
 def speicher():
@@ -269,18 +287,19 @@ def speicher():
     # heating coil, its flow and return out to the right
     s.zug([(580, 500), (440, 470), (565, 440), (440, 410), (580, 380)], farbe=ROT)
     for y, richtung in ((500, -1), (380, 1)):
-        s.linie(580, y, 640, y, farbe=ROT)
+        s.linie(580, y, 640, y, farbe=ROT, anfang=ANSCHLUSS, ende=ANSCHLUSS)
         pfeil(s, 640, y, richtung, 0, ROT)
     # hot water out to the right
-    s.linie(500, 660, 500, VORLAUF_Y, farbe=ROT)
-    s.linie(500, VORLAUF_Y, OBEN_BREITE, VORLAUF_Y, farbe=ROT)
+    s.linie(500, 660, 500, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
+    s.linie(500, VORLAUF_Y, OBEN_BREITE, VORLAUF_Y, farbe=ROT, ende=ANSCHLUSS)
     pfeil(s, OBEN_BREITE, VORLAUF_Y, 1, 0, ROT)
-    # cold water from the vessel's outlet at x 300 to the bottom of the tank, with the safety
-    # valve on the tank's inlet
+    # cold water in from the left, through the vessel, from its outlet at x 300 to the bottom of
+    # the tank, with the safety valve on the tank's inlet
+    pfeil(s, OFFENES_ENDE_X, SAMMLER_Y, 1, 0, BLAU)
     s.linie(DURCHFLUSS_X, SAMMLER_Y, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
     s.punkt(DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
     s.linie(KALTWASSER_X, SAMMLER_Y, KALTWASSER_X, 360, farbe=BLAU)
-    s.linie(KALTWASSER_X, 360, 420, 360, farbe=BLAU)
+    s.linie(KALTWASSER_X, 360, 420, 360, farbe=BLAU, ende=ANSCHLUSS)
     sicherheitsventil(s, KALTWASSER_X, 310, links=True, farbe=BLAU)
     # the plant is alone in its row: its labels stand right of the tank
     s.text(680, 1080, 580, "Speicher")
@@ -294,26 +313,26 @@ def druckerhoehung():
     s = Symbol()
     s.rechteck(420, 300, 620, 560, farbe=MAGENTA)
     for x in (480, 560):
-        pumpe(s, x, 430, r=26)
-        # suction from below, pressure out above
-        s.linie(x, 404, x, 360, farbe=BLAU)
-        s.linie(x, 456, x, 500, farbe=BLAU)
+        # suction from below, pressure out above: the water flows up through the pumps
+        pumpe(s, x, 430, r=26, aufwaerts=True)
+        s.linie(x, 404, x, 360, farbe=BLAU, anfang=ANSCHLUSS)
+        s.linie(x, 456, x, 500, farbe=BLAU, anfang=ANSCHLUSS)
     # suction header, fed from the right
-    s.linie(480, 360, 740, 360, farbe=BLAU)
-    s.zug([(760, 345), (740, 360), (760, 375)], farbe=BLAU)
+    s.linie(480, 360, 740, 360, farbe=BLAU, ende=ANSCHLUSS)
+    pfeil(s, 740, 360, -1, 0, BLAU)
     s.text(640, 1000, 390, "Zulauf")
     # pressure header out to the left: the vessel hangs from the pressure line
     s.linie(480, 500, 560, 500, farbe=BLAU)
     s.linie(480, 500, KALTWASSER_X, 500, farbe=BLAU)
     s.linie(KALTWASSER_X, 500, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
     s.punkt(KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
-    s.zug([(20, 235), (0, SAMMLER_Y), (20, 265)], farbe=BLAU)
+    pfeil(s, OFFENES_ENDE_X, SAMMLER_Y, -1, 0, BLAU)
     s.text(400, 800, 650, "Druckerhöhung")
     s.text(640, 1000, 470, "Förderstrom1")
     return s
 
 
-def sicherheit_klein(titel, zeichne):
+def sicherheit_klein(zeichne):
     s = Symbol()
     oben_leitungen(s)
     zeichne(s)
@@ -322,7 +341,7 @@ def sicherheit_klein(titel, zeichne):
 
 def entspannungstopf(s):
     s.rechteck(490, 740, 610, 820, farbe=GRUEN)
-    s.linie(550, VORLAUF_Y, 550, 740, farbe=GRUEN)
+    s.linie(550, VORLAUF_Y, 550, 740, farbe=GRUEN, ende=ANSCHLUSS)
     s.linie(550, 820, 550, 860, farbe=GRUEN, punkt=True)
     s.text(495, 605, 768, "ET")
 
@@ -344,7 +363,7 @@ def druckbegrenzer(s, x, y, text):
 def einzelabsicherung(s):
     # the generator's own vessel on its return (the generator draws the safety valve)
     s.rechteck(460, 200, 610, 360, farbe=GRUEN)
-    s.linie(590, 200, 590, RUECKLAUF_Y, farbe=GRUEN)
+    s.linie(590, 200, 590, RUECKLAUF_Y, farbe=GRUEN, anfang=ANSCHLUSS)
     s.text(465, 605, 270, "MAG")
     # the vessels' labels above the trap, across the block
     s.text(10, 610, 960, "Absicherung1")
@@ -352,11 +371,12 @@ def einzelabsicherung(s):
 
 
 def kappenventile(anzahl):
+    """Cap valves in the generator's own lines, which the generator of the block draws: in its
+    return, the second one in its flow."""
     def zeichne(s):
-        for i in range(anzahl):
-            # on a branch off the return
-            kappenventil(s, 470 + 60 * i, 40)
-            s.linie(470 + 60 * i, RUECKLAUF_Y, 470 + 60 * i, 26, farbe=GRUEN)
+        kappenventil(s, ERZEUGER_RUECKLAUF_X, 45)
+        if anzahl > 1:
+            kappenventil(s, ERZEUGER_VORLAUF_X, 582)
     return zeichne
 
 
@@ -365,10 +385,10 @@ def keine_kappe(s):
 
 
 def entlueftung(s):
-    s.linie(200, VORLAUF_Y, 200, 760, farbe=ROT)
-    s.rechteck(170, 760, 230, 860, farbe=CYAN)
-    s.linie(200, 860, 200, 900, farbe=CYAN)
-    pfeil(s, 200, 900, 0, 1, CYAN)
+    s.linie(200, VORLAUF_Y, 200, 760, farbe=ROT, ende=ANSCHLUSS)
+    s.rechteck(170, 760, 230, 860, farbe=SCHWARZ)
+    s.linie(200, 860, 200, 900, farbe=SCHWARZ)
+    pfeil(s, 200, 900, 0, 1, SCHWARZ)
     s.text(240, 330, 795, "LA")
 
 
@@ -383,9 +403,10 @@ def anbindung(s):
 
 def schlammabscheider(s):
     s.rechteck(240, -60, 320, 60, farbe=BLAU)
-    s.linie(240, -60, 320, 60, farbe=BLAU)
-    s.linie(240, 60, 320, -60, farbe=BLAU)
-    s.linie(280, -60, 280, -105, farbe=BLAU)
+    s.zug([(240, -60), (320, 60)], farbe=BLAU)
+    s.zug([(240, 60), (320, -60)], farbe=BLAU)
+    # the drain off its bottom, shut by a valve
+    s.linie(280, -60, 280, -105, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     ventil(s, 280, -115, senkrecht=True, farbe=BLAU, groesse=10)
     # the article's text below the device, across the block
     s.text(20, 600, -200, "Abscheider1")
@@ -402,22 +423,25 @@ def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, b
     the block of its plant hangs from the plant's water line (up to x bis) instead of a header
     stub."""
     s = Symbol()
-    unten_sammler(s, stub=not eigener_block, bis=bis)
+    if eigener_block:
+        wasserlinie(s, bis)
+    else:
+        unten_sammler(s, GEFAESS_X)
     if form in ("stehend", "fuesse"):
         behaelter(s, 110, 240, -320, 120)
-        s.linie(175, 120, 175, SAMMLER_Y, farbe=BLAU)
+        s.linie(GEFAESS_X, 120, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
         if form == "fuesse":
             for x in (125, 225):
-                s.linie(x, -290, x, -340)
-            s.linie(105, -340, 145, -340)
-            s.linie(205, -340, 245, -340)
+                s.zug([(x, -290), (x, -340)], farbe=BLAU)
+            s.zug([(105, -340), (145, -340)], farbe=BLAU)
+            s.zug([(205, -340), (245, -340)], farbe=BLAU)
     elif form == "klein":
         behaelter(s, 125, 225, -200, 80)
-        s.linie(175, 80, 175, SAMMLER_Y, farbe=BLAU)
+        s.linie(GEFAESS_X, 80, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     else:
         liegender_behaelter(s, 40, 310, -160, 0)
-        s.linie(175, 0, 175, SAMMLER_Y, farbe=BLAU)
-    kappenventil(s, 175, 190)
+        s.linie(GEFAESS_X, 0, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, GEFAESS_X, 190)
     s.text(5, 345, -400, titel)
     if art:
         s.text(5, 345, -460, art)
@@ -429,70 +453,82 @@ def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, b
 def durchstroemt(s):
     # drinking-water vessel in the line: the water enters at the top and leaves at the side,
     # on to the tank's cold-water line at x 300
-    s.linie(240, -200, DURCHFLUSS_X, -200, farbe=BLAU)
+    s.linie(240, -200, DURCHFLUSS_X, -200, farbe=BLAU, anfang=ANSCHLUSS)
     s.linie(DURCHFLUSS_X, -200, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
 
 
 def automat(titel, maschine, zweite=None, modul=None):
     s = Symbol()
-    unten_sammler(s)
+    unten_sammler(s, AUTOMAT_X)
     behaelter(s, 150, 270, -320, 80)
-    s.linie(210, 80, 210, SAMMLER_Y, farbe=BLAU)
-    kappenventil(s, 210, 180)
+    s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, AUTOMAT_X, 180)
     s.rechteck(20, -320, 130, -100, farbe=MAGENTA)
     maschine(s, 75, -170, r=28)
     if zweite:
         zweite(s, 75, -260, r=28)
     s.linie(130, -150, 150, -150, farbe=MAGENTA)
-    # line to the add-on vessels, below the vessel
-    s.linie(210, -320, 210, BEISTELL_Y, farbe=BLAU)
-    s.linie(210, BEISTELL_Y, 310, BEISTELL_Y, farbe=BLAU)
-    anschlusskreis(s, 310, BEISTELL_Y)
+    # down to the line that joins the add-on vessels (the drawing run draws it between the first
+    # and the last connection circle of the row)
+    s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     if modul:
         s.text(5, 345, -460, modul, layer="Textstat")
     return s
 
 
-def beistell(titel, links):
+def beistell(titel):
+    """An add-on vessel: like the automat's own vessel it hangs from the header by a line with its
+    cap valve and reaches down to its connection circle, which joins it to its automat. It carries
+    the header on from its own line to the next block, so the same drawing serves the first device
+    of the row (the header starts at its line) and an add-on vessel between two automats."""
     s = Symbol()
-    behaelter(s, 120, 240, -320, 80)
-    x = 40 if links else 310
-    s.linie(180, -320, 180, BEISTELL_Y, farbe=BLAU)
-    s.linie(180, BEISTELL_Y, x, BEISTELL_Y, farbe=BLAU)
-    anschlusskreis(s, x, BEISTELL_Y)
+    unten_sammler(s, AUTOMAT_X)
+    behaelter(s, 150, 270, -320, 80)
+    s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, AUTOMAT_X, 180)
+    s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     return s
 
 
 def zwischengefaess(mit_ena):
     s = Symbol()
-    unten_sammler(s)
+    unten_sammler(s, GEFAESS_X)
     behaelter(s, 110, 240, -300, 120, membran=False)
-    s.linie(175, 120, 175, SAMMLER_Y, farbe=BLAU)
-    kappenventil(s, 175, 190)
+    s.linie(GEFAESS_X, 120, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, GEFAESS_X, 190)
     s.text(5, 345, -400, "Vorschaltgefäß")
     if mit_ena:
-        s.linie(240, -200, 330, -200, farbe=GRUEN)
-        s.linie(330, -200, 330, -260, farbe=GRUEN, punkt=True)
+        # the make-up automat of the next block feeds the vessel
+        s.linie(240, -200, UNTEN_BREITE, -200, farbe=GRUEN, anfang=ANSCHLUSS)
     return s
 
 
 def nachspeiseautomat(fuer_vb):
     s = Symbol()
-    unten_sammler(s)
+    unten_sammler(s, GEFAESS_X)
     s.rechteck(80, -260, 280, 60, farbe=MAGENTA)
     pumpe(s, 180, -120, r=40)
-    s.linie(180, 60, 180, SAMMLER_Y, farbe=BLAU)
-    kappenventil(s, 180, 170)
+    s.linie(GEFAESS_X, 60, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, GEFAESS_X, 170)
     s.text(5, 345, -320, "Nachspeisung")
-    # make-up water inlet
-    s.linie(40, NACHSPEISE_Y, 300, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
+    # make-up water out of the unit up to the make-up line
+    s.linie(60, NACHSPEISE_Y, 300, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
     s.linie(60, NACHSPEISE_Y, 60, -40, farbe=GRUEN)
-    s.linie(60, -40, 80, -40, farbe=GRUEN)
+    s.linie(60, -40, 80, -40, farbe=GRUEN, ende=ANSCHLUSS)
     if fuer_vb:
-        s.linie(80, -200, 0, -200, farbe=GRUEN, punkt=True)
+        # into the intermediate vessel of the block before
+        s.linie(80, -200, 0, -200, farbe=GRUEN, anfang=ANSCHLUSS)
     return s
+
+
+def frischwasser(s):
+    """The fresh-water inlet of a make-up line, down from an open end at its left."""
+    s.linie(20, NACHSPEISE_Y, 20, NACHSPEISE_Y + 60, farbe=GRUEN, ende=ANSCHLUSS)
+    pfeil(s, 20, NACHSPEISE_Y + 60, 0, -1, GRUEN)
 
 
 def nachspeisung(titel, zusatz, teile):
@@ -500,8 +536,7 @@ def nachspeisung(titel, zusatz, teile):
     right; its name in two lines below the line."""
     s = Symbol()
     s.linie(20, NACHSPEISE_Y, 330, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
-    s.linie(20, NACHSPEISE_Y, 20, NACHSPEISE_Y + 60, farbe=GRUEN)
-    pfeil(s, 20, NACHSPEISE_Y + 60, 0, -1, GRUEN)
+    frischwasser(s)
     s.text(0, 280, NACHSPEISE_Y + 80, "Frischwasser")
     x = 70
     for teil in teile:
@@ -539,10 +574,18 @@ def n_pumpe(s, x):
 
 def systemtrenner():
     s = Symbol()
-    # beside the make-up devices of its block: the separator at the end of their line, its
-    # name above the fresh-water label
+    # beside the make-up devices of its block: the separator at the end of their line, fed from
+    # the same inlet, its name above the fresh-water label
     s.linie(20, NACHSPEISE_Y, 330, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
+    frischwasser(s)
     n_trenner(s, 305)
+    # on past the header into the vessel of the automat it belongs to, which stands in the same
+    # block (a second automat's separator has no make-up line of its own to feed), right of the
+    # make-up unit's labels
+    x = 347
+    s.linie(330, NACHSPEISE_Y, x, NACHSPEISE_Y, farbe=GRUEN)
+    s.linie(x, NACHSPEISE_Y, x, -220, farbe=GRUEN)
+    s.linie(x, -220, 270, -220, farbe=GRUEN, ende=ANSCHLUSS)
     s.text(5, 345, NACHSPEISE_Y + 145, "Systemtrenner BA")
     return s
 
@@ -552,28 +595,31 @@ def solaranlage():
     # collector field
     s.zug([(0, 900), (300, 900), (360, 1100), (60, 1100)], farbe=BLAU, geschlossen=True)
     for i in range(1, 5):
-        s.linie(60 * i, 900, 60 * i + 60, 1100, farbe=BLAU)
+        s.zug([(60 * i, 900), (60 * i + 60, 1100)], farbe=BLAU)
     # heat exchanger tank; the coil enters on the left and leaves on the right
     behaelter(s, 150, 320, 0, 420, membran=False)
     s.zug([(150, 230), (300, 205), (170, 180), (300, 155), (170, 130), (320, 110)], farbe=ROT)
-    # flow from the collector down into the coil
-    s.linie(20, 900, 20, 230, farbe=ROT)
-    s.linie(20, 230, 150, 230, farbe=ROT)
-    # return from the coil through the pump up to the collector
-    s.linie(320, 110, 400, 110, farbe=BLAU)
-    s.linie(400, 110, 400, 280, farbe=BLAU)
+    # the hot flow leaves the collector at its top and runs round to the coil's upper end
+    s.linie(100, 1100, 100, 1150, farbe=ROT, anfang=ANSCHLUSS)
+    s.linie(100, 1150, -30, 1150, farbe=ROT)
+    s.linie(-30, 1150, -30, 230, farbe=ROT)
+    s.linie(-30, 230, 150, 230, farbe=ROT, ende=ANSCHLUSS)
+    # the return from the coil through the pump up into the collector's bottom
+    s.linie(320, 110, 400, 110, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(400, 110, 400, 280, farbe=BLAU, ende=ANSCHLUSS)
     pumpe(s, 400, 300, r=20, aufwaerts=True)
-    s.linie(400, 320, 400, 1080, farbe=BLAU)
-    s.linie(354, 1080, 400, 1080, farbe=BLAU)
+    s.linie(400, 320, 400, 860, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(400, 860, 260, 860, farbe=BLAU)
+    s.linie(260, 860, 260, 900, farbe=BLAU, ende=ANSCHLUSS)
     # the safety valve on the return above the pump
     sicherheitsventil(s, 400, 420)
     # the vessel teed off the return before the pump
     s.linie(400, 200, 520, 200, farbe=BLAU)
     s.punkt(400, 200, farbe=BLAU)
     behaelter(s, 480, 560, -200, 120)
-    s.linie(520, 120, 520, 200, farbe=BLAU)
+    s.linie(520, 120, 520, 200, farbe=BLAU, anfang=ANSCHLUSS)
     anschlusskreis(s, 520, 200)
-    s.text(100, 380, 1130, "Solaranlage")
+    s.text(100, 380, 1190, "Solaranlage")
     s.text(440, 600, -240, "MAG")
     return s
 
@@ -600,7 +646,7 @@ def rahmen():
     s.linie(20, 120, 2600, 120)
     s.text(30, 330, 55, "Artikel:", hoehe=20)
     s.text(340, 2590, 55, "Artikelliste4", hoehe=20)
-    s.text(3000, 4480, 3080, "Kelvor", hoehe=30, farbe=BLAU)
+    s.text(3000, 4480, 3080, "Kelvor", hoehe=30)
     return s
 
 
@@ -642,19 +688,19 @@ def bibliothek():
         "Kaeltema.dxf": erzeuger("Kältemaschine", kaelte_innen),
         "Speicher.dxf": speicher(),
         "Druckerh.dxf": druckerhoehung(),
-        "Entspato.dxf": sicherheit_klein("ET", entspannungstopf),
-        "Wasmansi.dxf": sicherheit_klein("WMS", wassermangel),
-        "Mindrube.dxf": sicherheit_klein("min", lambda s: druckbegrenzer(s, 470, 570, "min")),
-        "Maxdrube.dxf": sicherheit_klein("max", lambda s: druckbegrenzer(s, 500, 645, "max")),
-        "Kseinabs.dxf": sicherheit_klein("Absicherung", einzelabsicherung),
-        "Kappenv.dxf": sicherheit_klein("KV", kappenventile(1)),
-        "Kappenv2.dxf": sicherheit_klein("KV", kappenventile(2)),
-        "NoKappv.dxf": sicherheit_klein("", keine_kappe),
-        "Entlueft.dxf": sicherheit_klein("LA", entlueftung),
-        "Entlueft_NO.dxf": sicherheit_klein("", ohne_entlueftung),
-        "AnbindOhneENA.dxf": sicherheit_klein("", anbindung),
-        "As.dxf": sicherheit_klein("", schlammabscheider),
-        "As_NO.dxf": sicherheit_klein("", ohne_schlammabscheider),
+        "Entspato.dxf": sicherheit_klein(entspannungstopf),
+        "Wasmansi.dxf": sicherheit_klein(wassermangel),
+        "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, 470, 570, "min")),
+        "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, 500, 645, "max")),
+        "Kseinabs.dxf": sicherheit_klein(einzelabsicherung),
+        "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
+        "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),
+        "NoKappv.dxf": sicherheit_klein(keine_kappe),
+        "Entlueft.dxf": sicherheit_klein(entlueftung),
+        "Entlueft_NO.dxf": sicherheit_klein(ohne_entlueftung),
+        "AnbindOhneENA.dxf": sicherheit_klein(anbindung),
+        "As.dxf": sicherheit_klein(schlammabscheider),
+        "As_NO.dxf": sicherheit_klein(ohne_schlammabscheider),
         "Pravon.dxf": gefaess("MAG"),
         "Sirtova.dxf": gefaess("MAG", art="feste Membrane"),
         "Mabrine.dxf": gefaess("MAG", form="fuesse", art="mit Standfüßen"),
@@ -671,14 +717,14 @@ def bibliothek():
         "Kelmat.dxf": automat("Modulautomat", pumpe, modul="eine Pumpe"),
         "Kelmat2.dxf": automat("Modulautomat", pumpe, zweite=pumpe, modul="zwei Pumpen"),
         "Pumbrix.dxf": automat("Nachspeise-", pumpe, modul="automat"),
-        "Mkbeil.dxf": beistell("Beistellgefäß", True),
-        "Mkbeir.dxf": beistell("Beistellgefäß", False),
-        "Mpbeistl.dxf": beistell("Beistellgefäß", True),
-        "Mpbeistr.dxf": beistell("Beistellgefäß", False),
-        "Kelmatbl.dxf": beistell("Beistellgefäß", True),
-        "Kelmatbr.dxf": beistell("Beistellgefäß", False),
-        "PumBei1.dxf": beistell("Beistellgefäß", True),
-        "PumBei2.dxf": beistell("Beistellgefäß", False),
+        "Mkbeil.dxf": beistell("Beistellgefäß"),
+        "Mkbeir.dxf": beistell("Beistellgefäß"),
+        "Mpbeistl.dxf": beistell("Beistellgefäß"),
+        "Mpbeistr.dxf": beistell("Beistellgefäß"),
+        "Kelmatbl.dxf": beistell("Beistellgefäß"),
+        "Kelmatbr.dxf": beistell("Beistellgefäß"),
+        "PumBei1.dxf": beistell("Beistellgefäß"),
+        "PumBei2.dxf": beistell("Beistellgefäß"),
         "VB_mitENA.dxf": zwischengefaess(True),
         "VB_ohneENA.dxf": zwischengefaess(False),
         "ENA_fuerVB.dxf": nachspeiseautomat(True),

@@ -267,10 +267,12 @@ Rohrwege Schaltschemalauf::BerechneRohrwege()
             z[1] = {Minus(s[1].x1, v), s[1].y1, Minus(s[1].x2, v), Plus(s[1].y2, d)};
             z[3] = {Last_X_2FL, Last_Y_2FL, Minus(Last_X_1, v), Last_Y_2FL};
         } else {
-            z[0] = {Minus(s[0].x1, v), Minus(s[0].y1, v), Minus(s[0].x2, v), s[0].y2};
-            z[1] = {Minus(s[1].x1, v), Minus(s[1].y1, v), Minus(s[1].x2, v), Minus(s[1].y2, v)};
-            z[2] = {Minus(s[2].x1, v), Minus(s[2].y1, v), Minus(s[2].x2, v), Plus(s[2].y2, d)};
-            z[3] = {z[2].x2, z[2].y2, Last_X_2FL, Last_Y_2FL};
+            // Straight down beside the main run's rise to the make-up line's height and along it
+            // to the make-up: it does not run out past the expansion line and back.
+            const Festkomma x = Minus(Last_X_1, v);
+            z = {};
+            z[0] = {x, Last_Y_2FL, x, Last_Y_1};
+            z[3] = {x, Last_Y_2FL, Last_X_2FL, Last_Y_2FL};
         }
     }
 

@@ -1,6 +1,8 @@
 // The drawings the order-file builder makes for designed plants of each type, as the user gets
-// them: in the window, on paper and in the DXF file. Every pipe end meets a pipe or a symbol,
-// a safety valve is drawn where the plant has one, labels of one kind have one size.
+// them: in the window, on paper and in the DXF file. Every pipe end meets a pipe or a symbol's
+// connection point, the colours are the same in the window, on paper and in the file, nothing
+// touches the frame, a safety valve is drawn where the plant has one, labels of one kind have one
+// size. The plants together draw every symbol the builder can write.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,9 +10,11 @@
 #include <QLineF>
 #include <QPainter>
 #include <QProcess>
+#include <QRectF>
+#include <QSet>
 
 #include <cmath>
-#include <numbers>
+#include <numeric>
 
 #include "base/DateiDialogSeam.h"
 #include "base/DruckerSeam.h"
@@ -23,6 +27,7 @@
 #include "output/schematic/DXFOrderAufbau.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/QStringAusgabe.h"
+#include "Anlagenwert.h"
 #include "Schemaordner.h"
 
 namespace {
@@ -35,6 +40,7 @@ struct Strich {
     double r = 0;
     QString text;
     double punkte = 0;
+    QColor farbe;
 };
 
 // Keeps every call in order and hands it on to the surface it is built on.
@@ -44,22 +50,22 @@ public:
     using Basis::Basis;
     void linie(QPointF von, QPointF bis, QColor farbe, double breite = 0) override
     {
-        striche.append({Strich::Linie, von, bis, 0, {}, 0});
+        striche.append({Strich::Linie, von, bis, 0, {}, 0, farbe});
         Basis::linie(von, bis, farbe, breite);
     }
     void kreis(QPointF m, double r, QColor farbe) override
     {
-        striche.append({Strich::Kreis, m, m, r, {}, 0});
+        striche.append({Strich::Kreis, m, m, r, {}, 0, farbe});
         Basis::kreis(m, r, farbe);
     }
     void bogen(QPointF m, double r, QColor farbe, double s, double e) override
     {
-        striche.append({Strich::Bogen, m, m, r, {}, 0});
+        striche.append({Strich::Bogen, m, m, r, {}, 0, farbe});
         Basis::bogen(m, r, farbe, s, e);
     }
     void punkt(QPointF p, QColor farbe) override
     {
-        striche.append({Strich::Punkt, p, p, 0, {}, 0});
+        striche.append({Strich::Punkt, p, p, 0, {}, 0, farbe});
         Basis::punkt(p, farbe);
     }
     void setzeSchrift(const QString& name, double punkte, bool fett) override
@@ -69,7 +75,7 @@ public:
     }
     void text(QPointF p, const QString& t, QColor farbe = Qt::black) override
     {
-        striche.append({Strich::Text, p, p, 0, t, m_punkte});
+        striche.append({Strich::Text, p, p, 0, t, m_punkte, farbe});
         Basis::text(p, t, farbe);
     }
     QList<Strich> striche;
@@ -107,13 +113,14 @@ public:
 
 struct Entity {
     QString art, layer, linientyp, text;
-    int farbe = 0;
+    int farbe = 0;          // 0: none of its own
     QList<QPointF> punkte;  // LINE: 2, POLYLINE: its vertices, CIRCLE/ARC/POINT/TEXT: 1
     double r = 0;           // CIRCLE, ARC: radius; TEXT: height
+    QString marke[2];       // LINE: what its start and its end meet ("Anschluss", "Netz"; comments)
 };
 
-// The entity stream the run wrote (it is the DXF file's model space; the python reader checks
-// that).
+// The entities of an entity stream (the run's, which is the DXF file's model space, or the part
+// of a symbol file after "ENTITIES").
 QList<Entity> Entities(const QByteArray& strom)
 {
     QStringList z = QString::fromLatin1(strom).split(QStringLiteral("\r\n"));
@@ -130,11 +137,10 @@ QList<Entity> Entities(const QByteArray& strom)
                 continue;
             }
             vertex = false;
-            if (w == u"SEQEND") {
-                e = nullptr;
+            e = nullptr;
+            if (w.isEmpty() || w == u"SEQEND" || w == u"ENDSEC" || w == u"EOF")
                 continue;
-            }
-            r.append(Entity{w, {}, {}, {}, 0, {}, 0});
+            r.append(Entity{w, {}, {}, {}, 0, {}, 0, {}});
             e = &r.last();
             continue;
         }
@@ -158,8 +164,25 @@ QList<Entity> Entities(const QByteArray& strom)
             p.setX(w.toDouble());
         else if (c == u"21" && e->art == u"LINE")
             e->punkte << QPointF(p.x(), w.toDouble());
+        else if (c == u"999") {
+            const QStringList t = w.split(u' ');
+            if (t.size() == 2)
+                e->marke[t[1] == u"Ende" ? 1 : 0] = t[0];
+        }
     }
     return r;
+}
+
+// How many entities the frame has: the run draws it last.
+qsizetype Rahmenentities()
+{
+    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf/Rahmen2.dxf"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray inhalt = f.readAll();
+    const qsizetype i = inhalt.indexOf("ENTITIES\r\n");
+    // after "ENTITIES" and the "  0" in front of the first entity
+    return i < 0 ? 0 : Entities(inhalt.mid(i + 15)).size();
 }
 
 double Abstand(QPointF p, QPointF a, QPointF b)
@@ -170,10 +193,11 @@ double Abstand(QPointF p, QPointF a, QPointF b)
     return QLineF(p, a + t * d).length();
 }
 
+constexpr double Toleranz = 1.5;
+
 // Does p lie on entity e (drawing units)?
 bool Trifft(QPointF p, const Entity& e)
 {
-    constexpr double Toleranz = 1.5;
     if (e.art == u"LINE" || e.art == u"POLYLINE") {
         for (qsizetype i = 0; i + 1 < e.punkte.size(); ++i)
             if (Abstand(p, e.punkte[i], e.punkte[i + 1]) < Toleranz)
@@ -185,50 +209,211 @@ bool Trifft(QPointF p, const Entity& e)
     return false;
 }
 
-bool Rohrfarbe(int farbe) { return farbe == 1 || farbe == 3 || farbe == 5; }
-
-// A header of a row (flow and return above, expansion header and make-up line below): its ends
-// are the plant's ends.
-bool Sammler(const Entity& e)
+// A pipe is a solid line in a pipe colour (red, green, blue); symbols draw their outlines as
+// polylines, circles and arcs.
+bool Rohr(const Entity& e)
 {
-    if (e.punkte.size() != 2 || e.punkte[0].y() != e.punkte[1].y())
-        return false;
-    const double y = e.punkte[0].y();
-    return y == 1800 || y == 2500 || y == 950 || y == 1150;
+    return e.art == u"LINE" && e.punkte.size() == 2 && (e.farbe == 1 || e.farbe == 3 || e.farbe == 5) &&
+           e.linientyp != u"PUNKT";
 }
 
-QStringList Rohrfehler(const QList<Entity>& ents)
+// A symbol's connection circle (layer ZELT; the run writes it without a radius).
+bool Anschlusspunkt(QPointF p, const Entity& e)
+{
+    return e.art == u"CIRCLE" && e.layer == u"ZELT" && !e.punkte.isEmpty() && QLineF(p, e.punkte[0]).length() < Toleranz;
+}
+
+// Every pipe end meets another pipe or a connection circle; an end marked as a device's connection
+// may instead meet the device's outline, an end marked as the plant's network stays open. The
+// frame is no outline.
+QStringList Rohrfehler(const QList<Entity>& ents, qsizetype rahmenAb)
 {
     QStringList f;
-    for (qsizetype i = 0; i < ents.size(); ++i) {
+    for (qsizetype i = 0; i < rahmenAb; ++i) {
         const Entity& e = ents[i];
-        if (e.art != u"LINE" || e.punkte.size() != 2 || !Rohrfarbe(e.farbe))
+        if (!Rohr(e))
             continue;
-        if (e.linientyp == u"PUNKT") {
-            if (e.farbe != 3)
-                f << QStringLiteral("dotted pipe mark at %1 %2").arg(e.punkte[0].x()).arg(e.punkte[0].y());
+        if (e.punkte[0] == e.punkte[1]) {
+            f << QStringLiteral("pipe of no length (a dot) at %1 %2").arg(e.punkte[0].x()).arg(e.punkte[0].y());
             continue;
         }
-        if (Sammler(e))
-            continue;
-        for (const QPointF& p : e.punkte) {
-            bool trifft = false;
-            for (qsizetype j = 0; j < ents.size() && !trifft; ++j)
-                trifft = j != i && Trifft(p, ents[j]);
-            if (!trifft)
+        for (int k = 0; k < 2; ++k) {
+            const QPointF p = e.punkte[k];
+            if (e.marke[k] == u"Netz")
+                continue;
+            bool verbunden = false;
+            for (qsizetype j = 0; j < rahmenAb && !verbunden; ++j)
+                verbunden = j != i && ((Rohr(ents[j]) && Trifft(p, ents[j])) || Anschlusspunkt(p, ents[j]));
+            bool amGerät = false;
+            if (!verbunden && e.marke[k] == u"Anschluss")
+                for (qsizetype j = 0; j < rahmenAb && !amGerät; ++j)
+                    amGerät = !Rohr(ents[j]) && ents[j].art != u"TEXT" && Trifft(p, ents[j]);
+            if (!verbunden && !amGerät)
                 f << QStringLiteral("pipe end in the air at %1 %2").arg(p.x()).arg(p.y());
         }
     }
     return f;
 }
 
+// The headers and the connecting pipes (layer ZELT) reach the plant's network through pipes alone:
+// a header that breaks off between two devices leaves its ends on the devices' lines, which the
+// check of the ends does not see. The line that joins the connection circles below the automats
+// joins devices, not the network.
+QStringList Netzfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QList<qsizetype> rohre;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (Rohr(ents[i]))
+            rohre << i;
+    QList<qsizetype> netz(rohre.size());
+    std::iota(netz.begin(), netz.end(), 0);
+    const auto wurzel = [&](qsizetype k) {
+        while (netz[k] != k)
+            k = netz[k] = netz[netz[k]];
+        return k;
+    };
+    const auto berühren = [&](const Entity& a, const Entity& b) {
+        return Trifft(a.punkte[0], b) || Trifft(a.punkte[1], b) || Trifft(b.punkte[0], a) || Trifft(b.punkte[1], a);
+    };
+    for (qsizetype a = 0; a < rohre.size(); ++a)
+        for (qsizetype b = a + 1; b < rohre.size(); ++b)
+            if (berühren(ents[rohre[a]], ents[rohre[b]]))
+                netz[wurzel(a)] = wurzel(b);
+    QSet<qsizetype> amNetz;
+    for (qsizetype k = 0; k < rohre.size(); ++k)
+        if (ents[rohre[k]].marke[0] == u"Netz" || ents[rohre[k]].marke[1] == u"Netz")
+            amNetz << wurzel(k);
+    const auto amKreis = [&](QPointF p) {
+        return std::any_of(ents.begin(), ents.begin() + rahmenAb, [&](const Entity& e) { return Anschlusspunkt(p, e); });
+    };
+    QStringList f;
+    for (qsizetype k = 0; k < rohre.size(); ++k) {
+        const Entity& e = ents[rohre[k]];
+        if (e.layer != u"ZELT" || amNetz.contains(wurzel(k)) || (amKreis(e.punkte[0]) && amKreis(e.punkte[1])))
+            continue;
+        f << QStringLiteral("header from %1 %2 to %3 %4 cut off from the network")
+                 .arg(e.punkte[0].x()).arg(e.punkte[0].y()).arg(e.punkte[1].x()).arg(e.punkte[1].y());
+    }
+    return f;
+}
+
+// Nothing of the plant comes closer to the frame's inner line than a clear gap.
+QStringList Rahmenfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    constexpr double Luft = 40;
+    QRectF innen;
+    QRectF außen;
+    for (qsizetype i = rahmenAb; i < ents.size(); ++i) {
+        const Entity& e = ents[i];
+        if (e.art != u"POLYLINE" || e.punkte.isEmpty())
+            continue;
+        double x1 = e.punkte[0].x(), x2 = x1, y1 = e.punkte[0].y(), y2 = y1;
+        for (const QPointF& p : e.punkte) {
+            x1 = std::min(x1, p.x());
+            x2 = std::max(x2, p.x());
+            y1 = std::min(y1, p.y());
+            y2 = std::max(y2, p.y());
+        }
+        const QRectF r(QPointF(x1, y1), QPointF(x2, y2));
+        if (r.width() * r.height() > außen.width() * außen.height()) {
+            innen = außen;
+            außen = r;
+        } else if (r.width() * r.height() > innen.width() * innen.height()) {
+            innen = r;
+        }
+    }
+    QStringList f;
+    if (innen.isEmpty())
+        return f << QStringLiteral("no inner frame line");
+    const QRectF frei = innen.adjusted(Luft, Luft, -Luft, -Luft);
+    for (qsizetype i = 0; i < rahmenAb; ++i) {
+        const Entity& e = ents[i];
+        if (e.art == u"TEXT")
+            continue;
+        for (const QPointF& p : e.punkte) {
+            const double r = e.art == u"CIRCLE" || e.art == u"ARC" ? e.r : 0;
+            if (p.x() - r < frei.left() || p.x() + r > frei.right() || p.y() - r < frei.top() || p.y() + r > frei.bottom())
+                f << QStringLiteral("%1 at %2 %3 near the frame").arg(e.art).arg(p.x()).arg(p.y());
+        }
+    }
+    return f;
+}
+
+// A pump in a pipe points along it: the tip of its triangle (the middle corner, on the circle) lies
+// on a pipe.
+QStringList Pumpenfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QStringList f;
+    for (qsizetype i = 0; i < rahmenAb; ++i) {
+        const Entity& k = ents[i];
+        if (k.art != u"CIRCLE" || k.layer == u"ZELT" || k.punkte.isEmpty())
+            continue;
+        bool imRohr = false;
+        for (qsizetype j = 0; j < rahmenAb && !imRohr; ++j)
+            imRohr = Rohr(ents[j]) && (Trifft(ents[j].punkte[0], k) || Trifft(ents[j].punkte[1], k));
+        if (!imRohr)
+            continue;
+        for (qsizetype j = 0; j < rahmenAb; ++j) {
+            const Entity& d = ents[j];
+            if (d.art != u"POLYLINE" || d.punkte.size() != 3 || !Trifft(d.punkte[1], k))
+                continue;
+            bool längs = false;
+            for (qsizetype r = 0; r < rahmenAb && !längs; ++r)
+                längs = Rohr(ents[r]) && Trifft(d.punkte[1], ents[r]);
+            if (!längs)
+                f << QStringLiteral("pump at %1 %2 points across its pipe").arg(k.punkte[0].x()).arg(k.punkte[0].y());
+        }
+    }
+    return f;
+}
+
+// The solar collector is the plant's topmost outline: the red flow leaves it at its top, the blue
+// return enters at its bottom.
+QStringList Kollektorfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    const Entity* kollektor = nullptr;
+    double oben = -1e9;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (ents[i].art == u"POLYLINE" && ents[i].punkte.size() >= 4)
+            for (const QPointF& p : ents[i].punkte)
+                if (p.y() > oben) {
+                    oben = p.y();
+                    kollektor = &ents[i];
+                }
+    QStringList f;
+    if (!kollektor)
+        return f << QStringLiteral("no collector");
+    double unten = oben;
+    for (const QPointF& p : kollektor->punkte)
+        unten = std::min(unten, p.y());
+    int vorlauf = 0, rücklauf = 0;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        for (int k = 0; k < 2; ++k)
+            if (Rohr(ents[i]) && Trifft(ents[i].punkte[k], *kollektor)) {
+                const double y = ents[i].punkte[k].y();
+                if (ents[i].farbe == 1) {
+                    ++vorlauf;
+                    if (std::abs(y - oben) > Toleranz)
+                        f << QStringLiteral("hot flow leaves the collector at %1, its top is %2").arg(y).arg(oben);
+                } else {
+                    ++rücklauf;
+                    if (std::abs(y - unten) > Toleranz)
+                        f << QStringLiteral("return enters the collector at %1, its bottom is %2").arg(y).arg(unten);
+                }
+            }
+    if (vorlauf != 1 || rücklauf != 1)
+        f << QStringLiteral("%1 flows and %2 returns at the collector").arg(vorlauf).arg(rücklauf);
+    return f;
+}
+
 // The blue pipes that the cold water entering at the plant's left end reaches without passing
-// through a vessel or the tank: it must not reach the tank's inlet wall (x 510).
+// through a vessel or the tank: through a flow-through vessel it must not reach the tank's inlet
+// wall (x 510).
 bool KaltwasserUmgehtDasGefaess(const QList<Entity>& ents)
 {
     QList<const Entity*> rohre;
     for (const Entity& e : ents)
-        if (e.art == u"LINE" && e.farbe == 5 && e.punkte.size() == 2 && e.linientyp != u"PUNKT")
+        if (Rohr(e) && e.farbe == 5)
             rohre << &e;
     const Entity* start = nullptr;
     for (const Entity* e : rohre)
@@ -249,9 +434,26 @@ bool KaltwasserUmgehtDasGefaess(const QList<Entity>& ents)
     return false;
 }
 
-// The calls a surface got (picture units) for the entities, in their order: each LINE one line, a polyline one
-// line per edge, and so on; the pipes and the frame come in the same stream.
-QStringList Abweichungen(const QList<Entity>& ents, const QList<Strich>& striche)
+// The colour the window shows for a colour number of the file: the file's colour, black for the
+// foreground colour 7.
+QColor Farbe(int farbe)
+{
+    switch (farbe) {
+    case 1: return Qt::red;
+    case 2: return Qt::yellow;
+    case 3: return Qt::green;
+    case 5: return Qt::blue;
+    case 6: return Qt::magenta;
+    case 7: return Qt::black;
+    default: return {};
+    }
+}
+
+// The calls a surface got (picture units) for the entities, in their order: each LINE one line, a
+// polyline one line per edge, and so on; the pipes and the frame come in the same stream. Outside
+// the frame every entity carries its colour, and the surface draws it in that colour; labels carry
+// none and are drawn black.
+QStringList Abweichungen(const QList<Entity>& ents, const QList<Strich>& striche, qsizetype rahmenAb)
 {
     const auto abbild = [&](QPointF p) {
         return QPointF(p.x() * Schaltschemalauf::mass_stab, Schaltschemalauf::Bildhöhe - p.y() * Schaltschemalauf::mass_stab);
@@ -263,24 +465,41 @@ QStringList Abweichungen(const QList<Entity>& ents, const QList<Strich>& striche
             return nullptr;
         return &striche[k++];
     };
-    for (const Entity& e : ents) {
+    for (qsizetype n = 0; n < ents.size(); ++n) {
+        const Entity& e = ents[n];
+        QList<const Strich*> gezeichnet;
         if (e.art == u"LINE" || e.art == u"POLYLINE") {
             for (qsizetype i = 0; i + 1 < e.punkte.size(); ++i) {
                 const Strich* s = nächster(Strich::Linie);
                 if (!s || QLineF(s->a, abbild(e.punkte[i])).length() > 1 || QLineF(s->b, abbild(e.punkte[i + 1])).length() > 1)
                     return f << QStringLiteral("%1 at %2 %3 not drawn there").arg(e.art).arg(e.punkte[i].x()).arg(e.punkte[i].y());
+                gezeichnet << s;
             }
-        } else if (e.art == u"CIRCLE" && !nächster(Strich::Kreis)) {
-            return f << QStringLiteral("circle not drawn");
-        } else if (e.art == u"ARC" && !nächster(Strich::Bogen)) {
-            return f << QStringLiteral("arc not drawn");
-        } else if (e.art == u"POINT" && !nächster(Strich::Punkt)) {
-            return f << QStringLiteral("point not drawn");
+        } else if (e.art == u"CIRCLE" || e.art == u"ARC" || e.art == u"POINT") {
+            const Strich* s = nächster(e.art == u"CIRCLE" ? Strich::Kreis : e.art == u"ARC" ? Strich::Bogen : Strich::Punkt);
+            if (!s)
+                return f << QStringLiteral("%1 not drawn").arg(e.art);
+            gezeichnet << s;
         } else if (e.art == u"TEXT") {
             const Strich* s = nächster(Strich::Text);
             if (!s || s->text != e.text)
                 return f << QStringLiteral("label %1 not drawn").arg(e.text);
+            if (e.farbe != 0 || s->farbe != QColor(Qt::black))
+                f << QStringLiteral("label %1 coloured").arg(e.text);
+            continue;
         }
+        if (n >= rahmenAb || e.punkte.isEmpty())
+            continue;
+        const QString wo = QStringLiteral("%1 at %2 %3").arg(e.art).arg(e.punkte[0].x()).arg(e.punkte[0].y());
+        if (!Farbe(e.farbe).isValid()) {
+            f << wo + QStringLiteral(" without a colour of its own (%1)").arg(e.farbe);
+            continue;
+        }
+        for (const Strich* s : gezeichnet)
+            if (s->farbe != Farbe(e.farbe)) {
+                f << wo + QStringLiteral(": colour %1 in the file, %2 drawn").arg(e.farbe).arg(s->farbe.name());
+                break;
+            }
     }
     if (k != striche.size())
         f << QStringLiteral("%1 calls more than the drawing has").arg(striche.size() - k);
@@ -312,12 +531,6 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
     return f;
 }
 
-struct Wert {
-    const char* name;
-    VbVariant wert;
-    int index = 0;
-};
-
 struct Anlage {
     const char* name;
     QString art;
@@ -325,7 +538,8 @@ struct Anlage {
     bool sicherheitsventil;
 };
 
-// Designed plants as their pages leave them; the builder reads only these values.
+// Designed plants as their pages leave them; the builder reads only these values. Together they
+// draw every symbol the builder can write for each type.
 const QList<Anlage>& AusgelegteAnlagen()
 {
     static const QList<Anlage> a{
@@ -335,24 +549,123 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1},
           {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}},
          true},
+        {"Heizung zwei Kessel ohne Automat", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 100, 2}, {"m_Beheiz", 0}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 5}, {"m_GefaessInhalt", 50}, {"m_GefaessArtNr", "V-50"}},
+         true},
+        {"Heizung zwei Kessel Einzelabsicherung", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", 2}, {"m_Sicherung", 1},
+          {"m_Einzel_GefässArtNr_m_value", "VE-1", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", 1},
+          {"m_Einzel_GefässArtNr_m_value", "VE-1", 2}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-80"}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}, {"m_Zub_Schlamm_Anordnung", 2}},
+         true},
+        {"Heizung indirekt Vorschaltgefaess und ENA", "He",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 300, 2}, {"m_Beheiz", 1}, {"m_GefaessGruppe", 4},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-200"}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
+          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
+          {"m_Zub_Lufttopf_Anz_m_value", 1, 2}},
+         true},
+        {"Heizung Wechselmembrane", "He",
+         {{"m_Leist_ges", 60.0}, {"m_Beheiz", 1}, {"m_Anlage", 1}, {"m_Zub_WMangelSichArt", 2},
+          {"m_GefaessGruppe", 5}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-80"}},
+         true},
+        {"Heizung kompakt 80", "He",
+         {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-80"}},
+         true},
+        {"Heizung kompakt und liegend", "He",
+         {{"m_Leist_ges", 90.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 300}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-300"}},
+         true},
+        {"Heizung liegend", "He",
+         {{"m_Leist_ges", 90.0}, {"m_GefaessGruppe", 8}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-300"}},
+         true},
+        {"Heizung Kompressorautomat", "He",
+         {{"m_Leist_ges", 500.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+          {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung Pumpenautomat Doppelpumpe", "He",
+         {{"m_Leist_ges", 400.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 2},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung zwei Kessel Modulautomat", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 100, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 1},
+          {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"}, {"m_Zub_Systemtrenner", 1},
+          {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
+         true},
+        {"Heizung Modulautomat eine Pumpe und ENA", "He",
+         {{"m_Leist_ges", 120.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "K-1"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+         true},
+        {"Heizung Nachspeiseautomat mit Beistellgefaessen", "He",
+         {{"m_Leist_ges", 80.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_BeistellArtNr", "B-60"}},
+         true},
+        // Add-on vessels (L, R) between automats (A): L A R L A, L A L A; cooling L A L A A.
+        {"Heizung Kompressorautomat zwei Einheiten", "He",
+         {{"m_Leist_ges", 900.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2},
+          {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+          {"m_ZusKomprPumpeArtNr", "K-9Z"}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
+         true},
+        {"Heizung Modulautomat zwei Einheiten", "He",
+         {{"m_Leist_ges", 700.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung Nachspeiseautomat 10 bar ein Beistellgefaess", "He",
+         {{"m_Leist_ges", 150.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "P-61"}, {"m_BeistellArtNr", "B-61"}},
+         true},
         {"Kaelte 150 kW", "Kü",
          {{"m_Leist_m_value", 150, 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300},
           {"m_GefaessArtNr", "V-300"}},
+         true},
+        {"Kaelte zwei Kaeltemaschinen", "Kü",
+         {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 50, 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 3},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_AbsAbsch_Anz_m_value", 1, 1}, {"m_Zub_Schlamm_Anordnung", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}},
+         true},
+        {"Kaelte Pumpenautomat", "Kü",
+         {{"m_Leist_ges", 200.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Kaelte Pumpenautomat zwei Einheiten", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 300, 2}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11},
+          {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Kaelte zwei Kaeltemaschinen ENA", "Kü",
+         {{"m_Leist_m_value", 120, 1}, {"m_Leist_m_value", 80, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
          true},
         {"Solar 20 m2", "So", {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}, true},
         {"Trinkwasser 500 l", "Tr",
          {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-80"}},
          true},
+        {"Trinkwasser 1500 l", "Tr",
+         {{"m_VolAnlage", 1500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 18}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-200"}},
+         true},
+        {"Trinkwasser 6 bar", "Tr",
+         {{"m_VolAnlage", 300}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-50"}},
+         true},
         {"Druckerhoehung 6 m3h", "Dr",
          {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"}},
          false},
-        {"Heizung zwei Erzeuger Automat", "He",
-         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 100, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 1},
-          {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 1},
-          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"}, {"m_Zub_Nachspeisung", 1},
-          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
-         true},
     };
     return a;
 }
@@ -370,12 +683,31 @@ std::shared_ptr<GlobDaten> Datenobjekt(const QString& art)
     return std::make_shared<GlobDatenDruck>();
 }
 
+// The order file's symbol lines of a plant.
+QStringList Symbolzeilen(const Anlage& anlage)
+{
+    const std::shared_ptr<GlobDaten> d = Datenobjekt(anlage.art);
+    d->m_TerminateMitUpdate = false;
+    for (const Wert& w : anlage.werte)
+        Schreibe(*d, w);
+    const QStringList zeilen =
+        DXFOrderAufbau::Objekte(anlage.art, d->Member(), [](const QString& nr) { return QStringLiteral("Artikel ") + nr; });
+    return zeilen.mid(2);
+}
+
 // Where the pictures are kept: the test's output folder in the build tree.
 QString Ausgabeordner()
 {
     const QString o = QDir::current().filePath(QStringLiteral("anlagenschema"));
     QDir().mkpath(o);
     return o;
+}
+
+QStringList Sortiert(const QSet<QString>& menge)
+{
+    QStringList l(menge.begin(), menge.end());
+    l.sort();
+    return l;
 }
 
 struct KeinDialog : DateiDialogSeam {
@@ -392,92 +724,140 @@ protected:
         setzeDrucker(nullptr);
         zustandZuruecksetzen();
     }
+
+    // One plant drawn in the window, on paper, into the DXF file and a PDF; a failed step ends
+    // this plant only.
+    void Prüfe(const Anlage& anlage);
+
     Datenobjektdatenbanken db;
 };
 
+void Anlagenschema::Prüfe(const Anlage& anlage)
+{
+    const QStringList zeilen = Symbolzeilen(anlage);
+    ASSERT_FALSE(zeilen.isEmpty());
+    Schemaordner o;
+    o.order(zeilen);
+    const QString datei = QString::fromUtf8(anlage.name).replace(u' ', u'_');
+
+    // In the window: at the main window's size, as the window opens, and maximised on a
+    // full-HD screen.
+    KeinDialog dialog;
+    o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
+    QList<QList<Strich>> fensterstriche;
+    for (const int blattbreite : {960, 1840}) {
+        QImage bild(blattbreite, int(Schaltschemalauf::Bildhöhe * blattbreite / Schaltschemalauf::Bildbreite),
+                    QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Aufnahme<Blattflaeche> fenster(painter, blattbreite);
+        o.lauf.PictureDXF = &fenster;
+        o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        painter.end();
+        bild.save(QStringLiteral("%1/%2-fenster-%3.png").arg(Ausgabeordner(), datei).arg(blattbreite));
+        EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
+        fensterstriche << fenster.striche;
+    }
+
+    QFile strom(o.lauf.Tempdateiname);
+    ASSERT_TRUE(strom.open(QIODevice::ReadOnly));
+    const QList<Entity> ents = Entities(strom.readAll());
+    strom.close();
+    const qsizetype rahmenAb = ents.size() - Rahmenentities();
+    ASSERT_GT(rahmenAb, 20);
+
+    EXPECT_EQ(Rohrfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Netzfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Rahmenfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Pumpenfehler(ents, rahmenAb), QStringList());
+    const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
+    EXPECT_EQ(sv, anlage.sicherheitsventil);
+    if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
+        EXPECT_FALSE(KaltwasserUmgehtDasGefaess(ents));
+    }
+    if (anlage.art == u"So") {
+        EXPECT_EQ(Kollektorfehler(ents, rahmenAb), QStringList());
+    }
+    for (const QList<Strich>& striche : fensterstriche) {
+        EXPECT_EQ(Abweichungen(ents, striche, rahmenAb), QStringList());
+        EXPECT_EQ(Schriftfehler(ents, striche), QStringList());
+    }
+
+    // The file, read by the independent reader.
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"),
+                                                     o.lauf.Ausgabedateiname, o.lauf.Tempdateiname});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+
+    // On paper: the same drawing, the labels of a kind of one size.
+    Aufnahmedrucker drucker;
+    setzeDrucker(&drucker);
+    Zeichenrecorder zweitbild(Schaltschemalauf::Bildhöhe);
+    o.lauf.PictureDXF = &zweitbild;
+    ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
+    ASSERT_EQ(drucker.aufträge, 1);
+    EXPECT_EQ(Abweichungen(ents, drucker.striche, rahmenAb), QStringList());
+    EXPECT_EQ(Schriftfehler(ents, drucker.striche), QStringList());
+
+    // A PDF of the sheet to look at.
+    PdfDrucker pdf(Ausgabeordner() + u'/' + datei + QStringLiteral(".pdf"));
+    setzeDrucker(&pdf);
+    ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
+    setzeDrucker(nullptr);
+    EXPECT_EQ(pdf.aufträge, 1);
+}
+
 }  // namespace
 
-TEST_F(Anlagenschema, JedeAnlageVerbundenMitSicherheitsventilUndGleichenSchriften)
+TEST_F(Anlagenschema, JedeAnlageVerbundenInGleichenFarbenMitSicherheitsventilUndGleichenSchriften)
 {
     for (const Anlage& anlage : AusgelegteAnlagen()) {
         SCOPED_TRACE(anlage.name);
-        const std::shared_ptr<GlobDaten> d = Datenobjekt(anlage.art);
-        d->m_TerminateMitUpdate = false;
-        for (const Wert& w : anlage.werte) {
-            if (w.index > 0)
-                d->schreibe(QString::fromUtf8(w.name), {VbVariant(w.index)}, w.wert);
-            else
-                d->schreibe(QString::fromUtf8(w.name), w.wert);
-        }
-        const QStringList zeilen =
-            DXFOrderAufbau::Objekte(anlage.art, d->Member(), [](const QString& nr) { return QStringLiteral("Artikel ") + nr; });
-        ASSERT_GT(zeilen.size(), 2);
-
-        Schemaordner o;
-        o.order(zeilen.mid(2));
-        const QString datei = QString::fromUtf8(anlage.name).replace(u' ', u'_');
-
-        // In the window: at the main window's size, as the window opens, and maximised on a
-        // full-HD screen.
-        KeinDialog dialog;
-        o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
-        QList<QList<Strich>> fensterstriche;
-        for (const int blattbreite : {960, 1840}) {
-            QImage bild(blattbreite, int(Schaltschemalauf::Bildhöhe * blattbreite / Schaltschemalauf::Bildbreite),
-                        QImage::Format_RGB32);
-            bild.fill(Qt::white);
-            QPainter painter(&bild);
-            painter.setRenderHint(QPainter::Antialiasing);
-            Aufnahme<Blattflaeche> fenster(painter, blattbreite);
-            o.lauf.PictureDXF = &fenster;
-            o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
-            ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
-            painter.end();
-            bild.save(QStringLiteral("%1/%2-fenster-%3.png").arg(Ausgabeordner(), datei).arg(blattbreite));
-            EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
-            fensterstriche << fenster.striche;
-        }
-
-        QFile strom(o.lauf.Tempdateiname);
-        ASSERT_TRUE(strom.open(QIODevice::ReadOnly));
-        const QList<Entity> ents = Entities(strom.readAll());
-        strom.close();
-        ASSERT_GT(ents.size(), 20);
-
-        EXPECT_EQ(Rohrfehler(ents), QStringList());
-        const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
-        EXPECT_EQ(sv, anlage.sicherheitsventil);
-        if (anlage.art == u"Tr") {
-            EXPECT_FALSE(KaltwasserUmgehtDasGefaess(ents));
-        }
-        for (const QList<Strich>& striche : fensterstriche) {
-            EXPECT_EQ(Abweichungen(ents, striche), QStringList());
-            EXPECT_EQ(Schriftfehler(ents, striche), QStringList());
-        }
-
-        // The file, read by the independent reader.
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"),
-                                                         o.lauf.Ausgabedateiname, o.lauf.Tempdateiname});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-
-        // On paper: the same drawing, the labels of a kind of one size.
-        Aufnahmedrucker drucker;
-        setzeDrucker(&drucker);
-        Zeichenrecorder zweitbild(Schaltschemalauf::Bildhöhe);
-        o.lauf.PictureDXF = &zweitbild;
-        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
-        ASSERT_EQ(drucker.aufträge, 1);
-        EXPECT_EQ(Abweichungen(ents, drucker.striche), QStringList());
-        EXPECT_EQ(Schriftfehler(ents, drucker.striche), QStringList());
-
-        // A PDF of the sheet to look at.
-        PdfDrucker pdf(Ausgabeordner() + u'/' + datei + QStringLiteral(".pdf"));
-        setzeDrucker(&pdf);
-        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
-        setzeDrucker(nullptr);
-        EXPECT_EQ(pdf.aufträge, 1);
+        Prüfe(anlage);
     }
+}
+
+TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
+{
+    // The lower row (vessels, automats, add-on vessels, make-up) is built alike for heating and
+    // cooling and drawn at the same blocks: its symbols count for both.
+    const QSet<QString> unten{"Pravon.dxf",   "Sirtova.dxf",  "Mabrine.dxf",  "Bgefaess.dxf", "M80.dxf",
+                              "Mgefaess.dxf", "Mlieg.dxf",    "Mk.dxf",       "Mkbeil.dxf",   "Mkbeir.dxf",
+                              "Mp.dxf",       "Mp2.dxf",      "Mpbeistl.dxf", "Mpbeistr.dxf", "Kelmat.dxf",
+                              "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
+                              "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
+                              "Pm.dxf",       "Pa.dxf"};
+    const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf",
+                              "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf"};
+    const QMap<QString, QSet<QString>> jeArt{
+        {"He", kreis + QSet<QString>{"Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
+                                     "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf"}},
+        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf"}},
+        {"So", {"Solaranlage_DE.dxf"}},
+        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf"}},
+        {"Dr", {"Druckerh.dxf", "Quendod.dxf"}},
+    };
+    QMap<QString, QSet<QString>> gezeichnet;
+    for (const Anlage& anlage : AusgelegteAnlagen())
+        for (const QString& z : Symbolzeilen(anlage))
+            gezeichnet[anlage.art] << z.section(u'\t', 1, 1);
+    QSet<QString> alle{"Rahmen2.dxf"};
+    for (auto i = jeArt.begin(); i != jeArt.end(); ++i) {
+        SCOPED_TRACE(i.key().toStdString());
+        EXPECT_EQ(Sortiert(i.value() - gezeichnet[i.key()]), QStringList());
+        alle += i.value();
+    }
+    EXPECT_EQ(Sortiert(unten - (gezeichnet["He"] + gezeichnet["Kü"])), QStringList());
+    alle += unten;
+
+    // The lists above are the whole library: a new symbol file has to be drawn here too.
+    const QStringList dateien =
+        QDir(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf")).entryList({QStringLiteral("*.dxf")}, QDir::Files);
+    QSet<QString> bibliothek(dateien.begin(), dateien.end());
+    bibliothek.remove(QStringLiteral("DXF_GND1.dxf"));
+    EXPECT_EQ(Sortiert(bibliothek), Sortiert(alle));
 }

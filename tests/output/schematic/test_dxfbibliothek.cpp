@@ -154,8 +154,9 @@ TEST(DXFBibliothek, DateienFolgenDenRegelnDesLesers)
                 EXPECT_TRUE(code.match(c).hasMatch() && c.size() == 3) << datei.toStdString() << " [" << c.toStdString() << "]";
                 EXPECT_FALSE(w.contains(u',')) << datei.toStdString() << " " << w.toStdString();
                 if (c == u" 62") {
+                    // colours the window shows as the file does (cyan it shows black)
                     const int farbe = w.trimmed().toInt();
-                    EXPECT_TRUE(farbe >= 1 && farbe <= 6) << datei.toStdString();
+                    EXPECT_TRUE(farbe >= 1 && farbe <= 7 && farbe != 4) << datei.toStdString();
                 }
             }
             if (e.art == u"TEXT") {
@@ -221,12 +222,19 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         Zeichne(z, reihe == Reihe::Rahmen ? "0" : oben || reihe == Reihe::Eigenblock ? "2" : "101",
                 Ordner + u'/' + datei, strom);
         const Festkomma null;
-        // Upper row: a return stub from block 2 to block 3, low enough not to be shifted.
-        EXPECT_EQ(z.Last_X_1, oben ? F(1330) : null) << name;
+        // Upper row: a return stub from block 2 on into block 3, low enough not to be shifted.
+        EXPECT_EQ(z.Last_X_1, oben ? F(1370) : null) << name;
         EXPECT_EQ(z.Last_Y_1, oben ? F(1800) : null) << name;
-        // Lower row: the expansion header across block 101 to block 102.
-        const bool sammler = reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Nachspeiseautomat;
-        EXPECT_EQ(z.Last_X_2, sammler ? F(900) : null) << name;
+        // Lower row: the expansion header from the device's line in block 101 to the same place
+        // in block 102.
+        const bool sammler = reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
+                             reihe == Reihe::Nachspeiseautomat;
+        if (sammler) {
+            EXPECT_GT(z.Last_X_2, F(900)) << name;
+            EXPECT_LT(z.Last_X_2, F(1250)) << name;
+        } else {
+            EXPECT_EQ(z.Last_X_2, null) << name;
+        }
         EXPECT_EQ(z.Last_Y_2, sammler ? F(950) : null) << name;
         // Make-up: the second run's point above the header, inside the block.
         const bool nachspeisung = reihe == Reihe::Nachspeisung || reihe == Reihe::Nachspeiseautomat;

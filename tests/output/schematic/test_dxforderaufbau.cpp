@@ -24,15 +24,9 @@
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
+#include "Anlagenwert.h"
 
 namespace {
-
-// A value, an indexed value (1..6) or a method result, set by name.
-struct Wert {
-    const char* name;
-    VbVariant wert;
-    int index = 0;
-};
 
 // A data object of any type made of the names its builder reads (the other types' classes are
 // filled the same way through their registries where they have the names).
@@ -214,17 +208,9 @@ protected:
         GlobDatenHeizung h;
         ASSERT_EQ(h.Init(), 0);
         for (const Wert& w : werte)
-            schreibe(h, w);
+            Schreibe(h, w);
         h.schreibe(QStringLiteral("m_IstBerechnet"), true);
         h.schreibe(QStringLiteral("m_IstAusgelegt"), ausgelegt);
-    }
-    static void schreibe(GlobDaten& d, const Wert& w)
-    {
-        const QString n = QString::fromUtf8(w.name);
-        if (w.index > 0)
-            d.schreibe(n, {VbVariant(w.index)}, w.wert);
-        else
-            d.schreibe(n, w.wert);
     }
 
     MeldungsRecorder meldungen;
@@ -241,7 +227,7 @@ TEST_F(Schaltschema, HeizungMitDerEchtenDatenklasse)
         SCOPED_TRACE(f.name);
         GlobDatenHeizung h;
         for (const Wert& w : f.werte)
-            schreibe(h, w);
+            Schreibe(h, w);
         EXPECT_EQ(DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText), zeilen(f.erwartet));
         h.m_TerminateMitUpdate = false;
     }
@@ -253,7 +239,7 @@ TEST_F(Schaltschema, HostSonderfallZeichnetGruppe25)
     GlobDatenHeizung h;
     for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_Leist_m_value", 100, 1},
                                      {"m_Einzel_BehGesVol_m_value", 20, 1}, {"m_r_vges", 10}, {"m_GefaessGruppe", 8}})
-        schreibe(h, w);
+        Schreibe(h, w);
     const QStringList z = DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText);
     EXPECT_EQ(z.mid(z.size() - 1), zeilen({"100|Pravon.dxf|"}));
     h.schreibe(QStringLiteral("m_r_vges"), 30);  // more than the boilers hold: no vessel line
@@ -454,7 +440,7 @@ TEST_F(Schaltschema, HostModusNimmtDasHeizungsobjektDesHauptfenstersOhneInit)
     auto h = std::make_shared<GlobDatenHeizung>();
     h->m_TerminateMitUpdate = false;
     for (const Wert& w : QList<Wert>{{"m_Leist_ges", 70.0}, {"m_IstBerechnet", true}, {"m_IstAusgelegt", true}})
-        schreibe(*h, w);
+        Schreibe(*h, w);
     zustand().g_heizdat = h;
     ASSERT_TRUE(DXFOrderAufbau().AufbauOrderdatei());
     EXPECT_TRUE(inhalt().contains("1\tKessel.dxf\t70 kW\t"));
