@@ -4,6 +4,7 @@
 //   bench_artikeldatenbank [ordner]        makes the files (in ordner, kept) and measures them
 //   bench_artikeldatenbank start <datei>   one start with datei as the user's article database,
 //                                          to be measured from outside (/usr/bin/time -v)
+//   bench_artikeldatenbank lies <datei>    one read-in of datei, the same
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,8 @@ int main(int argc, char** argv)
         const Programmordner p(args[2]);
         return p.bereit ? starte(p.pfade) : 2;
     }
+    if (args.size() == 3 && args[1] == QLatin1String("lies"))
+        return lies(args[2]);
 
     QTemporaryDir temp;
     const QString ordner = args.size() > 1 ? args[1] : temp.path();
