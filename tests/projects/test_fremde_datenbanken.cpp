@@ -77,24 +77,11 @@ struct Lauf {
     Bericht bericht;
 };
 
-// This process's resident memory.
-long rssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& zeile : f.readAll().split('\n'))
-        if (zeile.startsWith("VmRSS:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 // Runs arbeit in a child process, which has this process's state and files (as the user nobody
 // when asked); ends it when it runs too long or grows too large. Time, peak memory and the
 // child's report.
 Lauf imKind(const std::function<Bericht()>& arbeit, bool alsNobody)
 {
-    const long eltern = rssKb();
     const Kindlauf k = ImKindLauf(
         [&] {
             if (alsNobody && !WerdeNobody())
@@ -108,7 +95,7 @@ Lauf imKind(const std::function<Bericht()>& arbeit, bool alsNobody)
     Lauf lauf;
     lauf.beendet = k.beendet;
     lauf.sekunden = k.sekunden;
-    lauf.mehrKb = k.maxRssKb - eltern;
+    lauf.mehrKb = k.maxRssKb - k.elternKb;
     if (lauf.beendet) {
         QDataStream s(k.antwort);
         s >> lauf.bericht;
@@ -336,6 +323,16 @@ protected:
     {
         return QDir(Datenordner(ordner.path())).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
+    // What "Daten" should hold: the project database and the article database under its name,
+    // with the companions given.
+    static QStringList datenMit(const QString& artikeldatenbank, const QStringList& begleiter)
+    {
+        QStringList erwartet{artikeldatenbank, QStringLiteral("Projektverwaltung.db")};
+        for (const QString& endung : begleiter)
+            erwartet << artikeldatenbank + endung;
+        erwartet.sort();
+        return erwartet;
+    }
 
     // The data folder read-only for the user nobody, everything else readable by everyone.
     void nurLesbarFürNobody()
@@ -448,11 +445,7 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
             EXPECT_EQ(b.mwst, 19.0);
             EXPECT_FALSE(QFileInfo::exists(eigene));
             EXPECT_EQ(prüfsumme(abgelegt), eigeneVorher);
-            QStringList erwartet{QStringLiteral("Artikeld.db.abgelegt"), QStringLiteral("Projektverwaltung.db")};
-            for (const QString& endung : begleiter)
-                erwartet << QStringLiteral("Artikeld.db.abgelegt") + endung;
-            erwartet.sort();
-            EXPECT_EQ(daten(), erwartet);
+            EXPECT_EQ(daten(), datenMit(QStringLiteral("Artikeld.db.abgelegt"), begleiter));
         };
     };
     // A sound file: read in, or used from the start on, without a word.
@@ -475,11 +468,7 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
             EXPECT_EQ(b.artikelquelle, ausgeliefert);
             EXPECT_EQ(b.währung, QStringLiteral("EUR"));
             EXPECT_EQ(prüfsumme(eigene), eigeneVorher);
-            QStringList erwartet{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")};
-            for (const QString& endung : begleiter)
-                erwartet << QStringLiteral("Artikeld.db") + endung;
-            erwartet.sort();
-            EXPECT_EQ(daten(), erwartet);
+            EXPECT_EQ(daten(), datenMit(QStringLiteral("Artikeld.db"), begleiter));
         };
     };
     // The project database stays as it was and the program ends with the reason.
