@@ -15,6 +15,8 @@
 #include <climits>
 #include <cstring>
 #include <dirent.h>
+#include <grp.h>
+#include <pwd.h>
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -44,6 +46,7 @@ constexpr int TextNameNichtWiedergebbar = 2964;
 constexpr int TextOrdnerAmZiel = 2965;
 constexpr int TextFremderLink = 2990;
 constexpr int TextAltNichtZurück = 2991;
+constexpr int TextBesitzBleibtNicht = 3206;
 constexpr int MaxLinks = 40;  // as the system follows them
 
 QByteArray zufallsteil()
@@ -117,6 +120,41 @@ QString text(int id)
     return LadeText(zustand().Sprachoffset + id);
 }
 
+QString benutzername(uid_t uid)
+{
+    const passwd* p = ::getpwuid(uid);
+    return p ? QString::fromLocal8Bit(p->pw_name) : QString::number(uid);
+}
+
+QString gruppenname(gid_t gid)
+{
+    const group* g = ::getgrgid(gid);
+    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
+}
+
+bool inGruppe(uid_t uid, gid_t gid)
+{
+    const passwd* p = ::getpwuid(uid);
+    if (!p)
+        return false;
+    const QByteArray name(p->pw_name);
+    int anzahl = 64;
+    QList<gid_t> gruppen(anzahl);
+    while (::getgrouplist(name.constData(), p->pw_gid, gruppen.data(), &anzahl) < 0)
+        gruppen.resize(anzahl);
+    return gruppen.first(anzahl).contains(gid);
+}
+
+// Whether the user may do what recht asks (read 4, write 2) with a file of that owner, group and
+// mode.
+bool darf(uid_t nutzer, uid_t besitzer, gid_t gruppe, mode_t modus, mode_t recht)
+{
+    if (nutzer == 0)
+        return true;
+    const mode_t bits = nutzer == besitzer ? modus >> 6 : inGruppe(nutzer, gruppe) ? modus >> 3 : modus;
+    return (bits & recht) == recht;
+}
+
 }  // namespace
 
 const QString& Dateischreiber::Tempmuster()
@@ -184,6 +222,8 @@ bool Dateischreiber::prüfeZiel()
         return scheitern(text(TextOrdnerAmZiel));
     // Only the permissions: a set-user-ID or set-group-ID bit does not pass to new content.
     m_modus = alt.st_mode & 0777;
+    m_besitzer = alt.st_uid;
+    m_gruppe = alt.st_gid;
     if ((alt.st_mode & 0222) == 0)
         return scheitern(text(TextSchreibgeschützt));
     if (::faccessat(AT_FDCWD, m_pfad.constData(), W_OK, AT_EACCESS) != 0) {
@@ -194,10 +234,29 @@ bool Dateischreiber::prüfeZiel()
     return true;
 }
 
-// The new file takes the mode of the one it replaces.
+// The new file takes the owner, group and mode of the one it replaces. Only root gives a file
+// away, and a user may give it only a group of his own: where that is refused, the old owner and
+// the old group must keep through the bits that apply to them now what they could do with the
+// file, or the file is not replaced.
 bool Dateischreiber::nimmModus(int fd)
 {
-    return !m_altVorhanden || ::fchmod(fd, m_modus) == 0 || scheitern("fchmod", errno);
+    if (!m_altVorhanden)
+        return true;
+    struct stat neu {};
+    if (::fstat(fd, &neu) != 0)
+        return scheitern("fstat", errno);
+    if ((neu.st_uid != m_besitzer || neu.st_gid != m_gruppe) && ::fchown(fd, m_besitzer, m_gruppe) != 0) {
+        if (errno != EPERM)
+            return scheitern("fchown", errno);
+        if (neu.st_gid != m_gruppe && ::fchown(fd, uid_t(-1), m_gruppe) == 0)
+            neu.st_gid = m_gruppe;
+        const mode_t besitzerrechte = (m_modus >> 6) & 06;
+        const mode_t gruppenrechte = (m_modus >> 3) & 06;
+        if (!darf(m_besitzer, neu.st_uid, neu.st_gid, m_modus, besitzerrechte)
+            || (neu.st_gid != m_gruppe && (m_modus & gruppenrechte) != gruppenrechte))
+            return scheitern(FormatText(text(TextBesitzBleibtNicht), {benutzername(m_besitzer), gruppenname(m_gruppe)}));
+    }
+    return ::fchmod(fd, m_modus) == 0 || scheitern("fchmod", errno);
 }
 
 // Temporary files of this target left by a run that ended while writing it (the program runs

@@ -26,8 +26,10 @@ Dateiaufrufe& dateiaufrufe();
 // to the folder's owner, as the system's protected-symlinks rule has it. An existing target this
 // user may not write, or that allows writing to nobody, is refused before anything is written.
 // The data go into a temporary file beside the real file ("<name>.kelvor-XXXXXX.tmp"); every
-// write is checked, the file takes the old one's permission bits, is synced, renamed over the
-// real file and the folder synced. Any failure removes the temporary file and leaves the target
+// write is checked, the file takes the old one's owner, group and permission bits (where the
+// system refuses owner or group, the old owner and group must keep their access through the
+// bits that then apply, or nothing is replaced), is synced, renamed over the real file and the
+// folder synced. Any failure removes the temporary file and leaves the target
 // as it was; fehler() then holds the reason. When only the folder sync failed, the file is in
 // place: abschließen() succeeds and the user is told once that the system could not confirm it
 // on disk. When the folder refuses the temporary file but the target may be written, the data
@@ -85,6 +87,8 @@ private:
     bool m_fertig = false;
     bool m_altVorhanden = false;
     mode_t m_modus = 0666;
+    uid_t m_besitzer = 0;
+    gid_t m_gruppe = 0;
     // Writing in place: the target's old content and the new data.
     bool m_amPlatz = false;
     QByteArray m_alt;

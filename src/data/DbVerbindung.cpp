@@ -549,11 +549,15 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         v->m_schluessel = schluessel;
         v->m_nurLesen = nurLesen;
         if (!nurLesen && !zustand().Projekt_Data_Source.isEmpty()
-            && QFileInfo(zustand().Projekt_Data_Source).canonicalFilePath() == info.canonicalFilePath()
-            && Instanzsperre::Nehmen(pfad, Instanzsperre::Art::Geteilt, 1000, v->m_sperre)
-                   == Instanzsperre::Ergebnis::Belegt) {
-            setzeFehler(fehler, text(3121));
-            return nullptr;
+            && QFileInfo(zustand().Projekt_Data_Source).canonicalFilePath() == info.canonicalFilePath()) {
+            // Without the hold a compaction of another instance could replace the file under it.
+            QString grund;
+            switch (Instanzsperre::Nehmen(pfad, Instanzsperre::Art::Geteilt, 1000, v->m_sperre, &grund)) {
+            case Instanzsperre::Ergebnis::Gehalten: break;
+            case Instanzsperre::Ergebnis::Belegt: return scheitert(text(3121));
+            case Instanzsperre::Ergebnis::Fehler:
+                return scheitert(text(3200, {info.canonicalFilePath(), grund}));
+            }
         }
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), v->m_name);

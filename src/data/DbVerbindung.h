@@ -44,7 +44,8 @@ public:
     // Opens (or shares) the file and checks the password; nullptr with a description when the
     // file is missing, cannot be opened, is in use by another program or the password does not
     // fit. A writable connection to the project database holds the instances' shared hold on it
-    // (Instanzsperre) while it is open, waiting a moment while a compaction holds it alone.
+    // (Instanzsperre) while it is open, waiting a moment while a compaction holds it alone; when
+    // the hold cannot be taken, the file is not opened and the description names the cause.
     static std::shared_ptr<DbVerbindung> Öffnen(const QString& pfad, const QString& passwort,
                                                 QString* fehler = nullptr);
     // Why a file from outside was not opened.

@@ -13,17 +13,34 @@
 #include "data/Projektdateien.h"
 #include "base/Programmzustand.h"
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 
-// The copy opens as a file from outside with the project database's password, and its pages are
-// sound.
-bool KopieIntakt(const QString& kopie)
+QString text(int id, const QList<VbVariant>& werte = {})
 {
-    const std::shared_ptr<DbVerbindung> v = DbVerbindung::ÖffnenVonAußen(kopie, Kennwort::Projektdatenbank, {});
+    return FormatText(LadeText(zustand().Sprachoffset + id), werte);
+}
+
+QString systemfehler(int fehlernummer)
+{
+    return QString::fromLocal8Bit(std::strerror(fehlernummer));
+}
+
+// The copy opens as a file from outside with the project database's password, and its pages are
+// sound; else the reason.
+QString KopieBefund(const QString& kopie)
+{
+    QString fehler;
+    const std::shared_ptr<DbVerbindung> v = DbVerbindung::ÖffnenVonAußen(kopie, Kennwort::Projektdatenbank, {}, &fehler);
     if (!v)
-        return false;
+        return fehler;
     QSqlQuery q(v->db());
-    return q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() && q.value(0).toString() == QLatin1String("ok");
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+        return DbVerbindung::Grund(q.lastError());
+    return q.value(0).toString() == QLatin1String("ok") ? QString() : q.value(0).toString();
 }
 
 }  // namespace
@@ -37,49 +54,67 @@ bool Datenbankkomprimierung::DatenbankKomprimieren()
 {
     const QString quelle = zustand().Projekt_Data_Source;
     const QString kopie = Arbeitskopie(quelle);
-    if (!QFileInfo(quelle).isFile())
+    m_grund.clear();
+    const auto scheitert = [&](const QString& grund) {
+        zustand().ErrorCancel = false;
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3201), QDir::toNativeSeparators(quelle),
+                grund.isEmpty() ? text(3207) : grund);
         return false;
+    };
+    if (!QFileInfo(quelle).isFile())
+        return scheitert(text(3161, {QDir::toNativeSeparators(quelle)}));
+    // Its own connection would go on writing into the replaced file.
+    if (DbVerbindung::IstOffen(quelle))
+        return scheitert(text(3202));
     // Another instance that has the database open would go on writing into the replaced file; one
     // that opens it meanwhile waits until the copy lies in its place.
     std::unique_ptr<Instanzsperre> allein;
-    const Instanzsperre::Ergebnis sperre = Instanzsperre::Nehmen(quelle, Instanzsperre::Art::Allein, 0, allein);
-    if (sperre == Instanzsperre::Ergebnis::Belegt && !DbVerbindung::IstOffen(quelle)) {
+    QString grund;
+    switch (Instanzsperre::Nehmen(quelle, Instanzsperre::Art::Allein, 0, allein, &grund)) {
+    case Instanzsperre::Ergebnis::Gehalten: break;
+    case Instanzsperre::Ergebnis::Belegt:
         zustand().ErrorCancel = false;
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3120),
-                QDir::toNativeSeparators(quelle));
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3120), QDir::toNativeSeparators(quelle));
+        return false;
+    case Instanzsperre::Ergebnis::Fehler: return scheitert(text(3203, {grund}));
     }
-    if (sperre != Instanzsperre::Ergebnis::Gehalten)
-        return false;
     // A copy left by an earlier run goes first; one that cannot be deleted ends the run.
-    if (QFileInfo::exists(kopie) && !QFile::remove(kopie))
-        return false;
+    const QByteArray kopiename = QFile::encodeName(kopie);
+    if (::unlink(kopiename.constData()) != 0 && errno != ENOENT)
+        return scheitert(text(3204, {QDir::toNativeSeparators(kopie), systemfehler(errno)}));
     if (!Komprimieren(quelle, kopie) || !Ersetzen(kopie, quelle)) {
         QFile::remove(kopie);
-        return false;
+        return scheitert(m_grund);
     }
     return true;
 }
 
 bool Datenbankkomprimierung::Komprimieren(const QString& quelle, const QString& kopie)
 {
-    // Whoever holds the database open would go on writing into the replaced file.
-    if (DbVerbindung::IstOffen(quelle))
-        return false;
-    bool ok = false;
     {
-        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(quelle, Kennwort::Projektdatenbank);
+        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(quelle, Kennwort::Projektdatenbank, &m_grund);
         if (!v)
             return false;
         QSqlQuery q(v->db());
         q.prepare(QStringLiteral("VACUUM INTO ?"));
         q.addBindValue(kopie);
-        ok = q.exec();
-        q.finish();
+        if (!q.exec()) {
+            m_grund = DbVerbindung::Grund(q.lastError());
+            return false;
+        }
     }
-    return ok && KopieIntakt(kopie);
+    if (const QString befund = KopieBefund(kopie); !befund.isEmpty()) {
+        m_grund = text(3205, {QDir::toNativeSeparators(kopie), befund});
+        return false;
+    }
+    return true;
 }
 
 bool Datenbankkomprimierung::Ersetzen(const QString& kopie, const QString& ziel)
 {
-    return Dateischreiber(ziel).übernehmen(kopie);
+    Dateischreiber schreiber(ziel);
+    if (schreiber.übernehmen(kopie))
+        return true;
+    m_grund = schreiber.fehler();
+    return false;
 }

@@ -2,24 +2,34 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlQuery>
-
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
-
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "ProjekteFixture.h"
-#include "data/DbVerbindung.h"
-#include "data/Kennwort.h"
-#include "data/Tabellenaufbau.h"
-#include "data/datenbank.h"
+#include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
-#include "projects/Datenbankkomprimierung.h"
 #include "base/Programmzustand.h"
+#include "data/DbVerbindung.h"
+#include "data/Instanzsperre.h"
+#include "data/Kennwort.h"
+#include "data/datenbank.h"
+#include "projects/Datenbankkomprimierung.h"
+#include "support/ImKind.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -29,21 +39,169 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString systemfehler(int nummer)
+{
+    return QString::fromLocal8Bit(std::strerror(nummer));
+}
+
+// Owner, group and mode of a file.
+struct Besitz {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    mode_t modus = 0;
+    bool operator==(const Besitz&) const = default;
+};
+
+void PrintTo(const Besitz& b, std::ostream* os)
+{
+    *os << b.uid << ':' << b.gid << " 0" << std::oct << b.modus << std::dec;
+}
+
+Besitz besitz(const QString& pfad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {};
+    return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
+}
+
+// This process becomes the user "nobody" (a child that stands for another user's instance).
+bool werdeNobody()
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return AlsAndererNutzer::Ids(uid, gid) && ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0
+           && ::setresuid(uid, uid, uid) == 0;
+}
+
+// Everyone may reach the folder; it and the files in it belong to "nobody" (only root can do this).
+bool übergibAnNobody(const QString& ordner)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (::geteuid() != 0 || !AlsAndererNutzer::Ids(uid, gid))
+        return false;
+    for (QDir d(ordner); !d.isRoot(); d.cdUp()) {
+        struct stat st {};
+        const QByteArray o = QFile::encodeName(d.absolutePath());
+        if (::stat(o.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
+            ::chmod(o.constData(), (st.st_mode & 07777) | S_IXOTH);
+    }
+    bool ok = ::chown(QFile::encodeName(ordner).constData(), uid, gid) == 0;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files))
+        ok = ok && ::chown(QFile::encodeName(f.absoluteFilePath()).constData(), uid, gid) == 0;
+    return ok;
+}
+
 // A compaction whose steps a test can replace.
 class Gestört : public Datenbankkomprimierung {
 public:
-    std::function<bool(const QString&, const QString&)> komprimieren;
+    std::function<void()> währenddessen;   // before the copy, the hold taken
+    std::function<void()> vorDemErsetzen;  // the copy made
     std::function<bool(const QString&, const QString&)> ersetzen;
 
 protected:
     bool Komprimieren(const QString& quelle, const QString& kopie) override
     {
-        return komprimieren ? komprimieren(quelle, kopie) : Datenbankkomprimierung::Komprimieren(quelle, kopie);
+        if (währenddessen)
+            währenddessen();
+        return Datenbankkomprimierung::Komprimieren(quelle, kopie);
     }
     bool Ersetzen(const QString& kopie, const QString& ziel) override
     {
+        if (vorDemErsetzen)
+            vorDemErsetzen();
         return ersetzen ? ersetzen(kopie, ziel) : Datenbankkomprimierung::Ersetzen(kopie, ziel);
     }
+};
+
+// Another instance of the program in a child process, set up by einrichten (its environment, its
+// user): it opens the database as the program does and keeps it open; each Speichern saves
+// JeRunde projects, one commit each, and returns once they are stored or refused. A refused save
+// does not end it, as it does not end the program; its exit status counts them.
+class AndereInstanz {
+public:
+    static constexpr int JeRunde = 25;
+
+    AndereInstanz(const QString& db, const std::function<bool()>& einrichten)
+    {
+        int hin[2], zurück[2];
+        if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
+            return;
+        m_kind = ::fork();
+        if (m_kind == 0) {
+            ::close(hin[1]);
+            ::close(zurück[0]);
+            arbeite(db, einrichten, hin[0], zurück[1]);
+        }
+        ::close(hin[0]);
+        ::close(zurück[1]);
+        m_hin = hin[1];
+        m_zurück = zurück[0];
+    }
+    ~AndereInstanz() { Beenden(); }
+
+    pid_t pid() const { return m_kind; }
+    // Waits until the database is open in the other instance.
+    bool bereit()
+    {
+        char c = 0;
+        if (!m_bereit)
+            m_bereit = m_kind > 0 && ::read(m_zurück, &c, 1) == 1 && c == 'b';
+        return m_bereit;
+    }
+    bool Speichern()
+    {
+        char c = 'w';
+        return ::write(m_hin, &c, 1) == 1 && ::read(m_zurück, &c, 1) == 1 && c == '+';
+    }
+    // The child's exit status (0: every save went through).
+    int Beenden()
+    {
+        if (m_kind <= 0)
+            return -1;
+        ::close(m_hin);
+        ::close(m_zurück);
+        int status = 0;
+        ::waitpid(m_kind, &status, 0);
+        m_kind = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    [[noreturn]] static void arbeite(const QString& db, const std::function<bool()>& einrichten, int hin, int zurück)
+    {
+        if (einrichten && !einrichten())
+            ::_exit(3);
+        QString fehler;
+        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
+        char c = 'b';
+        if (!v) {
+            std::fprintf(stderr, "%s\n", qPrintable(fehler));
+            ::_exit(1);
+        }
+        if (::write(zurück, &c, 1) != 1)
+            ::_exit(4);
+        QSqlQuery q(v->db());
+        q.prepare(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES (?, 'He')"));
+        int abgelehnt = 0;
+        for (int nr = 0; ::read(hin, &c, 1) == 1;) {
+            for (int i = 0; i < JeRunde; ++i) {
+                q.bindValue(0, QStringLiteral("Z%1").arg(nr++, 4, 10, QLatin1Char('0')));
+                if (!q.exec() && abgelehnt++ == 0)
+                    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            }
+            c = '+';
+            if (::write(zurück, &c, 1) != 1)
+                ::_exit(4);
+        }
+        ::_exit(std::min(abgelehnt, 100));
+    }
+
+    pid_t m_kind = -1;
+    int m_hin = -1;
+    int m_zurück = -1;
+    bool m_bereit = false;
 };
 
 class Komprimierung : public Projekte {
@@ -68,9 +226,25 @@ protected:
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("komprimierung_test"));
         kopie = Datenbankkomprimierung::Arbeitskopie(db);
+        daten = QFileInfo(db).absolutePath();
+    }
+    // The one message of a failed compaction, with its cause.
+    void erwarteFehlschlag(const QString& grund)
+    {
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        const MeldungsBox& b = meldungen.boxen.first();
+        EXPECT_EQ(b.textIds, QList<int>{3201});
+        EXPECT_TRUE(b.text.contains(QDir::toNativeSeparators(zustand().Projekt_Data_Source))) << b.text.toStdString();
+        EXPECT_TRUE(b.text.contains(ErsetzeZeilenumbruch(grund))) << b.text.toStdString() << "\nerwartet: " << grund.toStdString();
     }
     QString kopie;
+    QString daten;
 };
+
+QString text(int id, const QList<VbVariant>& werte = {})
+{
+    return FormatText(LadeText(id), werte);
+}
 
 }  // namespace
 
@@ -103,37 +277,35 @@ TEST_F(Komprimierung, ErsetztDieDatenbankDurchIhreKompakteKopieMitGleichemInhalt
     EXPECT_EQ(tab.OpenTab(db, QStringLiteral("Select * From ProjekteTabelle"), 3, Kennwort::Projektdatenbank, true), 0);
 }
 
-TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatz)
+// Every failure leaves the database as it was and no working copy, and names its cause.
+TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGrund)
 {
+    struct Umstände {
+        std::unique_ptr<datenbank> offen;
+        std::unique_ptr<Schreibfehler> schreibfehler;
+    };
     struct Fall {
         const char* name;
-        std::function<void(Gestört&, std::unique_ptr<datenbank>&)> vorbereiten;
+        std::function<void(Umstände&)> vorbereiten;
+        QString grund;
         bool kopieBleibt;  // the obstacle itself (a folder of the working copy's name)
     };
     const Fall fälle[] = {
-        {"Kopie bricht mitten im Schreiben ab",
-         [](Gestört& k, std::unique_ptr<datenbank>&) {
-             k.komprimieren = [](const QString&, const QString& kopie) {
-                 QFile f(kopie);
-                 f.open(QIODevice::WriteOnly);
-                 f.write("SQLite format 3");
-                 return false;
-             };
-         },
-         false},
-        {"Umbenennen scheitert", [](Gestört& k, std::unique_ptr<datenbank>&) { k.ersetzen = [](auto&, auto&) { return false; }; },
-         false},
+        {"Umbenennen scheitert",
+         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO); },
+         QStringLiteral("rename: ") + systemfehler(EIO), false},
         {"alte Arbeitskopie nicht löschbar",
-         [this](Gestört&, std::unique_ptr<datenbank>&) { ASSERT_TRUE(QDir().mkpath(kopie + QStringLiteral("/x"))); }, true},
-        {"Datenbank anderswo geöffnet",
-         [this](Gestört&, std::unique_ptr<datenbank>& offen) {
-             offen = std::make_unique<datenbank>();
-             ASSERT_EQ(offen->OpenTab(db, QStringLiteral("Select * From ProjekteTabelle"), 2,
-                                      Kennwort::Projektdatenbank, true), 0);
+         [this](Umstände&) { ASSERT_TRUE(QDir().mkpath(kopie + QStringLiteral("/x"))); },
+         text(3204, {kopie, systemfehler(EISDIR)}), true},
+        {"Datenbank im Programm selbst geöffnet",
+         [this](Umstände& u) {
+             u.offen = std::make_unique<datenbank>();
+             ASSERT_EQ(u.offen->OpenTab(db, QStringLiteral("Select * From ProjekteTabelle"), 2,
+                                        Kennwort::Projektdatenbank, true), 0);
          },
-         false},
+         text(3202), false},
         {"falsches Kennwort",
-         [this](Gestört&, std::unique_ptr<datenbank>&) {
+         [this](Umstände&) {
              QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kennwort_test"));
              d.setDatabaseName(db);
              ASSERT_TRUE(d.open());
@@ -142,84 +314,284 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatz)
              d = QSqlDatabase();
              QSqlDatabase::removeDatabase(QStringLiteral("kennwort_test"));
          },
-         false},
+         text(3163), false},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         QDir(kopie).removeRecursively();
-        Gestört k;
-        std::unique_ptr<datenbank> offen;
-        f.vorbereiten(k, offen);
+        meldungen.leeren();
+        Umstände u;
+        f.vorbereiten(u);
         const QByteArray vorher = lies(db);
-        EXPECT_FALSE(k.DatenbankKomprimieren());
-        offen.reset();
+        EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+        if (u.schreibfehler) {
+            EXPECT_EQ(u.schreibfehler->fehlgeschlagen, 1);
+        }
+        u = {};
         EXPECT_EQ(lies(db), vorher);
         EXPECT_EQ(QFileInfo::exists(kopie), f.kopieBleibt);
-        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+        erwarteFehlschlag(f.grund);
     }
-    // Without a database nothing is done.
+    // Without a database nothing is done, and that is said.
     QDir(kopie).removeRecursively();
+    meldungen.leeren();
     ASSERT_TRUE(QFile::remove(db));
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
     EXPECT_FALSE(QFileInfo::exists(db));
     EXPECT_FALSE(QFileInfo::exists(kopie));
+    erwarteFehlschlag(text(3161, {db}));
 }
 
-// Another instance keeps the database open and saves projects, one commit each, while this one
-// compacts: every compaction is refused and says why, and every project the other one saved is
-// there. Once the other instance has ended, the compaction runs.
-TEST_F(Komprimierung, AnderesProgrammMitOffenerDatenbankVerliertNichts)
+// On a full disk the copy cannot be written: the database stays, no part of the copy is left,
+// and the cause is named.
+TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
 {
-    constexpr int anzahl = 300;
-    const int vorher = nummern().size();
-    int rohr[2];
-    ASSERT_EQ(::pipe(rohr), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        ::close(rohr[0]);
-        const auto melde = [&](char c) { return ::write(rohr[1], &c, 1) == 1; };
-        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank);
-        if (!v || !melde('b'))
-            ::_exit(1);
-        QSqlQuery q(v->db());
-        q.prepare(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES (?, 'He')"));
-        for (int i = 0; i < anzahl; ++i) {
-            q.bindValue(0, QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0')));
-            if (!q.exec() || !melde('+')) {
-                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-                ::_exit(2);
-            }
-        }
-        ::_exit(0);
-    }
-    ::close(rohr[1]);
-    char c = 0;
-    ASSERT_EQ(::read(rohr[0], &c, 1), 1);
-    ASSERT_EQ(c, 'b');
-    // Until the last save is reported, the other instance holds its connection open.
-    int versuche = 0, gespeichert = 0, status = 0;
-    for (bool läuft = true; läuft && gespeichert < anzahl;) {
-        EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
-        ++versuche;
-        do
-            läuft = ::read(rohr[0], &c, 1) == 1;
-        while (läuft && ++gespeichert % 50 != 0);
-    }
-    ::close(rohr[0]);
-    ::waitpid(kind, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "Speichern des anderen Programms gescheitert";
-    EXPECT_EQ(nummern().size(), vorher + anzahl);
-    ASSERT_GT(versuche, 0);
-    EXPECT_EQ(meldungen.boxen.size(), versuche) << texte(meldungen);
-    for (const MeldungsBox& b : meldungen.boxen)
-        EXPECT_EQ(b.textIds, QList<int>{3120});
-    EXPECT_FALSE(QFileInfo::exists(kopie));
+    KleinesDateisystem platte("2m");
+    if (!platte.bereit())
+        GTEST_SKIP() << "kein tmpfs";
+    const QString quelle = platte.pfad(QStringLiteral("Projektverwaltung.db"));
+    ASSERT_TRUE(QFile::copy(db, quelle));
+    zustand().Projekt_Data_Source = quelle;
+    platte.füllen();
+    const QByteArray vorher = lies(quelle);
+    EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    EXPECT_EQ(lies(quelle), vorher);
+    EXPECT_FALSE(QFileInfo::exists(Datenbankkomprimierung::Arbeitskopie(quelle)));
+    erwarteFehlschlag(QStringLiteral("Der Datenträger der Datenbank ist voll"));
+    zustand().Projekt_Data_Source = db;
+}
 
-    meldungen.boxen.clear();
-    const QStringList alles = inhalt(db);
-    EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren());
-    EXPECT_EQ(inhalt(db), alles);
-    EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+// Another instance keeps the database open and saves projects, each with its own commit, while
+// this one compacts: once after each compaction attempt has returned, and once more should an
+// attempt get as far as to have its copy made (where a save would go into the file about to be
+// replaced). Each attempt is refused and says why, and every project the other instance saved is
+// there, whatever environment or user it runs with. Once it has ended, the compaction runs and
+// the database keeps its owner, group and mode.
+TEST_F(Komprimierung, AndereInstanzVerliertNichts)
+{
+    constexpr int runden = 4;
+    const QString umgebung = ordner.filePath(QStringLiteral("umgebung"));
+    struct Fall {
+        const char* name;
+        std::function<bool()> vorbereiten;  // here, before the other instance starts
+        std::function<bool()> imKind;       // in the other instance, before it opens the database
+    };
+    const Fall fälle[] = {
+        {"gleiche Umgebung", nullptr, nullptr},
+        {"eigener Laufzeitordner",
+         [&] {
+             return QDir(umgebung).mkpath(QStringLiteral("run")) && QDir(umgebung).mkpath(QStringLiteral("tmp"))
+                    && QDir(umgebung).mkpath(QStringLiteral("home"));
+         },
+         [&] {
+             return ::setenv("XDG_RUNTIME_DIR", qPrintable(umgebung + QStringLiteral("/run")), 1) == 0
+                    && ::setenv("TMPDIR", qPrintable(umgebung + QStringLiteral("/tmp")), 1) == 0
+                    && ::setenv("HOME", qPrintable(umgebung + QStringLiteral("/home")), 1) == 0;
+         }},
+        {"anderer Benutzer", [&] { return übergibAnNobody(daten); }, werdeNobody},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        if (f.vorbereiten && !f.vorbereiten()) {
+            std::printf("[ ÜBERSPRUNGEN ] %s: nur als root mit einem Benutzer nobody\n", f.name);
+            continue;
+        }
+        meldungen.leeren();
+        const Besitz vorher = besitz(db);
+        const qsizetype zeilen = nummern().size();
+        AndereInstanz andere(db, f.imKind);
+        ASSERT_TRUE(andere.bereit());
+        int gespeichert = 0;
+        Gestört k;
+        k.vorDemErsetzen = [&] { gespeichert += andere.Speichern(); };
+        for (int r = 0; r < runden; ++r) {
+            EXPECT_FALSE(k.DatenbankKomprimieren());
+            gespeichert += andere.Speichern();
+        }
+        EXPECT_EQ(andere.Beenden(), 0) << "abgelehnte Speichervorgänge der anderen Instanz";
+        EXPECT_EQ(nummern().size(), zeilen + gespeichert * AndereInstanz::JeRunde);
+        EXPECT_EQ(gespeichert, runden);
+        EXPECT_EQ(meldungen.boxen.size(), runden) << texte(meldungen);
+        for (const MeldungsBox& b : meldungen.boxen)
+            EXPECT_EQ(b.textIds, QList<int>{3120});
+        EXPECT_FALSE(QFileInfo::exists(kopie));
+
+        meldungen.leeren();
+        const QStringList alles = inhalt(db);
+        EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren());
+        EXPECT_EQ(inhalt(db), alles);
+        EXPECT_EQ(besitz(db), vorher);
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    }
+}
+
+// An instance that opens the database while a compaction holds it waits, and then holds the
+// file that lies in the database's place, not the one it found there: the next compaction is
+// refused and nothing it saves is lost.
+TEST_F(Komprimierung, WartendeInstanzHältDieNeueDatei)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(db).canonicalFilePath());
+    // The other instance starts before the compaction (a child made later would share its hold);
+    // told to, it waits up to a minute for the hold, as long as the copy may take here, and then
+    // holds the database by that hold alone.
+    int los[2];
+    ASSERT_EQ(::pipe(los), 0);
+    std::unique_ptr<Instanzsperre> wartend;
+    const auto warte = [&] {
+        char c = 0;
+        const bool gehalten = ::read(los[0], &c, 1) == 1
+                              && Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 60000, wartend)
+                                     == Instanzsperre::Ergebnis::Gehalten;
+        zustand().Projekt_Data_Source.clear();
+        return gehalten;
+    };
+    auto andere = std::make_unique<AndereInstanz>(db, warte);
+    ::close(los[0]);
+    // It has the old file open while the compaction holds it.
+    const auto hatDateiOffen = [&](pid_t pid) {
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char ziel[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), ziel, sizeof ziel);
+            if (n > 0 && QByteArray(ziel, n) == name)
+                return true;
+        }
+        return false;
+    };
+    bool wartet = false;
+    Gestört k;
+    k.währenddessen = [&] {
+        const char c = 'g';
+        ASSERT_EQ(::write(los[1], &c, 1), 1);
+        for (int i = 0; i < 3000 && !wartet; ++i) {
+            wartet = hatDateiOffen(andere->pid());
+            QThread::msleep(10);
+        }
+    };
+    EXPECT_TRUE(k.DatenbankKomprimieren()) << texte(meldungen);
+    ::close(los[1]);
+    EXPECT_TRUE(wartet);
+    ASSERT_TRUE(andere->bereit());
+    const qsizetype zeilen = nummern().size();
+    EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    ASSERT_TRUE(andere->Speichern());
+    EXPECT_EQ(andere->Beenden(), 0);
+    EXPECT_EQ(nummern().size(), zeilen + AndereInstanz::JeRunde);
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{3120});
+}
+
+// Another account (root) compacts the database of "nobody": it stays nobody's with its mode, and
+// nobody goes on saving in it.
+TEST_F(Komprimierung, KompakteDateiBehältBesitzerGruppeUndModus)
+{
+    if (!übergibAnNobody(daten))
+        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0640), 0);
+    const Besitz vorher = besitz(db);
+    EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren()) << texte(meldungen);
+    EXPECT_EQ(besitz(db), vorher);
+    const qsizetype zeilen = nummern().size();
+    const std::optional<QByteArray> antwort = ImKind(
+        [&] {
+            if (!werdeNobody())
+                return QByteArray("nicht nobody");
+            QString fehler;
+            const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
+            if (!v)
+                return fehler.toUtf8();
+            QSqlQuery q(v->db());
+            if (!q.exec(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES ('N1', 'He')")))
+                return q.lastError().text().toUtf8();
+            return QByteArray("gespeichert");
+        },
+        60000);
+    EXPECT_EQ(antwort, QByteArray("gespeichert"));
+    EXPECT_EQ(nummern().size(), zeilen + 1);
+}
+
+// A user who may replace the database but cannot give the new file its owner does not replace
+// it when the owner would lose his access: here "nobody", through the group of the file, compacts
+// the database of "daemon", who is not in that group.
+TEST_F(Komprimierung, OhneBesitzerWechselBleibtDieDatenbankDesAnderen)
+{
+    const passwd* daemon = ::getpwnam("daemon");
+    if (::geteuid() != 0 || !daemon)
+        GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
+    const uid_t daemonId = daemon->pw_uid;
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
+    uid_t nobody = 0;
+    gid_t nogroup = 0;
+    ASSERT_TRUE(AlsAndererNutzer::Ids(nobody, nogroup));
+    ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), 0, nogroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 0770), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(db).constData(), daemonId, nogroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0660), 0);
+    const Besitz vorher = besitz(db);
+    const QByteArray inhaltVorher = lies(db);
+    {
+        AlsAndererNutzer als;
+        ASSERT_TRUE(als.bereit());
+        EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    }
+    EXPECT_EQ(besitz(db), vorher);
+    EXPECT_EQ(lies(db), inhaltVorher);
+    EXPECT_FALSE(QFileInfo::exists(kopie));
+    const group* gruppe = ::getgrgid(nogroup);
+    ASSERT_NE(gruppe, nullptr);
+    erwarteFehlschlag(text(3206, {QStringLiteral("daemon"), QString::fromLocal8Bit(gruppe->gr_name)}));
+}
+
+// A user who may not open the database meets the hold first: it is named, nothing is opened and
+// nothing compacted.
+TEST_F(Komprimierung, SperreOhneZugriffWirdBenannt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "nur als root";
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0600), 0);
+    const QByteArray vorher = lies(db);
+    {
+        AlsAndererNutzer als;
+        ASSERT_TRUE(als.bereit());
+        QString fehler;
+        EXPECT_EQ(DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler), nullptr);
+        EXPECT_EQ(fehler, text(3200, {db, systemfehler(EACCES)}));
+        EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    }
+    erwarteFehlschlag(text(3203, {systemfehler(EACCES)}));
+    EXPECT_EQ(lies(db), vorher);
+}
+
+// Nothing of the hold lies in the runtime folder; the files earlier versions left there go,
+// unless an instance of such a version still holds one.
+TEST_F(Komprimierung, LaufzeitordnerBleibtLeer)
+{
+    const QString lauf = ordner.filePath(QStringLiteral("laufzeit"));
+    ASSERT_TRUE(QDir().mkpath(lauf));
+    const QByteArray vorher = qgetenv("XDG_RUNTIME_DIR");
+    const bool gesetzt = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(lauf));
+    const QString gehalten = QStringLiteral("kelvor-%1.sperre").arg(QString(40, QLatin1Char('a')));
+    const QStringList bleiben = {gehalten, QStringLiteral("kelvor-eigen.sperre")};
+    for (const QString& name : bleiben + QStringList{QStringLiteral("kelvor-%1.sperre").arg(QString(40, QLatin1Char('0'))),
+                                                      QStringLiteral("kelvor-%1.sperre").arg(QString(40, QLatin1Char('f')))})
+        ASSERT_TRUE(SchreibeDatei(QDir(lauf).filePath(name), {}));
+    const int fd = ::open(QFile::encodeName(QDir(lauf).filePath(gehalten)).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    {
+        datenbank tab;
+        EXPECT_EQ(tab.OpenTab(db, QStringLiteral("Select * From ProjekteTabelle"), 3, Kennwort::Projektdatenbank, true), 0);
+    }
+    EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren()) << texte(meldungen);
+    ::close(fd);
+    if (gesetzt)
+        qputenv("XDG_RUNTIME_DIR", vorher);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    QStringList da = QDir(lauf).entryList(QDir::Files | QDir::Hidden);
+    da.sort();
+    QStringList erwartet = bleiben;
+    erwartet.sort();
+    EXPECT_EQ(da, erwartet);
 }

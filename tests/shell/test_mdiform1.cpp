@@ -41,6 +41,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The host exchange as the tests want it; records every call.
@@ -574,6 +576,12 @@ TEST_F(HauptfensterTest, EveryOfferedItemDoesSomething)
             EXPECT_TRUE(recorder.boxen.isEmpty() && schliesser.geöffnet.isEmpty()) << a->objectName().toStdString();
         } else if (a == f.MDruckereinstellungen) {
             EXPECT_EQ(einrichtung.einrichtungen, 1);
+        } else if (a == f.MRepairProjektDatenbank) {
+            // The project page holds the database open: the compaction dialog says that it did
+            // not compact.
+            EXPECT_EQ(schliesser.geöffnet.size(), 1);
+            ASSERT_EQ(recorder.boxen.size(), 1);
+            EXPECT_EQ(recorder.boxen.first().textIds, QList<int>{3201});
         } else {
             // A message, or a dialog (which the closer ends).
             EXPECT_EQ(recorder.boxen.size() + schliesser.geöffnet.size(), 1) << a->objectName().toStdString();
@@ -582,6 +590,47 @@ TEST_F(HauptfensterTest, EveryOfferedItemDoesSomething)
     }
     setzeDrucker(nullptr);
     EXPECT_EQ(geprueft, 23);
+}
+
+// Where the menu offers the compaction (start page, system-type choice), the program itself
+// holds the project database only through its hold, so the compaction runs: the file is replaced
+// by its compacted copy, the project is still there, and nothing is said.
+TEST_F(HauptfensterTest, CompactionFromTheMenuReplacesTheDatabase)
+{
+    for (const int status : {1, 2}) {
+        SCOPED_TRACE(status);
+        MDIForm1& f = Bereit();
+        EinProjekt();
+        if (status == 2)
+            f.WeiterCommand->click();
+        Ereignisse();
+        ASSERT_EQ(zustand().Status, status);
+        ASSERT_TRUE(f.MRepairProjektDatenbank->isEnabled());
+        const QString pfad = zustand().Projekt_Data_Source;
+        struct stat vorher {};
+        ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &vorher), 0);
+        recorder.leeren();
+        {
+            ModalSchliesser schliesser;
+            f.MRepairProjektDatenbank->trigger();
+            EXPECT_EQ(schliesser.geöffnet, QStringList{QStringLiteral("MDIKomprDbank")});
+        }
+        EXPECT_TRUE(recorder.boxen.isEmpty());
+        struct stat nachher {};
+        ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &nachher), 0);
+        EXPECT_NE(vorher.st_ino, nachher.st_ino) << "not replaced by the compacted copy";
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mdi_kompakt"));
+            d.setDatabaseName(pfad);
+            ASSERT_TRUE(d.open());
+            QSqlQuery q(QStringLiteral("SELECT Projektbezeichnung FROM ProjekteTabelle"), d);
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toString(), QStringLiteral("Schule"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("mdi_kompakt"));
+        fenster.reset();
+        ASSERT_TRUE(QFile::remove(pfad));
+    }
 }
 
 TEST_F(HauptfensterTest, WalkOverTheFirstPagesAndCalculationItems)

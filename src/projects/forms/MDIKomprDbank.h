@@ -7,7 +7,7 @@
 class QTimer;
 
 // Compacts the project database when it is first shown and closes itself two seconds after
-// the compaction, without a message.
+// the compaction; a compaction that failed has said why.
 class MDIKomprDbank : public Arbeitsdialog {
     Q_OBJECT
 public:
