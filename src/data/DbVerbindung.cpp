@@ -4,11 +4,15 @@
 #include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateileser.h"
 #include "base/Programmzustand.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +22,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <optional>
 
 // Which files the program opens (off unless QT_LOGGING_RULES="kelvor.datenbank.debug=true").
 Q_LOGGING_CATEGORY(lcDatenbank, "kelvor.datenbank", QtWarningMsg)
@@ -55,18 +60,21 @@ constexpr int MaxSqlLänge = 1'000'000;
 constexpr int MaxAusdruckstiefe = 100;
 // The work after which one statement is ended: SQLite calls the handler after every
 // SchritteJeAufruf steps of its machine; a statement ends ("interrupted") after
-// AufrufeJeAnweisung calls (well under a second) or, on a larger file, after SchritteJeByte steps
-// per byte of the file. Reading a table whole, sorted, takes a few steps per byte of it, however
-// many rows it has; a statement that costs more than reading the file many times over is ended.
+// AufrufeJeAnweisung calls (well under a second) or, on a larger writable file, after
+// SchritteJeByte steps per byte of the file. Reading a table whole, sorted, takes a few steps per
+// byte of it, however many rows it has; a statement that costs more than reading the file many
+// times over is ended. The check of a file from outside has one fixed budget for all its
+// statements together.
 constexpr int SchritteJeAufruf = 1000;
 constexpr qint64 AufrufeJeAnweisung = DbVerbindung::MaxFortschrittsaufrufe;
 constexpr qint64 SchritteJeByte = 32;
 
-// The calls since the running statement started, and the calls it may take. One thread runs one
-// statement at a time.
+// The calls since the running statement (or check) started, and the calls it may take. One
+// thread runs one statement at a time.
 thread_local qint64 aufrufe = 0;
 thread_local qint64 erlaubt = AufrufeJeAnweisung;
 thread_local qint64 aufrufeInsgesamt = 0;
+thread_local bool prüfungLäuft = false;
 
 int fortschritt(void*)
 {
@@ -74,28 +82,44 @@ int fortschritt(void*)
     return ++aufrufe > erlaubt ? 1 : 0;
 }
 
-// The calls a statement on the connection may take: by the size of its file as it is now.
+// The calls a statement on the connection may take: on a writable file by the size of the file
+// as it is now.
 qint64 erlaubteAufrufe(sqlite3* h)
 {
     sqlite3_file* datei = nullptr;
     sqlite3_int64 größe = 0;
-    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK || !datei
+    if (sqlite3_db_readonly(h, "main") != 0
+        || sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK || !datei
         || !datei->pMethods || datei->pMethods->xFileSize(datei, &größe) != SQLITE_OK)
         return AufrufeJeAnweisung;
     return std::max(AufrufeJeAnweisung, qint64(größe) / SchritteJeAufruf * SchritteJeByte);
 }
 
-// A statement starts: its count starts over. The program of a trigger (its text begins with
-// "--") is part of the statement that fired it.
+// A statement starts: its count starts over, unless a check runs on its one budget. The program
+// of a trigger (its text begins with "--") is part of the statement that fired it.
 int anweisungBeginnt(unsigned, void* verbindung, void*, void* text)
 {
     const char* sql = static_cast<const char*>(text);
-    if (!sql || std::strncmp(sql, "--", 2) != 0) {
+    if (!prüfungLäuft && (!sql || std::strncmp(sql, "--", 2) != 0)) {
         aufrufe = 0;
         erlaubt = erlaubteAufrufe(static_cast<sqlite3*>(verbindung));
     }
     return 0;
 }
+
+// While it lives, every statement on this thread counts against one budget of the given calls.
+class Prüfbudget {
+public:
+    explicit Prüfbudget(qint64 aufrufeHöchstens)
+    {
+        aufrufe = 0;
+        erlaubt = aufrufeHöchstens;
+        prüfungLäuft = true;
+    }
+    ~Prüfbudget() { prüfungLäuft = false; }
+    Prüfbudget(const Prüfbudget&) = delete;
+    Prüfbudget& operator=(const Prüfbudget&) = delete;
+};
 
 sqlite3* sqliteHandle(const QSqlDatabase& db)
 {
@@ -149,92 +173,252 @@ QString unbrauchbar(const QString& spalte, const Spaltenart& art)
     return {};
 }
 
-// A statement of the schema check failed: the file is in use or cannot be read for now, or its
-// content is damaged.
-QString lesebefund(const QSqlError& fehler, bool& vorübergehend)
+using Abweisung = DbVerbindung::Abweisung;
+
+// A statement of the check failed: its budget is spent, the file is in use or cannot be read for
+// now, or its content is damaged.
+QString lesebefund(const QSqlError& fehler, Abweisung& art)
 {
-    vorübergehend = DbVerbindung::Vorübergehend(fehler);
-    return vorübergehend ? DbVerbindung::Grund(fehler) : text(2915, {fehler.text()});
+    bool zahl = false;
+    if ((fehler.nativeErrorCode().toInt(&zahl) & 0xff) == SQLITE_INTERRUPT && zahl) {
+        art = Abweisung::Bleibend;
+        return text(3250, {VbVariant(qint64(DbVerbindung::Prüfaufrufe) * SchritteJeAufruf / 1'000'000)});
+    }
+    if (DbVerbindung::Vorübergehend(fehler)) {
+        art = Abweisung::Vorübergehend;
+        return DbVerbindung::Grund(fehler);
+    }
+    art = Abweisung::Inhalt;
+    return text(2915, {fehler.text()});
+}
+
+// Conditions joined by OR as a balanced tree, so that many stay within the depth of an expression.
+QString oder(const QStringList& bedingungen, qsizetype von, qsizetype bis)
+{
+    if (bis - von == 1)
+        return QLatin1Char('(') + bedingungen.at(von) + QLatin1Char(')');
+    const qsizetype mitte = von + (bis - von) / 2;
+    return QLatin1Char('(') + oder(bedingungen, von, mitte) + QStringLiteral(" OR ")
+           + oder(bedingungen, mitte, bis) + QLatin1Char(')');
 }
 
 // Why the schema of a file from outside is refused; empty when it passes. Runs before any other
-// query on the file, and names of the file never go into an SQL text.
-QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, bool& vorübergehend)
+// query on the file, and names of the file never go into an SQL text. Each statement reads the
+// schema or a table once, so the work grows with the file, never with a product of its parts.
+QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Abweisung& art)
 {
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     // Objects that run statements of their own when the file is read or written.
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('view', 'trigger') ORDER BY name")))
-        return lesebefund(q.lastError(), vorübergehend);
+        return lesebefund(q.lastError(), art);
     QStringList namen;
     while (q.next())
         namen << q.value(0).toString();
+    if (q.lastError().isValid())
+        return lesebefund(q.lastError(), art);
+    art = Abweisung::Inhalt;
     if (!namen.isEmpty())
         return text(2984, {Auszug(namen.join(QStringLiteral(", ")))});
     // What each table is, as SQLite knows it from the schema it parsed, not from the stored text:
     // a virtual table (and its shadow tables) is none of the kind "table", and has no root page.
-    if (!q.exec(QStringLiteral("SELECT s.name FROM sqlite_master s WHERE s.type = 'table' AND (s.rootpage = 0 "
-                               "OR NOT EXISTS (SELECT 1 FROM pragma_table_list t WHERE t.schema = 'main' "
-                               "AND t.name = s.name AND t.type = 'table')) ORDER BY s.name")))
-        return lesebefund(q.lastError(), vorübergehend);
-    if (q.next())
-        return text(2984, {JetDialekt::Name(q.value(0).toString())});
-    QStringList tabellen;
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return lesebefund(q.lastError(), vorübergehend);
-    while (q.next())
-        tabellen << q.value(0).toString();
-    // Columns (name, declared type) of every ordinary table, by the table's name in upper case.
-    QHash<QString, QList<QPair<QString, QString>>> spalten;
-    QSqlQuery x(db);
-    x.prepare(QStringLiteral("SELECT name, type, hidden FROM pragma_table_xinfo(?)"));
-    for (const QString& name : tabellen) {
-        bool berechnet = false;
-        QList<QPair<QString, QString>> liste;
-        x.bindValue(0, name);
-        if (!x.exec())
-            return lesebefund(x.lastError(), vorübergehend);
-        while (!berechnet && x.next()) {
-            berechnet = x.value(2).toInt() != 0;
-            liste.append({x.value(0).toString(), x.value(1).toString()});
-        }
-        x.finish();
-        if (berechnet)
-            return text(2984, {JetDialekt::Name(name)});
-        spalten.insert(name.toUpper(), liste);
+    // Generated columns are hidden columns of an ordinary table.
+    const QString abweichend[] = {
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND (rootpage = 0 OR name NOT IN "
+                       "(SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table')) "
+                       "ORDER BY name LIMIT 1"),
+        QStringLiteral("SELECT s.name FROM sqlite_master s JOIN pragma_table_xinfo(s.name, 'main') x "
+                       "WHERE s.type = 'table' AND x.hidden <> 0 LIMIT 1")};
+    for (const QString& sql : abweichend) {
+        if (!q.exec(sql))
+            return lesebefund(q.lastError(), art);
+        if (q.next())
+            return text(2984, {JetDialekt::Name(q.value(0).toString())});
+        if (q.lastError().isValid())
+            return lesebefund(q.lastError(), art);
     }
+    // The expected tables and columns, found as SQLite finds the names of a query.
+    struct Prüfung {
+        QString tabelle;
+        QList<QPair<QString, QString>> spalten;  // name in the file, condition of an unusable value
+    };
+    QList<Prüfung> prüfungen;
+    QSqlQuery x(db);
+    x.setForwardOnly(true);
+    x.prepare(QStringLiteral("SELECT name, type FROM pragma_table_xinfo(?, 'main')"));
     for (const Schemaerwartung::Tabelle& t : erwartet.tabellen) {
-        const auto da = spalten.constFind(t.name.toUpper());
-        if (da == spalten.constEnd())
+        QList<QPair<QString, QString>> vorhanden;
+        x.bindValue(0, t.name);
+        if (!x.exec())
+            return lesebefund(x.lastError(), art);
+        while (x.next())
+            vorhanden.append({x.value(0).toString(), x.value(1).toString()});
+        if (x.lastError().isValid())
+            return lesebefund(x.lastError(), art);
+        x.finish();
+        art = Abweisung::Inhalt;
+        if (vorhanden.isEmpty())
             return text(2986, {JetDialekt::Name(t.name)});
-        for (const auto& [spalte, art] : t.spalten) {
+        Prüfung p{t.name, {}};
+        for (const auto& [spalte, erwartetArt] : t.spalten) {
             const QString& name = spalte;
-            const auto gefunden = std::find_if(da->begin(), da->end(), [&name](const auto& s) {
+            const auto gefunden = std::find_if(vorhanden.cbegin(), vorhanden.cend(), [&name](const auto& s) {
                 return s.first.compare(name, Qt::CaseInsensitive) == 0;
             });
-            if (gefunden == da->end())
+            if (gefunden == vorhanden.cend())
                 return text(2987, {JetDialekt::Name(t.name), JetDialekt::Name(spalte)});
-            const Spaltenart vorhanden = Spaltentypen::AusDeklaration(gefunden->second);
-            if (vorhanden.typ != art.typ || vorhanden.laenge != art.laenge)
+            const Spaltenart da = Spaltentypen::AusDeklaration(gefunden->second);
+            if (da.typ != erwartetArt.typ || da.laenge != erwartetArt.laenge)
                 return text(2988, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), gefunden->second,
-                                   Spaltentypen::Deklaration(art.typ, art.laenge)});
-            const QString bedingung = unbrauchbar(JetDialekt::Name(spalte), art);
-            if (bedingung.isEmpty())
-                continue;
-            if (!q.exec(QStringLiteral("SELECT typeof(%1), %1 FROM %2 WHERE %3 LIMIT 1")
-                            .arg(JetDialekt::Name(spalte), JetDialekt::Name(t.name), bedingung)))
-                return lesebefund(q.lastError(), vorübergehend);
-            if (q.next()) {
-                const QString typ = q.value(0).toString();
-                const QString wert = typ == QLatin1String("blob") ? QStringLiteral("BLOB")
-                                                                   : Auszug(q.value(1).toString());
-                return text(2989, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), wert});
-            }
+                                   Spaltentypen::Deklaration(erwartetArt.typ, erwartetArt.laenge)});
+            if (const QString bedingung = unbrauchbar(JetDialekt::Name(spalte), erwartetArt); !bedingung.isEmpty())
+                p.spalten.append({spalte, bedingung});
         }
+        prüfungen.append(p);
+    }
+    // The values: one pass over each table for all its columns; only for a table that holds an
+    // unusable value one more to show it.
+    for (const Prüfung& p : prüfungen) {
+        if (p.spalten.isEmpty())
+            continue;
+        QStringList bedingungen, fälle;
+        for (const auto& [spalte, bedingung] : p.spalten) {
+            fälle << QStringLiteral("WHEN %1 THEN %2").arg(bedingung).arg(bedingungen.size());
+            bedingungen << bedingung;
+        }
+        if (!q.exec(QStringLiteral("SELECT CASE %1 END FROM %2 WHERE %3 LIMIT 1")
+                        .arg(fälle.join(QLatin1Char(' ')), JetDialekt::Name(p.tabelle),
+                             oder(bedingungen, 0, bedingungen.size()))))
+            return lesebefund(q.lastError(), art);
+        if (!q.next()) {
+            if (q.lastError().isValid())
+                return lesebefund(q.lastError(), art);
+            continue;
+        }
+        const auto& [spalte, bedingung] = p.spalten.at(qBound(0, q.value(0).toInt(), int(p.spalten.size()) - 1));
+        if (!q.exec(QStringLiteral("SELECT typeof(%1), %1 FROM %2 WHERE %3 LIMIT 1")
+                        .arg(JetDialekt::Name(spalte), JetDialekt::Name(p.tabelle), bedingung))
+            || !q.next())
+            return lesebefund(q.lastError(), art);
+        const QString typ = q.value(0).toString();
+        const QString wert = typ == QLatin1String("blob") ? QStringLiteral("BLOB") : Auszug(q.value(1).toString());
+        art = Abweisung::Inhalt;
+        return text(2989, {JetDialekt::Name(spalte), JetDialekt::Name(p.tabelle), wert});
     }
     return {};
 }
 
+// The first bytes of a journal that holds a transaction; SQLite zeroes them once it is done.
+constexpr unsigned char Journalkennung[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+// The header of a WAL file; what follows are changes.
+constexpr qint64 WalKopf = 32;
+
+// The schema table of a database file as its pages hold it: its entries and the bytes of their
+// content, counted up to just beyond the bounds. Unlesbar when the pages are not what SQLite
+// writes (SQLite itself then names the damage).
+enum class Schemaumfang { Passend, ZuGroß, Unlesbar };
+
+quint64 zahlAus(const uchar* p, int bytes)
+{
+    quint64 z = 0;
+    for (int i = 0; i < bytes; ++i)
+        z = z << 8 | p[i];
+    return z;
+}
+
+Schemaumfang schemaumfang(const QString& pfad)
+{
+    QFile datei;
+    if (ÖffneFremdeDatei(pfad, datei) != Fremdlesen::Gelesen)
+        return Schemaumfang::Unlesbar;
+    const QByteArray kopf = datei.read(100);
+    if (kopf.size() < 100 || !kopf.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return Schemaumfang::Unlesbar;
+    const auto* k = reinterpret_cast<const uchar*>(kopf.constData());
+    const quint64 seitengröße = zahlAus(k + 16, 2) == 1 ? 65536 : zahlAus(k + 16, 2);
+    if (seitengröße < 512 || seitengröße > 65536 || (seitengröße & (seitengröße - 1)) != 0 || k[20] > seitengröße - 480)
+        return Schemaumfang::Unlesbar;
+    // The pages of the schema's b-tree from page 1 on, each at most once; a tree of more pages than
+    // the bound has entries can hold no sound schema within it.
+    const qint64 seitenHöchstens = 2 * qint64(DbVerbindung::MaxSchemaeinträge);
+    QList<quint64> offen{1};
+    QSet<quint64> gesehen;
+    qint64 einträge = 0, bytes = 0;
+    QByteArray seite;
+    while (!offen.isEmpty()) {
+        const quint64 nr = offen.takeLast();
+        if (nr == 0 || gesehen.contains(nr))
+            return Schemaumfang::Unlesbar;
+        gesehen.insert(nr);
+        if (gesehen.size() > seitenHöchstens)
+            return Schemaumfang::ZuGroß;
+        if (!datei.seek(qint64(nr - 1) * qint64(seitengröße)))
+            return Schemaumfang::Unlesbar;
+        seite = datei.read(qint64(seitengröße));
+        if (quint64(seite.size()) != seitengröße)
+            return Schemaumfang::Unlesbar;
+        const auto* s = reinterpret_cast<const uchar*>(seite.constData());
+        const quint64 kopfAb = nr == 1 ? 100 : 0;
+        const uchar art = s[kopfAb];
+        if (art != 0x0d && art != 0x05)
+            return Schemaumfang::Unlesbar;
+        const bool blatt = art == 0x0d;
+        const quint64 zellen = zahlAus(s + kopfAb + 3, 2);
+        const quint64 zeigerAb = kopfAb + (blatt ? 8 : 12);
+        if (zeigerAb + 2 * zellen > seitengröße)
+            return Schemaumfang::Unlesbar;
+        if (!blatt)
+            offen.append(zahlAus(s + kopfAb + 8, 4));
+        for (quint64 i = 0; i < zellen; ++i) {
+            const quint64 zelle = zahlAus(s + zeigerAb + 2 * i, 2);
+            if (zelle + 4 > seitengröße)
+                return Schemaumfang::Unlesbar;
+            if (!blatt) {
+                offen.append(zahlAus(s + zelle, 4));
+                continue;
+            }
+            // The size of the entry's content, a variable-length number (the first of its cell).
+            quint64 größe = 0;
+            quint64 ab = zelle;
+            for (int n = 0; n < 9 && ab < seitengröße; ++n, ++ab) {
+                if (n == 8) {
+                    größe = größe << 8 | s[ab];
+                    break;
+                }
+                größe = größe << 7 | (s[ab] & 0x7f);
+                if (!(s[ab] & 0x80))
+                    break;
+            }
+            ++einträge;
+            bytes += qint64(std::min<quint64>(größe, quint64(DbVerbindung::MaxSchemabytes) + 1));
+            if (einträge > DbVerbindung::MaxSchemaeinträge || bytes > DbVerbindung::MaxSchemabytes)
+                return Schemaumfang::ZuGroß;
+        }
+    }
+    return Schemaumfang::Passend;
+}
+
 }  // namespace
+
+const QStringList& DbVerbindung::Begleitdateien()
+{
+    static const QStringList endungen = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return endungen;
+}
+
+QString DbVerbindung::UnfertigeBegleitdatei(const QString& pfad)
+{
+    const QString journal = pfad + QStringLiteral("-journal");
+    const QString wal = pfad + QStringLiteral("-wal");
+    QString unfertig;
+    QFile j;
+    if (ÖffneFremdeDatei(journal, j) == Fremdlesen::Gelesen
+        && j.read(sizeof Journalkennung) == QByteArray(reinterpret_cast<const char*>(Journalkennung), sizeof Journalkennung))
+        unfertig = journal;
+    else if (QFileInfo(wal).size() > WalKopf)
+        unfertig = wal;
+    return unfertig.isEmpty() ? QString() : text(3252, {QDir::toNativeSeparators(unfertig)});
+}
 
 qint64 DbVerbindung::Fortschrittsaufrufe()
 {
@@ -259,7 +443,7 @@ bool DbVerbindung::Vorübergehend(const QSqlError& fehler)
     const int code = fehler.nativeErrorCode().toInt(&zahl) & 0xff;
     return zahl
            && (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_IOERR || code == SQLITE_NOMEM
-               || code == SQLITE_CANTOPEN || code == SQLITE_PERM);
+               || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_READONLY);
 }
 
 QString DbVerbindung::Grund(const QSqlError& fehler)
@@ -275,6 +459,11 @@ QString DbVerbindung::Grund(const QSqlError& fehler)
     case SQLITE_IOERR: return text(3167, {fehler.text()});
     case SQLITE_FULL: return text(3168, {fehler.text()});
     case SQLITE_READONLY:
+        // A WAL file's index that can be neither made nor shared beside the file.
+        if (const int erweitert = fehler.nativeErrorCode().toInt();
+            erweitert == SQLITE_READONLY_CANTINIT || erweitert == SQLITE_READONLY_DIRECTORY)
+            return text(3255, {fehler.text()});
+        [[fallthrough]];
     case SQLITE_PERM:
     case SQLITE_CANTOPEN: return text(3169, {fehler.text()});
     case SQLITE_CORRUPT:
@@ -316,29 +505,42 @@ std::shared_ptr<DbVerbindung> DbVerbindung::Öffnen(const QString& pfad, const Q
 
 std::shared_ptr<DbVerbindung> DbVerbindung::ÖffnenVonAußen(const QString& pfad, const QString& passwort,
                                                           const Schemaerwartung& erwartet, QString* fehler,
-                                                          bool* vorübergehend)
+                                                          Abweisung* art)
 {
-    return öffnen(pfad, passwort, &erwartet, fehler, vorübergehend);
+    return öffnen(pfad, passwort, &erwartet, fehler, art);
 }
 
 std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const QString& passwort,
                                                   const Schemaerwartung* erwartet, QString* fehler,
-                                                  bool* vorübergehend)
+                                                  Abweisung* art)
 {
-    // A failure of access (passing) unless the content is refused.
-    const auto scheitert = [&](const QString& grund, bool zugang = true) {
+    // A failure of access (passing) unless told otherwise.
+    const auto scheitert = [&](const QString& grund, Abweisung wie = Abweisung::Vorübergehend) {
         setzeFehler(fehler, grund);
-        if (vorübergehend)
-            *vorübergehend = zugang;
+        if (art)
+            *art = wie;
         return std::shared_ptr<DbVerbindung>();
     };
     const QFileInfo info(pfad);
-    if (pfad.trimmed().isEmpty() || !info.exists() || !info.isFile())
+    if (pfad.trimmed().isEmpty() || !info.exists())
         return scheitert(text(3161, {pfad}));
+    if (info.isDir())
+        return scheitert(text(2965), Abweisung::Bleibend);
+    if (!info.isFile())
+        return scheitert(text(2966), Abweisung::Bleibend);
     const bool nurLesen = passwort == Kennwort::Artikeldatenbank;
     const QString schluessel = info.canonicalFilePath() + (nurLesen ? QStringLiteral("|r") : QStringLiteral("|w"));
 
     std::shared_ptr<DbVerbindung> v = offene().value(schluessel).lock();
+    if (!v && erwartet) {
+        // A read-only connection can neither finish nor undo another program's write; a writable
+        // one undoes it on its first read, so the file alone does not tell the schema then.
+        const QString unfertig = UnfertigeBegleitdatei(info.canonicalFilePath());
+        if (nurLesen && !unfertig.isEmpty())
+            return scheitert(unfertig);
+        if (unfertig.isEmpty() && schemaumfang(info.canonicalFilePath()) == Schemaumfang::ZuGroß)
+            return scheitert(text(3251, {MaxSchemaeinträge, VbVariant(MaxSchemabytes / 1024)}), Abweisung::Bleibend);
+    }
     if (!v) {
         static int zaehler = 0;
         v.reset(new DbVerbindung);
@@ -379,10 +581,13 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         offene().insert(schluessel, v);
         qCDebug(lcDatenbank).noquote() << (nurLesen ? "geöffnet, nur lesen:" : "geöffnet:") << info.canonicalFilePath();
     }
+    // The check of a file from outside, the password's included, on one budget.
+    std::optional<Prüfbudget> budget;
     if (erwartet) {
-        bool zugang = false;
-        if (const QString befund = schemabefund(v->db(), *erwartet, zugang); !befund.isEmpty())
-            return scheitert(befund, zugang);
+        budget.emplace(Prüfaufrufe);
+        Abweisung wie = Abweisung::Inhalt;
+        if (const QString befund = schemabefund(v->db(), *erwartet, wie); !befund.isEmpty())
+            return scheitert(befund, wie);
         if (passwort.isEmpty())
             return v;
     }
@@ -390,8 +595,9 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         QSqlError lesefehler;
         if (!Kennwort::Pruefen(v->db(), passwort, &lesefehler)) {
             // A file that holds no check, or no database at all, has no valid password either.
-            const bool zugang = Vorübergehend(lesefehler);
-            return scheitert(zugang ? Grund(lesefehler) : text(3163), zugang);
+            Abweisung wie = Abweisung::Inhalt;
+            const QString grund = lesefehler.isValid() ? lesebefund(lesefehler, wie) : QString();
+            return wie == Abweisung::Inhalt ? scheitert(text(3163), wie) : scheitert(grund, wie);
         }
         v->m_passwort = passwort;
     }

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -47,19 +48,37 @@ public:
     // the hold cannot be taken, the file is not opened and the description names the cause.
     static std::shared_ptr<DbVerbindung> Öffnen(const QString& pfad, const QString& passwort,
                                                 QString* fehler = nullptr);
+    // Why a file from outside was not opened.
+    enum class Abweisung {
+        Inhalt,         // its content is refused: it is damaged or no database of the kind expected
+        Vorübergehend,  // no access for now: in use by another program, not readable now, or a
+                        // journal of another program's unfinished write lies beside it
+        Bleibend,       // left as it is to the user: too costly to check, its schema too large,
+                        // no file at all
+    };
     // The open of a file the program did not create itself in this run (read in, copied in, the
     // user's article database, the project database at the start check): as Öffnen, and before
     // any other query, not even the password's, the schema is checked: no view, trigger, virtual
     // table or generated column anywhere, and what erwartet names is there with its kinds and
-    // values. An empty passwort skips the password check. nullptr with the reason otherwise;
-    // *vorübergehend (when given) then tells a failure of access that may pass (the file in use,
-    // not readable now) from a refusal of the file's content.
+    // values. The schema's size is read from the file's pages before SQLite parses it, and the
+    // whole check, the password's included, does at most Prüfaufrufe of work. A read-only file
+    // whose journal or WAL file tells of another program's unfinished work is not opened. An
+    // empty passwort skips the password check. nullptr with the reason otherwise; *art (when
+    // given) tells what kind of refusal it is.
     static std::shared_ptr<DbVerbindung> ÖffnenVonAußen(const QString& pfad, const QString& passwort,
                                                         const Schemaerwartung& erwartet,
-                                                        QString* fehler = nullptr, bool* vorübergehend = nullptr);
+                                                        QString* fehler = nullptr, Abweisung* art = nullptr);
+    // The companions SQLite keeps beside a database file: its rollback journal, WAL file and
+    // the WAL file's index, as suffixes of the file's name.
+    static const QStringList& Begleitdateien();
+    // The reason when a companion of the database file pfad tells that another program has it
+    // open for writing or ended while it wrote (a journal with a transaction in it, a WAL file
+    // with changes in it); then the file alone is not the database. Empty otherwise.
+    static QString UnfertigeBegleitdatei(const QString& pfad);
     // True for the error of a statement that waited in vain for another connection's lock.
     static bool Belegt(const QSqlError& fehler);
-    // True for an error of access that may pass: the file in use, not readable now, no memory.
+    // True for an error of access that may pass: the file in use, not readable or writable now
+    // (also a read-only folder or file), no memory.
     static bool Vorübergehend(const QSqlError& fehler);
     // The reason for an error of the database, in German: "in use by another program" when
     // another connection holds a lock on the file; the kinds of failure a user can act on named
@@ -68,9 +87,15 @@ public:
     // True while a connection to the file is open in this program (read-only or not).
     static bool IstOffen(const QString& pfad);
     // The work of one statement, in calls of the progress handler (one per 1000 steps of
-    // SQLite's machine): a statement on a small file that needs more calls than this is ended; a
-    // larger file allows a number of steps per byte of it.
+    // SQLite's machine): a statement that needs more calls than this is ended; on a writable
+    // file (the program's own) a larger file allows a number of steps per byte of it.
     static constexpr int MaxFortschrittsaufrufe = 30'000;
+    // The work of the whole check of a file from outside, in the same calls, whatever its size.
+    static constexpr int Prüfaufrufe = 30'000;
+    // The schema of a file from outside: at most this many entries (tables, indexes ...) and
+    // bytes of their stored text, counted from the file's pages before SQLite reads it.
+    static constexpr int MaxSchemaeinträge = 5'000;
+    static constexpr qint64 MaxSchemabytes = qint64(2) << 20;
     // The calls in the statement that runs, or last ran, on this thread.
     static qint64 Fortschrittsaufrufe();
     // The calls in every statement on this thread so far.
@@ -120,7 +145,7 @@ private:
     DbVerbindung() = default;
     static std::shared_ptr<DbVerbindung> öffnen(const QString& pfad, const QString& passwort,
                                                 const Schemaerwartung* erwartet, QString* fehler,
-                                                bool* vorübergehend);
+                                                Abweisung* art);
     void prüfeSchema() const;
 
     QString m_name;

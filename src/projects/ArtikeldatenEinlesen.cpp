@@ -7,6 +7,10 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "base/Dateischreiber.h"
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
@@ -54,28 +58,105 @@ const Schemaerwartung& Artikelschema()
     return schema;
 }
 
-QString PrüfeArtikeldatenbank(const QString& pfad, bool* vorübergehend)
+QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art)
 {
-    if (vorübergehend)
-        *vorübergehend = false;
+    using Abweisung = DbVerbindung::Abweisung;
+    const auto abgewiesen = [art](Abweisung wie, const QString& grund) {
+        if (art)
+            *art = wie;
+        return grund;
+    };
+    abgewiesen(Abweisung::Inhalt, {});
+    if (const QFileInfo info(pfad); info.isFile() && info.size() > MaxArtikeldatenbankBytes)
+        return abgewiesen(Abweisung::Bleibend, FormatText(LadeText(zustand().Sprachoffset + 2967),
+                                                          {VbVariant(MaxArtikeldatenbankBytes >> 20)}));
     QString grund;
     const std::shared_ptr<DbVerbindung> v =
-        DbVerbindung::ÖffnenVonAußen(pfad, Kennwort::Artikeldatenbank, Artikelschema(), &grund, vorübergehend);
+        DbVerbindung::ÖffnenVonAußen(pfad, Kennwort::Artikeldatenbank, Artikelschema(), &grund, art);
     if (!v)
         return grund;
     // The rate is read from the first row only.
     QSqlQuery q(v->db());
-    if (!q.exec(QStringLiteral("SELECT [MwStSatz in Prozent] FROM [Waehrung] LIMIT 1"))) {
-        if (vorübergehend)
-            *vorübergehend = DbVerbindung::Vorübergehend(q.lastError());
-        return DbVerbindung::Grund(q.lastError());
-    }
+    if (!q.exec(QStringLiteral("SELECT [MwStSatz in Prozent] FROM [Waehrung] LIMIT 1")))
+        return abgewiesen(DbVerbindung::Vorübergehend(q.lastError()) ? Abweisung::Vorübergehend : Abweisung::Inhalt,
+                          DbVerbindung::Grund(q.lastError()));
     if (q.next() && !q.isNull(0) && !(q.value(0).toDouble() >= 0 && q.value(0).toDouble() <= 100))
         return FormatText(LadeText(zustand().Sprachoffset + 2989),
                           {QStringLiteral("[MwStSatz in Prozent]"), QStringLiteral("[Waehrung]"),
                            Auszug(q.value(0).toString())});
     return {};
 }
+
+namespace {
+
+QString systemgrund()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool umbenennen(const QString& von, const QString& nach)
+{
+    return ::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
+}
+
+// True when something lies under the name, a link to nowhere too.
+bool liegtDa(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    return info.exists() || info.isSymLink();
+}
+
+// The companions of the database file pfad that are there.
+QStringList begleiter(const QString& pfad)
+{
+    QStringList da;
+    for (const QString& endung : DbVerbindung::Begleitdateien())
+        if (liegtDa(pfad + endung))
+            da << endung;
+    return da;
+}
+
+// Moves the companions of the database file von to the names of nach, all or none: false with
+// the system's reason when one cannot be moved, the others then back where they were.
+bool bewegeBegleiter(const QString& von, const QString& nach, QString& grund)
+{
+    QStringList bewegt;
+    for (const QString& endung : begleiter(von)) {
+        if (!umbenennen(von + endung, nach + endung)) {
+            grund = systemgrund();
+            for (const QString& zurück : bewegt)
+                umbenennen(nach + zurück, von + zurück);
+            return false;
+        }
+        bewegt << endung;
+    }
+    return true;
+}
+
+// Renames the database file von to nach together with its companions, all or none. The
+// companions go first, so that no file ever meets a journal that is not its own.
+bool benenneMitBegleitern(const QString& von, const QString& nach, QString& grund)
+{
+    if (!bewegeBegleiter(von, nach, grund))
+        return false;
+    if (umbenennen(von, nach))
+        return true;
+    grund = systemgrund();
+    QString egal;
+    bewegeBegleiter(nach, von, egal);
+    return false;
+}
+
+// A free name beside pfad for a set-aside file, also for its companions.
+QString ablagename(const QString& pfad)
+{
+    QString name = pfad + QStringLiteral(".abgelegt");
+    for (int n = 2; liegtDa(name) || !begleiter(name).isEmpty(); ++n)
+        name = pfad + QStringLiteral(".abgelegt-%1").arg(n);
+    return name;
+}
+
+}  // namespace
 
 QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
 {
@@ -84,24 +165,32 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
     // Without a shipped database of its own the program has nothing else to read.
     if (QFileInfo(gewählt) == QFileInfo(ausgeliefert))
         return gewählt;
-    bool vorübergehend = false;
-    const QString grund = PrüfeArtikeldatenbank(gewählt, &vorübergehend);
+    DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Inhalt;
+    const QString grund = PrüfeArtikeldatenbank(gewählt, &art);
     if (grund.isEmpty())
         return gewählt;
-    // Only a copy whose content is refused is put aside; one that is in use or cannot be read
-    // now stays for the next start.
-    if (vorübergehend) {
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3160),
-                {QDir::toNativeSeparators(gewählt), grund});
-        return ausgeliefert;
+    const int o = zustand().Sprachoffset;
+    const QString nativ = QDir::toNativeSeparators(gewählt);
+    switch (art) {
+    case DbVerbindung::Abweisung::Vorübergehend:
+        // In use or not readable now: it stays for the next start.
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3160), {nativ, grund});
+        break;
+    case DbVerbindung::Abweisung::Bleibend:
+        // Too large or too costly to check: the user decides what becomes of it.
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3253), {nativ, grund});
+        break;
+    case DbVerbindung::Abweisung::Inhalt: {
+        // Its content is refused: it is put aside with its journal, and checked no more.
+        const QString abgelegt = ablagename(gewählt);
+        if (QString warum; !benenneMitBegleitern(gewählt, abgelegt, warum))
+            Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3254), {nativ, grund, warum});
+        else
+            Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 2982),
+                    {nativ, grund, QDir::toNativeSeparators(abgelegt)});
+        break;
     }
-    QString abgelegt = gewählt + QStringLiteral(".abgelegt");
-    for (int n = 2; QFileInfo::exists(abgelegt); ++n)
-        abgelegt = gewählt + QStringLiteral(".abgelegt-%1").arg(n);
-    // A copy that cannot be renamed stays where it is and is checked again at the next start.
-    const QString liegt = QFile::rename(gewählt, abgelegt) ? abgelegt : gewählt;
-    Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 2982),
-            {QDir::toNativeSeparators(gewählt), grund, QDir::toNativeSeparators(liegt)});
+    }
     return ausgeliefert;
 }
 
@@ -117,11 +206,17 @@ QString ArtikelersatzMuster()
 
 Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
 {
-    const auto fehlschlag = [grund](const QString& warum) {
+    const auto fehlschlag = [grund](const QString& warum, Artikelersatz wie = Artikelersatz::KopieFehlgeschlagen) {
         if (grund)
             *grund = warum;
-        return Artikelersatz::KopieFehlgeschlagen;
+        return wie;
     };
+    if (const QFileInfo info(quelle); info.isFile() && info.size() > MaxArtikeldatenbankBytes)
+        return fehlschlag(FormatText(LadeText(zustand().Sprachoffset + 2967), {VbVariant(MaxArtikeldatenbankBytes >> 20)}),
+                          Artikelersatz::KeineArtikeldatenbank);
+    // The file alone is not the database while another program's write is unfinished.
+    if (const QString warum = DbVerbindung::UnfertigeBegleitdatei(quelle); !warum.isEmpty())
+        return fehlschlag(warum);
     const QString ziel = Artikelersatzziel();
     // The copy lies beside the target under a name of its own until it has been checked; a copy
     // of a read-only file stays writable for a later replacement.
@@ -129,20 +224,32 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     if (!kopie.open())
         return fehlschlag(kopie.errorString());
     kopie.close();
+    // What SQLite leaves beside the copy while checking it (the index of a WAL file) goes with it.
+    const auto räumeBegleiter = [&kopie] {
+        for (const QString& endung : begleiter(kopie.fileName()))
+            QFile::remove(kopie.fileName() + endung);
+    };
     if (!kopie.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                               | QFileDevice::ReadOther))
         return fehlschlag(kopie.errorString());
     if (QString warum; !KopiereDatei(quelle, kopie.fileName(), &warum))
         return fehlschlag(warum);
-    if (const QString warum = PrüfeArtikeldatenbank(kopie.fileName()); !warum.isEmpty()) {
-        if (grund)
-            *grund = warum;
-        return Artikelersatz::KeineArtikeldatenbank;
-    }
+    const QString warum = PrüfeArtikeldatenbank(kopie.fileName());
+    räumeBegleiter();
+    if (!warum.isEmpty())
+        return fehlschlag(warum, Artikelersatz::KeineArtikeldatenbank);
+    // The old file's companions go aside first (under the copy's name), so that the new file never
+    // meets them; they come back when the replacement fails, and are gone once it is done.
+    if (QString nichtBewegt; !bewegeBegleiter(ziel, kopie.fileName(), nichtBewegt))
+        return fehlschlag(nichtBewegt);
     Dateischreiber ersatz(ziel);
-    if (!ersatz.übernehmen(kopie.fileName()))
+    if (!ersatz.übernehmen(kopie.fileName())) {
+        QString egal;
+        bewegeBegleiter(kopie.fileName(), ziel, egal);
         return fehlschlag(ersatz.fehler());
+    }
     kopie.setAutoRemove(false);
+    räumeBegleiter();
     zustand().Artikel_Data_Source = ziel;
     return Artikelersatz::Ersetzt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
 
+#include "data/DbVerbindung.h"
+
 struct Datenpfade;
-struct Schemaerwartung;
 
 // Replacement of the article database by a whole new file that the user chooses.
 
@@ -13,17 +14,20 @@ bool ArtikeldatenEinlesen();
 // The tables and columns of the article database as the program reads them: those of the
 // schema it ships with.
 const Schemaerwartung& Artikelschema();
-// Checks a file from outside as an article database: it opens through the database layer's open
-// for such files with the article database's password and holds the tables and columns of
-// Artikelschema() with values of their kinds; the VAT rate read from [Waehrung] lies between
-// 0 and 100. Empty when usable, else the reason; *vorübergehend (when given) is true when the
-// file could not be read for a reason that may pass (in use by another program, no access now).
-QString PrüfeArtikeldatenbank(const QString& pfad, bool* vorübergehend = nullptr);
+// The largest article database the program reads in or starts with.
+constexpr qint64 MaxArtikeldatenbankBytes = qint64(64) << 20;
+// Checks a file from outside as an article database: at most MaxArtikeldatenbankBytes, it opens
+// through the database layer's open for such files with the article database's password and
+// holds the tables and columns of Artikelschema() with values of their kinds; the VAT rate read
+// from [Waehrung] lies between 0 and 100. Empty when usable, else the reason; *art (when given)
+// tells the kind of refusal (the content, a reason that may pass, or one left to the user: too
+// large or too costly to check).
+QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art = nullptr);
 // The article database the program reads from its start on: the user's own copy when it passes
-// PrüfeArtikeldatenbank, else the shipped one. A copy whose content is refused is renamed beside
-// itself ("<name>.abgelegt", "<name>.abgelegt-2", ...) and the user is told why and where it
-// lies; one that cannot be read for a passing reason stays where it is, and the user is told
-// that the shipped one serves this run.
+// PrüfeArtikeldatenbank, else the shipped one, and the user is told why. A copy whose content is
+// refused is renamed beside itself ("<name>.abgelegt", "<name>.abgelegt-2", ...) together with
+// its journal and WAL files; one that cannot be read for a passing reason, or is too large or
+// too costly to check, stays where it is with its companions.
 QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name);
 // How a replacement ended.
 enum class Artikelersatz {
@@ -37,8 +41,10 @@ QString Artikelersatzziel();
 // Copies the file through the checked writer to the target's folder with normal permissions,
 // checks the copy and puts it in the target's place by the same writer (a write-protected target
 // is refused, an old one's mode is kept), then reads the article data from there
-// (zustand().Artikel_Data_Source). On failure the article database is unchanged and *grund (when
-// given) says why the copy failed or was refused.
+// (zustand().Artikel_Data_Source). A file larger than MaxArtikeldatenbankBytes is refused before
+// it is copied, one beside an unfinished journal or WAL file is not copied; the old target's
+// journal and WAL files go with the old file, so the new one never meets them. On failure the
+// article database is unchanged and *grund (when given) says why the copy failed or was refused.
 Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund = nullptr);
 // The name pattern of the replacement's temporary file beside the target.
 QString ArtikelersatzMuster();

@@ -7,6 +7,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "support/MeldungsRecorder.h"
+#include "support/QStringAusgabe.h"
 #include "support/TestDatenbank.h"
 
 namespace {
@@ -68,6 +69,25 @@ TEST_F(Abschirmung, JedeVerbindungBegrenztDieArbeitEinerAnweisung)
     QSqlQuery q(v->db());
     ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA trusted_schema")) && q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// Only the program's own writable files may ask more work of a statement as they grow; a file
+// opened read-only (the article database, which comes from outside) keeps the fixed bound.
+TEST_F(Abschirmung, NurEigeneDateienErlaubenMitIhrerGrößeMehrArbeit)
+{
+    // 4 MB allow 128,000 calls by the size; the statement needs some 51,000.
+    const QStringList vierMb = {QStringLiteral("CREATE TABLE T (x)"), QStringLiteral("INSERT INTO T VALUES (zeroblob(4000000))")};
+    const QString teuer = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000000) "
+                                         "SELECT count(*) FROM n");
+    TestDatenbank eigene(vierMb, Kennwort::Projektdatenbank);
+    TestDatenbank artikel(vierMb, Kennwort::Artikeldatenbank);
+    const std::shared_ptr<DbVerbindung> schreibbar = DbVerbindung::Öffnen(eigene.pfad(), Kennwort::Projektdatenbank);
+    const std::shared_ptr<DbVerbindung> nurLesen = DbVerbindung::Öffnen(artikel.pfad(), Kennwort::Artikeldatenbank);
+    ASSERT_TRUE(schreibbar && nurLesen);
+    EXPECT_EQ(fehler(schreibbar, teuer), QString());
+    EXPECT_GT(DbVerbindung::Fortschrittsaufrufe(), DbVerbindung::MaxFortschrittsaufrufe);
+    EXPECT_TRUE(fehler(nurLesen, teuer).contains(QStringLiteral("interrupted")));
+    EXPECT_EQ(DbVerbindung::Fortschrittsaufrufe(), DbVerbindung::MaxFortschrittsaufrufe + 1);
 }
 
 TEST_F(Abschirmung, SchemaVonAußenWirdVorJederAbfrageGeprüft)

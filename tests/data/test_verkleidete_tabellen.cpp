@@ -36,11 +36,10 @@ TEST(VerkleideteTabellen, VirtuelleTabelleWirdAnIhremWesenErkannt)
         SCOPED_TRACE(f.name);
         TestDatenbank datei(f.sql);
         QString grund;
-        bool vorübergehend = true;
-        EXPECT_FALSE(DbVerbindung::ÖffnenVonAußen(datei.pfad(), Kennwort::Projektdatenbank, erwartet, &grund,
-                                                  &vorübergehend));
+        DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Vorübergehend;
+        EXPECT_FALSE(DbVerbindung::ÖffnenVonAußen(datei.pfad(), Kennwort::Projektdatenbank, erwartet, &grund, &art));
         const QString vorlage = LadeText(2984);
         EXPECT_TRUE(grund.startsWith(vorlage.left(vorlage.indexOf(QLatin1Char('%'))))) << grund.toStdString();
-        EXPECT_FALSE(vorübergehend);
+        EXPECT_EQ(art, DbVerbindung::Abweisung::Inhalt);
     }
 }

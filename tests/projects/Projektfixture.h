@@ -14,6 +14,7 @@
 
 #include "projects/Projektseite.h"
 #include "support/MeldungsRecorder.h"
+#include "support/QStringAusgabe.h"
 
 // What the project page asked of its surroundings.
 struct UmfeldProtokoll : ProjektseitenUmfeld {

@@ -1,7 +1,9 @@
 // Databases that come from outside, crafted to make the program work without end, lose data or
-// mistake what it reads: each read-in and each start must stay within fixed bounds of time and
-// memory and leave the right file in use, say why, and lose nothing.
+// mistake what it reads, and sound ones of any size or in any state: each read-in and each start
+// must stay within fixed bounds of work and memory and leave the right file in use, say why in
+// words that are true, and lose nothing.
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -11,10 +13,15 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,14 +35,16 @@
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "shell/Waehrung.h"
+#include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
+#include "support/QStringAusgabe.h"
 #include "support/TestDatenbank.h"
 
 namespace {
 
-// The bounds: each read-in and each start, against the same work on sound files: at most one
-// more statement ended by the work bound, and this much more memory.
-constexpr qint64 MaxMehrArbeit = DbVerbindung::MaxFortschrittsaufrufe + 1;
+// The bounds: each read-in and each start, against the same work on sound files: at most the
+// budget of one check of a file from outside more, and this much more memory.
+constexpr qint64 MaxMehrArbeit = DbVerbindung::Prüfaufrufe + 1;
 constexpr long MaxMehrKb = 300 * 1024;
 // A run that hangs or grows further is ended by the test.
 constexpr int AbbruchMs = 60000;
@@ -64,16 +73,19 @@ QDataStream& operator>>(QDataStream& s, Bericht& b)
 struct Lauf {
     bool beendet = false;  // ended by itself, not by the test
     double sekunden = 0;
-    long maxRssKb = 0;
+    long mehrKb = 0;  // the child's peak above this process when it began
     Bericht bericht;
 };
 
-// Runs arbeit in a child process, which has this process's state and files; ends it when it
-// runs too long or grows too large. Time, peak memory and the child's report.
-Lauf imKind(const std::function<Bericht()>& arbeit)
+// Runs arbeit in a child process, which has this process's state and files (as the user nobody
+// when asked); ends it when it runs too long or grows too large. Time, peak memory and the
+// child's report.
+Lauf imKind(const std::function<Bericht()>& arbeit, bool alsNobody)
 {
     const Kindlauf k = ImKindLauf(
         [&] {
+            if (alsNobody && !WerdeNobody())
+                ::_exit(3);
             QByteArray daten;
             QDataStream s(&daten, QIODevice::WriteOnly);
             s << arbeit();
@@ -83,7 +95,7 @@ Lauf imKind(const std::function<Bericht()>& arbeit)
     Lauf lauf;
     lauf.beendet = k.beendet;
     lauf.sekunden = k.sekunden;
-    lauf.maxRssKb = k.maxRssKb;
+    lauf.mehrKb = k.maxRssKb - k.elternKb;
     if (lauf.beendet) {
         QDataStream s(k.antwort);
         s >> lauf.bericht;
@@ -163,6 +175,17 @@ QByteArray heißesJournal(const QString& pfad)
     return journal.open(QIODevice::ReadOnly) ? journal.readAll() : QByteArray();
 }
 
+// Statements on a file over SQLite's own connection, outside any transaction.
+void roh(const QString& pfad, const QString& sql)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(pfad.toUtf8().constData(), &h), SQLITE_OK);
+    char* fehler = nullptr;
+    EXPECT_EQ(sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &fehler), SQLITE_OK) << (fehler ? fehler : "");
+    sqlite3_free(fehler);
+    sqlite3_close(h);
+}
+
 QByteArray inhaltVon(const QString& pfad)
 {
     QFile f(pfad);
@@ -172,6 +195,24 @@ QByteArray inhaltVon(const QString& pfad)
 QString text(int id)
 {
     return LadeText(id);
+}
+
+// The words of a text before its first value or line break.
+QString anfang(int id)
+{
+    QString t = text(id);
+    for (const QChar ende : {QLatin1Char('%'), QLatin1Char('\\')})
+        if (const qsizetype i = t.indexOf(ende); i >= 0)
+            t.truncate(i);
+    return t;
+}
+
+// The content of a file as a checksum (empty when there is none), for files too large to hold.
+QByteArray prüfsumme(const QString& pfad)
+{
+    QFile f(pfad);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    return f.open(QIODevice::ReadOnly) && h.addData(&f) ? h.result() : QByteArray();
 }
 
 enum class Vorgang { Einlesen, ArtikelStart, ProjektStart, Wiederherstellen };
@@ -185,6 +226,13 @@ const char* name(Vorgang v)
     case Vorgang::Wiederherstellen: return "Einlesen gesicherter Projekte";
     }
     return "";
+}
+
+// True when the test runs as root and the user nobody exists: only then can a folder be made
+// read-only for the program.
+bool nobodyMöglich()
+{
+    return ::geteuid() == 0 && ::getpwnam("nobody") != nullptr;
 }
 
 class FremdeDatenbanken : public Projekte {
@@ -205,6 +253,11 @@ protected:
         sql(QStringLiteral("INSERT INTO DatenbankInfo (DBVersionHaupt, DBVersionNeben, DBVersionRevis) VALUES (2, 5, 0)"));
         sicherung = datei(QStringLiteral("projekte.sic"), zeilen(projektZeilen("N1", "He", "neu")));
     }
+    void TearDown() override
+    {
+        ::chmod(QFile::encodeName(Datenordner(ordner.path())).constData(), 0755);
+        Projekte::TearDown();
+    }
 
     // A statement on the project database, over a connection of the test's own.
     void sql(const QString& text)
@@ -222,45 +275,75 @@ protected:
     }
 
     // The work of one kind, as the program does it, in a child process.
-    Lauf lauf(Vorgang v, const QString& datei = {})
+    Lauf lauf(Vorgang v, const QString& datei = {}, bool alsNobody = false)
     {
-        return imKind([&] {
-            meldungen.leeren();
-            Bericht b;
-            Programmzustand& z = zustand();
-            const qint64 vorher = DbVerbindung::FortschrittsaufrufeInsgesamt();
-            switch (v) {
-            case Vorgang::Einlesen:
-                dateiwahl.antwort = datei;
-                ArtikeldatenEinlesen();
-                break;
-            case Vorgang::ArtikelStart:
-                z.Artikel_Data_Source = ArtikeldatenbankBeimStart({installation.path(), ordner.path()},
-                                                                  QStringLiteral("Artikeld.db"));
-                LeseWaehrung(z);
-                break;
-            case Vorgang::ProjektStart:
-                b.ende = static_cast<int>(Projektdatenbankprüfung().Prüfen());
-                break;
-            case Vorgang::Wiederherstellen:
-                Einlesevorgang().LiesDatei(sicherung);
-                break;
-            }
-            b.arbeit = DbVerbindung::FortschrittsaufrufeInsgesamt() - vorher;
-            for (const MeldungsBox& m : meldungen.boxen) {
-                b.vorlagen << m.vorlage;
-                b.texte << m.text;
-            }
-            b.artikelquelle = z.Artikel_Data_Source;
-            b.währung = z.Währungskürzel;
-            b.mwst = z.Mehrwertsteuersatz;
-            return b;
-        });
+        return imKind(
+            [&] {
+                meldungen.leeren();
+                Bericht b;
+                Programmzustand& z = zustand();
+                const qint64 vorher = DbVerbindung::FortschrittsaufrufeInsgesamt();
+                switch (v) {
+                case Vorgang::Einlesen:
+                    dateiwahl.antwort = datei;
+                    ArtikeldatenEinlesen();
+                    break;
+                case Vorgang::ArtikelStart:
+                    starten();
+                    break;
+                case Vorgang::ProjektStart:
+                    b.ende = static_cast<int>(Projektdatenbankprüfung().Prüfen());
+                    break;
+                case Vorgang::Wiederherstellen:
+                    Einlesevorgang().LiesDatei(sicherung);
+                    break;
+                }
+                b.arbeit = DbVerbindung::FortschrittsaufrufeInsgesamt() - vorher;
+                for (const MeldungsBox& m : meldungen.boxen) {
+                    b.vorlagen << m.vorlage;
+                    b.texte << m.text;
+                }
+                b.artikelquelle = z.Artikel_Data_Source;
+                b.währung = z.Währungskürzel;
+                b.mwst = z.Mehrwertsteuersatz;
+                return b;
+            },
+            alsNobody);
+    }
+
+    // The start's choice of the article database and its reading of the currency.
+    void starten()
+    {
+        Programmzustand& z = zustand();
+        z.Artikel_Data_Source = ArtikeldatenbankBeimStart({installation.path(), ordner.path()}, QStringLiteral("Artikeld.db"));
+        LeseWaehrung(z);
     }
 
     QStringList daten() const
     {
         return QDir(Datenordner(ordner.path())).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // What "Daten" should hold: the project database and the article database under its name,
+    // with the companions given.
+    static QStringList datenMit(const QString& artikeldatenbank, const QStringList& begleiter)
+    {
+        QStringList erwartet{artikeldatenbank, QStringLiteral("Projektverwaltung.db")};
+        for (const QString& endung : begleiter)
+            erwartet << artikeldatenbank + endung;
+        erwartet.sort();
+        return erwartet;
+    }
+
+    // The data folder read-only for the user nobody, everything else readable by everyone.
+    void nurLesbarFürNobody()
+    {
+        const QString datenordner = Datenordner(ordner.path());
+        FürAlleErreichbar(datenordner);
+        for (const QString& o : {ordner.path(), installation.path(), Datenordner(installation.path())})
+            ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
+        for (const QString& d : QDir(datenordner).entryList(QDir::Files))
+            ASSERT_EQ(::chmod(QFile::encodeName(datenordner + QLatin1Char('/') + d).constData(), 0644), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(datenordner).constData(), 0555), 0);
     }
 
     QTemporaryDir installation;
@@ -282,13 +365,49 @@ const QStringList EndloseSicht = {
     QStringLiteral("DROP TABLE KelvorZugang"),
     QStringLiteral("CREATE VIEW KelvorZugang AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
                    "SELECT '%1' AS Pruefwert FROM r WHERE n < 0").arg(Kennwort::Pruefwert(Kennwort::Artikeldatenbank))};
+const QStringList MwStAlsWort = {QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 'neunzehn'")};
+
+// Sound rows that the check reads column by column, in two tables, so many that each table's pass
+// costs about three quarters of the check's budget (some 370 and 200 steps a row) and both
+// together more than it: neither one statement nor the schema reaches a bound, only the whole
+// check does.
+const QStringList GroßeTabellen = {
+    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                   "INSERT INTO Speicher_Leistung ([Art Gruppe], Nenninhalt, Vorlauftemperatur, Speichertemperatur) "
+                   "SELECT 1000 + i, i, 60, 45 FROM n"),
+    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 110000) "
+                   "INSERT INTO [Grunddaten Gefäße] ([Art Nr], Kälteanlage, Solaranlage) "
+                   "SELECT printf('G%07d', i), 0, 0 FROM n")};
+
+// Empty tables on small pages: a sound file. The shipped database has some 60 schema entries.
+void leereTabellen(const QString& pfad, int anzahl)
+{
+    QString sql = QStringLiteral("PRAGMA page_size = 512; VACUUM; BEGIN;");
+    for (int i = 0; i < anzahl; ++i)
+        sql += QStringLiteral("CREATE TABLE Leer%1 (x);").arg(i);
+    roh(pfad, sql + QStringLiteral("COMMIT;"));
+}
+constexpr int VieleTabellen = DbVerbindung::MaxSchemaeinträge - 100;
+constexpr int ZuVieleTabellen = DbVerbindung::MaxSchemaeinträge + 1;
+
+// Entries that share one root page, far more than the bound, in a file of a few MB: SQLite would
+// parse them all before the first statement could be ended.
+const QStringList GeteilteWurzel = {
+    QStringLiteral("PRAGMA writable_schema = ON"),
+    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150000) "
+                   "INSERT INTO sqlite_master SELECT 'table', 'T' || i, 'T' || i, "
+                   "(SELECT rootpage FROM sqlite_master WHERE name = 'Waehrung'), "
+                   "'CREATE TABLE T' || i || ' (Waehrungskürzel TEXT, [MwStSatz in Prozent] REAL)' FROM n")};
 
 struct Fall {
     const char* name;
     Vorgang vorgang;
-    QStringList artikel;                   // the crafted article database (shipped one changed)
-    std::function<void()> projekt;         // or: the crafted project database (made in place)
+    QStringList artikel;  // the crafted article database (shipped one changed)
+    // Files made in place before the run (the crafted project database, the user's article
+    // database and what lies beside it); given the crafted article database.
+    std::function<void(const QString& artikeldatei)> einrichten;
     std::function<void(const Bericht&)> danach;
+    bool alsNobody = false;
 };
 
 }  // namespace
@@ -296,32 +415,60 @@ struct Fall {
 TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
 {
     const QByteArray projektdatenbank = inhaltVon(db);
-    QByteArray vorher;  // the project database as the case made it
+    QByteArray vorher;        // the project database as the case made it
+    QByteArray eigeneVorher;  // the user's article database as the case made it
     QByteArray fremdesJournal;
     std::unique_ptr<Sperre> sperre;
+    const QString journal = eigene + QStringLiteral("-journal");
+    const QString abgelegt = eigene + QStringLiteral(".abgelegt");
 
     // Read-in refused: the article database in use stays, no file is left in "Daten".
-    const auto eingelesenAbgewiesen = [&](const QString& grund) {
-        return [this, grund](const Bericht& b) {
+    const auto eingelesenAbgewiesen = [&](const QString& grund, int vorlage = 2981) {
+        return [this, grund, vorlage](const Bericht& b) {
             ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
-            EXPECT_EQ(b.vorlagen[0], text(2981));
+            EXPECT_EQ(b.vorlagen[0], text(vorlage));
             EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
             EXPECT_EQ(b.artikelquelle, ausgeliefert);
             EXPECT_EQ(daten(), QStringList{QStringLiteral("Projektverwaltung.db")});
         };
     };
-    // At start the user's copy gives way to the shipped one and is kept under another name.
-    const auto startMitAusgelieferter = [&](const QString& grund) {
-        return [this, grund](const Bericht& b) {
+    // At start the user's copy gives way to the shipped one and is kept under another name,
+    // with what lay beside it.
+    const auto startMitAusgelieferter = [&](const QString& grund, const QStringList& begleiter = {}) {
+        return [&, grund, begleiter](const Bericht& b) {
             ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(b.vorlagen[0], text(2982));
             EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
-            EXPECT_TRUE(b.texte[0].contains(QDir::toNativeSeparators(eigene + QStringLiteral(".abgelegt"))));
+            EXPECT_TRUE(b.texte[0].contains(QDir::toNativeSeparators(abgelegt)));
             EXPECT_EQ(b.artikelquelle, ausgeliefert);
             EXPECT_EQ(b.währung, QStringLiteral("EUR"));
             EXPECT_EQ(b.mwst, 19.0);
             EXPECT_FALSE(QFileInfo::exists(eigene));
-            EXPECT_TRUE(QFileInfo(eigene + QStringLiteral(".abgelegt")).size() > 0);
+            EXPECT_EQ(prüfsumme(abgelegt), eigeneVorher);
+            EXPECT_EQ(daten(), datenMit(QStringLiteral("Artikeld.db.abgelegt"), begleiter));
+        };
+    };
+    // A sound file: read in, or used from the start on, without a word.
+    const auto eingelesen = [&](const Bericht& b) {
+        EXPECT_TRUE(b.vorlagen.isEmpty()) << b.texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.artikelquelle, eigene);
+        EXPECT_EQ(daten(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
+    };
+    const auto mitEigener = [&](const Bericht& b) {
+        eingelesen(b);
+        EXPECT_EQ(b.währung, QStringLiteral("EUR"));
+        EXPECT_EQ(prüfsumme(eigene), eigeneVorher);
+    };
+    // At start the user's copy is not used this time and stays as it is, with what lies beside it.
+    const auto startOhneEigene = [&](int vorlage, const QString& grund, const QStringList& begleiter = {}) {
+        return [&, vorlage, grund, begleiter](const Bericht& b) {
+            ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(b.vorlagen[0], text(vorlage));
+            EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
+            EXPECT_EQ(b.artikelquelle, ausgeliefert);
+            EXPECT_EQ(b.währung, QStringLiteral("EUR"));
+            EXPECT_EQ(prüfsumme(eigene), eigeneVorher);
+            EXPECT_EQ(daten(), datenMit(QStringLiteral("Artikeld.db"), begleiter));
         };
     };
     // The project database stays as it was and the program ends with the reason.
@@ -337,7 +484,7 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
     const QString vonAnderemProgramm = text(2980);
     // Another process holds the file in a transaction begun so.
     const auto sperren = [&](const QString& pfad, const char* beginn) {
-        return [&sperre, pfad, beginn] {
+        return [&sperre, pfad, beginn](const QString&) {
             sperre = std::make_unique<Sperre>(pfad, beginn);
             ASSERT_TRUE(sperre->gesperrt());
         };
@@ -349,34 +496,130 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
         EXPECT_TRUE(b.texte[0].contains(vonAnderemProgramm)) << b.texte[0].toStdString();
         EXPECT_EQ(inhaltVon(db), vorher);
     };
+    // The user's article database is the crafted one.
+    const auto alsEigene = [&](const QString& artikeldatei) { ASSERT_TRUE(QFile::copy(artikeldatei, eigene)); };
+    const QString zuAufwendig = anfang(3250);
+    const QString schemaZuGroß = anfang(3251);
+    const QString größerAls = anfang(2967);
 
     const Fall fälle[] = {
         {"Schemabombe", Vorgang::Einlesen, Schemabombe, {}, eingelesenAbgewiesen(QStringLiteral("[Waehrung]"))},
-        {"Schemabombe", Vorgang::ArtikelStart, Schemabombe, {}, startMitAusgelieferter(QStringLiteral("[Waehrung]"))},
+        {"Schemabombe", Vorgang::ArtikelStart, Schemabombe, alsEigene, startMitAusgelieferter(QStringLiteral("[Waehrung]"))},
         {"endlose Sicht", Vorgang::Einlesen, EndloseSicht, {}, eingelesenAbgewiesen(QStringLiteral("KelvorZugang"))},
-        {"endlose Sicht", Vorgang::ArtikelStart, EndloseSicht, {}, startMitAusgelieferter(QStringLiteral("KelvorZugang"))},
-        {"MwSt als Wort", Vorgang::Einlesen, {QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 'neunzehn'")}, {},
-         eingelesenAbgewiesen(QStringLiteral("[MwStSatz in Prozent]"))},
+        {"endlose Sicht", Vorgang::ArtikelStart, EndloseSicht, alsEigene,
+         startMitAusgelieferter(QStringLiteral("KelvorZugang"))},
+        {"MwSt als Wort", Vorgang::Einlesen, MwStAlsWort, {}, eingelesenAbgewiesen(QStringLiteral("[MwStSatz in Prozent]"))},
         {"MwSt 1e308", Vorgang::Einlesen, {QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 1e308")}, {},
          eingelesenAbgewiesen(QStringLiteral("[MwStSatz in Prozent]"))},
         {"Währung als BLOB", Vorgang::Einlesen, {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = x'455552'")}, {},
          eingelesenAbgewiesen(QStringLiteral("[Waehrungskürzel]"))},
-        {"MwSt als Wort", Vorgang::ArtikelStart, {QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 'neunzehn'")},
-         {}, startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"))},
+        {"MwSt als Wort", Vorgang::ArtikelStart, MwStAlsWort, alsEigene,
+         startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"))},
+        // Too costly or too large: refused within the bounds, said so, and at start left to the user.
+        {"große Tabellen", Vorgang::Einlesen, GroßeTabellen, {}, eingelesenAbgewiesen(zuAufwendig)},
+        {"große Tabellen", Vorgang::ArtikelStart, GroßeTabellen, alsEigene, startOhneEigene(3253, zuAufwendig)},
+        {"mehr Tabellen als das Schema haben darf", Vorgang::Einlesen, {},
+         [&](const QString& artikeldatei) { leereTabellen(artikeldatei, ZuVieleTabellen); }, eingelesenAbgewiesen(schemaZuGroß)},
+        {"mehr Tabellen als das Schema haben darf", Vorgang::ArtikelStart, {},
+         [&](const QString& artikeldatei) {
+             leereTabellen(artikeldatei, ZuVieleTabellen);
+             alsEigene(artikeldatei);
+         },
+         startOhneEigene(3253, schemaZuGroß)},
+        // As many tables as the bound allows: each read once, so the check stays far below its budget.
+        {"viele Tabellen", Vorgang::Einlesen, {}, [&](const QString& artikeldatei) { leereTabellen(artikeldatei, VieleTabellen); },
+         eingelesen},
+        {"viele Tabellen", Vorgang::ArtikelStart, {},
+         [&](const QString& artikeldatei) {
+             leereTabellen(artikeldatei, VieleTabellen);
+             alsEigene(artikeldatei);
+         },
+         mitEigener},
+        {"150000 Tabellen auf einer Wurzelseite", Vorgang::Einlesen, GeteilteWurzel, {}, eingelesenAbgewiesen(schemaZuGroß)},
+        {"150000 Tabellen auf einer Wurzelseite", Vorgang::ArtikelStart, GeteilteWurzel, alsEigene,
+         startOhneEigene(3253, schemaZuGroß)},
+        {"größer als erlaubt", Vorgang::Einlesen, {},
+         [&](const QString&) {
+             // A sound database with space after its pages.
+             const QString groß = ordner.filePath(QStringLiteral("groß/Artikeld.db"));
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(groß).path()));
+             ASSERT_TRUE(QFile::copy(ausgeliefert, groß));
+             ASSERT_TRUE(QFile(groß).resize(MaxArtikeldatenbankBytes + 1));
+             dateiwahl.antwort = groß;
+         },
+         eingelesenAbgewiesen(größerAls)},
+        {"größer als erlaubt", Vorgang::ArtikelStart, {},
+         [&](const QString&) {
+             ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
+             ASSERT_TRUE(QFile(eigene).resize(MaxArtikeldatenbankBytes + 1));
+         },
+         startOhneEigene(3253, größerAls)},
+        {"Ordner statt Datei", Vorgang::ArtikelStart, {},
+         [&](const QString&) { ASSERT_TRUE(QDir().mkpath(eigene)); }, startOhneEigene(3253, text(2965))},
+        // Another program's unfinished write: the file and its journal stay together.
+        {"heißes Journal", Vorgang::ArtikelStart, {},
+         [&](const QString&) {
+             alsEigene(ausgeliefert);
+             fremdesJournal = heißesJournal(eigene);
+             ASSERT_FALSE(fremdesJournal.isEmpty());
+         },
+         [&](const Bericht& b) {
+             startOhneEigene(3160, QDir::toNativeSeparators(journal), {QStringLiteral("-journal")})(b);
+             EXPECT_EQ(inhaltVon(journal), fremdesJournal);
+         }},
+        {"heißes Journal neben der Datei", Vorgang::Einlesen, {},
+         [&](const QString& artikeldatei) { ASSERT_FALSE(heißesJournal(artikeldatei).isEmpty()); },
+         eingelesenAbgewiesen(anfang(3252), 2916)},
+        {"unbrauchbar, mit Journal", Vorgang::ArtikelStart, MwStAlsWort,
+         [&](const QString& artikeldatei) {
+             alsEigene(artikeldatei);
+             // A journal whose transaction is done (the journal_mode PERSIST leaves it so).
+             QFile j(journal);
+             ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+             j.write(QByteArray(512, '\0'));
+         },
+         startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"), {QStringLiteral("-journal")})},
+        {"unbrauchbar, im WAL-Modus", Vorgang::ArtikelStart, MwStAlsWort,
+         [&](const QString& artikeldatei) {
+             roh(artikeldatei, QStringLiteral("PRAGMA journal_mode = WAL"));
+             alsEigene(artikeldatei);
+             QFile wal(eigene + QStringLiteral("-wal"));
+             ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+         },
+         startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"), {QStringLiteral("-shm"), QStringLiteral("-wal")})},
+        // A read-only folder: nothing is set aside; what cannot be read now is told so.
+        {"WAL-Modus im schreibgeschützten Ordner", Vorgang::ArtikelStart, {},
+         [&](const QString& artikeldatei) {
+             roh(artikeldatei, QStringLiteral("PRAGMA journal_mode = WAL"));
+             alsEigene(artikeldatei);
+             nurLesbarFürNobody();
+         },
+         startOhneEigene(3160, anfang(3255)), true},
+        {"unbrauchbar im schreibgeschützten Ordner", Vorgang::ArtikelStart, MwStAlsWort,
+         [&](const QString& artikeldatei) {
+             alsEigene(artikeldatei);
+             nurLesbarFürNobody();
+         },
+         [&](const Bericht& b) {
+             startOhneEigene(3254, QStringLiteral("[MwStSatz in Prozent]"))(b);
+             EXPECT_TRUE(b.texte.value(0).contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+                 << b.texte.value(0).toStdString();
+         },
+         true},
         {"Trigger löscht die Projekte", Vorgang::ProjektStart, {},
-         [&] {
+         [&](const QString&) {
              sql(QStringLiteral("DELETE FROM DatenbankInfo"));
              sql(QStringLiteral("CREATE TRIGGER Aufraeumen AFTER INSERT ON DatenbankInfo BEGIN DELETE FROM ProjekteTabelle; END"));
          },
          [&](const Bericht& b) { projekteUnverändert(QStringLiteral("Aufraeumen"))(b); }},
         {"fremdes Journal", Vorgang::ProjektStart, {},
-         [&] {
+         [&](const QString&) {
              QTemporaryDir anderswo;
              fremdesJournal = heißesJournal(anderswo.filePath(QStringLiteral("andere.db")));
              ASSERT_FALSE(fremdesJournal.isEmpty());
-             QFile journal(db + QStringLiteral("-journal"));
-             ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-             journal.write(fremdesJournal);
+             QFile j(db + QStringLiteral("-journal"));
+             ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+             j.write(fremdesJournal);
          },
          [&](const Bericht& b) {
              // The pair as it lay is kept, and a damage found is told with where it is.
@@ -387,11 +630,7 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
              EXPECT_EQ(b.vorlagen[0], text(2417));
              EXPECT_TRUE(b.texte[0].contains(QDir::toNativeSeparators(kopie))) << b.texte[0].toStdString();
          }},
-        {"von anderem Programm gesperrt", Vorgang::ProjektStart, {},
-         [&] {
-             sperre = std::make_unique<Sperre>(db);
-             ASSERT_TRUE(sperre->gesperrt());
-         },
+        {"von anderem Programm gesperrt", Vorgang::ProjektStart, {}, sperren(db, "BEGIN EXCLUSIVE"),
          [&](const Bericht& b) { projekteUnverändert(vonAnderemProgramm)(b); }},
         {"von anderem Programm gesperrt", Vorgang::Wiederherstellen, {}, sperren(db, "BEGIN EXCLUSIVE"),
          nichtWiederhergestellt},
@@ -399,19 +638,11 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
          sperren(db, "BEGIN IMMEDIATE"), nichtWiederhergestellt},
         // Only busy: the shipped one serves this run, the user's own stays where it is.
         {"von anderem Programm gesperrt", Vorgang::ArtikelStart, {},
-         [&] {
-             ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
-             sperren(eigene, "BEGIN EXCLUSIVE")();
+         [&](const QString&) {
+             alsEigene(ausgeliefert);
+             sperren(eigene, "BEGIN EXCLUSIVE")({});
          },
-         [&](const Bericht& b) {
-             ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
-             EXPECT_EQ(b.vorlagen[0], text(3160));
-             EXPECT_TRUE(b.texte[0].contains(vonAnderemProgramm)) << b.texte[0].toStdString();
-             EXPECT_EQ(b.artikelquelle, ausgeliefert);
-             EXPECT_EQ(b.währung, QStringLiteral("EUR"));
-             EXPECT_TRUE(QFileInfo(eigene).size() > 0);
-             EXPECT_FALSE(QFileInfo::exists(eigene + QStringLiteral(".abgelegt")));
-         }},
+         startOhneEigene(3160, vonAnderemProgramm)},
     };
 
     // The same work on sound files: the reference for the bounds of work and memory.
@@ -427,7 +658,7 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
             const Lauf l = lauf(v, neu.pfad());
             ASSERT_TRUE(l.beendet) << name(v);
             EXPECT_TRUE(l.bericht.vorlagen.isEmpty()) << name(v) << ": " << l.bericht.texte.join(QLatin1Char('\n')).toStdString();
-            grundlage[v] = l.maxRssKb;
+            grundlage[v] = l.mehrKb;
             grundarbeit[v] = l.bericht.arbeit;
             QFile::remove(eigene);
         }
@@ -435,9 +666,15 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
 
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
+        if (f.alsNobody && !nobodyMöglich()) {
+            std::cout << "übersprungen (nur als root mit einem Benutzer nobody): " << f.name << "\n";
+            continue;
+        }
         // Every case starts from the same files.
-        QFile::remove(eigene);
-        QFile::remove(eigene + QStringLiteral(".abgelegt"));
+        ASSERT_EQ(::chmod(QFile::encodeName(Datenordner(ordner.path())).constData(), 0755), 0);
+        QDir(eigene).removeRecursively();
+        for (const QString& datei : QDir(Datenordner(ordner.path())).entryList({QStringLiteral("Artikeld.db*")}, QDir::Files))
+            QFile::remove(Datenordner(ordner.path()) + QLatin1Char('/') + datei);
         QFile::remove(db + QStringLiteral("-journal"));
         QDir(Datenordner(ordner.path()) + QStringLiteral("/Journalkopie")).removeRecursively();
         QFile::remove(db);
@@ -447,29 +684,96 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
             f2.write(projektdatenbank);
         }
         zustand().Artikel_Data_Source = ausgeliefert;
-        std::unique_ptr<TestDatenbank> artikel;
-        QString datei;
-        if (!f.artikel.isEmpty()) {
-            artikel = std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
-                                                      f.artikel, QStringLiteral("Artikeld.db"));
-            datei = artikel->pfad();
-            if (f.vorgang == Vorgang::ArtikelStart) {
-                ASSERT_TRUE(QFile::copy(datei, eigene));
-            }
-        }
-        if (f.projekt)
-            f.projekt();
+        std::unique_ptr<TestDatenbank> artikel =
+            std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, f.artikel,
+                                            QStringLiteral("Artikeld.db"));
+        dateiwahl.antwort = artikel->pfad();
+        if (f.einrichten)
+            f.einrichten(artikel->pfad());
         vorher = inhaltVon(db);
+        eigeneVorher = prüfsumme(eigene);
         ASSERT_FALSE(DbVerbindung::IstOffen(db));  // a connection must not pass into the child
-        const Lauf l = lauf(f.vorgang, datei);
+        const Lauf l = lauf(f.vorgang, dateiwahl.antwort, f.alsNobody);
         sperre.reset();
         if (!l.beendet) {
-            ADD_FAILURE() << "ended by the test after " << l.sekunden << " s, " << l.maxRssKb / 1024 << " MB";
+            ADD_FAILURE() << "ended by the test after " << l.sekunden << " s, " << l.mehrKb / 1024 << " MB more";
             continue;
         }
         EXPECT_LE(l.bericht.arbeit, grundarbeit[f.vorgang] + MaxMehrArbeit);
-        EXPECT_LT(l.maxRssKb - grundlage[f.vorgang], MaxMehrKb) << l.maxRssKb / 1024 << " MB";
+        EXPECT_LT(l.mehrKb - grundlage[f.vorgang], MaxMehrKb) << l.mehrKb / 1024 << " MB";
         f.danach(l.bericht);
     }
 }
 
+namespace {
+
+// A database left by a process in WAL mode that died after a change: the change is only in the
+// WAL file beside it.
+void walMitÄnderung(const QString& pfad)
+{
+    const pid_t kind = fork();
+    if (kind == 0) {
+        sqlite3* h = nullptr;
+        if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
+            || sqlite3_exec(h, "PRAGMA journal_mode = WAL; CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);",
+                            nullptr, nullptr, nullptr)
+                   != SQLITE_OK)
+            _exit(1);
+        _exit(0);  // no close: the WAL file stays with the change
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(QFileInfo(pfad + QStringLiteral("-wal")).size(), 32);
+}
+
+}  // namespace
+
+// Another program's unfinished write to the user's article database: the start leaves the file
+// with its journal or WAL file and says why; a new file read in never meets them, and is used.
+TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
+{
+    TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+                      {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")}, QStringLiteral("Artikeld.db"));
+    struct Fall {
+        const char* name;
+        std::function<void()> unterbrechen;
+        QString begleiter;
+    };
+    const Fall fälle[] = {
+        {"heißes Journal", [&] { heißesJournal(eigene); }, eigene + QStringLiteral("-journal")},
+        {"WAL-Datei mit Änderungen", [&] { walMitÄnderung(eigene); }, eigene + QStringLiteral("-wal")},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& d : QDir(Datenordner(ordner.path())).entryList({QStringLiteral("Artikeld.db*")}, QDir::Files))
+            QFile::remove(Datenordner(ordner.path()) + QLatin1Char('/') + d);
+        ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
+        f.unterbrechen();
+        const QStringList liegen = daten();
+        const QByteArray datei = inhaltVon(eigene);
+        const QByteArray begleiter = inhaltVon(f.begleiter);
+
+        meldungen.leeren();
+        starten();
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[0].vorlage, text(3160));
+        EXPECT_TRUE(meldungen.boxen[0].text.contains(QDir::toNativeSeparators(f.begleiter))) << texte(meldungen);
+        EXPECT_EQ(zustand().Artikel_Data_Source, ausgeliefert);
+        EXPECT_EQ(daten(), liegen);
+        EXPECT_EQ(inhaltVon(eigene), datei);
+        EXPECT_EQ(inhaltVon(f.begleiter), begleiter);
+
+        meldungen.leeren();
+        dateiwahl.antwort = neu.pfad();
+        EXPECT_TRUE(ArtikeldatenEinlesen()) << texte(meldungen);
+        EXPECT_EQ(daten(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
+        EXPECT_EQ(inhaltVon(eigene), inhaltVon(neu.pfad()));
+
+        meldungen.leeren();
+        starten();
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+        EXPECT_EQ(zustand().Artikel_Data_Source, eigene);
+        EXPECT_EQ(zustand().Währungskürzel, QStringLiteral("CHF"));
+    }
+}

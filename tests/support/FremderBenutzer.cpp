@@ -11,10 +11,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund)
+void FürAlleErreichbar(const QString& ordner)
+{
+    for (QDir d(QDir(ordner).absolutePath()); !d.isRoot(); d.cdUp()) {
+        struct stat st {};
+        const QByteArray o = QFile::encodeName(d.absolutePath());
+        if (::stat(o.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
+            ::chmod(o.constData(), (st.st_mode & 07777) | S_IXOTH);
+    }
+}
+
+bool WerdeNobody()
 {
     const passwd* nobody = ::getpwnam("nobody");
-    if (::geteuid() != 0 || !nobody) {
+    if (::geteuid() != 0 || !nobody)
+        return false;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
+}
+
+bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund)
+{
+    if (::geteuid() != 0 || !::getpwnam("nobody")) {
         *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
         return false;
     }
@@ -23,21 +42,14 @@ bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund)
         *grund = QStringLiteral("chmod");
         return false;
     }
-    for (QDir d = QFileInfo(QString::fromLocal8Bit(pfad)).dir(); !d.isRoot(); d.cdUp()) {
-        struct stat st {};
-        const QByteArray o = QFile::encodeName(d.absolutePath());
-        if (::stat(o.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
-            ::chmod(o.constData(), (st.st_mode & 07777) | S_IXOTH);
-    }
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
+    FürAlleErreichbar(QFileInfo(QString::fromLocal8Bit(pfad)).path());
     const pid_t kind = ::fork();
     if (kind < 0) {
         *grund = QStringLiteral("fork");
         return false;
     }
     if (kind == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+        if (!WerdeNobody())
             ::_exit(1);
         char name[4096];
         for (unsigned n = 0; n <= 0xFFFF; ++n) {

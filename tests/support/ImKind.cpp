@@ -79,6 +79,7 @@ Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenz
     }
     lauf.sekunden = uhr.elapsed() / 1000.0;
     lauf.maxRssKb = nutzung.ru_maxrss;
+    lauf.elternKb = vorher;
     for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
         daten.append(puffer, n);
     ::close(rohr[0]);

@@ -18,6 +18,7 @@ struct Kindlauf {
     QByteArray antwort;     // what the work returned, when it ended by itself
     double sekunden = 0;
     long maxRssKb = 0;      // the child's peak
+    long elternKb = 0;      // this process's resident memory when the child began
 };
 
 // Runs arbeit in a child process, which has this process's state and files, and ends it when it

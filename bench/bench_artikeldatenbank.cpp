@@ -1,0 +1,188 @@
+// Article databases of many sizes and shapes, each read in and started with in a child process of
+// its own: the child's CPU time and peak memory, and how much more than with the shipped
+// database. Every row should stay within 2 s and 150 MB more, whether the file is used or refused.
+//   bench_artikeldatenbank [ordner]        makes the files (in ordner, kept) and measures them
+//   bench_artikeldatenbank start <datei>   one start with datei as the user's article database,
+//                                          to be measured from outside (/usr/bin/time -v)
+//   bench_artikeldatenbank lies <datei>    one read-in of datei, the same
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Datenpfade.h"
+#include "base/Programmzustand.h"
+#include "projects/ArtikeldatenEinlesen.h"
+#include "shell/Waehrung.h"
+#include "support/MeldungsRecorder.h"
+
+namespace {
+
+bool roh(const QString& pfad, const QString& sql)
+{
+    sqlite3* h = nullptr;
+    const bool ok = sqlite3_open(pfad.toUtf8().constData(), &h) == SQLITE_OK
+                    && sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(h);
+    return ok;
+}
+
+QString tabellen(int von, int bis)
+{
+    QString sql = QStringLiteral("BEGIN;");
+    for (int i = von; i < bis; ++i)
+        sql += QStringLiteral("CREATE TABLE Leer%1 (x);").arg(i);
+    return sql + QStringLiteral("COMMIT;");
+}
+
+QString zeilen(const char* tabelle, const char* spalten, const char* werte, int anzahl)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO %2 (%3) SELECT %4 FROM n;")
+        .arg(anzahl)
+        .arg(QLatin1String(tabelle), QLatin1String(spalten), QLatin1String(werte));
+}
+
+struct Form {
+    const char* name;
+    QString sql;  // on a copy of the shipped database
+    std::function<bool(const QString&)> danach;
+};
+
+// A fresh program folder: the shipped database in its installation, datei as the user's own.
+struct Programmordner {
+    QTemporaryDir ordner;
+    Datenpfade pfade{ordner.filePath(QStringLiteral("inst")), ordner.filePath(QStringLiteral("daten"))};
+    bool bereit = false;
+    explicit Programmordner(const QString& datei)
+    {
+        QDir().mkpath(Datenordner(pfade.Installation));
+        QDir().mkpath(Datenordner(pfade.Daten));
+        bereit = QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), Datenbankdatei(pfade.Installation, QStringLiteral("Artikeld.db")))
+                 && QFile::copy(datei, Datenbankdatei(pfade.Daten, QStringLiteral("Artikeld.db")));
+    }
+};
+
+// One start: the choice of the article database and the reading of the currency. The messages
+// go to stdout.
+int starte(const Datenpfade& pfade)
+{
+    MeldungsRecorder meldungen;
+    Programmzustand& z = zustand();
+    z.Artikel_Data_Source = ArtikeldatenbankBeimStart(pfade, QStringLiteral("Artikeld.db"));
+    LeseWaehrung(z);
+    for (const MeldungsBox& m : meldungen.boxen)
+        std::printf("%s\n", qPrintable(m.text.simplified().left(200)));
+    if (meldungen.boxen.isEmpty())
+        std::printf("verwendet\n");
+    return 0;
+}
+
+// Reads datei in as new article data.
+int lies(const QString& datei)
+{
+    QTemporaryDir ordner;
+    Programmzustand& z = zustand();
+    z.Datenpfad = ordner.path();
+    z.ArtikelDatenbankName = QStringLiteral("Artikeld.db");
+    QDir().mkpath(Datenordner(ordner.path()));
+    MeldungsRecorder meldungen;
+    QString grund;
+    const Artikelersatz e = ErsetzeArtikeldatenbank(datei, &grund);
+    std::printf("%s\n", e == Artikelersatz::Ersetzt ? "eingelesen" : qPrintable(grund.simplified().left(160)));
+    return 0;
+}
+
+struct Messung {
+    double cpu = 0;
+    long mb = 0;
+};
+
+Messung imKind(const std::function<int()>& arbeit)
+{
+    std::fflush(stdout);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        const int r = arbeit();
+        std::fflush(stdout);
+        _exit(r);
+    }
+    int status = 0;
+    rusage r{};
+    wait4(kind, &status, 0, &r);
+    return {r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6, r.ru_maxrss / 1024};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("start")) {
+        const Programmordner p(args[2]);
+        return p.bereit ? starte(p.pfade) : 2;
+    }
+    if (args.size() == 3 && args[1] == QLatin1String("lies"))
+        return lies(args[2]);
+
+    QTemporaryDir temp;
+    const QString ordner = args.size() > 1 ? args[1] : temp.path();
+    QDir().mkpath(ordner);
+    const QList<Form> formen = {
+        {"ausgeliefert", {}, {}},
+        {"16000 leere Tabellen", tabellen(0, 16000), {}},
+        {"4900 leere Tabellen", tabellen(0, 4900), {}},
+        {"150000 Einträge auf einer Wurzelseite",
+         QStringLiteral("PRAGMA writable_schema = ON;") + zeilen("sqlite_master", "type, name, tbl_name, rootpage, sql",
+                                                                "'table', 'T' || i, 'T' || i, 2, 'CREATE TABLE T' || i || ' (x)'",
+                                                                150000),
+         {}},
+        {"1,3 Mio. Zeilen Speicher_Leistung",
+         zeilen("Speicher_Leistung", "[Art Gruppe], Nenninhalt, Vorlauftemperatur, Speichertemperatur", "i, 0, 0, 0", 1300000),
+         {}},
+        {"80000 Zeilen Speicher_Leistung (unter der Grenze)",
+         zeilen("Speicher_Leistung", "[Art Gruppe], Nenninhalt, Vorlauftemperatur, Speichertemperatur", "i, 0, 0, 0", 80000),
+         {}},
+        {"größer als 64 MB", {}, [](const QString& p) { return QFile(p).resize(qint64(65) << 20); }},
+    };
+    Messung grund;
+    std::printf("%-52s %8s %8s %8s %8s  %s\n", "Datei", "MB", "Start s", "+MB", "Lesen s", "Ergebnis");
+    for (const Form& f : formen) {
+        const QString pfad = ordner + QStringLiteral("/%1.db").arg(QString::fromUtf8(f.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        if (!QFileInfo::exists(pfad)) {
+            QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), pfad);
+            QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if ((!f.sql.isEmpty() && !roh(pfad, f.sql)) || (f.danach && !f.danach(pfad))) {
+                std::printf("%s: nicht erzeugt\n", f.name);
+                continue;
+            }
+        }
+        std::printf("%-52s %8.1f ", f.name, QFileInfo(pfad).size() / 1048576.0);
+        const Programmordner messen(pfad);
+        const Messung s = imKind([&] {
+            if (!std::freopen("/dev/null", "w", stdout))
+                return 1;
+            return starte(messen.pfade);
+        });
+        const Messung l = imKind([&] {
+            if (!std::freopen("/dev/null", "w", stdout))
+                return 1;
+            return lies(pfad);
+        });
+        if (grund.mb == 0)
+            grund = s;
+        std::printf("%8.2f %8ld %8.2f  ", s.cpu, s.mb - grund.mb, l.cpu);
+        const Programmordner p(pfad);
+        imKind([&] { return starte(p.pfade); });
+    }
+    return 0;
+}
