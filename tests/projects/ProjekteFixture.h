@@ -7,16 +7,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <utility>
 
 #include "base/DateiDialogSeam.h"
 #include "base/VbVariant.h"
 #include "support/MeldungsRecorder.h"
+#include "support/QStringAusgabe.h"
 #include "support/TransferProtokoll.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('|')).toStdString(); }
 
 using Werte = Feldwerte;
 using Zeilen = QList<std::pair<const char*, const char*>>;
