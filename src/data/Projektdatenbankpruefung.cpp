@@ -28,6 +28,7 @@
 #include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
 #include "base/FileOP.h"
+#include "base/ModResFiles.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
@@ -343,7 +344,7 @@ int Projektdatenbankprüfung::RäumeZwischendateienAuf()
                 ++entfernt;
     };
     const bool systemordner = z.TempOrdner.isEmpty();
-    räume(systemordner ? QDir::tempPath() : z.TempOrdner,
+    räume(TemporärerOrdner(),
           QRegularExpression(QStringLiteral("^\\$\\$(?:[0-9A-F]{4}){1,2}\\.tmp$")), systemordner);
     if (!z.Datenpfad.isEmpty())
         räume(Datenordner(z.Datenpfad), QRegularExpression(QStringLiteral("^Artikeld[A-Za-z0-9]{6}\\.tmp$")), false);
@@ -351,7 +352,7 @@ int Projektdatenbankprüfung::RäumeZwischendateienAuf()
     // program's own folders (order file, schematic, databases), beside the host's exchange file
     // and in the temporary folder. In folders the user chose they go when that file is next written.
     const QRegularExpression schreiber(Dateischreiber::Tempmuster());
-    räume(systemordner ? QDir::tempPath() : z.TempOrdner, schreiber, systemordner);
+    räume(TemporärerOrdner(), schreiber, systemordner);
     QStringList ordner{z.Datenpfad};
     for (const QString& datei : {z.Projekt_Data_Source, z.TyvoDatei})
         if (!datei.isEmpty())
@@ -519,10 +520,8 @@ int Projektdatenbankprüfung::SichereAlleProjekte()
     QString grund;
     m_transferdatei = FileOP().GetTempName(&grund);
     if (m_transferdatei.isEmpty()) {
-        const Programmzustand& z = zustand();
         zustand().ErrorCancel = false;
-        Meldung(Meldungsart::Anwendungsfehler, text(3122),
-                nativ(z.TempOrdner.isEmpty() ? QDir::tempPath() : z.TempOrdner), grund);
+        Meldung(Meldungsart::Anwendungsfehler, text(3122), nativ(TemporärerOrdner()), grund);
         return 2;
     }
     QFile datei(m_transferdatei);

@@ -13,6 +13,7 @@
 #include "base/Dateileser.h"
 #include "base/FileOP.h"
 #include "base/HilfsFktCommDlg.h"
+#include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr int TextNrNurLesen = 2920;
 constexpr int TextNrNummerZuLang = 2931;
 constexpr int TextNrKeineSicherung = 2945;
 constexpr int TextNrKeinProjekt = 2946;
+constexpr int TextNrKeineKopie = 3220;
 constexpr int TextNrSteuerzeichen = 2947;
 constexpr int TextNrProjektart = 2970;
 constexpr int TextNrDoppelt = 2971;
@@ -115,17 +117,23 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
     m_mängel.clear();
     m_speicherfehler = {};
     FileOP dateien;
-    const QString kopie = dateien.GetTempName();
+    QString grund;
+    const QString kopie = dateien.GetTempName(&grund);
     QCoreApplication::processEvents();
-    const QString datei = DateiDialog(QStringLiteral("C:\\"), QStringLiteral("*.sic"),
-                                      LadeText(zustand().Sprachoffset + 1403), false);
+    // Without a temporary file nothing can be read: said before a file is chosen.
+    const QString datei = kopie.isEmpty() ? QString()
+                                          : DateiDialog(QStringLiteral("C:\\"), QStringLiteral("*.sic"),
+                                                        LadeText(zustand().Sprachoffset + 1403), false);
     QCoreApplication::processEvents();
-    if (!datei.isEmpty()) {
-        if (!kopie.isEmpty() && dateien.Save(datei, kopie, false) == 0)
-            lies(kopie, anzeige, datei);
-        else
-            m_mängel << nichtLesbar(datei);
-    }
+    long kopiert = kopie.isEmpty() ? FileOP::KopieFehlgeschlagen : 0;
+    if (!datei.isEmpty())
+        kopiert = dateien.Save(datei, kopie, false, &grund);
+    if (kopiert == 0 && !datei.isEmpty())
+        lies(kopie, anzeige, datei);
+    else if (kopiert == FileOP::KopieFehlgeschlagen)
+        m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(TemporärerOrdner()), grund}};
+    else if (kopiert != 0)
+        m_mängel << nichtLesbar(datei);
     if (!kopie.isEmpty())
         QFile::remove(kopie);
     meldeMängel();

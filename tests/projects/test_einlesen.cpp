@@ -6,6 +6,8 @@
 
 #include <map>
 #include <random>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "ProjekteFixture.h"
@@ -18,6 +20,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "support/Plattenfehler.h"
+#include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
 
 namespace {
@@ -318,6 +321,47 @@ TEST_F(Einlesen, NichtLesbareDateiWirdGemeldet)
             << antwort->constData();
         EXPECT_TRUE(tempDateien().isEmpty());
     }
+}
+
+// No temporary copy of the chosen file can be made (the temporary folder is missing; it is on a
+// full disk): the restore names that folder and the cause, not the user's file, and reads
+// nothing. Without a temporary file no file is asked for.
+TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
+{
+    KleinesDateisystem platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+    platte.füllen();
+    const QByteArray sicherung = zeilen(projektZeilen("N1", "Dr", "neu"));
+    const QStringList vorher = inhalt(db);
+    const struct {
+        const char* name;
+        QString ordner;
+        int fehler;
+        bool gefragt;
+    } fälle[] = {
+        {"missing folder", ordner.filePath(QStringLiteral("tmp/fehlt")), ENOENT, false},
+        {"full disk", QFileInfo(platte.pfad(QStringLiteral("voll"))).absolutePath(), ENOSPC, true},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        zustand().TempOrdner = f.ordner;
+        meldungen.leeren();
+        dateiwahl.anfragen.clear();
+        dateiwahl.antwort = datei(QStringLiteral("Sicherung.sic"), sicherung);
+        Einlesevorgang v;
+        v.ProjekteEinlesenAusDatei();
+        EXPECT_EQ(dateiwahl.anfragen.size(), f.gefragt ? 1 : 0);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3220});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(0), QDir::toNativeSeparators(f.ordner));
+        EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(f.fehler))))
+            << meldungen.boxen[0].werte.value(1).toStdString();
+        EXPECT_EQ(inhalt(db), vorher);
+        EXPECT_EQ(lies(dateiwahl.antwort), sicherung);
+    }
+    EXPECT_EQ(QDir(platte.pfad(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("voll")});
 }
 
 // A parameter block that no table takes: the project is not stored without it.
