@@ -38,11 +38,11 @@ constexpr int TextNrKeineSicherung = 2945;
 constexpr int TextNrKeinProjekt = 2946;
 constexpr int TextNrKeineKopie = 3220;
 constexpr int TextNrSteuerzeichen = 2947;
-constexpr int TextNrProjektart = 2970;
 constexpr int TextNrDoppelt = 2971;
 constexpr int TextNrGekürzt = 3140;
-constexpr int TextNrParameterblock = 3141;
-constexpr int TextNrParameterblockOhneArt = 3142;
+constexpr int TextNrUnbekannteArt = 3221;
+constexpr int TextNrOhneArt = 3222;
+constexpr int TextNrOhneParameter = 3223;
 
 // Bytes looked at to tell a transfer file (text) from another file.
 constexpr qint64 Prüflänge = 65536;
@@ -78,11 +78,10 @@ QString mangeltext(const Lesebefund& b)
         zeilen << FormatText(text(TextNrDoppelt), {projektname(b)});
     QString ursache;
     if (b.mangel == Lesebefund::Projektart)
-        ursache = FormatText(text(TextNrProjektart), {Auszug(b.übergangeneProjektart)});
+        ursache = b.projektart.trimmed().isEmpty() ? text(TextNrOhneArt)
+                                                   : FormatText(text(TextNrUnbekannteArt), {Auszug(b.projektart)});
     else if (b.mangel == Lesebefund::Parameterblock)
-        ursache = b.übergangeneProjektart.isEmpty()
-                      ? text(TextNrParameterblockOhneArt)
-                      : FormatText(text(TextNrParameterblock), {Auszug(b.übergangeneProjektart)});
+        ursache = FormatText(text(TextNrOhneParameter), {Auszug(b.projektart)});
     else if (grund != 0)
         ursache = text(grund);
     if (!ursache.isEmpty()) {

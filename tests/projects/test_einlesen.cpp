@@ -364,16 +364,55 @@ TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
               QStringList{QStringLiteral("voll")});
 }
 
-// A parameter block that no table takes: the project is not stored without it.
-TEST_F(Einlesen, ProjektartOhneParametertabelleWirdGenannt)
+// A project is stored whole, with a known type and its parameter row, or not at all and named: into
+// an empty database as over a stored project, before or after a sound one.
+TEST_F(Einlesen, NurProjekteMitProjektartUndParameterzeile)
 {
-    einlesen(zeilen(projektZeilen("X", "Xy", "B", {{"Frostschutzzusatz", "30"}}) + projektZeilen("Y", "Dr")));
-    EXPECT_EQ(nummern(), QStringList{QStringLiteral("Y")});
-    const QList<MeldungsBox> m = mängel();
-    ASSERT_EQ(m.size(), 1) << texte(meldungen);
-    EXPECT_TRUE(m[0].text.contains(QStringLiteral("Projekt X: Zur Projektart \"Xy\" gibt es keine Parametertabelle")))
-        << m[0].text.toStdString();
-    EXPECT_TRUE(m[0].text.contains(QStringLiteral("Das Projekt wurde nicht eingelesen."))) << m[0].text.toStdString();
+    // The project row only, with its frame.
+    const auto ohneBlock = [](const Zeilen& z) { return z.mid(0, 6) + z.mid(z.size() - 1); };
+    const Zeilen he = projektZeilen("P1", "He", "neu");
+    struct Fall {
+        const char* name;
+        Zeilen projekt;
+        const char* meldung;
+    };
+    const Fall fälle[] = {
+        {"heating project without its parameter block", ohneBlock(he),
+         "Projekt P1: Die Parameterdaten der Projektart \"He\" fehlen."},
+        {"unknown type without a block", projektZeilen("P1", "Xx", "neu"),
+         "Projekt P1: Die Projektart \"Xx\" ist unbekannt"},
+        {"unknown type with a block", projektZeilen("P1", "Xy", "neu", {{"Frostschutzzusatz", "30"}}),
+         "Projekt P1: Die Projektart \"Xy\" ist unbekannt"},
+        {"no type line, no block", ohneBlock(he).mid(0, 3) + ohneBlock(he).mid(4), "Projekt P1: Das Projekt hat keine Projektart."},
+        {"no type line, a block", he.mid(0, 3) + he.mid(4), "Projekt P1: Das Projekt hat keine Projektart."},
+        {"type cut to an unknown one", ersetzt(he, 3, "Projektart", "XyHe"), "Projekt P1: Die Projektart \"XyHe\" ist unbekannt"},
+    };
+    const Zeilen gesund = projektZeilen("S1", "So", "S", {{"Frostschutzzusatz", "30"}});
+    int n = 0;
+    for (const Fall& f : fälle) {
+        for (const bool gespeichert : {false, true}) {
+            for (const bool zuletzt : {false, true}) {
+                SCOPED_TRACE(testing::Message() << f.name << (gespeichert ? ", over a stored project" : ", into an empty database")
+                                                << (zuletzt ? ", last in the file" : ""));
+                neueDatenbank(QStringLiteral("Ganz%1.db").arg(++n));
+                if (gespeichert)
+                    projekt(QStringLiteral("P1"), QStringLiteral("Sp"), {{QStringLiteral("Bauherr"), QStringLiteral("alt")}});
+                const QStringList p1 = projektinhalt(QStringLiteral("P1"));
+                meldungen.leeren();
+                KonfliktSkript skript;
+                skript.antworten = {KonfliktAntwort::Überschreiben};
+                einlesen(zeilen(zuletzt ? gesund + f.projekt : f.projekt + gesund));
+
+                EXPECT_EQ(projektinhalt(QStringLiteral("P1")), p1);
+                EXPECT_EQ(nummern(), gespeichert ? QStringList({QStringLiteral("P1"), QStringLiteral("S1")})
+                                                 : QStringList{QStringLiteral("S1")});
+                const QList<MeldungsBox> m = mängel();
+                ASSERT_EQ(m.size(), 1) << texte(meldungen);
+                for (const char* teil : {f.meldung, "Das Projekt wurde nicht eingelesen.", "Eingelesen wurden 1 Projekte."})
+                    EXPECT_TRUE(m[0].text.contains(QString::fromUtf8(teil))) << m[0].text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Einlesen, WerteDieNichtPassenWerdenÜbergangenUndDasProjektBleibt)
@@ -552,7 +591,8 @@ TEST_F(Einlesen, SpeicherfehlerLassenDieDatenbankUnverändert)
     Zeilen viel;
     for (const QByteArray& nr : nummern)
         viel += Zeilen{{"$BEGIN$", "$PROJEKT$"}, {"$BEGIN$", "$TABELLE$"}, {"Projekt Nr", nr.constData()}, {"Projektart", "Dr"},
-                       {"Bemerkungen", lang.constData()}, {"$ENDE$", "$TABELLE$"}, {"$ENDE$", "$PROJEKT$"}};
+                       {"Bemerkungen", lang.constData()}, {"$ENDE$", "$TABELLE$"}, {"$BEGIN$", "$TABELLE$"},
+                       {"Projekt Nr", nr.constData()}, {"$ENDE$", "$TABELLE$"}, {"$ENDE$", "$PROJEKT$"}};
     struct Fall {
         const char* name;
         DbVerbindung::Fehlerprobe probe;
@@ -694,7 +734,7 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
         // A parameter row that no table takes: the project is not stored without it.
         {"parameter block of an unknown type", zeilen(projektZeilen("A2", "Xy", "neu", {{"Nutzvolumen", "5"}})) + a,
          QStringList{"A1", "P0"},
-         {"Projekt A2: Zur Projektart \"Xy\" gibt es keine Parametertabelle", "Das Projekt wurde nicht eingelesen.",
+         {"Projekt A2: Die Projektart \"Xy\" ist unbekannt", "Das Projekt wurde nicht eingelesen.",
           "Eingelesen wurden 1 Projekte."}},
         {"parameter block without a type", zeilen(ohneArt.mid(0, 3) + ohneArt.mid(4)) + a, QStringList{"A1", "P0"},
          {"Projekt A3: Das Projekt hat keine Projektart", "Das Projekt wurde nicht eingelesen.",
@@ -718,7 +758,7 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
          a + b + zeilen(ersetzt(projektZeilen("D1", "Dr", "neu"), 0, "$BEGIN$", "$PROJEKX$")) + c, {"A1", "C1", "P0"},
          {"Projekt B1: Der Aufbau", "Projekt D1: Der Aufbau", "Eingelesen wurden 2 Projekte."}},
         {"unknown type over a stored project", zeilen(projektZeilen("P0", "Dq", "neu")) + a, {"A1", "P0"},
-         {"Projekt P0: Die Projektart \"Dq\" hat keine Parametertabelle; das gespeicherte Projekt wurde nicht ersetzt. "
+         {"Projekt P0: Die Projektart \"Dq\" ist unbekannt (bekannt sind He, Kü, So, Tr, Dr und Sp). "
           "Das Projekt wurde nicht eingelesen.", "Eingelesen wurden 1 Projekte."},
          {"P0"}, true},
         {"same number twice", a + zeilen(projektZeilen("A1", "Dr", "zwei")), {"A1", "P0"},
