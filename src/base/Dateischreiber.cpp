@@ -505,16 +505,23 @@ bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehle
     return ok;
 }
 
-bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler)
+bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, bool* beimLesen)
 {
+    if (beimLesen)
+        *beimLesen = false;
     const auto scheitert = [fehler](const QString& grund) {
         if (fehler)
             *fehler = grund;
         return false;
     };
+    const auto lesefehler = [&](const QString& grund) {
+        if (beimLesen)
+            *beimLesen = true;
+        return scheitert(grund);
+    };
     QFile ein;
     if (QString grund; ÖffneFremdeDatei(quelle, ein, &grund) != Fremdlesen::Gelesen)
-        return scheitert(grund);
+        return lesefehler(grund);
     Dateischreiber aus(ziel);
     if (!aus.öffnen())
         return scheitert(aus.fehler());
@@ -522,7 +529,7 @@ bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler)
     for (;;) {
         const qint64 n = ein.read(puffer, sizeof puffer);
         if (n < 0)
-            return scheitert(ein.errorString());  // the writer discards its temporary file
+            return lesefehler(ein.errorString());  // the writer discards its temporary file
         if (n == 0)
             break;
         if (aus.write(puffer, n) != n)

@@ -101,5 +101,6 @@ private:
 
 // Writes inhalt to ziel through a Dateischreiber; on failure *fehler (when given) holds the reason.
 bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler = nullptr);
-// Copies the file quelle to ziel through a Dateischreiber; on failure *fehler holds the reason.
-bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+// Copies the file quelle to ziel through a Dateischreiber; on failure *fehler holds the reason and
+// *beimLesen (when given) whether it was quelle that could not be read.
+bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler = nullptr, bool* beimLesen = nullptr);

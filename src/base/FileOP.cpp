@@ -21,5 +21,8 @@ long FileOP::Save(const QString& quelle, const QString& Ziel, bool /*anzeige*/, 
             *grund = QString::fromLocal8Bit(std::strerror(ENOENT));
         return QuelleFehlt;
     }
-    return KopiereDatei(quelle, Ziel, grund) ? 0 : KopieFehlgeschlagen;
+    bool beimLesen = false;
+    if (KopiereDatei(quelle, Ziel, grund, &beimLesen))
+        return 0;
+    return beimLesen ? QuelleNichtLesbar : KopieFehlgeschlagen;
 }

@@ -6,7 +6,8 @@ class FileOP {
 public:
     // Error numbers of Save.
     static constexpr long QuelleFehlt = 2;
-    static constexpr long KopieFehlgeschlagen = 29;
+    static constexpr long KopieFehlgeschlagen = 29;  // Ziel could not be written
+    static constexpr long QuelleNichtLesbar = 30;
 
     // Full path of a new, empty file "$$XXXXXXXX.tmp" (X hexadecimal) in zustand().TempOrdner or
     // the system's temporary folder; the empty text when none could be made, the reason in *grund.

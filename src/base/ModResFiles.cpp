@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -54,12 +55,25 @@ long SchreibeRessourceInDatei(int id, const QString& typ, const QString& datei)
     return 0;
 }
 
+QString TemporärerOrdner()
+{
+    if (!zustand().TempOrdner.isEmpty())
+        return zustand().TempOrdner;
+    // Qt gives the empty text for a TMPDIR that names no folder: names built on it would land
+    // in the current folder.
+    const QString system = QDir::tempPath();
+    return !system.isEmpty() && QFileInfo(system).isDir() ? system : QStringLiteral("/tmp");
+}
+
+std::function<std::uint32_t()>& Tempnamenquelle()
+{
+    static std::function<std::uint32_t()> quelle;
+    return quelle;
+}
+
 bool GetTempDateiname(const QString& ordner, const QString& praefix, int eindeutig, QString& name, QString* grund)
 {
-    QString verzeichnis = ordner;
-    if (verzeichnis.isEmpty())
-        verzeichnis = zustand().TempOrdner.isEmpty() ? QDir::tempPath() : zustand().TempOrdner;
-    const QDir dir(verzeichnis);
+    const QDir dir(ordner.isEmpty() ? TemporärerOrdner() : ordner);
     const QString vorne = praefix.left(3);
     if (eindeutig != 0) {
         name = dir.filePath(vorne + QString::number(static_cast<uint>(eindeutig) & 0xFFFFu, 16).toUpper().rightJustified(4, QLatin1Char('0'))
@@ -71,7 +85,8 @@ bool GetTempDateiname(const QString& ordner, const QString& praefix, int eindeut
     // random bits make a name that others have taken a rare event.
     int fehler = EEXIST;
     for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
-        const QString kandidat = dir.filePath(vorne + QString::number(QRandomGenerator::system()->generate(), 16)
+        const std::uint32_t zufall = Tempnamenquelle() ? Tempnamenquelle()() : QRandomGenerator::system()->generate();
+        const QString kandidat = dir.filePath(vorne + QString::number(zufall, 16)
                                                           .toUpper()
                                                           .rightJustified(8, QLatin1Char('0'))
                                               + QLatin1String(".tmp"));

@@ -2,6 +2,9 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
 // Picture resources: ":/bilder/<TYP>/<id>.jpg" or ".gif", TYP one of DEUTSCHLAND, INTERNATIONAL,
 // FORM, KARTEN.
 
@@ -12,11 +15,17 @@ QImage LadeBildAusRessource(int id, const QString& typ, const QString& datei = Q
 // Writes the resource's bytes into the file (replacing its content): 0, or the runtime's error
 // number (326 no such resource, 75 the file cannot be written).
 long SchreibeRessourceInDatei(int id, const QString& typ, const QString& datei);
-// The name of a temporary file "<prefix><hex>.tmp" in the folder (empty: zustand().TempOrdner, or
-// the system's temporary folder when that is empty too), at most 3 characters of the prefix.
-// With eindeutig 0 a new empty file with eight random hex digits is created (only this user may
-// read it); otherwise the name is made from the number's low 16 bits and no file is created. False
-// when no file could be made, with the reason in *grund.
+// The folder for temporary files: zustand().TempOrdner when it is set, else the system's: the
+// folder TMPDIR names when there is one, else /tmp. Never the current folder.
+QString TemporärerOrdner();
+// Where the random part of a new temporary name comes from; tests put another source in (an
+// empty function is the system's random source).
+std::function<std::uint32_t()>& Tempnamenquelle();
+// The name of a temporary file "<prefix><hex>.tmp" in the folder (empty: TemporärerOrdner()), at
+// most 3 characters of the prefix. With eindeutig 0 a new empty file with eight random hex digits
+// is created (only this user may read it); a name that is taken, by a file or a link of anyone, is
+// neither opened nor followed, the next one is tried. Otherwise the name is made from the number's
+// low 16 bits and no file is created. False when no file could be made, with the reason in *grund.
 bool GetTempDateiname(const QString& ordner, const QString& praefix, int eindeutig, QString& name,
                       QString* grund = nullptr);
 // The text up to its first character 0 (the whole text when it has none).

@@ -848,10 +848,9 @@ long ManipDatenbank::ladeProjekt()
             return TransferErgebnis::Lesefehler;
     } while (!IsBeginnTabelle());
     r = Load_Projekttabelle();
-    // A project of a type without parameter table would leave the stored one without its rows.
-    if (m_ganzeProjekte && m_überschreibt && (r == 0 || r == TransferErgebnis::Dateiende)
+    // A whole project has a type with its parameter row.
+    if (m_ganzeProjekte && (r == 0 || r == TransferErgebnis::Dateiende)
         && Tabellenaufbau::Parametertabelle(m_projektart).isEmpty()) {
-        m_befund.übergangeneProjektart = m_projektart;
         mangel(Lesebefund::Projektart);
         return TransferErgebnis::Lesefehler;
     }
@@ -868,14 +867,12 @@ long ManipDatenbank::ladeProjekt()
     r = liesBisBlock();
     if (r == TransferErgebnis::Dateiende && !IsEndeProjekt() && (mitParametern || IsBeginnTabelle()))
         mangel(Lesebefund::Unvollständig);
+    // The project ends without its parameter block.
+    if (m_ganzeProjekte && (r == 0 || (r == TransferErgebnis::Dateiende && IsEndeProjekt())) && !IsBeginnTabelle()
+        && mangel(Lesebefund::Parameterblock))
+        return TransferErgebnis::Lesefehler;
     if (r != 0 || !IsBeginnTabelle())
         return r;
-    // A parameter row that no table takes: the project would be stored without it.
-    if (m_ganzeProjekte && !mitParametern) {
-        m_befund.übergangeneProjektart = m_projektart;
-        mangel(Lesebefund::Parameterblock);
-        return TransferErgebnis::Lesefehler;
-    }
     r = Load_Parametertabelle(m_projektart);
     if (r != 0)
         return r;
@@ -1004,10 +1001,8 @@ long ManipDatenbank::Load_Parametertabelle(const QString& projektart)
 {
     m_feldliste.leeren();
     const QString tabelle = Tabellenaufbau::Parametertabelle(projektart);
-    if (tabelle.isEmpty()) {
-        m_befund.übergangeneProjektart = projektart;
+    if (tabelle.isEmpty())
         return TransferErgebnis::Übersprungen;
-    }
     Tabellenaufbau::Aufbauen(tabelle, m_feldliste);
     yield();
     long code = 0;
@@ -1112,12 +1107,14 @@ void ManipDatenbank::setzeVorgaben()
 
 bool ManipDatenbank::wendeZeileAn()
 {
+    const ManipDBField* f = m_feldliste.suche(m_schlüssel);
+    if (f && f->fieldbez == QLatin1String("Projektart"))
+        m_befund.projektart = m_wert;
     // A line the reader cut off holds no value any field takes: it is named, not applied.
     if (m_zeileGekürzt) {
         m_befund.werte.append({m_schlüssel, m_wert});
         return true;
     }
-    const ManipDBField* f = m_feldliste.suche(m_schlüssel);
     if (!f || f->istAutowert())
         return true;
     // Every block of a project carries the project's number: a line naming another number would

@@ -30,14 +30,14 @@ struct Lesebefund {
         Abbruch,        // cancelled with Load_Cancel
         Projektnummer,  // the project number does not fit its column
         Steuerzeichen,  // the project number holds a control character
-        Projektart,     // a project of a type without parameter table would replace a stored one
-        Parameterblock, // a parameter block follows a type that has no parameter table
+        Projektart,     // the type is none of the six, or missing: no parameter row can be stored
+        Parameterblock, // the parameter block of the project's type is missing
     };
     QString projektNr;   // empty until the project number was read
     int mangel = Keiner; // the first fault found
     bool verworfen = false;  // whole-project mode: nothing of the project was kept
-    // Projektart of a parameter block passed over because the type has no parameter table.
-    QString übergangeneProjektart;
+    // The value of the project's Projektart line as the file holds it (before it is cut).
+    QString projektart;
     // The number was read before in the same run.
     bool doppelt = false;
     // Field name and value text of lines skipped because the value does not fit its field (the
@@ -120,8 +120,9 @@ public:
     long Load_Projekt();
     void Load_Cancel() { m_loadAbbruch = true; }
 
-    // Whole projects only (the restore): a project whose blocks are out of order or cut off, or
-    // whose rows cannot be stored, is not kept; reading goes on at the next project
+    // Whole projects only (the restore): a project whose blocks are out of order or cut off, whose
+    // type is not one of the six or lacks its parameter block, or whose rows cannot be stored, is
+    // not kept, into an empty database as over a stored project; reading goes on at the next project
     // (Load_Projekt returns Verworfen, or Dateiende when the file ended inside the project).
     // A project number is matched to a stored one by Projektnummer::Schlüssel, as typed (blanks
     // count); one with a control character is not read.

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "data/Kennwort.h"
@@ -28,6 +29,7 @@
 #include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
 #include "base/FileOP.h"
+#include "base/ModResFiles.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
@@ -115,25 +117,37 @@ constexpr off_t SperrbereichGeteiltGröße = 510;
 // pair is copied: meanwhile no connection can roll the journal back or commit. The journal is hot
 // when, holding it, no other connection holds the reserved lock (no writer is alive), as SQLite
 // decides it. A lock of the open file itself (not of the process), so that it is this object's
-// alone.
+// alone. Only a lock another connection holds means a live writer; when the file cannot be
+// opened or locked, fehler() says why.
 class Journalsperre {
 public:
     explicit Journalsperre(const QString& pfad)
         : m_fd(::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW))
     {
+        if (m_fd < 0) {
+            m_fehler = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
         struct flock geteilt {};
         geteilt.l_type = F_RDLCK;
         geteilt.l_whence = SEEK_SET;
         geteilt.l_start = SperrbereichGeteilt;
         geteilt.l_len = SperrbereichGeteiltGröße;
-        if (m_fd < 0 || ::fcntl(m_fd, F_OFD_SETLK, &geteilt) != 0)
+        if (::fcntl(m_fd, F_OFD_SETLK, &geteilt) != 0) {
+            // A writer holds the pending or exclusive lock: it is alive.
+            if (errno != EAGAIN && errno != EACCES)
+                m_fehler = sperrfehler();
             return;
+        }
         struct flock reserviert {};
         reserviert.l_type = F_WRLCK;
         reserviert.l_whence = SEEK_SET;
         reserviert.l_start = SperrbyteReserviert;
         reserviert.l_len = 1;
-        m_heiß = ::fcntl(m_fd, F_OFD_GETLK, &reserviert) == 0 && reserviert.l_type == F_UNLCK;
+        if (::fcntl(m_fd, F_OFD_GETLK, &reserviert) != 0)
+            m_fehler = sperrfehler();
+        else
+            m_heiß = reserviert.l_type == F_UNLCK;
     }
     ~Journalsperre()
     {
@@ -143,20 +157,42 @@ public:
     Journalsperre(const Journalsperre&) = delete;
     Journalsperre& operator=(const Journalsperre&) = delete;
     bool heiß() const { return m_heiß; }
+    const QString& fehler() const { return m_fehler; }
 
 private:
+    static QString sperrfehler() { return QStringLiteral("fcntl: ") + QString::fromLocal8Bit(std::strerror(errno)); }
+
     int m_fd;
     bool m_heiß = false;
+    QString m_fehler;
 };
 
-// A journal that holds something to play back: SQLite passes over an empty one and one whose
-// header was zeroed.
-bool journalMitInhalt(const QString& pfad)
+// Whether a journal holds something to play back: SQLite passes over an empty one and one whose
+// header was zeroed. One that cannot be read is named in *fehler.
+bool journalMitInhalt(const QString& pfad, QString& fehler)
 {
-    QFile f(pfad);
+    const QFileInfo info(pfad);
+    if (!info.isFile() || info.size() == 0)
+        return false;
+    const auto scheitert = [&](int nummer) {
+        fehler = nativ(pfad) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nummer));
+        return false;
+    };
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return scheitert(errno);
     char erstes = 0;
-    return QFileInfo(pfad).isFile() && f.open(QIODevice::ReadOnly) && f.getChar(&erstes) && erstes != 0;
+    const ssize_t n = ::read(fd, &erstes, 1);
+    const int nummer = errno;
+    ::close(fd);
+    if (n < 0)
+        return scheitert(nummer);
+    return n == 1 && erstes != 0;
 }
+
+constexpr int MaxKopienummer = 999'999'999;
+// Room a copy needs beyond its bytes: blocks are filled up, folders take room.
+constexpr qint64 Platzreserve = 256 * 1024;
 
 // The number of a copy's folder ("Journalkopie" 1, "Journalkopie-N" N), 0 for another name.
 int kopienummer(const QString& name)
@@ -166,50 +202,140 @@ int kopienummer(const QString& name)
     return !m.hasMatch() ? 0 : m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
 }
 
+QString kopiename(int nummer)
+{
+    return nummer == 1 ? QStringLiteral("Journalkopie") : QStringLiteral("Journalkopie-%1").arg(nummer);
+}
+
+const QStringList Journalendungen{QStringLiteral("-journal"), QStringLiteral("-wal")};
+
+// The program's own copies of the database in that folder, by number (the newest last): folders
+// that hold nothing but the database and its journals under their own names.
+QMap<int, QString> eigeneKopien(const QDir& daten, const QString& datenbank)
+{
+    QSet<QString> namen{datenbank};
+    for (const QString& endung : Journalendungen)
+        namen.insert(datenbank + endung);
+    QMap<int, QString> kopien;
+    for (const QFileInfo& f : daten.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
+        const int n = kopienummer(f.fileName());
+        if (n == 0)
+            continue;
+        const QFileInfoList inhalt = QDir(f.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                                              | QDir::System | QDir::Hidden);
+        if (std::all_of(inhalt.cbegin(), inhalt.cend(),
+                        [&namen](const QFileInfo& d) { return d.isFile() && !d.isSymLink() && namen.contains(d.fileName()); }))
+            kopien.insert(n, f.absoluteFilePath());
+    }
+    return kopien;
+}
+
+qint64 belegt(const QString& ordner)
+{
+    qint64 summe = 0;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden))
+        summe += f.size();
+    return summe;
+}
+
+// Bytes the folder's file system has free for this user; -1 when unknown.
+qint64 freierPlatz(const QString& ordner)
+{
+    struct statvfs s {};
+    if (::statvfs(QFile::encodeName(ordner).constData(), &s) != 0)
+        return -1;
+    return static_cast<qint64>(s.f_bavail) * static_cast<qint64>(s.f_frsize);
+}
+
+// A new folder for a copy, after the highest number there is; a number another start took
+// meanwhile is left to it and the next one taken. Empty when none could be made, with the reason.
+QString neuerKopieordner(const QDir& daten, QString& grund)
+{
+    int höchste = 0;
+    for (const QString& name : daten.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
+        höchste = std::max(höchste, kopienummer(name));
+    if (Projektdatenbankprüfung::NachDerKopienliste)
+        Projektdatenbankprüfung::NachDerKopienliste();
+    int fehlernummer = EEXIST;
+    for (int nummer = höchste + 1; nummer <= MaxKopienummer && fehlernummer == EEXIST; ++nummer) {
+        const QString ordner = daten.filePath(kopiename(nummer));
+        if (::mkdir(QFile::encodeName(ordner).constData(), 0700) == 0)
+            return ordner;
+        fehlernummer = errno;
+    }
+    grund = QStringLiteral("mkdir: ") + QString::fromLocal8Bit(std::strerror(fehlernummer));
+    return {};
+}
+
 }  // namespace
+
+std::function<void()> Projektdatenbankprüfung::NachDerKopienliste;
 
 QString Projektdatenbankprüfung::SichereJournal(const QString& pfad, QString* fehler)
 {
     // A connection of this program has played back what there was, and a journal now is its own.
     if (DbVerbindung::IstOffen(pfad))
         return {};
+    // Reached through a link, the database is the file the link leads to, and SQLite keeps its
+    // journal beside that file.
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    if (datei.isEmpty())
+        return {};
     QStringList endungen{QString()};
-    for (const QString& journal : {QStringLiteral("-journal"), QStringLiteral("-wal")})
-        if (journalMitInhalt(pfad + journal))
+    QString lesefehler;
+    for (const QString& journal : Journalendungen)
+        if (journalMitInhalt(datei + journal, lesefehler))
             endungen << journal;
-    if (endungen.size() == 1)
+    if (endungen.size() == 1 && lesefehler.isEmpty())
         return {};
-    const Journalsperre sperre(pfad);
-    if (!sperre.heiß())
-        return {};
-    const QDir daten = QFileInfo(pfad).dir();
-    QMap<int, QString> kopien;  // by number, the newest last
-    for (const QString& name : daten.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (const int n = kopienummer(name); n > 0)
-            kopien.insert(n, name);
-    const int nummer = kopien.isEmpty() ? 1 : kopien.lastKey() + 1;
-    const QString name = nummer == 1 ? QStringLiteral("Journalkopie") : QStringLiteral("Journalkopie-%1").arg(nummer);
-    const QString ordner = daten.filePath(name);
-    qint64 größe = 0;
-    for (const QString& endung : endungen)
-        größe += QFileInfo(pfad + endung).size();
-    QString grund;
-    bool kopiert = ::mkdir(QFile::encodeName(ordner).constData(), 0700) == 0;
-    if (!kopiert)
-        grund = QStringLiteral("mkdir: ") + QString::fromLocal8Bit(std::strerror(errno));
-    // The pair as it lies, under its own names: put back together they are the state found.
-    for (const QString& endung : endungen)
-        kopiert = kopiert && KopiereDatei(pfad + endung, QDir(ordner).filePath(QFileInfo(pfad).fileName() + endung), &grund);
-    if (!kopiert) {
-        QDir(ordner).removeRecursively();
-        *fehler = FormatText(text(3124), nativ(pfad), QString::number((größe + 999'999) / 1'000'000),
-                             nativ(daten.absolutePath()), grund);
+    const Journalsperre sperre(datei);
+    if (lesefehler.isEmpty() && !sperre.fehler().isEmpty())
+        lesefehler = nativ(datei) + QStringLiteral(": ") + sperre.fehler();
+    if (!lesefehler.isEmpty()) {
+        *fehler = FormatText(text(3224), lesefehler);
         return {};
     }
+    if (!sperre.heiß())
+        return {};
+    const QDir daten = QFileInfo(datei).dir();
+    const QString name = QFileInfo(datei).fileName();
+    qint64 größe = 0;
+    for (const QString& endung : endungen)
+        größe += QFileInfo(datei + endung).size();
+    QString ordner;
+    for (;;) {
+        QString grund;
+        ordner = neuerKopieordner(daten, grund);
+        bool kopiert = !ordner.isEmpty();
+        // The pair as it lies, under its own names: put back together they are the state found.
+        for (const QString& endung : endungen)
+            kopiert = kopiert && KopiereDatei(datei + endung, QDir(ordner).filePath(name + endung), &grund);
+        if (kopiert)
+            break;
+        if (!ordner.isEmpty())
+            QDir(ordner).removeRecursively();
+        // Short of room, the program's own older copies make way, the oldest first, when that
+        // makes room enough; they hold journals played back since.
+        const qint64 nötig = größe + Platzreserve;
+        qint64 frei = freierPlatz(daten.absolutePath());
+        QMap<int, QString> alte = eigeneKopien(daten, name);
+        qint64 freizumachen = 0;
+        for (const QString& alt : std::as_const(alte))
+            freizumachen += belegt(alt);
+        if (frei < 0 || frei >= nötig || alte.isEmpty() || frei + freizumachen < nötig) {
+            *fehler = FormatText(text(3124), nativ(datei), QString::number((größe + 999'999) / 1'000'000),
+                                 nativ(daten.absolutePath()), grund);
+            return {};
+        }
+        while (frei < nötig && !alte.isEmpty()) {
+            QDir(alte.take(alte.firstKey())).removeRecursively();
+            frei = freierPlatz(daten.absolutePath());
+        }
+    }
     // Only the newest few copies stay.
-    kopien.insert(nummer, name);
+    QMap<int, QString> kopien = eigeneKopien(daten, name);
     while (kopien.size() > BehalteneJournalkopien)
-        QDir(daten.filePath(kopien.take(kopien.firstKey()))).removeRecursively();
+        QDir(kopien.take(kopien.firstKey())).removeRecursively();
     return ordner;
 }
 
@@ -343,7 +469,7 @@ int Projektdatenbankprüfung::RäumeZwischendateienAuf()
                 ++entfernt;
     };
     const bool systemordner = z.TempOrdner.isEmpty();
-    räume(systemordner ? QDir::tempPath() : z.TempOrdner,
+    räume(TemporärerOrdner(),
           QRegularExpression(QStringLiteral("^\\$\\$(?:[0-9A-F]{4}){1,2}\\.tmp$")), systemordner);
     if (!z.Datenpfad.isEmpty())
         räume(Datenordner(z.Datenpfad), QRegularExpression(QStringLiteral("^Artikeld[A-Za-z0-9]{6}\\.tmp$")), false);
@@ -351,7 +477,7 @@ int Projektdatenbankprüfung::RäumeZwischendateienAuf()
     // program's own folders (order file, schematic, databases), beside the host's exchange file
     // and in the temporary folder. In folders the user chose they go when that file is next written.
     const QRegularExpression schreiber(Dateischreiber::Tempmuster());
-    räume(systemordner ? QDir::tempPath() : z.TempOrdner, schreiber, systemordner);
+    räume(TemporärerOrdner(), schreiber, systemordner);
     QStringList ordner{z.Datenpfad};
     for (const QString& datei : {z.Projekt_Data_Source, z.TyvoDatei})
         if (!datei.isEmpty())
@@ -519,10 +645,8 @@ int Projektdatenbankprüfung::SichereAlleProjekte()
     QString grund;
     m_transferdatei = FileOP().GetTempName(&grund);
     if (m_transferdatei.isEmpty()) {
-        const Programmzustand& z = zustand();
         zustand().ErrorCancel = false;
-        Meldung(Meldungsart::Anwendungsfehler, text(3122),
-                nativ(z.TempOrdner.isEmpty() ? QDir::tempPath() : z.TempOrdner), grund);
+        Meldung(Meldungsart::Anwendungsfehler, text(3122), nativ(TemporärerOrdner()), grund);
         return 2;
     }
     QFile datei(m_transferdatei);

@@ -54,13 +54,19 @@ public:
     // false with the finding when it is damaged, refused or in use by another program.
     static bool DateiIntakt(const QString& pfad, QString& befund);
     // When a hot journal ("-journal", "-wal") lies beside the database (one that SQLite would play
-    // back: no other connection is writing): copies the database and its journal under their own
-    // names into a new folder beside them ("Journalkopie", "Journalkopie-2", ...), keeps only the
-    // newest BehalteneJournalkopien such folders and returns the new one; empty when there is
-    // nothing to copy. When the copy fails, nothing of it is left, the result is empty and
-    // *fehler says why, in full.
+    // back: no other connection is writing; a database reached through a link is the file it
+    // leads to): copies the database and its journal under their own names into a new folder
+    // beside them ("Journalkopie", "Journalkopie-2", ..., the next free number), keeps only the
+    // newest BehalteneJournalkopien of the program's own such folders and returns the new one;
+    // empty when there is nothing to copy. Short of room for the copy, the program's older copies
+    // make way first. When the copy fails, or the journal cannot be tested (the database cannot
+    // be opened or locked), nothing of the copy is left, the result is empty and *fehler says
+    // why, in full.
     static QString SichereJournal(const QString& pfad, QString* fehler);
     static constexpr int BehalteneJournalkopien = 3;
+    // Tests: called between the listing of the copies and the making of a new one's folder (as
+    // when another start takes a number meanwhile).
+    static std::function<void()> NachDerKopienliste;
     // Removes what a killed backup, restore or article replacement left: the program's own
     // temporary files ("$$", four or eight hex digits, ".tmp") in the temp folder (in the system's
     // temporary folder only those older than ten minutes) and the article replacement's files

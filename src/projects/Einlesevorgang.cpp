@@ -13,6 +13,7 @@
 #include "base/Dateileser.h"
 #include "base/FileOP.h"
 #include "base/HilfsFktCommDlg.h"
+#include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
 
 namespace {
@@ -35,12 +36,13 @@ constexpr int TextNrNurLesen = 2920;
 constexpr int TextNrNummerZuLang = 2931;
 constexpr int TextNrKeineSicherung = 2945;
 constexpr int TextNrKeinProjekt = 2946;
+constexpr int TextNrKeineKopie = 3220;
 constexpr int TextNrSteuerzeichen = 2947;
-constexpr int TextNrProjektart = 2970;
 constexpr int TextNrDoppelt = 2971;
 constexpr int TextNrGekürzt = 3140;
-constexpr int TextNrParameterblock = 3141;
-constexpr int TextNrParameterblockOhneArt = 3142;
+constexpr int TextNrUnbekannteArt = 3221;
+constexpr int TextNrOhneArt = 3222;
+constexpr int TextNrOhneParameter = 3223;
 
 // Bytes looked at to tell a transfer file (text) from another file.
 constexpr qint64 Prüflänge = 65536;
@@ -76,11 +78,10 @@ QString mangeltext(const Lesebefund& b)
         zeilen << FormatText(text(TextNrDoppelt), {projektname(b)});
     QString ursache;
     if (b.mangel == Lesebefund::Projektart)
-        ursache = FormatText(text(TextNrProjektart), {Auszug(b.übergangeneProjektart)});
+        ursache = b.projektart.trimmed().isEmpty() ? text(TextNrOhneArt)
+                                                   : FormatText(text(TextNrUnbekannteArt), {Auszug(b.projektart)});
     else if (b.mangel == Lesebefund::Parameterblock)
-        ursache = b.übergangeneProjektart.isEmpty()
-                      ? text(TextNrParameterblockOhneArt)
-                      : FormatText(text(TextNrParameterblock), {Auszug(b.übergangeneProjektart)});
+        ursache = FormatText(text(TextNrOhneParameter), {Auszug(b.projektart)});
     else if (grund != 0)
         ursache = text(grund);
     if (!ursache.isEmpty()) {
@@ -115,17 +116,23 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
     m_mängel.clear();
     m_speicherfehler = {};
     FileOP dateien;
-    const QString kopie = dateien.GetTempName();
+    QString grund;
+    const QString kopie = dateien.GetTempName(&grund);
     QCoreApplication::processEvents();
-    const QString datei = DateiDialog(QStringLiteral("C:\\"), QStringLiteral("*.sic"),
-                                      LadeText(zustand().Sprachoffset + 1403), false);
+    // Without a temporary file nothing can be read: said before a file is chosen.
+    const QString datei = kopie.isEmpty() ? QString()
+                                          : DateiDialog(QStringLiteral("C:\\"), QStringLiteral("*.sic"),
+                                                        LadeText(zustand().Sprachoffset + 1403), false);
     QCoreApplication::processEvents();
-    if (!datei.isEmpty()) {
-        if (!kopie.isEmpty() && dateien.Save(datei, kopie, false) == 0)
-            lies(kopie, anzeige, datei);
-        else
-            m_mängel << nichtLesbar(datei);
-    }
+    long kopiert = kopie.isEmpty() ? FileOP::KopieFehlgeschlagen : 0;
+    if (!datei.isEmpty())
+        kopiert = dateien.Save(datei, kopie, false, &grund);
+    if (kopiert == 0 && !datei.isEmpty())
+        lies(kopie, anzeige, datei);
+    else if (kopiert == FileOP::KopieFehlgeschlagen)
+        m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(TemporärerOrdner()), grund}};
+    else if (kopiert != 0)
+        m_mängel << nichtLesbar(datei);
     if (!kopie.isEmpty())
         QFile::remove(kopie);
     meldeMängel();

@@ -51,5 +51,5 @@ private:
     struct Speicherfehler {
         int textNr = 0;  // 0: none
         QList<VbVariant> werte;
-    } m_speicherfehler;  // the message of a run that stored nothing
+    } m_speicherfehler;  // the message of a run that stored nothing (or could not begin)
 };

@@ -14,6 +14,7 @@
 #include "projects/Projektseite.h"
 #include "base/AllgFunktionen.h"
 #include "base/FileOP.h"
+#include "base/ModResFiles.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
@@ -279,8 +280,8 @@ Projektsicherung::Ergebnis Projektsicherung::sichere(QStringList projekte)
     QString tempgrund;
     Zwischendatei temp{dateien.GetTempName(&tempgrund)};
     if (temp.pfad.isEmpty()) {
-        const QString ordner = zustand().TempOrdner.isEmpty() ? QDir::tempPath() : zustand().TempOrdner;
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 3125), QDir::toNativeSeparators(ordner), tempgrund);
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 3125), QDir::toNativeSeparators(TemporärerOrdner()),
+                tempgrund);
         return Ergebnis::Fehlgeschlagen;
     }
     std::unique_ptr<QIODevice> datei = öffneZwischendatei(temp.pfad);

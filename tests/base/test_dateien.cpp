@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/Schreibfehler.h"
 #include "support/ImKind.h"
+#include "support/QStringAusgabe.h"
 
 namespace {
 QByteArray lies(const QString& pfad)
@@ -214,6 +216,157 @@ TEST_F(MitTempOrdner, GetTempDateiname)
     EXPECT_FALSE(QFileInfo::exists(name));
 
     EXPECT_FALSE(GetTempDateiname(pfad(QStringLiteral("fehlt")), QStringLiteral("~rs"), 0, name));
+}
+
+namespace {
+
+// TMPDIR and the current folder as a test sets them, put back when it goes.
+class Umgebung {
+public:
+    Umgebung(const QString& tmpdir, const QString& aktuell)
+        : m_hatte(qEnvironmentVariableIsSet("TMPDIR")), m_tmpdir(qgetenv("TMPDIR")), m_aktuell(QDir::currentPath())
+    {
+        qputenv("TMPDIR", QFile::encodeName(tmpdir));
+        QDir::setCurrent(aktuell);
+    }
+    ~Umgebung()
+    {
+        QDir::setCurrent(m_aktuell);
+        if (m_hatte)
+            qputenv("TMPDIR", m_tmpdir);
+        else
+            qunsetenv("TMPDIR");
+    }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+private:
+    bool m_hatte;
+    QByteArray m_tmpdir;
+    QString m_aktuell;
+};
+
+}  // namespace
+
+// Without a temporary folder of the program's own, the system's is used: the one TMPDIR names,
+// or /tmp when TMPDIR names none. Never the folder the program was started in.
+TEST_F(MitTempOrdner, OhneEigenenOrdnerDerDesSystems)
+{
+    zustand().TempOrdner.clear();
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("da")));
+    schreibe(pfad("datei"), "keine Ordner");
+    QTemporaryDir gestartet;
+    const struct {
+        const char* tmpdir;
+        QString ordner;
+    } fälle[] = {
+        {"gibt-es-nicht", QStringLiteral("/tmp")},
+        {"datei", QStringLiteral("/tmp")},
+        {"da", QDir(pfad("da")).canonicalPath()},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.tmpdir);
+        QString name, bild, grund;
+        {
+            Umgebung umgebung(pfad(QString::fromLatin1(f.tmpdir)), gestartet.path());
+            EXPECT_EQ(TemporärerOrdner(), f.ordner);
+            name = FileOP().GetTempName(&grund);
+            EXPECT_TRUE(GetTempDateiname(QString(), QStringLiteral("~rs"), 0, bild));
+        }
+        for (const QString& n : {name, bild}) {
+            EXPECT_TRUE(QFileInfo(n).isAbsolute()) << n.toStdString();
+            EXPECT_EQ(QFileInfo(n).absolutePath(), f.ordner);
+            EXPECT_TRUE(QFileInfo(n).isFile());
+            QFile::remove(n);
+        }
+        EXPECT_TRUE(QDir(gestartet.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+}
+
+// In a shared temporary folder another user has put a link or a file at exactly the name the
+// name source gives next: it is neither opened, followed nor changed, and the name after it is
+// taken.
+TEST_F(MitTempOrdner, FremdeNamenWerdenNichtGeoeffnetNochVerfolgt)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (::geteuid() != 0 || !AlsAndererNutzer::Ids(uid, gid))
+        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 01777), 0);
+    QTemporaryDir eigene;  // the user's own files, which the links lead to
+    const QString opfer = eigene.filePath(QStringLiteral("projekte.sic"));
+    schreibe(opfer, "Projekte des Nutzers");
+    const QString nirgends = eigene.filePath(QStringLiteral("neu.sic"));
+    const struct {
+        const char* name;
+        std::function<bool(const QByteArray&)> anlegen;
+    } fälle[] = {
+        {"link to a file of the user",
+         [&](const QByteArray& an) { return ::symlink(QFile::encodeName(opfer).constData(), an.constData()) == 0; }},
+        {"link to nowhere in a folder of the user",
+         [&](const QByteArray& an) { return ::symlink(QFile::encodeName(nirgends).constData(), an.constData()) == 0; }},
+        {"file of the other user",
+         [](const QByteArray& an) {
+             const int fd = ::open(an.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+             const bool ok = fd >= 0 && ::write(fd, "fremd", 5) == 5;
+             return ::close(fd) == 0 && ok;
+         }},
+    };
+    std::uint32_t nächste = 0x4B000000;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        // "$$" and eight hexadecimal digits.
+        const auto tempname = [this](std::uint32_t z) {
+            return pfad(QStringLiteral("$$") + QString::number(z, 16).toUpper() + QStringLiteral(".tmp"));
+        };
+        const QString belegt = tempname(nächste);
+        const QString frei = tempname(nächste + 1);
+        const QByteArray an = QFile::encodeName(belegt);
+        {
+            AlsAndererNutzer nobody;
+            ASSERT_TRUE(nobody.bereit());
+            ASSERT_TRUE(f.anlegen(an));
+        }
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(an.constData(), &vorher), 0);
+        ASSERT_EQ(vorher.st_uid, uid);
+
+        // Every open, change and new name in the two folders while the name is made.
+        const int wache = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(wache, 0);
+        constexpr uint32_t Ereignisse = IN_OPEN | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_CLOSE_WRITE;
+        ASSERT_GE(::inotify_add_watch(wache, QFile::encodeName(ordner.path()).constData(), Ereignisse), 0);
+        ASSERT_GE(::inotify_add_watch(wache, QFile::encodeName(eigene.path()).constData(), Ereignisse), 0);
+        std::uint32_t n = nächste;
+        Tempnamenquelle() = [&n] { return n++; };
+        const QString name = FileOP().GetTempName();
+        Tempnamenquelle() = {};
+        QStringList berührt;
+        alignas(inotify_event) char puffer[64 * 1024];
+        for (ssize_t gelesen; (gelesen = ::read(wache, puffer, sizeof puffer)) > 0;)
+            for (char* p = puffer; p < puffer + gelesen;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0 && !berührt.contains(QFile::decodeName(e->name)))
+                    berührt << QFile::decodeName(e->name);
+                p += sizeof(inotify_event) + e->len;
+            }
+        ::close(wache);
+
+        EXPECT_EQ(name, frei);
+        EXPECT_EQ(berührt, QStringList{QFileInfo(frei).fileName()});
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(an.constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_uid, vorher.st_uid);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        EXPECT_EQ(nachher.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec);
+        EXPECT_EQ(nachher.st_ctim.tv_nsec, vorher.st_ctim.tv_nsec);
+        EXPECT_EQ(lies(opfer), QByteArray("Projekte des Nutzers"));
+        EXPECT_FALSE(QFileInfo::exists(nirgends));
+        QFile::remove(name);
+        nächste += 2;
+    }
 }
 
 TEST(ModResFiles, SchneideNullZeichen)

@@ -4,14 +4,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
 
 #include "data/Kennwort.h"
 #include "data/ManipDatenbank.h"
 #include "support/MeldungsRecorder.h"
+#include "support/QStringAusgabe.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('|')).toStdString(); }
 
 // A temporary folder with a project database path (the file is not created).
 class ProjektDbFixture : public ::testing::Test {

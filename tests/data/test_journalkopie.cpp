@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 #include "exchange/XML_Tools.h"
 #include "shell/forms/MDIForm1.h"
 #include "support/Programmordner.h"
+#include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
 
@@ -92,8 +95,9 @@ class Journalkopie : public ProjektDbFixture {
 protected:
     void SetUp() override { ProjektDbFixture::SetUp(); }
 
-    // A database with three projects; no connection stays open.
-    void datenbank()
+    // A database with three projects, and as many more with a long remark as asked; no
+    // connection stays open.
+    void datenbank(int weitere = 0)
     {
         zustand().Projekt_Data_Source = pfad;
         baue();
@@ -105,6 +109,14 @@ protected:
                 ASSERT_TRUE(QSqlQuery(d).exec(
                     QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart, Bemerkungen) VALUES ('%1', 'He', 'fertig')")
                         .arg(QLatin1String(nr))));
+            QSqlQuery q(d);
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+            for (int i = 0; i < weitere; ++i)
+                ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart, Bemerkungen) "
+                                                  "VALUES ('W%1', 'He', '%2')")
+                                       .arg(i)
+                                       .arg(QString(1500, QLatin1Char('r')))));
+            ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
             d.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("journalkopie"));
@@ -133,6 +145,23 @@ protected:
     QStringList kopien() const
     {
         return QFileInfo(pfad).dir().entryList({QStringLiteral("Journalkopie*")}, QDir::Dirs, QDir::Name);
+    }
+    // Starts the program beside a writer killed in the middle of its write: the start copies
+    // and plays back, and says where the copy lies; the folder named, or empty.
+    QString startNachAbgebrochenemSchreiben()
+    {
+        {
+            Schreiber schreiber(pfad);
+            EXPECT_TRUE(schreiber.schreibt());
+        }
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{3123}) {
+            ADD_FAILURE() << texte(meldungen);
+            return {};
+        }
+        return QFileInfo(meldungen.boxen[0].werte.value(1)).fileName();
     }
 };
 
@@ -222,8 +251,168 @@ TEST_F(Journalkopie, KopieOhnePlatzHinterlaesstNichts)
     EXPECT_EQ(projekte(), vorher);
 }
 
-// A host start finds a hot journal whose copy fails (a file stands where its folder would go): the
-// program ends without opening the database, and the host's exchange file is answered all the same.
+// Another start takes the number this start chose, between its listing of the copies and its new
+// folder: this start takes the next number and leaves the other's copy as it is.
+TEST_F(Journalkopie, DieKopieEinesAnderenStartsBleibt)
+{
+    datenbank();
+    const QStringList vorher = projekte();
+    const QDir andere(QFileInfo(pfad).dir().filePath(QStringLiteral("Journalkopie")));
+    Projektdatenbankprüfung::NachDerKopienliste = [&andere] {
+        QDir().mkdir(andere.path());
+        QFile f(andere.filePath(QStringLiteral("Projektverwaltung.db")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("Kopie des anderen Starts");
+    };
+    const QString kopie = startNachAbgebrochenemSchreiben();
+    Projektdatenbankprüfung::NachDerKopienliste = {};
+    EXPECT_EQ(kopie, QStringLiteral("Journalkopie-2"));
+    EXPECT_EQ(lies(andere.filePath(QStringLiteral("Projektverwaltung.db"))), QByteArray("Kopie des anderen Starts"));
+    EXPECT_EQ(andere.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Projektverwaltung.db")});
+    EXPECT_EQ(projekte(), vorher);
+}
+
+// On a small disk that holds one copy and not two (a copy is 2.3 MB, the database 0.9 MB, and the
+// writer's journal and rows 1.4 MB), the program's own older copies, of journals
+// played back since, make way for the new one, start after start; a folder of the user's own that
+// is named like them is not touched. When even that gives no room, the start is refused and no
+// copy is removed.
+TEST_F(Journalkopie, AlteKopienMachenPlatz)
+{
+    KleinesDateisystem platte("6m");
+    if (!platte.bereit())
+        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+    pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
+    datenbank(400);
+    const QStringList vorher = projekte();
+    const QString notiz = platte.pfad(QStringLiteral("Journalkopie-2/notiz.txt"));
+    ASSERT_TRUE(QDir(platte.pfad(QString())).mkdir(QStringLiteral("Journalkopie-2")));
+    {
+        QFile f(notiz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eigene Notiz");
+    }
+    QString kopie;
+    for (int runde = 1; runde <= 3; ++runde) {
+        SCOPED_TRACE(runde);
+        kopie = startNachAbgebrochenemSchreiben();
+        ASSERT_FALSE(kopie.isEmpty());
+        EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-2"), kopie}));
+        EXPECT_EQ(projekte(), vorher);
+    }
+    EXPECT_EQ(lies(notiz), QByteArray("eigene Notiz"));
+
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    platte.füllen();
+    const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+    meldungen.boxen.clear();
+    Projektdatenbankprüfung prüfung;
+    EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) << texte(meldungen);
+    EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-2"), kopie}));
+    EXPECT_EQ(lies(pfad), datei);
+    EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+}
+
+// The database is reached through a link: its journal lies beside the file the link leads to, and
+// is copied there before it is played back.
+TEST_F(Journalkopie, UeberEinenLinkNebenDerDatei)
+{
+    QTemporaryDir woanders;
+    const QString link = pfad;
+    pfad = woanders.filePath(QStringLiteral("Projektverwaltung.db"));
+    datenbank();
+    const QStringList vorher = projekte();
+    ASSERT_TRUE(QFile::link(pfad, link));
+    zustand().Projekt_Data_Source = link;
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    const QByteArray journal = lies(pfad + QStringLiteral("-journal"));
+    Projektdatenbankprüfung prüfung;
+    EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123});
+    EXPECT_EQ(meldungen.boxen[0].werte.value(1), QDir::toNativeSeparators(woanders.filePath(QStringLiteral("Journalkopie"))));
+    EXPECT_EQ(lies(woanders.filePath(QStringLiteral("Journalkopie/Projektverwaltung.db-journal"))), journal);
+    EXPECT_EQ(projekte(), vorher);
+}
+
+// Another user's database with a journal left by a killed writer, which this user may not read
+// (both files, or the database alone): whether a writer is still alive cannot be told. The start
+// names the file and the cause and leaves database and journal as they are.
+TEST_F(Journalkopie, NichtPruefbaresJournalWirdGenannt)
+{
+    datenbank();
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
+    const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+    ASSERT_FALSE(journal.isEmpty());
+    const struct {
+        const char* name;
+        mode_t journalmodus;
+        QString genannt;
+    } fälle[] = {
+        {"database and journal", 0600, pfad + QStringLiteral("-journal")},
+        {"database alone", 0644, pfad},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0600), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad + QStringLiteral("-journal")).constData(), f.journalmodus), 0);
+        meldungen.boxen.clear();
+        {
+            AlsAndererNutzer nobody;
+            if (!nobody.bereit())
+                GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+            Projektdatenbankprüfung prüfung;
+            EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+        }
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        const QString text = meldungen.boxen[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("ließ sich nicht prüfen"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(f.genannt) + QStringLiteral(": ")
+                                  + QString::fromLocal8Bit(std::strerror(EACCES))))
+            << text.toStdString();
+        EXPECT_EQ(lies(pfad), datei);
+        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+        EXPECT_TRUE(kopien().isEmpty());
+    }
+}
+
+namespace {
+
+// The folder as a read-only mount of itself while the object lives.
+class NurLesbar {
+public:
+    explicit NurLesbar(const QString& ordner) : m_ordner(QFile::encodeName(ordner))
+    {
+        m_bereit = ::mount(m_ordner.constData(), m_ordner.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (m_bereit && ::mount(nullptr, m_ordner.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            m_bereit = false;
+    }
+    ~NurLesbar() { ::umount2(m_ordner.constData(), MNT_DETACH); }
+    NurLesbar(const NurLesbar&) = delete;
+    NurLesbar& operator=(const NurLesbar&) = delete;
+    bool bereit() const { return m_bereit; }
+
+private:
+    QByteArray m_ordner;
+    bool m_bereit = false;
+};
+
+}  // namespace
+
+// A host start finds a hot journal whose copy fails (the data folder is read-only): the program
+// ends without opening the database, and the host's exchange file is answered all the same.
 TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
 {
     QTemporaryDir dir;
@@ -239,10 +428,9 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     }
     const QByteArray datei = lies(db), journal = lies(db + QStringLiteral("-journal"));
     ASSERT_FALSE(journal.isEmpty());
-    {
-        QFile im_weg(dir.filePath(QStringLiteral("Daten/Journalkopie")));
-        ASSERT_TRUE(im_weg.open(QIODevice::WriteOnly));
-    }
+    NurLesbar nurLesbar(dir.filePath(QStringLiteral("Daten")));
+    if (!nurLesbar.bereit())
+        GTEST_SKIP() << "der Ordner lässt sich hier nicht schreibgeschützt einhängen";
     QFile vorlage(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
     ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
     const QByteArray anfrage = vorlage.readAll();
@@ -263,11 +451,10 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     }
     setzeTyvoAnbindung(nullptr);
     ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QString::fromLocal8Bit(std::strerror(EEXIST)))) << texte(meldungen);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QString::fromLocal8Bit(std::strerror(EROFS)))) << texte(meldungen);
     EXPECT_EQ(lies(db), datei);
     EXPECT_EQ(lies(db + QStringLiteral("-journal")), journal);
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Daten"))).entryList({QStringLiteral("Journalkopie*")}, QDir::AllEntries),
-              QStringList{QStringLiteral("Journalkopie")});
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Daten"))).entryList({QStringLiteral("Journalkopie*")}, QDir::AllEntries).isEmpty());
     XML_Tools antwort;
     ASSERT_EQ(antwort.LoadXMLDocument(z.TyvoDatei), 0);
     ASSERT_EQ(antwort.GetElementText(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), 0);

@@ -179,7 +179,7 @@ Zeilen Projekte::projektZeilen(const char* nr, const char* art, const char* bauh
 {
     Zeilen z{{"$BEGIN$", "$PROJEKT$"}, {"$BEGIN$", "$TABELLE$"}, {"Projekt Nr", nr},
              {"Projektart", art},      {"Bauherr", bauherr},     {"$ENDE$", "$TABELLE$"}};
-    if (!parameter.isEmpty())
+    if (!parameter.isEmpty() || !Tabellenaufbau::Parametertabelle(QString::fromUtf8(art)).isEmpty())
         z += Zeilen{{"$BEGIN$", "$TABELLE$"}, {"Projekt Nr", nr}} + parameter + Zeilen{{"$ENDE$", "$TABELLE$"}};
     return z + Zeilen{{"$ENDE$", "$PROJEKT$"}};
 }

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <utility>
 
 #include "base/DateiDialogSeam.h"
@@ -39,7 +38,8 @@ public:
     // A transfer file of key/value lines (CP 1252, CR LF).
     static QByteArray zeilen(const Zeilen& z);
     // The lines of a project: frame, project row with Projektart and Bauherr, and the parameter
-    // block with the given lines (none: no block).
+    // block with the given lines (a type without parameter table: a block only when lines are
+    // given).
     static Zeilen projektZeilen(const char* nr, const char* art, const char* bauherr = "B", const Zeilen& parameter = {});
 
 protected:

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <random>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "ProjekteFixture.h"
@@ -18,6 +20,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "support/Plattenfehler.h"
+#include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
 
 namespace {
@@ -320,16 +323,96 @@ TEST_F(Einlesen, NichtLesbareDateiWirdGemeldet)
     }
 }
 
-// A parameter block that no table takes: the project is not stored without it.
-TEST_F(Einlesen, ProjektartOhneParametertabelleWirdGenannt)
+// No temporary copy of the chosen file can be made (the temporary folder is missing; it is on a
+// full disk): the restore names that folder and the cause, not the user's file, and reads
+// nothing. Without a temporary file no file is asked for.
+TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
 {
-    einlesen(zeilen(projektZeilen("X", "Xy", "B", {{"Frostschutzzusatz", "30"}}) + projektZeilen("Y", "Dr")));
-    EXPECT_EQ(nummern(), QStringList{QStringLiteral("Y")});
-    const QList<MeldungsBox> m = mängel();
-    ASSERT_EQ(m.size(), 1) << texte(meldungen);
-    EXPECT_TRUE(m[0].text.contains(QStringLiteral("Projekt X: Zur Projektart \"Xy\" gibt es keine Parametertabelle")))
-        << m[0].text.toStdString();
-    EXPECT_TRUE(m[0].text.contains(QStringLiteral("Das Projekt wurde nicht eingelesen."))) << m[0].text.toStdString();
+    KleinesDateisystem platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+    platte.füllen();
+    const QByteArray sicherung = zeilen(projektZeilen("N1", "Dr", "neu"));
+    const QStringList vorher = inhalt(db);
+    const struct {
+        const char* name;
+        QString ordner;
+        int fehler;
+        bool gefragt;
+    } fälle[] = {
+        {"missing folder", ordner.filePath(QStringLiteral("tmp/fehlt")), ENOENT, false},
+        {"full disk", QFileInfo(platte.pfad(QStringLiteral("voll"))).absolutePath(), ENOSPC, true},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        zustand().TempOrdner = f.ordner;
+        meldungen.leeren();
+        dateiwahl.anfragen.clear();
+        dateiwahl.antwort = datei(QStringLiteral("Sicherung.sic"), sicherung);
+        Einlesevorgang v;
+        v.ProjekteEinlesenAusDatei();
+        EXPECT_EQ(dateiwahl.anfragen.size(), f.gefragt ? 1 : 0);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3220});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(0), QDir::toNativeSeparators(f.ordner));
+        EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(f.fehler))))
+            << meldungen.boxen[0].werte.value(1).toStdString();
+        EXPECT_EQ(inhalt(db), vorher);
+        EXPECT_EQ(lies(dateiwahl.antwort), sicherung);
+    }
+    EXPECT_EQ(QDir(platte.pfad(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("voll")});
+}
+
+// A project is stored whole, with a known type and its parameter row, or not at all and named: into
+// an empty database as over a stored project, before or after a sound one.
+TEST_F(Einlesen, NurProjekteMitProjektartUndParameterzeile)
+{
+    // The project row only, with its frame.
+    const auto ohneBlock = [](const Zeilen& z) { return z.mid(0, 6) + z.mid(z.size() - 1); };
+    const Zeilen he = projektZeilen("P1", "He", "neu");
+    struct Fall {
+        const char* name;
+        Zeilen projekt;
+        const char* meldung;
+    };
+    const Fall fälle[] = {
+        {"heating project without its parameter block", ohneBlock(he),
+         "Projekt P1: Die Parameterdaten der Projektart \"He\" fehlen."},
+        {"unknown type without a block", projektZeilen("P1", "Xx", "neu"),
+         "Projekt P1: Die Projektart \"Xx\" ist unbekannt"},
+        {"unknown type with a block", projektZeilen("P1", "Xy", "neu", {{"Frostschutzzusatz", "30"}}),
+         "Projekt P1: Die Projektart \"Xy\" ist unbekannt"},
+        {"no type line, no block", ohneBlock(he).mid(0, 3) + ohneBlock(he).mid(4), "Projekt P1: Das Projekt hat keine Projektart."},
+        {"no type line, a block", he.mid(0, 3) + he.mid(4), "Projekt P1: Das Projekt hat keine Projektart."},
+        {"type cut to an unknown one", ersetzt(he, 3, "Projektart", "XyHe"), "Projekt P1: Die Projektart \"XyHe\" ist unbekannt"},
+    };
+    const Zeilen gesund = projektZeilen("S1", "So", "S", {{"Frostschutzzusatz", "30"}});
+    int n = 0;
+    for (const Fall& f : fälle) {
+        for (const bool gespeichert : {false, true}) {
+            for (const bool zuletzt : {false, true}) {
+                SCOPED_TRACE(testing::Message() << f.name << (gespeichert ? ", over a stored project" : ", into an empty database")
+                                                << (zuletzt ? ", last in the file" : ""));
+                neueDatenbank(QStringLiteral("Ganz%1.db").arg(++n));
+                if (gespeichert)
+                    projekt(QStringLiteral("P1"), QStringLiteral("Sp"), {{QStringLiteral("Bauherr"), QStringLiteral("alt")}});
+                const QStringList p1 = projektinhalt(QStringLiteral("P1"));
+                meldungen.leeren();
+                KonfliktSkript skript;
+                skript.antworten = {KonfliktAntwort::Überschreiben};
+                einlesen(zeilen(zuletzt ? gesund + f.projekt : f.projekt + gesund));
+
+                EXPECT_EQ(projektinhalt(QStringLiteral("P1")), p1);
+                EXPECT_EQ(nummern(), gespeichert ? QStringList({QStringLiteral("P1"), QStringLiteral("S1")})
+                                                 : QStringList{QStringLiteral("S1")});
+                const QList<MeldungsBox> m = mängel();
+                ASSERT_EQ(m.size(), 1) << texte(meldungen);
+                for (const char* teil : {f.meldung, "Das Projekt wurde nicht eingelesen.", "Eingelesen wurden 1 Projekte."})
+                    EXPECT_TRUE(m[0].text.contains(QString::fromUtf8(teil))) << m[0].text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Einlesen, WerteDieNichtPassenWerdenÜbergangenUndDasProjektBleibt)
@@ -508,7 +591,8 @@ TEST_F(Einlesen, SpeicherfehlerLassenDieDatenbankUnverändert)
     Zeilen viel;
     for (const QByteArray& nr : nummern)
         viel += Zeilen{{"$BEGIN$", "$PROJEKT$"}, {"$BEGIN$", "$TABELLE$"}, {"Projekt Nr", nr.constData()}, {"Projektart", "Dr"},
-                       {"Bemerkungen", lang.constData()}, {"$ENDE$", "$TABELLE$"}, {"$ENDE$", "$PROJEKT$"}};
+                       {"Bemerkungen", lang.constData()}, {"$ENDE$", "$TABELLE$"}, {"$BEGIN$", "$TABELLE$"},
+                       {"Projekt Nr", nr.constData()}, {"$ENDE$", "$TABELLE$"}, {"$ENDE$", "$PROJEKT$"}};
     struct Fall {
         const char* name;
         DbVerbindung::Fehlerprobe probe;
@@ -650,7 +734,7 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
         // A parameter row that no table takes: the project is not stored without it.
         {"parameter block of an unknown type", zeilen(projektZeilen("A2", "Xy", "neu", {{"Nutzvolumen", "5"}})) + a,
          QStringList{"A1", "P0"},
-         {"Projekt A2: Zur Projektart \"Xy\" gibt es keine Parametertabelle", "Das Projekt wurde nicht eingelesen.",
+         {"Projekt A2: Die Projektart \"Xy\" ist unbekannt", "Das Projekt wurde nicht eingelesen.",
           "Eingelesen wurden 1 Projekte."}},
         {"parameter block without a type", zeilen(ohneArt.mid(0, 3) + ohneArt.mid(4)) + a, QStringList{"A1", "P0"},
          {"Projekt A3: Das Projekt hat keine Projektart", "Das Projekt wurde nicht eingelesen.",
@@ -674,7 +758,7 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
          a + b + zeilen(ersetzt(projektZeilen("D1", "Dr", "neu"), 0, "$BEGIN$", "$PROJEKX$")) + c, {"A1", "C1", "P0"},
          {"Projekt B1: Der Aufbau", "Projekt D1: Der Aufbau", "Eingelesen wurden 2 Projekte."}},
         {"unknown type over a stored project", zeilen(projektZeilen("P0", "Dq", "neu")) + a, {"A1", "P0"},
-         {"Projekt P0: Die Projektart \"Dq\" hat keine Parametertabelle; das gespeicherte Projekt wurde nicht ersetzt. "
+         {"Projekt P0: Die Projektart \"Dq\" ist unbekannt (bekannt sind He, Kü, So, Tr, Dr und Sp). "
           "Das Projekt wurde nicht eingelesen.", "Eingelesen wurden 1 Projekte."},
          {"P0"}, true},
         {"same number twice", a + zeilen(projektZeilen("A1", "Dr", "zwei")), {"A1", "P0"},

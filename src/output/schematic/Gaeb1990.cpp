@@ -8,6 +8,7 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/FileOP.h"
+#include "base/ModResFiles.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/Programmzustand.h"
 #include "base/Zahlen.h"
@@ -99,10 +100,9 @@ Gaeb1990::Gaeb1990()
         }
         entferneTempdatei();
     }
-    const QString ordner = zustand().TempOrdner.isEmpty() ? QDir::tempPath() : zustand().TempOrdner;
     m_fehler = true;
     Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2926),
-            QDir::toNativeSeparators(m_tempname.isEmpty() ? ordner : m_tempname));
+            QDir::toNativeSeparators(m_tempname.isEmpty() ? TemporärerOrdner() : m_tempname));
 }
 
 Gaeb1990::Gaeb1990(std::unique_ptr<QIODevice> geraet, const QString& pfad)
