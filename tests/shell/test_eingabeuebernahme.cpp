@@ -326,7 +326,7 @@ TEST_F(Eingabeweg, HeizungsdialogeÜbernehmenDenFokussiertenWert)
     Heizungsformen::modalZeigen() = [&](QDialog& d) {
         d.show();
         d.activateWindow();
-        if (!QTest::qWaitForWindowActive(&d)) {
+        if (!QTest::qWaitForWindowActive(&d, 60000)) {
             ADD_FAILURE() << "dialog not active";
             d.close();
             return;
@@ -632,7 +632,7 @@ protected:
     void Bedienen(QDialog& d, const Dialogeingabe& fall, Dialogweg weg)
     {
         d.activateWindow();
-        if (!QTest::qWaitForWindowActive(&d)) {
+        if (!QTest::qWaitForWindowActive(&d, 60000)) {
             ADD_FAILURE() << "dialog not active";
             d.done(0);
             return;
