@@ -67,7 +67,7 @@ TEST_F(Projekte, EinlesedialogArbeitetBeimErstenZeigenUndSchließtSichDann)
         EXPECT_TRUE(d.LabelProjNr->isHidden());
 
         bool geprüft = false;
-        FrageInstallation frage([&](const QString& nr) {
+        FrageInstallation frage([&, &abbrechen = abbrechen](const QString& nr) {
             EXPECT_EQ(nr, QStringLiteral("B"));
             EXPECT_TRUE(d.InArbeit());
             EXPECT_EQ(d.LabelInfo->text(), QStringLiteral("Einsortieren des Projektes mit Nummer:"));

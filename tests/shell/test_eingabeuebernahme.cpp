@@ -652,7 +652,7 @@ protected:
                 QTest::mouseClick(weiter, Qt::LeftButton);
             }
             break;
-        case Schließfeld: d.close(); break;
+        case Dialogweg::Schließfeld: d.close(); break;
         }
         Ereignisse();
         offenGeblieben = d.isVisible();
@@ -759,7 +759,7 @@ TEST_P(Dialogverlassen, JederWegNimmtDenWert)
     const auto& [fall, weg] = GetParam();
     const QString nr = QStringLiteral("D1");
     int bedient = 0;
-    Öffnen(QString::fromLatin1(fall.dialog), nr, [&](QDialog& d) {
+    Öffnen(QString::fromLatin1(fall.dialog), nr, [&, &fall = fall, weg = weg](QDialog& d) {
         ++bedient;
         Bedienen(d, fall, weg);
     });
