@@ -187,7 +187,7 @@ TEST_F(Anschrift, TastenImDialog)
         QApplication::processEvents();
         EXPECT_TRUE(dialog.isVisible());
         QTest::keyClick(box1, Qt::Key_Right, Qt::AltModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 60000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
     }
     EXPECT_EQ(gespeichert().value(0), QString(80, QLatin1Char('a')));
 }
