@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Set-up; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer runs all tests and
 # the fuzz targets, each for a fixed number of inputs from a copy of its corpus; then all tests
-# once more in the optimised Release build (clang too), whose timing differs. Ends with the
-# processor time (user + system) of each step.
+# once more in the optimised Release build (GCC), whose timing differs. Ends with the processor
+# time (user + system) of each step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,15 +18,15 @@ schritt() {
   read -r u0 s0 < <(kinderzeit)
   "$@"
   read -r u1 s1 < <(kinderzeit)
-  schritte+=("$schritt $((u1 - u0)) $((s1 - s0))")
+  schritte+=("$((u1 - u0)) $((s1 - s0)) $schritt")
   schritt=""
 }
 bericht() {
-  local zeile name u s gu=0 gs=0
+  local zeile u s name gu=0 gs=0
   echo
   echo "Processor time per step (minutes):      user  system   total"
   for zeile in "${schritte[@]}"; do
-    read -r name u s <<<"$zeile"
+    read -r u s name <<<"$zeile"
     gu=$((gu + u)) gs=$((gs + s))
     awk -v n="$name" -v u="$u" -v s="$s" -v t="$takt" \
       'BEGIN { printf "  %-36s %6.1f %7.1f %7.1f\n", n, u / t / 60, s / t / 60, (u + s) / t / 60 }'
@@ -68,12 +68,11 @@ fuzzen() {
 }
 schritt "fuzz targets (2000 runs each)" fuzzen
 
-# The Release build with clang as well: its front end takes a fraction of GCC's time over the
-# Qt and GoogleTest headers.
+# The Release build with GCC, as Debian builds the package: with clang, glibc fortifies too few
+# functions in C++ for lintian.
 release_bauen() {
-  cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DKELVOR_BENCH=OFF \
-    -DKELVOR_FUZZ=OFF >/dev/null
+  cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKELVOR_BENCH=OFF >/dev/null
   cmake --build build-release -j"$jobs"
 }
-schritt "release build (clang)" release_bauen
+schritt "release build (GCC)" release_bauen
 schritt "release tests" bash -c 'cd build-release && ctest --output-on-failure -j"$1" "${@:2}"' - "$jobs" "$@"
