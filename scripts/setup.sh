@@ -9,7 +9,7 @@ pakete=(g++ cmake make ccache pkg-config sqlite3 libsqlite3-dev
         desktop-file-utils appstream   # checks of the desktop entry and the AppStream metadata (tests)
         dpkg-dev file lintian man-db   # the Debian package: built by cpack, checked, its manual page read
         util-linux          # setpriv: the host start as another user (tests)
-        clang libclang-rt-14-dev)      # the fuzz targets: clang with libFuzzer
+        clang libclang-rt-14-dev lld)  # the sanitizer build and the fuzz targets: clang with libFuzzer
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

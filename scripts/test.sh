@@ -1,28 +1,78 @@
 #!/usr/bin/env bash
-# Set-up; build with AddressSanitizer and UndefinedBehaviorSanitizer and run all tests, then the
-# fuzz targets, built with clang, each run for a fixed number of inputs from a copy of its corpus;
-# then all tests once more in the optimised Release build, whose timing differs.
+# Set-up; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer runs all tests and
+# the fuzz targets, each for a fixed number of inputs from a copy of its corpus; then all tests
+# once more in the optimised Release build (GCC), whose timing differs. Ends with the processor
+# time (user + system) of each step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+
+# Processor time of this shell's finished children, in clock ticks: user and system.
+kinderzeit() { sed 's/.*) //' /proc/$$/stat | awk '{print $14, $15}'; }
+takt=$(getconf CLK_TCK)
+schritte=()
+schritt=""
+# schritt NAME COMMAND...: runs the command as one step and notes its processor time.
+schritt() {
+  schritt=$1
+  shift
+  read -r u0 s0 < <(kinderzeit)
+  "$@"
+  read -r u1 s1 < <(kinderzeit)
+  schritte+=("$((u1 - u0)) $((s1 - s0)) $schritt")
+  schritt=""
+}
+bericht() {
+  local zeile u s name gu=0 gs=0
+  echo
+  echo "Processor time per step (minutes):      user  system   total"
+  for zeile in "${schritte[@]}"; do
+    read -r u s name <<<"$zeile"
+    gu=$((gu + u)) gs=$((gs + s))
+    awk -v n="$name" -v u="$u" -v s="$s" -v t="$takt" \
+      'BEGIN { printf "  %-36s %6.1f %7.1f %7.1f\n", n, u / t / 60, s / t / 60, (u + s) / t / 60 }'
+  done
+  awk -v u="$gu" -v s="$gs" -v t="$takt" \
+    'BEGIN { printf "  %-36s %6.1f %7.1f %7.1f\n", "all", u / t / 60, s / t / 60, (u + s) / t / 60 }'
+  [ -z "$schritt" ] || echo "  (failed in: $schritt)"
+}
+korpus=""
+trap 'bericht; [ -z "$korpus" ] || rm -rf "$korpus"' EXIT
+
+schritt setup bash scripts/setup.sh
 # Compiler cache entries that do not depend on where the checkout lies.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKELVOR_SANITIZE=ON >/dev/null
-cmake --build build-test -j"$(nproc)"
-(cd build-test && ctest --output-on-failure -j"$(nproc)" "$@")
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DKELVOR_SANITIZE=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_austausch fuzz_einlesen
-korpus=$(mktemp -d)
-trap 'rm -rf "$korpus"' EXIT
-for ziel in austausch einlesen; do
-  mkdir "$korpus/$ziel"
-  cp tests/fuzz/korpus/$ziel/* "$korpus/$ziel/"
-  build-fuzz/tests/fuzz/fuzz_$ziel -runs=2000 -seed=1 "$korpus/$ziel"
-done
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j"$(nproc)"
-(cd build-release && ctest --output-on-failure -j"$(nproc)" "$@")
+jobs=$(nproc)
+
+# The sanitizer build: clang, whose libFuzzer the fuzz targets need; line tables are enough for
+# the sanitizers' reports; lld links the large test programs with less work than ld. The
+# benchmarks are only compiled, here, where it costs least.
+sanitizer_bauen() {
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKELVOR_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
+  cmake --build build-sanitize -j"$jobs"
+}
+schritt "sanitizer build (clang)" sanitizer_bauen
+schritt "sanitizer tests" bash -c 'cd build-sanitize && ctest --output-on-failure -j"$1" "${@:2}"' - "$jobs" "$@"
+
+fuzzen() {
+  korpus=$(mktemp -d)
+  local ziel
+  for ziel in austausch einlesen; do
+    mkdir "$korpus/$ziel"
+    cp tests/fuzz/korpus/$ziel/* "$korpus/$ziel/"
+    build-sanitize/tests/fuzz/fuzz_$ziel -runs=2000 -seed=1 "$korpus/$ziel"
+  done
+}
+schritt "fuzz targets (2000 runs each)" fuzzen
+
+# The Release build with GCC, as Debian builds the package: with clang, glibc fortifies too few
+# functions in C++ for lintian.
+release_bauen() {
+  cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKELVOR_BENCH=OFF >/dev/null
+  cmake --build build-release -j"$jobs"
+}
+schritt "release build (GCC)" release_bauen
+schritt "release tests" bash -c 'cd build-release && ctest --output-on-failure -j"$1" "${@:2}"' - "$jobs" "$@"

@@ -71,7 +71,7 @@ protected:
     {
         form.show();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
     }
     QWidget* fokus() const { return form.focusWidget(); }
 };

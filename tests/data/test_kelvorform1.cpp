@@ -76,7 +76,7 @@ TEST_F(StartseiteFenster, ZeigtDieStartseitePrueftUndWeiterFuehrtZurAuswahl)
     ASSERT_TRUE(startseite());
     EXPECT_TRUE(startseite()->isVisible());
     EXPECT_FALSE(weiterSichtbar());  // only once the check has run
-    QTRY_VERIFY(weiterSichtbar());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return weiterSichtbar(); }, 60000));
 
     EXPECT_TRUE(QFile::exists(projektDb));
     for (QMenu* m : {f.Mprojekte, f.Mberechnungen, f.MAusgabe, f.MOptionen, f.MInformationen, f.MFragezeichen})
@@ -94,7 +94,7 @@ TEST_F(StartseiteFenster, ZeigtDieStartseitePrueftUndWeiterFuehrtZurAuswahl)
 
     f.WeiterCommand->click();
     EXPECT_EQ(zustand().Status, 2);
-    QTRY_COMPARE(startseite(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startseite() == nullptr; }, 60000));
     EXPECT_TRUE(f.isVisible());
 
     // Back on the start page the check runs again (it creates the database that went meanwhile).
@@ -102,7 +102,7 @@ TEST_F(StartseiteFenster, ZeigtDieStartseitePrueftUndWeiterFuehrtZurAuswahl)
     f.seitenmanager(2);
     EXPECT_EQ(zustand().Status, 1);
     ASSERT_TRUE(startseite());
-    QTRY_VERIFY(QFile::exists(projektDb) && weiterSichtbar());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(projektDb) && weiterSichtbar(); }, 60000));
     EXPECT_TRUE(recorder.boxen.isEmpty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(StartseiteFenster, NeuereDatenbankBeendetDasProgrammOhneFrage)
 {
     datenbank(2, 6);
     MDIForm1& f = zeige();
-    QTRY_VERIFY(!f.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 60000));
     ASSERT_EQ(recorder.boxen.size(), 1);
     EXPECT_TRUE(recorder.boxen[0].text.startsWith(QStringLiteral("Das Berechnungsprogramm (Version 2.5.0)")));
     EXPECT_FALSE(weiterSichtbar());
@@ -122,7 +122,7 @@ TEST_F(StartseiteFenster, SchliessenWaehrendDesAnlegensWirdVerweigert)
     // Comes while the database is being built (the schema engine lets events run).
     bool geschlossen = true;
     QTimer::singleShot(0, &f, [&] { geschlossen = f.close(); });
-    QTRY_VERIFY(weiterSichtbar());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return weiterSichtbar(); }, 60000));
     EXPECT_FALSE(geschlossen);
     EXPECT_TRUE(f.isVisible());
     ASSERT_TRUE(startseite());

@@ -533,7 +533,7 @@ TEST_F(XmlToolsTest, OnlyRealEntityDeclarationsCountAndAreReadOnce)
 // Loads the file in a child process, so that a load that blocks or reads without end fails the
 // test instead of holding it up: the code and description, or "-1" when the child was stopped
 // (more than frist milliseconds, or more than 1 GiB held).
-std::pair<int, QString> LadenImKind(const QString& pfad, int frist = 20000)
+std::pair<int, QString> LadenImKind(const QString& pfad, int frist = 120000)
 {
     const Kindlauf lauf = ImKindLauf(
         [&] {

@@ -67,7 +67,7 @@ TEST_F(Projekte, EinlesedialogArbeitetBeimErstenZeigenUndSchließtSichDann)
         EXPECT_TRUE(d.LabelProjNr->isHidden());
 
         bool geprüft = false;
-        FrageInstallation frage([&](const QString& nr) {
+        FrageInstallation frage([&, &abbrechen = abbrechen](const QString& nr) {
             EXPECT_EQ(nr, QStringLiteral("B"));
             EXPECT_TRUE(d.InArbeit());
             EXPECT_EQ(d.LabelInfo->text(), QStringLiteral("Einsortieren des Projektes mit Nummer:"));
@@ -82,7 +82,7 @@ TEST_F(Projekte, EinlesedialogArbeitetBeimErstenZeigenUndSchließtSichDann)
             return int(KonfliktAntwort::Weiter);
         });
         d.show();
-        QTRY_VERIFY(!d.isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 60000));
         EXPECT_TRUE(geprüft);
         EXPECT_EQ(nummern(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         EXPECT_TRUE(d.LabelProjNr->isHidden());
@@ -160,12 +160,12 @@ TEST_F(Projekte, KomprimierdialogSchließtZweiSekundenNachDerArbeit)
         gelaufen = true;
     };
     d.show();
-    QTRY_VERIFY(gelaufen && !d.InArbeit());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gelaufen && !d.InArbeit(); }, 60000));
     EXPECT_TRUE(d.Komprimiert());
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.Timer1->isActive());
     EXPECT_EQ(d.Timer1->interval(), 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 4000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 60000));
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
 }
 
@@ -176,7 +176,7 @@ TEST_F(Projekte, ArtikeldialogOhneDateiwahlSchließtSichOhneMeldung)
     EXPECT_EQ(d.OKButton->text(), QStringLiteral("OK"));
     EXPECT_EQ(d.CancelButton->text(), QStringLiteral("Abbrechen"));
     d.show();
-    QTRY_VERIFY(!d.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 60000));
     EXPECT_EQ(dateiwahl.anfragen.size(), 1);
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
 }

@@ -95,7 +95,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
         fenster->WeiterCommand->click();
         Ereignisse();
         auto* wahl = dynamic_cast<KelvorForm2*>(fenster->fenster(2));

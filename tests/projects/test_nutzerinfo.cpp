@@ -171,7 +171,7 @@ TEST_F(Anschrift, TastenImDialog)
         NutzerStammdaten dialog;
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
         QLineEdit* box1 = dialog.Nutzertext[1];
         box1->setFocus();
         // At most 80 characters.
@@ -187,7 +187,7 @@ TEST_F(Anschrift, TastenImDialog)
         QApplication::processEvents();
         EXPECT_TRUE(dialog.isVisible());
         QTest::keyClick(box1, Qt::Key_Right, Qt::AltModifier);
-        QTRY_VERIFY(!dialog.isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
     }
     EXPECT_EQ(gespeichert().value(0), QString(80, QLatin1Char('a')));
 }

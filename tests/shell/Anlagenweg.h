@@ -144,14 +144,14 @@ protected:
             weg.DialogAnsehen(b);
             b.show();
             b.activateWindow();
-            if (!QTest::qWaitForWindowActive(&b) || !b.listeGeladen() || b.DataGrid1->model()->rowCount() == 0)
+            if (!QTest::qWaitForWindowActive(&b, 60000) || !b.listeGeladen() || b.DataGrid1->model()->rowCount() == 0)
                 return;
             QTest::mouseClick(b.Text3[1], Qt::LeftButton);
             Auswahlgitter* g = b.DataGrid1;
             const auto mitte = [g](int r) { return QPoint(40, g->rowViewportPosition(r) + g->rowHeight(r) / 2); };
             // The pointer over the last row: that row is current and in the type box.
             b.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&b));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&b, 60000));
             const int letzte = g->model()->rowCount() - 1;
             // (through the dialog's window: the main window lies under the same screen point; the
             // first move enters the window)

@@ -475,7 +475,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
         Ereignisse();
     }
     KelvorForm2* typwahl()

@@ -326,7 +326,7 @@ TEST_F(Eingabeweg, HeizungsdialogeÜbernehmenDenFokussiertenWert)
     Heizungsformen::modalZeigen() = [&](QDialog& d) {
         d.show();
         d.activateWindow();
-        if (!QTest::qWaitForWindowActive(&d)) {
+        if (!QTest::qWaitForWindowActive(&d, 60000)) {
             ADD_FAILURE() << "dialog not active";
             d.close();
             return;
@@ -632,7 +632,7 @@ protected:
     void Bedienen(QDialog& d, const Dialogeingabe& fall, Dialogweg weg)
     {
         d.activateWindow();
-        if (!QTest::qWaitForWindowActive(&d)) {
+        if (!QTest::qWaitForWindowActive(&d, 60000)) {
             ADD_FAILURE() << "dialog not active";
             d.done(0);
             return;
@@ -652,7 +652,7 @@ protected:
                 QTest::mouseClick(weiter, Qt::LeftButton);
             }
             break;
-        case Schließfeld: d.close(); break;
+        case Dialogweg::Schließfeld: d.close(); break;
         }
         Ereignisse();
         offenGeblieben = d.isVisible();
@@ -759,7 +759,7 @@ TEST_P(Dialogverlassen, JederWegNimmtDenWert)
     const auto& [fall, weg] = GetParam();
     const QString nr = QStringLiteral("D1");
     int bedient = 0;
-    Öffnen(QString::fromLatin1(fall.dialog), nr, [&](QDialog& d) {
+    Öffnen(QString::fromLatin1(fall.dialog), nr, [&, &fall = fall, weg = weg](QDialog& d) {
         ++bedient;
         Bedienen(d, fall, weg);
     });

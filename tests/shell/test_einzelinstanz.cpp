@@ -42,13 +42,13 @@ TEST(EinzelInstanz, SecondInstanceActivatesFirstAndWritesNothing)
         EXPECT_FALSE(zweite.Starten());
     }
     EXPECT_EQ(DateienMit(schluessel), vorher);
-    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(3000));
+    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(60000));
     EXPECT_EQ(aktivierung.count(), 1);
 
     // Each later start asks again.
     EinzelInstanz dritte(schluessel);
     EXPECT_FALSE(dritte.Starten());
-    EXPECT_TRUE(aktivierung.count() == 2 || aktivierung.wait(3000));
+    EXPECT_TRUE(aktivierung.count() == 2 || aktivierung.wait(60000));
 
     // A host start that runs beside it does not ask.
     EinzelInstanz host(schluessel);

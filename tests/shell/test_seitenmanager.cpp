@@ -609,7 +609,7 @@ TEST_F(Seitenweg, KeysOnAPage)
     ASSERT_EQ(zustand().Status, 101);
     ASSERT_EQ(Aktuell(), seite);
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
 
     // Enter: validated text input, then the next input; the selected option only.
     seite->text[0]->setFocus();

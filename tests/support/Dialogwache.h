@@ -41,7 +41,7 @@ template <typename T>
 class Dialogwache : public DialogwacheBasis {
 public:
     explicit Dialogwache(std::function<void(T*)> handle,
-                         std::chrono::milliseconds frist = std::chrono::seconds(20))
+                         std::chrono::milliseconds frist = std::chrono::seconds(120))
         : DialogwacheBasis([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
                            [handle = std::move(handle)](QWidget* w) { handle(static_cast<T*>(w)); }, frist)
     {

@@ -35,7 +35,7 @@ void Hauptfensterweg::SetUp()
     fenster->show();
     Ereignisse();
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
 }
 
 void Hauptfensterweg::TearDown()

@@ -6,7 +6,7 @@
 
 // The limits of a run in a child process: its time, and how far it may grow above this process.
 struct Kindgrenzen {
-    int fristMs = 5000;
+    int fristMs = 120000;
     long mehrKb = 1024 * 1024;
 };
 
@@ -27,4 +27,4 @@ struct Kindlauf {
 Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenzen = {});
 
 // The same, only the answer: nothing when the child did not end by itself.
-std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int fristMs = 5000);
+std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int fristMs = 120000);

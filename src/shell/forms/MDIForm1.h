@@ -35,26 +35,26 @@ public:
     static MDIForm1* Instanz();
 
     // Places a page in the top left corner of the client area.
-    void PositioniereChildForm(QWidget* aktForm);
+    void PositioniereChildForm(QWidget* aktForm) override;
     // The "Wohnbauten" button of the storage-water-heater start page: one step forward.
-    void Speicher_Wohnbauten_Einsprung();
+    void Speicher_Wohnbauten_Einsprung() override;
     // Shortcuts of the bottom bar (key code and shift state as Tastencodes numbers them):
     // Alt+Left Zurück, Alt+Right Weiter, Alt+F10 Exit, each only while its button is shown.
-    void MDI_Fuss_Button(int KeyCode, int Shift);
+    void MDI_Fuss_Button(int KeyCode, int Shift) override;
     // One step of the page walk: 1 forward, 2 back.
-    void seitenmanager(int Richtung);
+    void seitenmanager(int Richtung) override;
     // Shows (1) or hides (anything else) Exit, Zurück and Weiter.
-    void Kommando(int a1, int a2, int a3);
+    void Kommando(int a1, int a2, int a3) override;
     // Hides each button whose argument is 1; the others keep their state.
-    void ResetVisibleKommandoButtons(int a1, int a2, int a3);
-    void SaveKommandoButtons();
-    void LoadKommandoButtons();
+    void ResetVisibleKommandoButtons(int a1, int a2, int a3) override;
+    void SaveKommandoButtons() override;
+    void LoadKommandoButtons() override;
     // Enables the six top menus (the start page calls it once the project database is ready).
-    void FreigebenMenue();
+    void FreigebenMenue() override;
     // Host mode: steps forward by itself while the automatic run is on and no message was shown.
-    void AutomatischerBilderwechselWennErforderlich();
+    void AutomatischerBilderwechselWennErforderlich() override;
     // Host mode: whether a loading page must hide itself.
-    bool FormUnsichtbarErforderlichUndMöglich();
+    bool FormUnsichtbarErforderlichUndMöglich() override;
     // -1: the four status panels at their normal widths; any other value collapses them.
     void StatusBarAktiv(int aktivStatus) override;
     QWidget* Fensterwidget() override;
@@ -141,7 +141,7 @@ private:
     void SpracheMenueAusblenden();
     void SperrenMenue();
     void SetzeObermenues(bool frei);
-    void MenuepunkteNachStatus(int status);
+    void MenuepunkteNachStatus(int status) override;
     void ZeigeProjektliste();
     void NeuanlageNachProjektart();
     void ProjekteEinlesen();

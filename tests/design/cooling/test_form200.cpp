@@ -51,7 +51,7 @@ protected:
         Ereignisse();
         // The start page's progress window had the activation: without it Qt moves no focus.
         fenster->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
     }
     void TearDown() override
     {

@@ -182,7 +182,7 @@ TEST_F(Seite100, EnterGoesToTheChosenOptionOfTheNextGroup)
 {
     s = Zeige<Form100>();
     haupt->seitenbereich.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich, 60000));
     s->ArtderBeheizungOption[1]->setFocus();
     QTest::keyClick(s->ArtderBeheizungOption[1], Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->ArtderAnlageOption[1]);

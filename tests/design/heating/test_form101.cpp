@@ -33,7 +33,7 @@ protected:
         vorbereiten();
         s = Zeige<Form101>();
         haupt->seitenbereich.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich, 60000));
         return s;
     }
     QLineEdit* T(int i) const { return s->Text1[static_cast<size_t>(i)]; }

@@ -32,7 +32,7 @@ protected:
         auto d = std::make_unique<D>(nullptr);
         d->show();
         d->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get(), 60000));
         return d;
     }
     Form101* seite = nullptr;

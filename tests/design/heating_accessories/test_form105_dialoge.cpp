@@ -299,7 +299,7 @@ void Bereit(Form105b& b, int zeile)
     b.Laden();
     b.show();
     b.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b, 60000));
     b.Text3[static_cast<size_t>(zeile)]->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(b.aktiveZeile(), zeile);

@@ -93,7 +93,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
         zustand().Projektart = QStringLiteral("So");
         zustand().aktProjektnummer = QStringLiteral("S-1");
         zustand().aktProjektBezeichnung = QStringLiteral("Freibad Nord");

@@ -257,7 +257,8 @@ TEST_F(Seite300, VerlassenPrueftEinmalUndAbgewiesenBleibtDerFokus)
     QTest::keyClicks(s->Text1[0], QStringLiteral("200"));
     recorder.leeren();
     QTest::keyClick(s->Text1[0], Qt::Key_B, Qt::AltModifier);
-    QTest::qWait(300);  // the button's click comes after its pressed look
+    // The button's click comes after its pressed look.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Daten().m_IstBerechnet.m_Value.toBool(); }, 60000));
     Ereignisse();
     EXPECT_EQ(Daten().m_VolAnlage.m_Value, 200);
     EXPECT_TRUE(Daten().m_IstBerechnet.m_Value.toBool());

@@ -15,6 +15,7 @@
 #include "output/reports/Drucken.h"
 #include "output/reports/forms/DruckausgabeArt.h"
 #include "output/reports/forms/Seitenvorschau.h"
+#include "support/Dialogwache.h"
 #include "support/ModalSchliesser.h"
 #include "support/QStringAusgabe.h"
 
@@ -51,14 +52,35 @@ TEST(DruckausgabeArt, KnöpfeUndSchließen)
     EXPECT_EQ(w.anzeige(), 0);
 }
 
-// Enter takes the prices (the default button), Esc cancels; a key that does nothing leaves the
-// dialog to the fallback, which answers differently.
+// Presses a key in a dialog when the dialog shows, from the dialog's own event loop.
+class TasteBeimZeigen : public QObject {
+public:
+    TasteBeimZeigen(QWidget& dialog, Qt::Key taste) : m_dialog(dialog), m_taste(taste)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == &m_dialog && e->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, [this] { QTest::keyClick(&m_dialog, m_taste); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget& m_dialog;
+    Qt::Key m_taste;
+};
+
+// Enter takes the prices (the default button), Esc cancels. A key that does not end the dialog
+// fails the test through the watch, which closes the dialog only on a hang.
 TEST(DruckausgabeArt, EnterPreiseEscAbbruch)
 {
-    for (auto [taste, ergebnis, ersatz] : {std::tuple{Qt::Key_Return, 1, 0}, {Qt::Key_Escape, 0, 2}}) {
+    for (auto [taste, ergebnis] : {std::pair{Qt::Key_Return, 1}, {Qt::Key_Escape, 0}}) {
         DruckausgabeArt w;
-        QTimer::singleShot(0, &w, [&w, taste] { QTest::keyClick(&w, taste); });
-        QTimer::singleShot(3000, &w, [&w, ersatz] { w.Wähle(ersatz); });
+        TasteBeimZeigen t(w, taste);
+        Dialogwache<DruckausgabeArt> wache([](DruckausgabeArt*) {});
         EXPECT_EQ(w.anzeige(), ergebnis) << taste;
     }
 }

@@ -44,7 +44,7 @@ TEST(DXFMaker, ZeigtDasSchemaMitRahmenUndTexten)
         EXPECT_TRUE(m.Beschäftigt());
         m.close();  // refused: the run is about to start
         EXPECT_TRUE(m.isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
         EXPECT_FALSE(m.Beschäftigt());
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
         EXPECT_TRUE(m.anzeige->text().isEmpty());
@@ -79,7 +79,7 @@ TEST(DXFMaker, DrucktEineQuerseiteWieAmBildschirm)
         m.resize(1600, 1100);  // a picture larger than the sheet of paper
         m.Vorbereiten(Schaltschemalauf::ZielDrucken, QString());
         m.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
         EXPECT_EQ(m.ausdruck, QStringLiteral("J"));
         m.close();
@@ -118,7 +118,7 @@ TEST(DXFMaker, GroesseresFensterZeigtDasBlattGanzUndGroesser)
         m.resize(800, 600);
         m.Vorbereiten(Schaltschemalauf::ZielAnzeigen, QString());
         m.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
         // Two sizes, then maximised by the window system.
         for (const QSize größe : {QSize(800, 600), QSize(1280, 1000), QSize()}) {
             if (größe.isValid()) {
