@@ -29,6 +29,14 @@ protected:
     QTemporaryDir dir;
     MeldungsRecorder meldungen;
 
+    // A fresh program state whose exchange file lies in dir.
+    void SetUp() override
+    {
+        zustandZuruecksetzen();
+        zustand().TyvoDatei = dir.filePath(QStringLiteral("austausch.xml"));
+    }
+    void TearDown() override { zustandZuruecksetzen(); }
+
     void Schreiben(const QByteArray& inhalt)
     {
         QFile f(zustand().TyvoDatei);

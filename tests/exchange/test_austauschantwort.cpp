@@ -24,15 +24,7 @@ QByteArray Ersetzt(QByteArray text, const QByteArray& alt, const QByteArray& neu
     return text.replace(alt, neu);
 }
 
-class Austauschantwort : public Austauschdateitest {
-protected:
-    void SetUp() override
-    {
-        zustandZuruecksetzen();
-        zustand().TyvoDatei = dir.filePath(QStringLiteral("austausch.xml"));
-    }
-    void TearDown() override { zustandZuruecksetzen(); }
-};
+class Austauschantwort : public Austauschdateitest {};
 
 }  // namespace
 

@@ -31,13 +31,6 @@ QByteArray Ersetzt(QByteArray text, const QByteArray& alt, const QByteArray& neu
 
 class TyvoLesen : public Austauschdateitest {
 protected:
-    void SetUp() override
-    {
-        zustandZuruecksetzen();
-        zustand().TyvoDatei = dir.filePath(QStringLiteral("austausch.xml"));
-    }
-    void TearDown() override { zustandZuruecksetzen(); }
-
     bool Lesen(int modus, QString* fehler = nullptr)
     {
         TYVO_XML_Schnittstelle s;
