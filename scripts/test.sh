@@ -57,13 +57,15 @@ sanitizer_bauen() {
 schritt "sanitizer build (clang)" sanitizer_bauen
 schritt "sanitizer tests" bash -c 'cd build-sanitize && ctest --output-on-failure -j"$1" "${@:2}"' - "$jobs" "$@"
 
+# A target whose memory passes 1 GB fails: the sanitizers' own growth stays far below that over
+# these runs (bench/README.md).
 fuzzen() {
   korpus=$(mktemp -d)
   local ziel
   for ziel in austausch einlesen; do
     mkdir "$korpus/$ziel"
     cp tests/fuzz/korpus/$ziel/* "$korpus/$ziel/"
-    build-sanitize/tests/fuzz/fuzz_$ziel -runs=2000 -seed=1 "$korpus/$ziel"
+    build-sanitize/tests/fuzz/fuzz_$ziel -runs=2000 -seed=1 -rss_limit_mb=1024 "$korpus/$ziel"
   done
 }
 schritt "fuzz targets (2000 runs each)" fuzzen

@@ -717,10 +717,20 @@ QStringList tempReste(const QString& ordner)
 
 }  // namespace
 
+namespace {
+
+// What a case needs beyond this process's own rights.
+enum class Braucht { Nichts, AndererNutzer, AnderePlatte };
+
+class DasZielBleibtWasEsWar : public DateischreiberTest, public ::testing::WithParamInterface<Braucht> {};
+
+}  // namespace
+
 // What the target stands for on the system: a link is written through to the file it names and
 // stays a link, a file this user may not write is refused untouched, the old mode is kept. Each
-// case: the result, the reason, the real file, the link, the mode and the message.
-TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
+// case: the result, the reason, the real file, the link, the mode and the message. The cases that
+// need another user or a second file system are tests of their own, skipped where that is missing.
+TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
 {
     struct Fall {
         const char* name;
@@ -733,6 +743,7 @@ TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
         mode_t modusNachher = 0; // 0: not checked
         bool ordnersyncScheitert = false;
         bool alsAndererNutzer = false;
+        Braucht braucht = Braucht::Nichts;  // besides alsAndererNutzer
     };
     const auto datei = [](const QString& pfad, mode_t m) {
         schreibe(pfad, "alt");
@@ -757,12 +768,11 @@ TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
          "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644},
         {"Link auf ein anderes Dateisystem",
          [&](const QString& a, const QString&) {
-             if (!anderePlatte.bereit())
-                 return false;
              verlinke(QFile::encodeName(anderePlatte.pfad("echt.d81")), a + "/link.d81");
              return datei(anderePlatte.pfad("echt.d81"), 0600);
          },
-         "link.d81", anderePlatte.pfad("echt.d81"), anderePlatte.pfad("echt.d81").toUtf8(), 0, 0600},
+         "link.d81", anderePlatte.pfad("echt.d81"), anderePlatte.pfad("echt.d81").toUtf8(), 0, 0600, false, false,
+         Braucht::AnderePlatte},
         {"Link ins Leere legt die genannte Datei an",
          [&](const QString& a, const QString&) { verlinke("neu.d81", a + "/link.d81"); return true; },
          "link.d81", "neu.d81", "neu.d81"},
@@ -802,7 +812,7 @@ TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
              return ::chmod(QFile::encodeName(a).constData(), 01777) == 0 && gehörtNobody(a + "/link.d81")
                     && datei(b + "/echt.d81", 0644);
          },
-         "link.d81", "b/echt.d81", "b/echt.d81", 2990, 0644},
+         "link.d81", "b/echt.d81", "b/echt.d81", 2990, 0644, false, false, Braucht::AndererNutzer},
         {"eigener Link im Ordner mit Sticky-Bit",
          [&](const QString& a, const QString& b) {
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
@@ -815,13 +825,13 @@ TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
              return gehörtNobody(a) && ::chmod(QFile::encodeName(a).constData(), 01777) == 0
                     && gehörtNobody(a + "/link.d81") && datei(b + "/echt.d81", 0644);
          },
-         "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644},
+         "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644, false, false, Braucht::AndererNutzer},
         {"Link eines anderen Nutzers im Ordner ohne Sticky-Bit",
          [&](const QString& a, const QString& b) {
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
              return gehörtNobody(a + "/link.d81") && datei(b + "/echt.d81", 0644);
          },
-         "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644},
+         "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644, false, false, Braucht::AndererNutzer},
         // A folder the user may not write (a host program's shared folder): a file the user may
         // write is written in place.
         {"Ordner ohne Schreibrecht, Datei beschreibbar",
@@ -841,17 +851,24 @@ TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
          },
          "ziel.xml", "ziel.xml", {}, 2963, 0644, false, true},
     };
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (GetParam() == Braucht::AndererNutzer && (::geteuid() != 0 || !AlsAndererNutzer::Ids(uid, gid)))
+        GTEST_SKIP() << "only root can be another user";
+    if (GetParam() == Braucht::AnderePlatte && !anderePlatte.bereit())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
     // The folders must be open to the other user.
     ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
     int nr = 0;
     for (const Fall& f : fälle) {
+        if ((f.alsAndererNutzer ? Braucht::AndererNutzer : f.braucht) != GetParam())
+            continue;
         SCOPED_TRACE(f.name);
         recorder.leeren();
         const QString a = pfad(QString::number(++nr)), b = pfad(QString::number(nr) + "b");
         ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
         ::chmod(QFile::encodeName(a).constData(), 0777);
-        if (!f.aufbau(a, b))
-            continue;
+        ASSERT_TRUE(f.aufbau(a, b));
         const QString echt = QFileInfo(f.echt).isAbsolute() ? f.echt
                              : f.echt.startsWith("b/") ? b + f.echt.mid(1) : a + "/" + f.echt;
         const QByteArray linkVorher = f.linkNachher.startsWith("b/") ? QFile::encodeName(b + f.linkNachher.mid(1))
@@ -863,8 +880,7 @@ TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
             std::unique_ptr<AlsAndererNutzer> nutzer;
             if (f.alsAndererNutzer) {
                 nutzer = std::make_unique<AlsAndererNutzer>();
-                if (!nutzer->bereit())
-                    continue;  // only root can be another user
+                ASSERT_TRUE(nutzer->bereit());
             }
             std::unique_ptr<Schreibfehler> sync;
             if (f.ordnersyncScheitert)
@@ -894,6 +910,14 @@ TEST_F(DateischreiberTest, DasZielBleibtWasEsWar)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, DasZielBleibtWasEsWar,
+                         ::testing::Values(Braucht::Nichts, Braucht::AndererNutzer, Braucht::AnderePlatte),
+                         [](const ::testing::TestParamInfo<Braucht>& i) {
+                             return std::string(i.param == Braucht::Nichts           ? "EigeneRechte"
+                                                : i.param == Braucht::AndererNutzer ? "AndererNutzer"
+                                                                                    : "AnderePlatte");
+                         });
 
 // A name whose bytes are no UTF-8 (a Latin-1 "ä") reads with the replacement character; written
 // as it reads, it would make another file beside the old one.

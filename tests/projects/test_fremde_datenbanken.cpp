@@ -12,8 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
-#include <iostream>
 #include <memory>
 
 #include <cerrno>
@@ -346,6 +346,9 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(datenordner).constData(), 0555), 0);
     }
 
+    // The crafted databases of the table below, those run by the user nobody or the others.
+    void InIhrenGrenzen(bool alsNobody);
+
     QTemporaryDir installation;
     QString ausgeliefert;
     QString eigene;
@@ -412,7 +415,7 @@ struct Fall {
 
 }  // namespace
 
-TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
+void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
 {
     const QByteArray projektdatenbank = inhaltVon(db);
     QByteArray vorher;        // the project database as the case made it
@@ -651,6 +654,10 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
     {
         TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
         for (Vorgang v : {Vorgang::Einlesen, Vorgang::ArtikelStart, Vorgang::ProjektStart, Vorgang::Wiederherstellen}) {
+            if (std::none_of(std::begin(fälle), std::end(fälle), [&](const Fall& f) {
+                    return f.alsNobody == alsNobody && f.vorgang == v;
+                }))
+                continue;
             if (v == Vorgang::ArtikelStart) {
                 ASSERT_TRUE(QFile::copy(neu.pfad(), eigene));
             }
@@ -665,11 +672,9 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
     }
 
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
-        if (f.alsNobody && !nobodyMöglich()) {
-            std::cout << "übersprungen (nur als root mit einem Benutzer nobody): " << f.name << "\n";
+        if (f.alsNobody != alsNobody)
             continue;
-        }
+        SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
         // Every case starts from the same files.
         ASSERT_EQ(::chmod(QFile::encodeName(Datenordner(ordner.path())).constData(), 0755), 0);
         QDir(eigene).removeRecursively();
@@ -703,6 +708,19 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
         EXPECT_LT(l.mehrKb - grundlage[f.vorgang], MaxMehrKb) << l.mehrKb / 1024 << " MB";
         f.danach(l.bericht);
     }
+}
+
+TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
+{
+    InIhrenGrenzen(false);
+}
+
+// The same in a data folder the program may only read: only another user than root meets it.
+TEST_F(FremdeDatenbanken, ImSchreibgeschütztenOrdnerBleibenSieInIhrenGrenzen)
+{
+    if (!nobodyMöglich())
+        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    InIhrenGrenzen(true);
 }
 
 namespace {

@@ -361,69 +361,82 @@ TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
     zustand().Projekt_Data_Source = db;
 }
 
+namespace {
+
+// The surroundings another instance runs in.
+struct AndereUmgebung {
+    const char* name;
+    bool (*vorbereiten)(const QString& daten, const QString& umgebung);  // here, before it starts
+    bool (*imKind)(const QString& umgebung);  // in the other instance, before it opens the database
+};
+
+void PrintTo(const AndereUmgebung& u, std::ostream* os)
+{
+    *os << u.name;
+}
+
+class KomprimierungNebenAndererInstanz : public Komprimierung, public ::testing::WithParamInterface<AndereUmgebung> {};
+
+}  // namespace
+
 // Another instance keeps the database open and saves projects, each with its own commit, while
 // this one compacts: once after each compaction attempt has returned, and once more should an
 // attempt get as far as to have its copy made (where a save would go into the file about to be
 // replaced). Each attempt is refused and says why, and every project the other instance saved is
 // there, whatever environment or user it runs with. Once it has ended, the compaction runs and
 // the database keeps its owner, group and mode.
-TEST_F(Komprimierung, AndereInstanzVerliertNichts)
+TEST_P(KomprimierungNebenAndererInstanz, VerliertNichts)
 {
     constexpr int runden = 4;
     const QString umgebung = ordner.filePath(QStringLiteral("umgebung"));
-    struct Fall {
-        const char* name;
-        std::function<bool()> vorbereiten;  // here, before the other instance starts
-        std::function<bool()> imKind;       // in the other instance, before it opens the database
-    };
-    const Fall fälle[] = {
-        {"gleiche Umgebung", nullptr, nullptr},
-        {"eigener Laufzeitordner",
-         [&] {
-             return QDir(umgebung).mkpath(QStringLiteral("run")) && QDir(umgebung).mkpath(QStringLiteral("tmp"))
-                    && QDir(umgebung).mkpath(QStringLiteral("home"));
-         },
-         [&] {
-             return ::setenv("XDG_RUNTIME_DIR", qPrintable(umgebung + QStringLiteral("/run")), 1) == 0
-                    && ::setenv("TMPDIR", qPrintable(umgebung + QStringLiteral("/tmp")), 1) == 0
-                    && ::setenv("HOME", qPrintable(umgebung + QStringLiteral("/home")), 1) == 0;
-         }},
-        {"anderer Benutzer", [&] { return übergibAnNobody(daten); }, werdeNobody},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        if (f.vorbereiten && !f.vorbereiten()) {
-            std::printf("[ ÜBERSPRUNGEN ] %s: nur als root mit einem Benutzer nobody\n", f.name);
-            continue;
-        }
-        meldungen.leeren();
-        const Besitz vorher = besitz(db);
-        const qsizetype zeilen = nummern().size();
-        AndereInstanz andere(db, f.imKind);
-        ASSERT_TRUE(andere.bereit());
-        int gespeichert = 0;
-        Gestört k;
-        k.vorDemErsetzen = [&] { gespeichert += andere.Speichern(); };
-        for (int r = 0; r < runden; ++r) {
-            EXPECT_FALSE(k.DatenbankKomprimieren());
-            gespeichert += andere.Speichern();
-        }
-        EXPECT_EQ(andere.Beenden(), 0) << "abgelehnte Speichervorgänge der anderen Instanz";
-        EXPECT_EQ(nummern().size(), zeilen + gespeichert * AndereInstanz::JeRunde);
-        EXPECT_EQ(gespeichert, runden);
-        EXPECT_EQ(meldungen.boxen.size(), runden) << texte(meldungen);
-        for (const MeldungsBox& b : meldungen.boxen)
-            EXPECT_EQ(b.textIds, QList<int>{3120});
-        EXPECT_FALSE(QFileInfo::exists(kopie));
-
-        meldungen.leeren();
-        const QStringList alles = inhalt(db);
-        EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren());
-        EXPECT_EQ(inhalt(db), alles);
-        EXPECT_EQ(besitz(db), vorher);
-        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    const AndereUmgebung& u = GetParam();
+    if (u.vorbereiten && !u.vorbereiten(daten, umgebung))
+        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    meldungen.leeren();
+    const Besitz vorher = besitz(db);
+    const qsizetype zeilen = nummern().size();
+    AndereInstanz andere(db, [&] { return !u.imKind || u.imKind(umgebung); });
+    ASSERT_TRUE(andere.bereit());
+    int gespeichert = 0;
+    Gestört k;
+    k.vorDemErsetzen = [&] { gespeichert += andere.Speichern(); };
+    for (int r = 0; r < runden; ++r) {
+        EXPECT_FALSE(k.DatenbankKomprimieren());
+        gespeichert += andere.Speichern();
     }
+    EXPECT_EQ(andere.Beenden(), 0) << "abgelehnte Speichervorgänge der anderen Instanz";
+    EXPECT_EQ(nummern().size(), zeilen + gespeichert * AndereInstanz::JeRunde);
+    EXPECT_EQ(gespeichert, runden);
+    EXPECT_EQ(meldungen.boxen.size(), runden) << texte(meldungen);
+    for (const MeldungsBox& b : meldungen.boxen)
+        EXPECT_EQ(b.textIds, QList<int>{3120});
+    EXPECT_FALSE(QFileInfo::exists(kopie));
+
+    meldungen.leeren();
+    const QStringList alles = inhalt(db);
+    EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren());
+    EXPECT_EQ(inhalt(db), alles);
+    EXPECT_EQ(besitz(db), vorher);
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , KomprimierungNebenAndererInstanz,
+    ::testing::Values(
+        AndereUmgebung{"GleicheUmgebung", nullptr, nullptr},
+        AndereUmgebung{"EigenerLaufzeitordner",
+                       [](const QString&, const QString& umgebung) {
+                           return QDir(umgebung).mkpath(QStringLiteral("run")) && QDir(umgebung).mkpath(QStringLiteral("tmp"))
+                                  && QDir(umgebung).mkpath(QStringLiteral("home"));
+                       },
+                       [](const QString& umgebung) {
+                           return ::setenv("XDG_RUNTIME_DIR", qPrintable(umgebung + QStringLiteral("/run")), 1) == 0
+                                  && ::setenv("TMPDIR", qPrintable(umgebung + QStringLiteral("/tmp")), 1) == 0
+                                  && ::setenv("HOME", qPrintable(umgebung + QStringLiteral("/home")), 1) == 0;
+                       }},
+        AndereUmgebung{"AndererBenutzer", [](const QString& daten, const QString&) { return übergibAnNobody(daten); },
+                       [](const QString&) { return werdeNobody(); }}),
+    [](const ::testing::TestParamInfo<AndereUmgebung>& i) { return std::string(i.param.name); });
 
 // An instance that opens the database while a compaction holds it waits, and then holds the
 // file that lies in the database's place, not the one it found there: the next compaction is

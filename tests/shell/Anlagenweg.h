@@ -144,8 +144,9 @@ protected:
             weg.DialogAnsehen(b);
             b.show();
             b.activateWindow();
-            if (!QTest::qWaitForWindowActive(&b, 60000) || !b.listeGeladen() || b.DataGrid1->model()->rowCount() == 0)
-                return;
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b, 60000));
+            ASSERT_TRUE(b.listeGeladen());
+            ASSERT_GT(b.DataGrid1->model()->rowCount(), 0);
             QTest::mouseClick(b.Text3[1], Qt::LeftButton);
             Auswahlgitter* g = b.DataGrid1;
             const auto mitte = [g](int r) { return QPoint(40, g->rowViewportPosition(r) + g->rowHeight(r) / 2); };

@@ -119,13 +119,15 @@ TEST(DXFMaker, GroesseresFensterZeigtDasBlattGanzUndGroesser)
         m.Vorbereiten(Schaltschemalauf::ZielAnzeigen, QString());
         m.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
-        // Two sizes, then maximised by the window system.
+        // Two sizes, then maximised by the window system: the frame fills the screen's free area.
         for (const QSize größe : {QSize(800, 600), QSize(1280, 1000), QSize()}) {
             if (größe.isValid()) {
                 m.resize(größe);
             } else {
                 m.showMaximized();
-                (void)QTest::qWaitFor([&] { return m.isMaximized() && m.width() > 1280; }, 1000);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return m.isMaximized() && m.frameGeometry().size() == m.screen()->availableGeometry().size(); },
+                    60000));
             }
             QApplication::processEvents();
             const QImage bild = m.Bildfeld->grab().toImage();
