@@ -7,10 +7,10 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/Eigendateien.h"
+#include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 
@@ -129,30 +129,12 @@ TEST(Eigendateien, GeoeffnetUndFreiwerdend)
     const QString andererName = ordner.filePath(QStringLiteral("anderer Name"));
     ASSERT_EQ(::link(QFile::encodeName(offen).constData(), QFile::encodeName(andererName).constData()), 0);
 
-    int bereit[2], ende[2];
-    ASSERT_EQ(::pipe(bereit), 0);
-    ASSERT_EQ(::pipe(ende), 0);
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(bereit[0]);
-        ::close(ende[1]);
-        const int fd = ::open(QFile::encodeName(andererName).constData(), O_RDWR);
-        char c = fd >= 0 ? 'b' : 'f';
-        if (::write(bereit[1], &c, 1) != 1 || ::read(ende[0], &c, 1) < 0)
-            ::_exit(1);
-        ::_exit(0);
+    {
+        HaltenImKind anderer([&] { return ::open(QFile::encodeName(andererName).constData(), O_RDWR) >= 0; });
+        ASSERT_TRUE(anderer.hält());
+        ASSERT_TRUE(QFile::remove(andererName));
+        EXPECT_EQ(Eigendateien::Geöffnet({offen, zu}), QStringList{offen});
     }
-    ::close(bereit[1]);
-    ::close(ende[0]);
-    char c = 0;
-    ASSERT_EQ(::read(bereit[0], &c, 1), 1);
-    ASSERT_EQ(c, 'b');
-    ASSERT_TRUE(QFile::remove(andererName));
-    EXPECT_EQ(Eigendateien::Geöffnet({offen, zu}), QStringList{offen});
-    ::close(ende[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ::close(bereit[0]);
     EXPECT_EQ(Eigendateien::Geöffnet({offen, zu}), QStringList{});
 
     EXPECT_GE(Eigendateien::Freiwerdend({offen, zu}), 2 * 64 * 1024);

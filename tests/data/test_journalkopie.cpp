@@ -231,6 +231,28 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("journalkopie_lesen"));
         return l;
     }
+    // A start that finds no room for the copy: it ends the program and says so once; the text.
+    QString startOhnePlatz()
+    {
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+        if (meldungen.boxen.size() != 1
+            || !meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) {
+            ADD_FAILURE() << texte(meldungen);
+            return {};
+        }
+        return meldungen.boxen[0].text;
+    }
+    // The database with 400 more projects, on the small disk; false when that could not be mounted.
+    bool aufKleinerPlatte(const KleinesDateisystem& platte)
+    {
+        if (!platte.bereit())
+            return false;
+        pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
+        datenbank(400);
+        return true;
+    }
     // Fills the disk of the database up to the given free bytes.
     void lasseFrei(qint64 bytes)
     {
@@ -396,10 +418,8 @@ TEST_F(Journalkopie, DieKopieEinesAnderenStartsBleibt)
 TEST_F(Journalkopie, AlteKopienMachenPlatz)
 {
     KleinesDateisystem platte("6m");
-    if (!platte.bereit())
+    if (!aufKleinerPlatte(platte))
         GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
-    pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
-    datenbank(400);
     const QStringList vorher = projekte();
     const QString notiz = platte.pfad(QStringLiteral("Journalkopie-2/notiz.txt"));
     ASSERT_TRUE(QDir(platte.pfad(QString())).mkdir(QStringLiteral("Journalkopie-2")));
@@ -424,11 +444,7 @@ TEST_F(Journalkopie, AlteKopienMachenPlatz)
     }
     platte.füllen();
     const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
-    meldungen.boxen.clear();
-    Projektdatenbankprüfung prüfung;
-    EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
-    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) << texte(meldungen);
+    startOhnePlatz();
     EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-2"), kopie}));
     EXPECT_EQ(lies(pfad), datei);
     EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
@@ -463,10 +479,8 @@ TEST_F(Journalkopie, OrdnerDesBenutzersMitKopienNamenBleibt)
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         KleinesDateisystem platte("6m");
-        if (!platte.bereit())
+        if (!aufKleinerPlatte(platte))
             GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
-        pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
-        datenbank(400);
         const QDir daten(platte.pfad(QString()));
         const QDir eigener(daten.filePath(QLatin1String(f.ordner)));
         ASSERT_TRUE(daten.mkdir(eigener.dirName()));
@@ -476,12 +490,7 @@ TEST_F(Journalkopie, OrdnerDesBenutzersMitKopienNamenBleibt)
         const QMap<QString, QByteArray> vorher = ordnerinhalt(eigener.path());
         knappNebenAbgebrochenemSchreiben(eigener.path());
         const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
-
-        meldungen.boxen.clear();
-        Projektdatenbankprüfung prüfung;
-        EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) << texte(meldungen);
+        startOhnePlatz();
         EXPECT_EQ(ordnerinhalt(eigener.path()), vorher);
         EXPECT_EQ(kopien(), QStringList{eigener.dirName()});
         EXPECT_EQ(lies(pfad), datei);
@@ -495,10 +504,8 @@ TEST_F(Journalkopie, OrdnerDesBenutzersMitKopienNamenBleibt)
 TEST_F(Journalkopie, KopieInGebrauchBleibt)
 {
     KleinesDateisystem platte("6m");
-    if (!platte.bereit())
+    if (!aufKleinerPlatte(platte))
         GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
-    pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
-    datenbank(400);
     const QStringList vorher = projekte();
     ASSERT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
     const QString alte = platte.pfad(QStringLiteral("Journalkopie"));
@@ -506,12 +513,7 @@ TEST_F(Journalkopie, KopieInGebrauchBleibt)
         Betrachter andere(platte.pfad(QStringLiteral("Journalkopie/Projektverwaltung.db")));
         ASSERT_TRUE(andere.schreibt());
         knappNebenAbgebrochenemSchreiben(alte);
-        meldungen.boxen.clear();
-        Projektdatenbankprüfung prüfung;
-        EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        const QString text = meldungen.boxen[0].text;
-        EXPECT_TRUE(text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) << text.toStdString();
+        const QString text = startOhnePlatz();
         EXPECT_TRUE(text.contains(QStringLiteral("sobald es sie schließt")) && text.contains(QDir::toNativeSeparators(alte)))
             << text.toStdString();
         EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});

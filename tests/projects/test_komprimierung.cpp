@@ -612,51 +612,6 @@ TEST_F(Komprimierung, LaufzeitordnerBleibtLeer)
     EXPECT_EQ(da, erwartet);
 }
 
-namespace {
-
-// Another process that takes something (opens a file, holds the database) and keeps it until the
-// object ends.
-class Halter {
-public:
-    explicit Halter(const std::function<bool()>& nehmen)
-    {
-        int bereit[2], ende[2];
-        if (::pipe(bereit) != 0 || ::pipe(ende) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(bereit[0]);
-            ::close(ende[1]);
-            char c = nehmen() ? 'g' : 'f';
-            if (::write(bereit[1], &c, 1) != 1 || ::read(ende[0], &c, 1) < 0)
-                ::_exit(1);
-            ::_exit(0);
-        }
-        ::close(bereit[1]);
-        ::close(ende[0]);
-        char c = 0;
-        m_hält = m_pid > 0 && ::read(bereit[0], &c, 1) == 1 && c == 'g';
-        ::close(bereit[0]);
-        m_ende = ende[1];
-    }
-    ~Halter()
-    {
-        ::close(m_ende);
-        if (m_pid > 0)
-            ::waitpid(m_pid, nullptr, 0);
-    }
-    Halter(const Halter&) = delete;
-    Halter& operator=(const Halter&) = delete;
-    bool hält() const { return m_hält; }
-
-private:
-    pid_t m_pid = -1;
-    int m_ende = -1;
-    bool m_hält = false;
-};
-
-}  // namespace
-
 // What a killed compaction left beside the database goes at the next start when it carries the
 // program's mark, no process has it open and no compaction holds the database; once neither does,
 // the start after removes it. A file of the user's of that name, also a copy of such a leftover
@@ -762,7 +717,7 @@ TEST_F(Komprimierung, ResteEinerAbgebrochenenKomprimierungGehenBeimNaechstenStar
             }
         };
         if (f.imAnderenProzess) {
-            Halter anderer(f.imAnderenProzess);
+            HaltenImKind anderer(f.imAnderenProzess);
             ASSERT_TRUE(anderer.hält());
             start(f.hältDieDatenbank);
             bleibt(true);
