@@ -7,6 +7,14 @@ namespace Projektdateien {
 
 // The compacted copy that the compaction writes before it replaces the database.
 QString KomprimierteKopie(const QString& datenbank);
+// The compaction's working copy as an empty file carrying the program's mark, made before the
+// copy is written into it; false with the reason.
+bool LegeKomprimierteKopieAn(const QString& kopie, QString* grund);
+// Removes what a compaction left beside the database: the working copy and its journals when the
+// copy carries the program's mark and no process has them open, then that mark. True when no
+// working copy is left; else *grund says why it stays. The caller holds the database, so that no
+// compaction runs meanwhile.
+bool EntferneKomprimierungsreste(const QString& datenbank, QString* grund = nullptr);
 // The new database while a conversion builds it.
 QString Konvertierungsdatei(const QString& datenbank);
 // The old database as an earlier version's conversion moved it aside; the start puts it back

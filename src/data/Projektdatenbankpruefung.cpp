@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -20,6 +21,7 @@
 #include "data/Kennwort.h"
 #include "data/JetDialekt.h"
 #include "data/DbVerbindung.h"
+#include "data/Instanzsperre.h"
 #include "data/ManipDatenbank.h"
 #include "data/Projektdateien.h"
 #include "data/Sicherungsdatei.h"
@@ -28,6 +30,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
+#include "base/Eigendateien.h"
 #include "base/FileOP.h"
 #include "base/ModResFiles.h"
 #include "base/MessagePresenter.h"
@@ -209,33 +212,74 @@ QString kopiename(int nummer)
 
 const QStringList Journalendungen{QStringLiteral("-journal"), QStringLiteral("-wal")};
 
-// The program's own copies of the database in that folder, by number (the newest last): folders
-// that hold nothing but the database and its journals under their own names.
-QMap<int, QString> eigeneKopien(const QDir& daten, const QString& datenbank)
+// The mark the program writes into each copy's folder when it makes it; its last line is the
+// copy's place in the order the copies were made (their numbers are taken again once the highest
+// is used up).
+const QString Kopiemarke = QStringLiteral("kelvor.marke");
+
+struct Kopie {
+    QString ordner;
+    QStringList dateien;  // the mark last
+};
+using Kopien = QMap<std::pair<qint64, int>, Kopie>;  // by (place in the order, number)
+
+// The program's own copies of the database in that folder, the oldest first: folders that carry
+// the program's mark and hold nothing but the database, its journals under their own names, the
+// mark and the checked writer's temporary files.
+Kopien eigeneKopien(const QDir& daten, const QString& datenbank)
 {
-    QSet<QString> namen{datenbank};
+    QSet<QString> namen{datenbank, Kopiemarke};
     for (const QString& endung : Journalendungen)
         namen.insert(datenbank + endung);
-    QMap<int, QString> kopien;
+    static const QRegularExpression temporär(Dateischreiber::Tempmuster());
+    Kopien kopien;
     for (const QFileInfo& f : daten.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
         const int n = kopienummer(f.fileName());
         if (n == 0)
             continue;
-        const QFileInfoList inhalt = QDir(f.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot
-                                                                              | QDir::System | QDir::Hidden);
-        if (std::all_of(inhalt.cbegin(), inhalt.cend(),
-                        [&namen](const QFileInfo& d) { return d.isFile() && !d.isSymLink() && namen.contains(d.fileName()); }))
-            kopien.insert(n, f.absoluteFilePath());
+        const QString ordner = f.absoluteFilePath();
+        const QString marke = QDir(ordner).filePath(Kopiemarke);
+        const std::optional<QByteArray> folge = Eigendateien::Markiert(marke, ordner);
+        bool zahl = false;
+        const qint64 stelle = folge ? folge->toLongLong(&zahl) : 0;
+        if (!zahl)
+            continue;
+        const QFileInfoList inhalt = QDir(ordner).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
+                                                                | QDir::Hidden);
+        if (!std::all_of(inhalt.cbegin(), inhalt.cend(), [&namen](const QFileInfo& d) {
+                return d.isFile() && !d.isSymLink()
+                       && (namen.contains(d.fileName()) || temporär.match(d.fileName()).hasMatch());
+            }))
+            continue;
+        Kopie k{ordner, {}};
+        for (const QFileInfo& d : inhalt)
+            if (d.fileName() != Kopiemarke)
+                k.dateien << d.absoluteFilePath();
+        k.dateien << marke;
+        kopien.insert({stelle, n}, k);
     }
     return kopien;
 }
 
-qint64 belegt(const QString& ordner)
+// Removes a copy, its mark last: one cut short stays known as the program's own.
+bool entferneKopie(const Kopie& k, QString& grund)
 {
-    qint64 summe = 0;
-    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden))
-        summe += f.size();
-    return summe;
+    for (const QString& d : k.dateien)
+        if (::unlink(QFile::encodeName(d).constData()) != 0 && errno != ENOENT) {
+            grund = nativ(d) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    if (::rmdir(QFile::encodeName(k.ordner).constData()) != 0) {
+        grund = nativ(k.ordner) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Whether a process has a file of the copy open.
+bool offen(const Kopie& k, const QStringList& geöffnet)
+{
+    return std::any_of(k.dateien.cbegin(), k.dateien.cend(), [&geöffnet](const QString& d) { return geöffnet.contains(d); });
 }
 
 // Bytes the folder's file system has free for this user; -1 when unknown.
@@ -247,24 +291,38 @@ qint64 freierPlatz(const QString& ordner)
     return static_cast<qint64>(s.f_bavail) * static_cast<qint64>(s.f_frsize);
 }
 
-// A new folder for a copy, after the highest number there is; a number another start took
-// meanwhile is left to it and the next one taken. Empty when none could be made, with the reason.
+// A new folder for a copy, after the highest number there is, or the lowest free one when the
+// highest is used up; a number another start took meanwhile is left to it and the next free one
+// taken. Empty when none could be made, with the reason.
 QString neuerKopieordner(const QDir& daten, QString& grund)
 {
+    QSet<int> vergeben;
     int höchste = 0;
     for (const QString& name : daten.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
-        höchste = std::max(höchste, kopienummer(name));
+        if (const int n = kopienummer(name)) {
+            vergeben.insert(n);
+            höchste = std::max(höchste, n);
+        }
     if (Projektdatenbankprüfung::NachDerKopienliste)
         Projektdatenbankprüfung::NachDerKopienliste();
     int fehlernummer = EEXIST;
-    for (int nummer = höchste + 1; nummer <= MaxKopienummer && fehlernummer == EEXIST; ++nummer) {
-        const QString ordner = daten.filePath(kopiename(nummer));
-        if (::mkdir(QFile::encodeName(ordner).constData(), 0700) == 0)
-            return ordner;
-        fehlernummer = errno;
-    }
-    grund = QStringLiteral("mkdir: ") + QString::fromLocal8Bit(std::strerror(fehlernummer));
-    return {};
+    const auto versuche = [&](int von, int bis) {
+        for (int nummer = von; nummer <= bis && fehlernummer == EEXIST; ++nummer) {
+            if (vergeben.contains(nummer))
+                continue;
+            const QString ordner = daten.filePath(kopiename(nummer));
+            if (::mkdir(QFile::encodeName(ordner).constData(), 0700) == 0)
+                return ordner;
+            fehlernummer = errno;
+        }
+        return QString();
+    };
+    QString ordner = versuche(höchste + 1, MaxKopienummer);
+    if (ordner.isEmpty() && fehlernummer == EEXIST)
+        ordner = versuche(1, höchste);
+    if (ordner.isEmpty())
+        grund = QStringLiteral("mkdir: ") + QString::fromLocal8Bit(std::strerror(fehlernummer));
+    return ordner;
 }
 
 }  // namespace
@@ -305,8 +363,12 @@ QString Projektdatenbankprüfung::SichereJournal(const QString& pfad, QString* f
     QString ordner;
     for (;;) {
         QString grund;
+        const Kopien alte = eigeneKopien(daten, name);
+        const qint64 folge = alte.isEmpty() ? 1 : alte.lastKey().first + 1;
         ordner = neuerKopieordner(daten, grund);
-        bool kopiert = !ordner.isEmpty();
+        // The mark first: a copy cut short is known as the program's own all the same.
+        bool kopiert = !ordner.isEmpty()
+                       && Eigendateien::Markieren(QDir(ordner).filePath(Kopiemarke), ordner, QByteArray::number(folge), &grund);
         // The pair as it lies, under its own names: put back together they are the state found.
         for (const QString& endung : endungen)
             kopiert = kopiert && KopiereDatei(datei + endung, QDir(ordner).filePath(name + endung), &grund);
@@ -315,27 +377,52 @@ QString Projektdatenbankprüfung::SichereJournal(const QString& pfad, QString* f
         if (!ordner.isEmpty())
             QDir(ordner).removeRecursively();
         // Short of room, the program's own older copies make way, the oldest first, when that
-        // makes room enough; they hold journals played back since.
+        // makes room enough; they hold journals played back since. One that a process has open
+        // stays: deleting it would free nothing.
         const qint64 nötig = größe + Platzreserve;
-        qint64 frei = freierPlatz(daten.absolutePath());
-        QMap<int, QString> alte = eigeneKopien(daten, name);
-        qint64 freizumachen = 0;
-        for (const QString& alt : std::as_const(alte))
-            freizumachen += belegt(alt);
-        if (frei < 0 || frei >= nötig || alte.isEmpty() || frei + freizumachen < nötig) {
+        const qint64 frei = freierPlatz(daten.absolutePath());
+        QList<Kopie> weichen;
+        QStringList inGebrauch;
+        qint64 gewinn = 0;
+        if (frei >= 0 && frei < nötig) {
+            QStringList dateien;
+            for (const Kopie& k : alte)
+                dateien << k.dateien;
+            const QStringList geöffnet = Eigendateien::Geöffnet(dateien);
+            for (const Kopie& k : alte) {
+                if (frei + gewinn >= nötig)
+                    break;
+                if (offen(k, geöffnet)) {
+                    inGebrauch << nativ(k.ordner);
+                } else {
+                    gewinn += Eigendateien::Freiwerdend(k.dateien);
+                    weichen << k;
+                }
+            }
+        }
+        bool entfernt = !weichen.isEmpty() && frei + gewinn >= nötig;
+        for (const Kopie& k : std::as_const(weichen))
+            entfernt = entfernt && entferneKopie(k, grund);
+        if (!entfernt) {
+            if (!inGebrauch.isEmpty())
+                grund += QStringLiteral("\\n\\n") + FormatText(text(3310), inGebrauch.join(QStringLiteral("\\n")));
             *fehler = FormatText(text(3124), nativ(datei), QString::number((größe + 999'999) / 1'000'000),
                                  nativ(daten.absolutePath()), grund);
             return {};
         }
-        while (frei < nötig && !alte.isEmpty()) {
-            QDir(alte.take(alte.firstKey())).removeRecursively();
-            frei = freierPlatz(daten.absolutePath());
-        }
     }
-    // Only the newest few copies stay.
-    QMap<int, QString> kopien = eigeneKopien(daten, name);
-    while (kopien.size() > BehalteneJournalkopien)
-        QDir(kopien.take(kopien.firstKey())).removeRecursively();
+    // Only the newest few copies stay; one that a process has open stays until it is closed.
+    const Kopien kopien = eigeneKopien(daten, name);
+    if (kopien.size() > BehalteneJournalkopien) {
+        const QList<Kopie> älter = kopien.values().mid(0, kopien.size() - BehalteneJournalkopien);
+        QStringList dateien;
+        for (const Kopie& k : älter)
+            dateien << k.dateien;
+        const QStringList geöffnet = Eigendateien::Geöffnet(dateien);
+        for (const Kopie& k : älter)
+            if (QString grund; !offen(k, geöffnet))
+                entferneKopie(k, grund);
+    }
     return ordner;
 }
 
@@ -351,6 +438,7 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
 
     WiederherstellenNachKonvertierung();
     WiederherstellenNachKomprimierung();
+    EntferneKomprimierungsreste();
     static bool aufgeräumt = false;
     if (!aufgeräumt && !z.NebenAndererInstanz) {
         aufgeräumt = true;
@@ -505,6 +593,18 @@ void Projektdatenbankprüfung::WiederherstellenNachKomprimierung()
     const QString kopie = Projektdateien::KomprimierteKopie(db);
     if (!existiert(db) && existiert(kopie))
         verschieben(kopie, db);  // a failure leaves no database: the check then creates one
+}
+
+void Projektdatenbankprüfung::EntferneKomprimierungsreste()
+{
+    const QString db = zustand().Projekt_Data_Source;
+    // Closing the hold's handle would drop the locks of this program's own connections.
+    if (!existiert(db) || DbVerbindung::IstOffen(db))
+        return;
+    // While this hold lasts, no compaction starts.
+    std::unique_ptr<Instanzsperre> gehalten;
+    if (Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 0, gehalten) == Instanzsperre::Ergebnis::Gehalten)
+        Projektdateien::EntferneKomprimierungsreste(db);
 }
 
 bool Projektdatenbankprüfung::LeseDBVersion(int16_t& haupt, int16_t& neben, int16_t& revis)

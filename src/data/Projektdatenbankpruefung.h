@@ -56,12 +56,13 @@ public:
     // When a hot journal ("-journal", "-wal") lies beside the database (one that SQLite would play
     // back: no other connection is writing; a database reached through a link is the file it
     // leads to): copies the database and its journal under their own names into a new folder
-    // beside them ("Journalkopie", "Journalkopie-2", ..., the next free number), keeps only the
-    // newest BehalteneJournalkopien of the program's own such folders and returns the new one;
-    // empty when there is nothing to copy. Short of room for the copy, the program's older copies
-    // make way first. When the copy fails, or the journal cannot be tested (the database cannot
-    // be opened or locked), nothing of the copy is left, the result is empty and *fehler says
-    // why, in full.
+    // beside them ("Journalkopie", "Journalkopie-2", ..., the next free number, or the lowest
+    // free one when the highest is used up) with the program's mark, keeps only the newest
+    // BehalteneJournalkopien of the folders that carry that mark and returns the new one; empty
+    // when there is nothing to copy. Short of room for the copy, the program's older copies make
+    // way first, those that no process has open and only when that gives the room. When the copy
+    // fails, or the journal cannot be tested (the database cannot be opened or locked), nothing
+    // of the copy is left, the result is empty and *fehler says why, in full.
     static QString SichereJournal(const QString& pfad, QString* fehler);
     static constexpr int BehalteneJournalkopien = 3;
     // Tests: called between the listing of the copies and the making of a new one's folder (as
@@ -76,6 +77,9 @@ public:
 private:
     void WiederherstellenNachKonvertierung();
     void WiederherstellenNachKomprimierung();
+    // What a killed or failed compaction left beside the database goes, while no compaction
+    // holds the database.
+    void EntferneKomprimierungsreste();
     bool LeseDBVersion(int16_t& haupt, int16_t& neben, int16_t& revis);
     bool SchreibeDBVersion(int16_t haupt, int16_t neben, int16_t revis);
     // Creates or extends every table; false when a table could not be built completely.

@@ -24,11 +24,6 @@ QString text(int id, const QList<VbVariant>& werte = {})
     return FormatText(LadeText(zustand().Sprachoffset + id), werte);
 }
 
-QString systemfehler(int fehlernummer)
-{
-    return QString::fromLocal8Bit(std::strerror(fehlernummer));
-}
-
 // The copy opens as a file from outside with the project database's password, and its pages are
 // sound; else the reason.
 QString KopieBefund(const QString& kopie)
@@ -78,19 +73,24 @@ bool Datenbankkomprimierung::DatenbankKomprimieren()
         return false;
     case Instanzsperre::Ergebnis::Fehler: return scheitert(text(3203, {grund}));
     }
-    // A copy left by an earlier run goes first; one that cannot be deleted ends the run.
-    const QByteArray kopiename = QFile::encodeName(kopie);
-    if (::unlink(kopiename.constData()) != 0 && errno != ENOENT)
-        return scheitert(text(3204, {QDir::toNativeSeparators(kopie), systemfehler(errno)}));
-    if (!Komprimieren(quelle, kopie) || !Ersetzen(kopie, quelle)) {
-        QFile::remove(kopie);
-        return scheitert(m_grund);
-    }
-    return true;
+    // A copy left by an earlier run goes first; one that is not the program's own, is in use or
+    // cannot be deleted ends the run.
+    if (QString warum; !Projektdateien::EntferneKomprimierungsreste(quelle, &warum))
+        return scheitert(text(3204, {QDir::toNativeSeparators(kopie), warum}));
+    const bool fertig = Komprimieren(quelle, kopie) && Ersetzen(kopie, quelle);
+    // What is left of the copy, or only its mark when it lies in the database's place.
+    Projektdateien::EntferneKomprimierungsreste(quelle);
+    return fertig || scheitert(m_grund);
 }
 
 bool Datenbankkomprimierung::Komprimieren(const QString& quelle, const QString& kopie)
 {
+    // The copy begins as an empty file with the program's mark, so that what a killed run
+    // leaves is known as its own.
+    if (QString warum; !Projektdateien::LegeKomprimierteKopieAn(kopie, &warum)) {
+        m_grund = text(3313, {QDir::toNativeSeparators(kopie), warum});
+        return false;
+    }
     {
         const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(quelle, Kennwort::Projektdatenbank, &m_grund);
         if (!v)

@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include "data/Kennwort.h"
 #include "data/Projektdatenbankpruefung.h"
 #include "base/AllgFunktionen.h"
+#include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
 #include "base/TyvoAnbindung.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
@@ -91,6 +94,92 @@ private:
     bool m_schreibt = false;
 };
 
+// Runs SQL on a database file as another program would (SQLite alone, no checks of ours).
+bool sqlite(const QString& db, const char* sql)
+{
+    sqlite3* h = nullptr;
+    const bool ok = sqlite3_open_v2(QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                    && sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(h);
+    return ok;
+}
+
+// Another program in a child process that has a database file open and writes into it (the user
+// looking into a copy): each schreibt() stores one more row and returns once it is stored. It
+// closes the file when the object ends.
+class Betrachter {
+public:
+    explicit Betrachter(const QString& db)
+    {
+        int hin[2], zurück[2];
+        if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(hin[1]);
+            ::close(zurück[0]);
+            sqlite3* h = nullptr;
+            if (sqlite3_open_v2(QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                ::_exit(1);
+            char c = 0;
+            while (::read(hin[0], &c, 1) == 1) {
+                c = sqlite3_exec(h, "CREATE TABLE IF NOT EXISTS Notizen (x); INSERT INTO Notizen VALUES (1)", nullptr,
+                                 nullptr, nullptr)
+                            == SQLITE_OK
+                        ? '+'
+                        : '-';
+                if (::write(zurück[1], &c, 1) != 1)
+                    break;
+            }
+            sqlite3_close(h);
+            ::_exit(0);
+        }
+        ::close(hin[0]);
+        ::close(zurück[1]);
+        m_hin = hin[1];
+        m_zurück = zurück[0];
+    }
+    ~Betrachter() { schließen(); }
+    Betrachter(const Betrachter&) = delete;
+    Betrachter& operator=(const Betrachter&) = delete;
+    bool schreibt()
+    {
+        char c = 'w';
+        return m_pid > 0 && ::write(m_hin, &c, 1) == 1 && ::read(m_zurück, &c, 1) == 1 && c == '+';
+    }
+    // Ends the other program; true when it closed the file in order.
+    bool schließen()
+    {
+        if (m_pid <= 0)
+            return false;
+        ::close(m_hin);
+        ::close(m_zurück);
+        int status = 0;
+        const bool ok = ::waitpid(m_pid, &status, 0) == m_pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        m_pid = -1;
+        return ok;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_hin = -1;
+    int m_zurück = -1;
+};
+
+qint64 größe(const QString& pfad)
+{
+    return QFileInfo(pfad).size();
+}
+
+// The bytes of the files in a folder, by name.
+QMap<QString, QByteArray> ordnerinhalt(const QString& ordner)
+{
+    QMap<QString, QByteArray> m;
+    for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
+        m.insert(name, lies(QDir(ordner).filePath(name)));
+    return m;
+}
+
 class Journalkopie : public ProjektDbFixture {
 protected:
     void SetUp() override { ProjektDbFixture::SetUp(); }
@@ -141,6 +230,55 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("journalkopie_lesen"));
         return l;
+    }
+    // A start that finds no room for the copy: it ends the program and says so once; the text.
+    QString startOhnePlatz()
+    {
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+        if (meldungen.boxen.size() != 1
+            || !meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) {
+            ADD_FAILURE() << texte(meldungen);
+            return {};
+        }
+        return meldungen.boxen[0].text;
+    }
+    // The database with 400 more projects, on the small disk; false when that could not be mounted.
+    bool aufKleinerPlatte(const KleinesDateisystem& platte)
+    {
+        if (!platte.bereit())
+            return false;
+        pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
+        datenbank(400);
+        return true;
+    }
+    // Fills the disk of the database up to the given free bytes.
+    void lasseFrei(qint64 bytes)
+    {
+        struct statvfs st {};
+        ASSERT_EQ(::statvfs(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), &st), 0);
+        qint64 rest = qint64(st.f_bavail) * qint64(st.f_frsize) - bytes;
+        ASSERT_GT(rest, 0);
+        QFile f(QFileInfo(pfad).dir().filePath(QStringLiteral("fast voll")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'v');
+        for (; rest > 0; rest -= block.size())
+            ASSERT_EQ(f.write(block.constData(), std::min<qint64>(rest, block.size())), std::min<qint64>(rest, block.size()));
+    }
+    // After a killed writer, fills the disk so that the copy of database and journal finds less
+    // room than it needs, and half of what lies in the folder would make up for that.
+    void knappNebenAbgebrochenemSchreiben(const QString& ordnerDerWeichenKönnte)
+    {
+        {
+            Schreiber schreiber(pfad);
+            ASSERT_TRUE(schreiber.schreibt());
+        }
+        qint64 darin = 0;
+        for (const QFileInfo& f : QDir(ordnerDerWeichenKönnte).entryInfoList(QDir::Files | QDir::Hidden))
+            darin += f.size();
+        ASSERT_GT(darin, 0);
+        lasseFrei(größe(pfad) + größe(pfad + QStringLiteral("-journal")) - darin / 2);
     }
     QStringList kopien() const
     {
@@ -280,10 +418,8 @@ TEST_F(Journalkopie, DieKopieEinesAnderenStartsBleibt)
 TEST_F(Journalkopie, AlteKopienMachenPlatz)
 {
     KleinesDateisystem platte("6m");
-    if (!platte.bereit())
+    if (!aufKleinerPlatte(platte))
         GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
-    pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
-    datenbank(400);
     const QStringList vorher = projekte();
     const QString notiz = platte.pfad(QStringLiteral("Journalkopie-2/notiz.txt"));
     ASSERT_TRUE(QDir(platte.pfad(QString())).mkdir(QStringLiteral("Journalkopie-2")));
@@ -308,14 +444,118 @@ TEST_F(Journalkopie, AlteKopienMachenPlatz)
     }
     platte.füllen();
     const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
-    meldungen.boxen.clear();
-    Projektdatenbankprüfung prüfung;
-    EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
-    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) << texte(meldungen);
+    startOhnePlatz();
     EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-2"), kopie}));
     EXPECT_EQ(lies(pfad), datei);
     EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+}
+
+// On a nearly full disk, a folder of the user's own that is named like a copy and holds his own
+// copy of the database with one more row is not the program's to delete, also when it is a copy
+// of one of the program's copy folders with its mark: the start is refused and his row is kept.
+TEST_F(Journalkopie, OrdnerDesBenutzersMitKopienNamenBleibt)
+{
+    struct Fall {
+        const char* name;
+        const char* ordner;
+        // Fills the user's folder; a start has already made the program's copy "Journalkopie".
+        std::function<void(const QDir& daten, const QDir& eigener)> anlegen;
+    };
+    const Fall fälle[] = {
+        {"eigene Kopie der Datenbank", "Journalkopie",
+         [this](const QDir&, const QDir& eigener) {
+             ASSERT_TRUE(QFile::copy(pfad, eigener.filePath(QStringLiteral("Projektverwaltung.db"))));
+         }},
+        {"kopierter Kopieordner des Programms", "Journalkopie-2",
+         [this](const QDir& daten, const QDir& eigener) {
+             const QString kopie = startNachAbgebrochenemSchreiben();
+             ASSERT_FALSE(kopie.isEmpty());
+             const QDir programm(daten.filePath(kopie));
+             for (const QString& name : programm.entryList(QDir::Files | QDir::Hidden))
+                 ASSERT_TRUE(QFile::copy(programm.filePath(name), eigener.filePath(name)));
+             ASSERT_TRUE(QDir(programm).removeRecursively());
+         }},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        KleinesDateisystem platte("6m");
+        if (!aufKleinerPlatte(platte))
+            GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        const QDir daten(platte.pfad(QString()));
+        const QDir eigener(daten.filePath(QLatin1String(f.ordner)));
+        ASSERT_TRUE(daten.mkdir(eigener.dirName()));
+        f.anlegen(daten, eigener);
+        const QString seine = eigener.filePath(QStringLiteral("Projektverwaltung.db"));
+        ASSERT_TRUE(sqlite(seine, "INSERT INTO ProjekteTabelle (\"Projekt Nr\", Bemerkungen) VALUES ('eigen', 'nur hier')"));
+        const QMap<QString, QByteArray> vorher = ordnerinhalt(eigener.path());
+        knappNebenAbgebrochenemSchreiben(eigener.path());
+        const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+        startOhnePlatz();
+        EXPECT_EQ(ordnerinhalt(eigener.path()), vorher);
+        EXPECT_EQ(kopien(), QStringList{eigener.dirName()});
+        EXPECT_EQ(lies(pfad), datei);
+        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+    }
+}
+
+// An older copy of the program's own that another program has open and writes in (the user
+// looking into it) stays while it is open, as deleting it would free nothing: the start is refused
+// and names it, and the other program goes on writing. Once that has closed it, the copy makes way.
+TEST_F(Journalkopie, KopieInGebrauchBleibt)
+{
+    KleinesDateisystem platte("6m");
+    if (!aufKleinerPlatte(platte))
+        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+    const QStringList vorher = projekte();
+    ASSERT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+    const QString alte = platte.pfad(QStringLiteral("Journalkopie"));
+    {
+        Betrachter andere(platte.pfad(QStringLiteral("Journalkopie/Projektverwaltung.db")));
+        ASSERT_TRUE(andere.schreibt());
+        knappNebenAbgebrochenemSchreiben(alte);
+        const QString text = startOhnePlatz();
+        EXPECT_TRUE(text.contains(QStringLiteral("sobald es sie schließt")) && text.contains(QDir::toNativeSeparators(alte)))
+            << text.toStdString();
+        EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});
+        EXPECT_TRUE(andere.schreibt());
+        EXPECT_TRUE(andere.schließen());
+    }
+    meldungen.boxen.clear();
+    Projektdatenbankprüfung prüfung;
+    EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123});
+    const QString neu = meldungen.boxen[0].werte.value(1);
+    EXPECT_EQ(kopien(), QStringList{QFileInfo(neu).fileName()});
+    EXPECT_TRUE(QFileInfo::exists(neu + QStringLiteral("/Projektverwaltung.db-journal")));
+    EXPECT_EQ(projekte(), vorher);
+}
+
+// One entry named like the last copy there can be: the copies take the lowest free numbers, the
+// three made last stay, and the entry is left as it is.
+TEST_F(Journalkopie, NachDerHoechstenNummerDieNiedrigsteFreie)
+{
+    datenbank();
+    const QString letzte = QFileInfo(pfad).dir().filePath(QStringLiteral("Journalkopie-999999999"));
+    {
+        QFile f(letzte);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Eintrag des Benutzers");
+    }
+    const QString k1 = QStringLiteral("Journalkopie"), k2 = QStringLiteral("Journalkopie-2"),
+                  k3 = QStringLiteral("Journalkopie-3"), k4 = QStringLiteral("Journalkopie-4");
+    const struct {
+        QString neu;
+        QStringList bleiben;
+    } runden[] = {
+        {k1, {k1}}, {k2, {k1, k2}}, {k3, {k1, k2, k3}}, {k4, {k2, k3, k4}}, {k1, {k1, k3, k4}},
+    };
+    for (const auto& r : runden) {
+        SCOPED_TRACE(r.neu.toStdString());
+        EXPECT_EQ(startNachAbgebrochenemSchreiben(), r.neu);
+        EXPECT_EQ(kopien(), r.bleiben);
+    }
+    EXPECT_EQ(lies(letzte), QByteArray("Eintrag des Benutzers"));
 }
 
 // The database is reached through a link: its journal lies beside the file the link leads to, and

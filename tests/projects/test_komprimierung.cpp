@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <pwd.h>
@@ -26,6 +28,8 @@
 #include "data/DbVerbindung.h"
 #include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
+#include "data/Projektdateien.h"
+#include "data/Projektdatenbankpruefung.h"
 #include "data/datenbank.h"
 #include "projects/Datenbankkomprimierung.h"
 #include "support/ImKind.h"
@@ -251,9 +255,11 @@ QString text(int id, const QList<VbVariant>& werte = {})
 TEST_F(Komprimierung, ErsetztDieDatenbankDurchIhreKompakteKopieMitGleichemInhalt)
 {
     EXPECT_EQ(QFileInfo(kopie).fileName(), QStringLiteral("ProjektverwaltungT10.db"));
-    // A working copy left by an earlier run is deleted first.
+    // A working copy an earlier run of the program left is deleted first.
+    QString grund;
+    ASSERT_TRUE(Projektdateien::LegeKomprimierteKopieAn(kopie, &grund)) << grund.toStdString();
     QFile alt(kopie);
-    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(alt.open(QIODevice::Append));
     alt.write("Rest eines abgebrochenen Laufs");
     alt.close();
     const QStringList vorher = inhalt(db);
@@ -271,6 +277,7 @@ TEST_F(Komprimierung, ErsetztDieDatenbankDurchIhreKompakteKopieMitGleichemInhalt
     EXPECT_EQ(inhalt(db), vorher);
     EXPECT_LT(QFileInfo(db).size(), größe);
     EXPECT_FALSE(QFileInfo::exists(kopie));
+    EXPECT_FALSE(QFileInfo::exists(kopie + QStringLiteral(".marke")));
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
     // The compacted database opens with its password.
     datenbank tab;
@@ -291,12 +298,20 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
         bool kopieBleibt;  // the obstacle itself (a folder of the working copy's name)
     };
     const Fall fälle[] = {
+        // The mark and the empty copy are renamed into place before the copy is.
         {"Umbenennen scheitert",
-         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO); },
+         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2); },
          QStringLiteral("rename: ") + systemfehler(EIO), false},
-        {"alte Arbeitskopie nicht löschbar",
+        {"Ordner mit dem Namen der Arbeitskopie",
          [this](Umstände&) { ASSERT_TRUE(QDir().mkpath(kopie + QStringLiteral("/x"))); },
-         text(3204, {kopie, systemfehler(EISDIR)}), true},
+         text(3204, {kopie, text(3311)}), true},
+        {"Datei des Benutzers mit dem Namen der Arbeitskopie",
+         [this](Umstände&) {
+             QFile f(kopie);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("eigene Datei");
+         },
+         text(3204, {kopie, text(3311)}), true},
         {"Datenbank im Programm selbst geöffnet",
          [this](Umstände& u) {
              u.offen = std::make_unique<datenbank>();
@@ -319,6 +334,7 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         QDir(kopie).removeRecursively();
+        QFile::remove(kopie);
         meldungen.leeren();
         Umstände u;
         f.vorbereiten(u);
@@ -357,7 +373,7 @@ TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
     EXPECT_EQ(lies(quelle), vorher);
     EXPECT_FALSE(QFileInfo::exists(Datenbankkomprimierung::Arbeitskopie(quelle)));
-    erwarteFehlschlag(QStringLiteral("Der Datenträger der Datenbank ist voll"));
+    erwarteFehlschlag(systemfehler(ENOSPC));
     zustand().Projekt_Data_Source = db;
 }
 
@@ -607,4 +623,121 @@ TEST_F(Komprimierung, LaufzeitordnerBleibtLeer)
     QStringList erwartet = bleiben;
     erwartet.sort();
     EXPECT_EQ(da, erwartet);
+}
+
+// What a killed compaction left beside the database goes at the next start when it carries the
+// program's mark, no process has it open and no compaction holds the database; once neither does,
+// the start after removes it. A file of the user's of that name, also a copy of such a leftover
+// with its mark, stays as it is.
+TEST_F(Komprimierung, ResteEinerAbgebrochenenKomprimierungGehenBeimNaechstenStart)
+{
+    const QString journal = kopie + QStringLiteral("-journal");
+    const QString marke = kopie + QStringLiteral(".marke");
+    // The working copy of the program's own, cut short, with a journal.
+    const auto eigenerRest = [&] {
+        QString grund;
+        QFile f(kopie);
+        QFile j(journal);
+        return Projektdateien::LegeKomprimierteKopieAn(kopie, &grund) && f.open(QIODevice::Append)
+               && f.write("halbe Kopie") > 0 && j.open(QIODevice::WriteOnly) && j.write("Journal der Kopie") > 0;
+    };
+    struct Fall {
+        const char* name;
+        std::function<bool()> anlegen;
+        std::function<bool()> imAnderenProzess;  // taken and held there during the first start
+        bool fremd;
+        bool hältDieDatenbank = false;
+    };
+    const Fall fälle[] = {
+        {"Komprimierung vor dem Ersetzen getötet",
+         [&] {
+             int rohr[2];
+             if (::pipe(rohr) != 0)
+                 return false;
+             const pid_t kind = ::fork();
+             if (kind == 0) {
+                 Gestört k;
+                 k.vorDemErsetzen = [&] {
+                     const char c = 'k';
+                     if (::write(rohr[1], &c, 1) != 1)
+                         ::_exit(1);
+                     for (;;)
+                         ::pause();
+                 };
+                 k.DatenbankKomprimieren();
+                 ::_exit(1);
+             }
+             ::close(rohr[1]);
+             char c = 0;
+             const bool kopiert = ::read(rohr[0], &c, 1) == 1;
+             ::kill(kind, SIGKILL);
+             ::waitpid(kind, nullptr, 0);
+             ::close(rohr[0]);
+             return kopiert && QFileInfo::exists(kopie) && QFileInfo::exists(marke);
+         },
+         nullptr, false},
+        {"eigener Rest mit Journal", eigenerRest, nullptr, false},
+        {"eigener Rest, von einem anderen Programm geöffnet", eigenerRest,
+         [&] { return ::open(QFile::encodeName(kopie).constData(), O_RDONLY) >= 0; }, false},
+        {"eigener Rest, während eine Komprimierung die Datenbank hält", eigenerRest,
+         [&] {
+             std::unique_ptr<Instanzsperre> s;
+             return Instanzsperre::Nehmen(db, Instanzsperre::Art::Allein, 0, s) == Instanzsperre::Ergebnis::Gehalten
+                    && s.release();
+         },
+         false, true},
+        {"Datei des Benutzers",
+         [&] {
+             QFile f(kopie);
+             QFile j(journal);
+             return f.open(QIODevice::WriteOnly) && f.write("eigene Datei") > 0 && j.open(QIODevice::WriteOnly)
+                    && j.write("eigenes Journal") > 0;
+         },
+         nullptr, true},
+        {"Kopie eines eigenen Rests",
+         [&] {
+             const QString zwischen = kopie + QStringLiteral(".zwischen");
+             return eigenerRest() && QFile::copy(kopie, zwischen) && QFile::remove(kopie) && QFile::rename(zwischen, kopie);
+         },
+         nullptr, true},
+    };
+    // The first start completes the database's schema.
+    EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Projektdatenbankprüfung::Ende::Weiter);
+    const QStringList vorher = inhalt(db);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& d : {kopie, journal, marke})
+            QFile::remove(d);
+        ASSERT_TRUE(f.anlegen());
+        const QByteArray rest = lies(kopie), restjournal = lies(journal);
+        // A start beside a running compaction may be refused; it is the leftover that counts.
+        const auto start = [&](bool nebenKomprimierung = false) {
+            meldungen.leeren();
+            Projektdatenbankprüfung prüfung;
+            const Projektdatenbankprüfung::Ende ende = prüfung.Prüfen();
+            if (!nebenKomprimierung) {
+                EXPECT_EQ(ende, Projektdatenbankprüfung::Ende::Weiter);
+                EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+            }
+            EXPECT_EQ(inhalt(db), vorher);
+        };
+        const auto bleibt = [&](bool ja) {
+            EXPECT_EQ(QFileInfo::exists(kopie), ja);
+            EXPECT_EQ(QFileInfo::exists(journal), ja && !restjournal.isEmpty());
+            if (ja) {
+                EXPECT_EQ(lies(kopie), rest);
+                EXPECT_EQ(lies(journal), restjournal);
+            }
+        };
+        if (f.imAnderenProzess) {
+            HaltenImKind anderer(f.imAnderenProzess);
+            ASSERT_TRUE(anderer.hält());
+            start(f.hältDieDatenbank);
+            bleibt(true);
+            EXPECT_TRUE(QFileInfo::exists(marke));
+        }
+        start();
+        bleibt(f.fremd);
+        EXPECT_FALSE(QFileInfo::exists(marke));
+    }
 }

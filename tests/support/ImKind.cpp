@@ -95,3 +95,32 @@ std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int 
         return std::nullopt;
     return std::move(lauf.antwort);
 }
+
+HaltenImKind::HaltenImKind(const std::function<bool()>& nehmen)
+{
+    int bereit[2], ende[2];
+    if (::pipe(bereit) != 0 || ::pipe(ende) != 0)
+        return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::close(bereit[0]);
+        ::close(ende[1]);
+        char c = nehmen() ? 'g' : 'f';
+        if (::write(bereit[1], &c, 1) != 1 || ::read(ende[0], &c, 1) < 0)
+            ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(bereit[1]);
+    ::close(ende[0]);
+    char c = 0;
+    m_hält = m_pid > 0 && ::read(bereit[0], &c, 1) == 1 && c == 'g';
+    ::close(bereit[0]);
+    m_ende = ende[1];
+}
+
+HaltenImKind::~HaltenImKind()
+{
+    ::close(m_ende);
+    if (m_pid > 0)
+        ::waitpid(m_pid, nullptr, 0);
+}

@@ -2,6 +2,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <sys/types.h>
 #include <optional>
 
 // The limits of a run in a child process: its time, and how far it may grow above this process.
@@ -28,3 +29,19 @@ Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenz
 
 // The same, only the answer: nothing when the child did not end by itself.
 std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int fristMs = 120000);
+
+// Another process that takes something (opens a file, holds the database) and keeps it until the
+// object ends; hält() is true once nehmen has succeeded there.
+class HaltenImKind {
+public:
+    explicit HaltenImKind(const std::function<bool()>& nehmen);
+    ~HaltenImKind();
+    HaltenImKind(const HaltenImKind&) = delete;
+    HaltenImKind& operator=(const HaltenImKind&) = delete;
+    bool hält() const { return m_hält; }
+
+private:
+    pid_t m_pid = -1;
+    int m_ende = -1;
+    bool m_hält = false;
+};

@@ -1,0 +1,160 @@
+#include "base/Eigendateien.h"
+
+#include <QFile>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/Dateischreiber.h"
+
+namespace {
+
+constexpr qint64 MaxMarke = 512;
+
+QByteArray kennung(const QString& pfad) { return QFile::encodeName(pfad); }
+
+// The user whose files this thread makes (its file-system user id; an invalid id changes nothing
+// and returns it).
+uid_t nutzer()
+{
+    return uid_t(::setfsuid(uid_t(-1)));
+}
+
+QByteArray kopf() { return QByteArrayLiteral("Kelvor-Marke\n"); }
+
+// What names a file: its device and inode, and its birth time where the file system keeps one,
+// so that a file made later in the place of a deleted one is another. Nothing for a link or a
+// file of another user.
+std::optional<QByteArray> identität(const QString& pfad)
+{
+    struct statx st {};
+    if (::statx(AT_FDCWD, kennung(pfad).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0
+        || S_ISLNK(st.stx_mode) || st.stx_uid != nutzer())
+        return std::nullopt;
+    const bool geburt = st.stx_mask & STATX_BTIME;
+    return QByteArray::number(st.stx_dev_major) + ':' + QByteArray::number(st.stx_dev_minor) + ' '
+           + QByteArray::number(quint64(st.stx_ino)) + ' ' + QByteArray::number(geburt ? st.stx_btime.tv_sec : 0) + '.'
+           + QByteArray::number(geburt ? st.stx_btime.tv_nsec : 0);
+}
+
+// The content of marke when it is a regular file of this user with one link.
+std::optional<QByteArray> lies(const QString& marke)
+{
+    const int fd = ::open(kennung(marke).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    QByteArray inhalt;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == nutzer() && st.st_nlink == 1
+        && st.st_size <= MaxMarke) {
+        inhalt.resize(MaxMarke + 1);
+        const ssize_t n = ::read(fd, inhalt.data(), inhalt.size());
+        inhalt.resize(n < 0 ? 0 : n);
+    }
+    ::close(fd);
+    if (inhalt.isEmpty() || inhalt.size() > MaxMarke)
+        return std::nullopt;
+    return inhalt;
+}
+
+}  // namespace
+
+namespace Eigendateien {
+
+bool Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund)
+{
+    errno = 0;
+    const std::optional<QByteArray> id = identität(ziel);
+    if (!id) {
+        if (grund)
+            *grund = QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM));
+        return false;
+    }
+    return SchreibeDatei(marke, kopf() + *id + '\n' + zusatz + '\n', grund);
+}
+
+std::optional<QByteArray> Markiert(const QString& marke, const QString& ziel)
+{
+    const std::optional<QByteArray> id = identität(ziel);
+    if (!id)
+        return std::nullopt;
+    const std::optional<QByteArray> inhalt = lies(marke);
+    const QByteArray erwartet = kopf() + *id + '\n';
+    if (!inhalt || !inhalt->startsWith(erwartet) || !inhalt->endsWith('\n'))
+        return std::nullopt;
+    const QByteArray zusatz = inhalt->mid(erwartet.size(), inhalt->size() - erwartet.size() - 1);
+    if (zusatz.contains('\n'))
+        return std::nullopt;
+    return zusatz;
+}
+
+bool IstMarke(const QString& marke)
+{
+    const std::optional<QByteArray> inhalt = lies(marke);
+    return inhalt && inhalt->startsWith(kopf());
+}
+
+QStringList Geöffnet(const QStringList& dateien)
+{
+    struct Gesucht {
+        dev_t dev;
+        ino_t ino;
+        QString pfad;
+    };
+    std::vector<Gesucht> gesucht;
+    for (const QString& d : dateien) {
+        struct stat st {};
+        if (::lstat(kennung(d).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            gesucht.push_back({st.st_dev, st.st_ino, d});
+    }
+    if (gesucht.empty())
+        return {};
+    DIR* prozesse = ::opendir("/proc");
+    if (!prozesse)
+        return dateien;
+    QStringList offen;
+    while (const dirent* p = ::readdir(prozesse)) {
+        if (!std::isdigit(static_cast<unsigned char>(p->d_name[0])))
+            continue;
+        // A process that ended meanwhile, or one of another user's, has no folder to read.
+        const int fds = ::openat(::dirfd(prozesse), (QByteArray(p->d_name) + "/fd").constData(),
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fds < 0)
+            continue;
+        DIR* liste = ::fdopendir(fds);
+        if (!liste) {
+            ::close(fds);
+            continue;
+        }
+        while (const dirent* f = ::readdir(liste)) {
+            struct stat st {};
+            if (f->d_name[0] == '.' || ::fstatat(::dirfd(liste), f->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            for (const Gesucht& g : gesucht)
+                if (g.dev == st.st_dev && g.ino == st.st_ino && !offen.contains(g.pfad))
+                    offen << g.pfad;
+        }
+        ::closedir(liste);
+    }
+    ::closedir(prozesse);
+    return offen;
+}
+
+qint64 Freiwerdend(const QStringList& dateien)
+{
+    qint64 summe = 0;
+    for (const QString& d : dateien) {
+        struct stat st {};
+        if (::lstat(kennung(d).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
+            summe += qint64(st.st_blocks) * 512;
+    }
+    return summe;
+}
+
+}  // namespace Eigendateien

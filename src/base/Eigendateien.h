@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the program keeps for itself (journal copies, the compaction's working copy) is known by
+// a mark it writes when it makes it: a small file of the user's own that names what it marks by
+// device and inode. Neither a name alone nor a copy of a marked thing with its mark passes.
+namespace Eigendateien {
+
+// Writes into marke the mark of ziel (a file or folder that exists), with zusatz (one line) at
+// its end; false with the reason.
+bool Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund);
+// zusatz, when marke is a regular file of this user with one link that marks ziel as it is now
+// (ziel this user's and not a link); else nothing.
+std::optional<QByteArray> Markiert(const QString& marke, const QString& ziel);
+// True when marke is a mark of this user's, whatever it names.
+bool IstMarke(const QString& marke);
+// Those of the files that a process has open (a descriptor in /proc/*/fd that leads to the same
+// file, under whatever name). Processes this user may not look into are not seen: they cannot
+// reach the program's own folders. All of the files when /proc cannot be read.
+QStringList Geöffnet(const QStringList& dateien);
+// The bytes that deleting the files would free: the blocks of those that have no other link.
+qint64 Freiwerdend(const QStringList& dateien);
+
+}  // namespace Eigendateien
