@@ -81,6 +81,8 @@ void XmlAusgabe::Text(std::string_view s)
         umfang.bytes += static_cast<qint64>(s.size());
         if (m_ziel)
             m_puffer.append(s.data(), static_cast<qsizetype>(s.size()));
+    } else if (!m_ziel) {
+        umfang.bytes += m_kodierer.Länge(s);
     } else {
         // In pieces, so that the buffer stays small whatever the text.
         while (!s.empty()) {
@@ -89,7 +91,7 @@ void XmlAusgabe::Text(std::string_view s)
             const qsizetype vorher = m_puffer.size();
             m_kodierer.Kodieren(teil, m_puffer);
             umfang.bytes += m_puffer.size() - vorher;
-            if (!m_ziel || m_puffer.size() >= Puffergröße)
+            if (m_puffer.size() >= Puffergröße)
                 leeren();
         }
     }

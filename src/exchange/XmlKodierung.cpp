@@ -76,13 +76,45 @@ int EinbyteByte(char32_t z, Einbyte art)
 }
 
 // Appends "&#N;" for a character.
-void Zeichenverweis(char32_t z, QByteArray& aus)
+template <class S>
+void Zeichenverweis(char32_t z, S& aus)
 {
     char puffer[16] = "&#";
     char* const ende = std::to_chars(puffer + 2, puffer + sizeof puffer - 1, static_cast<uint32_t>(z)).ptr;
     *ende = ';';
-    aus.append(puffer, ende + 1 - puffer);
+    aus.bytes(puffer, static_cast<size_t>(ende + 1 - puffer));
 }
+
+// Where the encoder's bytes go: appended to a text in blocks, or only counted.
+class Anhängen {
+public:
+    explicit Anhängen(QByteArray& aus) : m_aus(aus) {}
+    ~Anhängen() { m_aus.append(m_block, m_n); }
+    void byte(char b)
+    {
+        if (m_n == sizeof m_block) {
+            m_aus.append(m_block, m_n);
+            m_n = 0;
+        }
+        m_block[m_n++] = b;
+    }
+    void bytes(const char* d, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i)
+            byte(d[i]);
+    }
+
+private:
+    QByteArray& m_aus;
+    char m_block[1024];
+    qsizetype m_n = 0;
+};
+
+struct Zählen {
+    qint64 n = 0;
+    void byte(char) { ++n; }
+    void bytes(const char*, size_t k) { n += static_cast<qint64>(k); }
+};
 
 // Appends a character as UTF-8.
 void Utf8Anhängen(char*& p, char32_t z)
@@ -240,19 +272,31 @@ QByteArrayView XmlKodierer::Bom() const
 
 void XmlKodierer::Kodieren(std::string_view utf8, QByteArray& aus)
 {
+    Anhängen a(aus);
     for (const char c : utf8)
-        utf8Byte(static_cast<unsigned char>(c), aus);
+        utf8Byte(static_cast<unsigned char>(c), a);
+}
+
+qint64 XmlKodierer::Länge(std::string_view utf8)
+{
+    Zählen z;
+    for (const char c : utf8)
+        utf8Byte(static_cast<unsigned char>(c), z);
+    return z.n;
 }
 
 void XmlKodierer::Ende(QByteArray& aus)
 {
-    if (m_offen > 0)
-        zeichen(0xFFFD, aus);
+    if (m_offen > 0) {
+        Anhängen a(aus);
+        zeichen(0xFFFD, a);
+    }
     m_offen = 0;
 }
 
 // Decodes UTF-8 byte by byte; a broken sequence gives U+FFFD.
-void XmlKodierer::utf8Byte(unsigned char b, QByteArray& aus)
+template <class S>
+void XmlKodierer::utf8Byte(unsigned char b, S& aus)
 {
     if (m_offen > 0) {
         if ((b & 0xC0) == 0x80) {
@@ -280,20 +324,22 @@ void XmlKodierer::utf8Byte(unsigned char b, QByteArray& aus)
         zeichen(0xFFFD, aus);
 }
 
-void XmlKodierer::einheit(char16_t u, QByteArray& aus) const
+template <class S>
+void XmlKodierer::einheit(char16_t u, S& aus) const
 {
     const char hi = static_cast<char>(u >> 8);
     const char lo = static_cast<char>(u & 0xFF);
-    aus += m_art == Art::Utf16le ? lo : hi;
-    aus += m_art == Art::Utf16le ? hi : lo;
+    aus.byte(m_art == Art::Utf16le ? lo : hi);
+    aus.byte(m_art == Art::Utf16le ? hi : lo);
 }
 
-void XmlKodierer::zeichen(char32_t z, QByteArray& aus)
+template <class S>
+void XmlKodierer::zeichen(char32_t z, S& aus) const
 {
     if (m_art == Art::Einbyte) {
         const int b = EinbyteByte(z, m_einbyte);
         if (b >= 0)
-            aus += static_cast<char>(b);
+            aus.byte(static_cast<char>(b));
         else
             Zeichenverweis(z, aus);
         return;

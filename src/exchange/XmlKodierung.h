@@ -29,14 +29,19 @@ public:
     bool Unverändert() const { return m_art == Art::Utf8; }
     QByteArrayView Bom() const;
     void Kodieren(std::string_view utf8, QByteArray& aus);
+    // The bytes Kodieren would append; the state moves on as it would.
+    qint64 Länge(std::string_view utf8);
     // The end of the text: a sequence left open is broken.
     void Ende(QByteArray& aus);
 
 private:
     enum class Art { Utf8, Utf16le, Utf16be, Einbyte };
-    void utf8Byte(unsigned char b, QByteArray& aus);
-    void zeichen(char32_t z, QByteArray& aus);
-    void einheit(char16_t u, QByteArray& aus) const;
+    template <class S>
+    void utf8Byte(unsigned char b, S& aus);
+    template <class S>
+    void zeichen(char32_t z, S& aus) const;
+    template <class S>
+    void einheit(char16_t u, S& aus) const;
 
     Art m_art = Art::Utf8;
     XmlKodierung::Einbyte m_einbyte = XmlKodierung::Einbyte::Keine;
