@@ -183,10 +183,8 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
         return m_errorCode;
     }
     roh = QByteArray();  // shared with the buffer, or no longer needed
-    // What the parser builds is bounded before it runs: at most a node for each markup that is
-    // no end tag and for each text after a markup, an attribute for each "=". The document
-    // type's declarations are no nodes: it is one. The line feeds are marked on the way, for the
-    // lines of later errors.
+    // What the parser builds is bounded before it runs. The line feeds are marked on the way,
+    // for the lines of later errors.
     m_zeilen.assign(static_cast<size_t>(m_puffer.size()) / 64 + 1, 0);
     const XmlVorzählung vorher =
         XmlVorzählen(std::string_view(m_puffer.constData(), static_cast<size_t>(m_puffer.size())), m_zeilen.data());
