@@ -2,16 +2,13 @@
 #include <QByteArray>
 #include <QString>
 
-#include <QHash>
-
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <pugixml.hpp>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "exchange/XmlEntitaeten.h"
+#include "exchange/XmlKodierung.h"
 
 // A detached holder of nodes built before they are placed in the document; appending it moves
 // its children under the parent, after which it is empty again.
@@ -23,49 +20,6 @@ public:
 
 private:
     std::shared_ptr<pugi::xml_document> m_halter;
-};
-
-// The internal general entities of a document type, read once per document, and what resolving
-// references to them costs. Names and values stay in the document type's text (UTF-8), which
-// must outlive the table.
-class XmlEntitaeten {
-public:
-    // The work of resolving references: entities resolved, and characters produced at every level.
-    struct Aufwand {
-        int64_t auflösungen = 0;
-        int64_t zeichen = 0;
-    };
-
-    XmlEntitaeten() = default;
-    // The declarations of the internal subset of a document type as the parser keeps it (the text
-    // after "<!DOCTYPE"). Only real declarations count: comments, processing instructions,
-    // parameter entities and quoted texts are passed over. The first declaration of a name
-    // counts; external entities are not read.
-    explicit XmlEntitaeten(std::string_view doctype);
-    // The value as declared (UTF-8), or nothing.
-    std::optional<std::string_view> Wert(std::string_view name) const;
-    // The work of resolving every reference of a text as the file wrote it (UTF-8). Counting
-    // stops early once more than höchstens resolutions are certain; the result then exceeds it.
-    // What was counted is kept for the next texts of the document.
-    Aufwand Kosten(std::string_view roh, int64_t höchstens) const;
-
-private:
-    Aufwand kosten(uint32_t entität, int tiefe) const;
-    int finde(std::string_view name) const;
-
-    // Name and value of each declaration as places in the document type's text.
-    struct Eintrag {
-        uint32_t name, nameLänge, wert, wertLänge;
-    };
-    std::string_view m_text;
-    std::vector<Eintrag> m_einträge;
-    std::vector<uint32_t> m_tabelle;  // open addressing: entry index + 1, 0 free
-    // What each entity costs at each depth, once counted; only entities that were reached.
-    struct Gemerkt {
-        Aufwand a;
-        int64_t länge = 0;
-    };
-    mutable std::unordered_map<uint64_t, Gemerkt> m_gemerkt;
 };
 
 class XmlAusgabe;
@@ -217,15 +171,3 @@ struct XmlArbeit {
     int64_t auswahlen = 0;
 };
 XmlArbeit XmlArbeitBisher();
-
-// Decoding of the exchange file's bytes and encoding back (UTF-8 with or without BOM, UTF-16
-// with BOM, ISO-8859-1, ISO-8859-15, code page 1252).
-namespace XmlKodierung {
-// The encoding named by the XML declaration (upper case), empty when none is declared.
-QByteArray Deklariert(const QByteArray& roh);
-// Decodes to UTF-8; false when the encoding is not supported. kodierung gets the name used.
-bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bool& bom,
-              QString& fehler);
-// Encodes UTF-8 text back; characters the encoding lacks are written as character references.
-QByteArray AusUtf8(const QByteArray& utf8, const QByteArray& kodierung, bool bom);
-}  // namespace XmlKodierung

@@ -29,7 +29,8 @@ class Austauschantwort : public Austauschdateitest {};
 }  // namespace
 
 // What grows when written back: a double quote of a single-quoted attribute becomes "&quot;",
-// a ">" of ProjektID "&gt;". Each pair: the answer just fits, or it would not.
+// a ">" of ProjektID "&gt;". Each pair: the answer just fits, or it would not. A file without
+// ProjektID is read in host mode 1: its answer is counted before the read all the same.
 TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
 {
     const QByteArray gültig = Vorlage("gueltig.xml");
@@ -47,6 +48,8 @@ TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
     const Fall fälle[] = {
         {"10 MB Anführungszeichen: 60 MB Antwort", anführungszeichen(10 * MiB), true},
         {"11 MB Anführungszeichen: 66 MB Antwort", anführungszeichen(11 * MiB), false},
+        {"ohne ProjektID, 11 MB Anführungszeichen: 66 MB Antwort",
+         Ersetzt(anführungszeichen(11 * MiB), "<ProjektID>P-2026-014</ProjektID>", ""), false},
         {"ProjektID aus 15 MB \">\": 60 MB Antwort", projektId(15 * MiB), true},
         {"ProjektID aus 16 MB \">\": 64 MB Antwort", projektId(16 * MiB), false},
     };

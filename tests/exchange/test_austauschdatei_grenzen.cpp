@@ -76,6 +76,10 @@ TEST_F(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
         {"dieselben Elemente ohne Text", Elemente(XML_Tools::MaxMarken - 2), 3282},
         {"dieselben Attribute ohne Text", Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute), 3282},
         {"300000 leere Entitäten", dtd + Elemente(1), 0},
+        // 500000 empty elements, the root and a text are 500003 nodes of 64 bytes: 32000192
+        // bytes, which a file of half that size may hold, not one byte less.
+        {"500000 Elemente in 16000096 Bytes", Elemente(500000, {}, 14000089), 0},
+        {"500000 Elemente in 16000095 Bytes", Elemente(500000, {}, 14000088), 3282},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

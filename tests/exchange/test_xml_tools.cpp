@@ -392,6 +392,9 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
         {"external entity", "<U>&extern;</U>", "&extern;"},
         {"attribute", "<U ort=\"&ort;\" x=\"&amp;'\">&ort;</U>", "Hamburg"},
         {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
+        {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy",
+         "<U a=\"&quot;\"><V b=\"1&quot;\"/>x<V c=\"'\">y</V><!--z--></U>"},
+        {"comments with hyphens", "<U><!-- a -- b -->x<!-- Ende ---><!----></U>", "x"},
         {"CDATA", "<U><![CDATA[&ort;]]></U>", "&ort;"},
     };
     const QByteArray kopf = "<?xml version=\"1.0\"?>\r\n<!DOCTYPE R [\r\n  <!ENTITY ort \"Hamburg\">\r\n"

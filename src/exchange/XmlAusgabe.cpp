@@ -1,0 +1,176 @@
+#include "exchange/XmlAusgabe.h"
+
+#include "exchange/XmlDurchlauf.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype Puffergröße = 64 * 1024;
+
+// Texts and values as the document keeps them, nothing added between nodes.
+constexpr unsigned int Druckart = pugi::format_raw | pugi::format_no_escapes;
+
+// A node the printer would write otherwise than the file had it: an element or declaration with
+// a double quote in an attribute value (the file quoted that one with single quotes; the printer
+// quotes every value with double ones), a comment with "--" in it or "-" at its end (which the
+// printer breaks with a blank).
+bool Abweichend(pugi::xml_node k)
+{
+    if (k.type() == pugi::node_comment) {
+        const std::string_view v = k.value();
+        return v.find("--") != std::string_view::npos || v.ends_with('-');
+    }
+    for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
+        if (std::strchr(a.value(), '"'))
+            return true;
+    }
+    return false;
+}
+
+// The nodes from n on that are written here and not by the printer, in document order: those
+// that would be written otherwise, and every node above one of them. Almost always none.
+std::vector<pugi::xml_node> Selbst(pugi::xml_node n)
+{
+    std::vector<pugi::xml_node> r;
+    std::vector<pugi::xml_node> pfad;  // from n down to the node visited
+    size_t erfasst = 0;                // the first nodes of the path that are in r
+    const auto besuche = [&](pugi::xml_node k, int tiefe) {
+        const auto t = static_cast<size_t>(tiefe);
+        pfad.resize(t);
+        pfad.push_back(k);
+        erfasst = std::min(erfasst, t);
+        if (Abweichend(k)) {
+            r.insert(r.end(), pfad.begin() + static_cast<std::ptrdiff_t>(erfasst), pfad.end());
+            erfasst = pfad.size();
+        }
+        return true;
+    };
+    besuche(n, 0);
+    XmlDurchlaufe(n, besuche);
+    return r;
+}
+
+}  // namespace
+
+XmlAusgabe::XmlAusgabe(const QByteArray& kodierung, bool bom, QIODevice* ziel, bool mitBom)
+    : m_kodierer(kodierung), m_ziel(ziel)
+{
+    if (m_ziel)
+        m_puffer.reserve(Puffergröße + 16);
+    if (mitBom && bom) {
+        const QByteArrayView b = m_kodierer.Bom();
+        umfang.bytes += b.size();
+        if (m_ziel)
+            m_puffer.append(b);
+    }
+}
+
+void XmlAusgabe::write(const void* daten, size_t größe)
+{
+    Text(std::string_view(static_cast<const char*>(daten), größe));
+}
+
+void XmlAusgabe::Text(std::string_view s)
+{
+    umfang.marken += std::count(s.begin(), s.end(), '<');
+    umfang.zuweisungen += std::count(s.begin(), s.end(), '=');
+    if (m_kodierer.Unverändert()) {
+        umfang.bytes += static_cast<qint64>(s.size());
+        if (m_ziel)
+            m_puffer.append(s.data(), static_cast<qsizetype>(s.size()));
+    } else if (!m_ziel) {
+        umfang.bytes += m_kodierer.Länge(s);
+    } else {
+        // In pieces, so that the buffer stays small whatever the text.
+        while (!s.empty()) {
+            const std::string_view teil = s.substr(0, Puffergröße);
+            s.remove_prefix(teil.size());
+            const qsizetype vorher = m_puffer.size();
+            m_kodierer.Kodieren(teil, m_puffer);
+            umfang.bytes += m_puffer.size() - vorher;
+            if (m_puffer.size() >= Puffergröße)
+                leeren();
+        }
+    }
+    if (m_puffer.size() >= Puffergröße)
+        leeren();
+}
+
+// The printer writes every node but those Selbst lists; the walk goes down only into the
+// elements of that list.
+void XmlAusgabe::Knoten(pugi::xml_node n)
+{
+    const std::vector<pugi::xml_node> selbst = Selbst(n);
+    size_t nächster = 0;
+    pugi::xml_node k = n;
+    for (;;) {
+        if (nächster == selbst.size() || k != selbst[nächster]) {
+            k.print(*this, "", Druckart, pugi::encoding_utf8);
+        } else if (k.type() == pugi::node_comment) {
+            ++nächster;
+            Text("<!--");
+            Text(k.value());
+            Text("-->");
+        } else {
+            ++nächster;
+            anfang(k);
+            if (k.type() == pugi::node_declaration) {
+                Text("?>");
+            } else if (k.first_child()) {
+                Text(">");
+                k = k.first_child();
+                continue;
+            } else {
+                Text("/>");
+            }
+        }
+        while (k != n && !k.next_sibling()) {
+            k = k.parent();
+            Text("</");
+            Text(k.name());
+            Text(">");
+        }
+        if (k == n)
+            return;
+        k = k.next_sibling();
+    }
+}
+
+// An element's start tag or a declaration up to its end; a double quote in a value is written as
+// a reference.
+void XmlAusgabe::anfang(pugi::xml_node k)
+{
+    Text(k.type() == pugi::node_declaration ? "<?" : "<");
+    Text(k.name());
+    for (pugi::xml_attribute a : k.attributes()) {
+        Text(" ");
+        Text(a.name());
+        Text("=\"");
+        std::string_view wert = a.value();
+        for (size_t q; (q = wert.find('"')) != std::string_view::npos; wert.remove_prefix(q + 1)) {
+            Text(wert.substr(0, q));
+            Text("&quot;");
+        }
+        Text(wert);
+        Text("\"");
+    }
+}
+
+bool XmlAusgabe::Ende()
+{
+    const qsizetype vorher = m_puffer.size();
+    m_kodierer.Ende(m_puffer);
+    umfang.bytes += m_puffer.size() - vorher;
+    leeren();
+    return !m_fehler;
+}
+
+void XmlAusgabe::leeren()
+{
+    if (m_ziel && !m_fehler && !m_puffer.isEmpty() && m_ziel->write(m_puffer) != m_puffer.size())
+        m_fehler = true;
+    m_puffer.resize(0);
+}

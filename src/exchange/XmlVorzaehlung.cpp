@@ -1,0 +1,74 @@
+#include "exchange/XmlVorzaehlung.h"
+
+#include "exchange/XML_Tools.h"
+#include "exchange/XmlDurchlauf.h"
+
+#include <algorithm>
+
+namespace {
+
+// Markups, end tags, texts after a markup and assignments of a text; line feeds marked in
+// zeilen (one bit per byte) when given.
+struct Zeichen {
+    qint64 marken = 0;
+    qint64 endmarken = 0;
+    qint64 texte = 0;
+    qint64 zuweisungen = 0;
+};
+
+Zeichen Zähle(std::string_view t, uint64_t* zeilen)
+{
+    Zeichen z;
+    const size_t n = t.size();
+    z.texte = n > 0 && t[0] != '<';
+    for (size_t i = 0; i < n; ++i) {
+        switch (t[i]) {
+        case '<':
+            ++z.marken;
+            z.endmarken += i + 1 < n && t[i + 1] == '/';
+            break;
+        case '>':
+            z.texte += i + 1 < n && t[i + 1] != '<';
+            break;
+        case '=':
+            ++z.zuweisungen;
+            break;
+        case '\n':
+            if (zeilen)
+                zeilen[i / 64] |= uint64_t(1) << (i % 64);
+            break;
+        default:
+            break;
+        }
+    }
+    return z;
+}
+
+}  // namespace
+
+XmlVorzählung XmlVorzählen(std::string_view text, uint64_t* zeilen)
+{
+    const Zeichen alle = Zähle(text, zeilen);
+    const Zeichen dtd = Zähle(XmlEntitaeten::Deklaration(text), nullptr);
+    const qint64 marken = alle.marken - dtd.marken;
+    // A text lies between two markups, so there are no more texts than markups and one.
+    const qint64 texte = std::min(alle.texte - dtd.texte, marken + 1);
+    XmlVorzählung v;
+    v.marken = alle.marken;
+    v.zuweisungen = alle.zuweisungen;
+    v.baum = (marken - (alle.endmarken - dtd.endmarken) + texte + 1) * XML_Tools::BaumKnoten
+             + (alle.zuweisungen - dtd.zuweisungen) * XML_Tools::BaumAttribut;
+    return v;
+}
+
+qint64 XmlBaumumfang(pugi::xml_node dokument)
+{
+    qint64 baum = XML_Tools::BaumKnoten;
+    XmlDurchlaufe(dokument, [&](pugi::xml_node k, int) {
+        baum += XML_Tools::BaumKnoten;
+        for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
+            baum += XML_Tools::BaumAttribut;
+        return true;
+    });
+    return baum;
+}
