@@ -4,13 +4,13 @@
 # under the names a start of daemon's once used: the program starts, and a second start finds
 # the first and ends. Without a folder of the user's own for lock and socket, the start says so,
 # naming the folder, and goes on. Every start has a time limit, so a hang fails the test.
-# Usage: einzelinstanz.sh PROGRAM_FOLDER PYTHON3 (one that every user may run). Exit 77 (skipped) unless root with setpriv and the users
-# nobody and daemon.
+# Usage: einzelinstanz.sh PROGRAM_FOLDER PYTHON3 (one every user may run). Exit 77 (skipped)
+# unless root with setpriv and the users nobody and daemon.
 set -euo pipefail
 programm=$1
 python=$2
 
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+. "$(dirname "$0")/programmstart.sh"
 
 if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null || ! id nobody >/dev/null 2>&1 \
   || ! id daemon >/dev/null 2>&1; then
@@ -22,24 +22,9 @@ als() { echo setpriv --reuid="$(id -u "$1")" --regid="$(id -g "$1")" --clear-gro
 alsNobody=($(als nobody))
 alsDaemon=($(als daemon))
 
-arbeit=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-einzelinstanz.XXXXXX")
-pids=()
-aufraeumen() {
-  local p
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-chmod 755 "$arbeit"
-arbeit=$(realpath "$arbeit")
-
-# A portable copy of the program of daemon's: the shipped files beside it, the data below it.
+arbeitsordner einzelinstanz
 kopie=$arbeit/programm
-mkdir -p "$kopie/Daten"
-cp "$programm/kelvor" "$kopie/"
-cp "$programm/Daten/Artikeld.db" "$kopie/Daten/"
-cp "$programm/Kelvor.ico" "$kopie/" 2>/dev/null || true
-[ -d "$programm/DXF" ] && ln -s "$programm/DXF" "$kopie/DXF"
+programmkopie "$kopie"
 chown -R daemon "$kopie"
 
 geteilt=$arbeit/tmp
@@ -82,18 +67,6 @@ starte() {
     "$kopie/kelvor" >"$log" 2>&1 &
   pid=$!
   pids+=("$pid")
-}
-
-# Waits up to $2 seconds until the log $1 holds the text $3 or the program ends. Prints "text",
-# "ende" or "zeit".
-warte() {
-  local log=$1 frist=$2 text=$3 i
-  for ((i = 0; i < frist * 10; i++)); do
-    if [ -n "$text" ] && grep -qF -- "$text" "$log"; then echo text; return; fi
-    if ! kill -0 "$pid" 2>/dev/null; then echo ende; return; fi
-    sleep 0.1
-  done
-  echo zeit
 }
 
 # --- The first start opens the program; the second finds it and ends without a window.
