@@ -23,11 +23,10 @@ int main(int argc, char** argv)
     // start must answer its exchange file, so it runs beside the open program.
     const bool hoststart = zustand().TyvoModus != 0;
     EinzelInstanz instanz(EinzelInstanz::StandardSchluessel());
-    if (!instanz.Starten(!hoststart)) {
-        if (!hoststart)
-            return 0;
-        zustand().NebenAndererInstanz = true;
-    }
+    const EinzelInstanz::Start start = instanz.Starten(!hoststart);
+    if (start == EinzelInstanz::Start::Andere && !hoststart)
+        return 0;
+    zustand().NebenAndererInstanz = start != EinzelInstanz::Start::Erste;
 
     InstalliereQtUebersetzung(app);
     QtMessagePresenter meldungen;
@@ -41,6 +40,10 @@ int main(int argc, char** argv)
 
     TYVO_XML_Schnittstelle austausch;
     setzeTyvoAnbindung(&austausch);
+    // A start that cannot tell whether another instance runs says so and goes on; a host start
+    // runs beside any other anyway.
+    if (start == EinzelInstanz::Start::Ungewiss && !hoststart)
+        instanz.MeldeUngewiss();
 
     int ergebnis = 0;
     {

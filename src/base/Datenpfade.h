@@ -26,3 +26,11 @@ QString Datenordner(const QString& pfad);
 QString Datenbankdatei(const QString& pfad, const QString& name);
 // The article database the program reads: the user's own once it exists, else the shipped one.
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
+
+// The folder for what the program keeps for itself while it runs (the single-instance lock and
+// socket): one that only this user can write, so that no other account can put a file in its
+// way. The user's runtime folder (XDG_RUNTIME_DIR) when it is one, else "kelvor-<host>" in the
+// user's cache folder, made with mode 0700. Either must be a folder, not a link, of this user and
+// not writable by group or others. False when there is none: ordner is then the folder that was
+// tried and grund says why.
+bool EigenerOrdner(QString& ordner, QString& grund);

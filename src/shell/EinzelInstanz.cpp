@@ -1,5 +1,9 @@
 #include "shell/EinzelInstanz.h"
 
+#include "base/AllgFunktionen.h"
+#include "base/Datenpfade.h"
+#include "base/Programmzustand.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -35,32 +39,48 @@ QString EinzelInstanz::StandardSchluessel()
 #endif
 }
 
-bool EinzelInstanz::Starten(bool andereAktivieren)
+EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
 {
-    auto sperre = std::make_unique<QLockFile>(QDir::temp().filePath(m_schluessel + QStringLiteral(".lock")));
+    // Names in a folder that others can write may be taken by anyone, also by a lock or a socket
+    // that never answers: lock and socket lie only where no one else can put a file.
+    if (!EigenerOrdner(m_ordner, m_grund))
+        return Start::Ungewiss;
+    const QString name = QDir(m_ordner).filePath(m_schluessel);
+    auto sperre = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
     // The lock lives as long as the program; only a dead owner makes it stale.
     sperre->setStaleLockTime(0);
     if (!sperre->tryLock(0)) {
-        if (andereAktivieren)
-            BitteAktivieren();
-        return false;
+        if (sperre->error() != QLockFile::LockFailedError) {
+            m_grund = LadeText(zustand().Sprachoffset + 3305);
+            return Start::Ungewiss;
+        }
+        if (!andereAktivieren || BitteAktivieren(name))
+            return Start::Andere;
+        m_grund = LadeText(zustand().Sprachoffset + 3304);
+        return Start::Ungewiss;
     }
     m_sperre = std::move(sperre);
     // A socket left by an instance that did not end cleanly is ours now.
-    QLocalServer::removeServer(m_schluessel);
+    QLocalServer::removeServer(name);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &EinzelInstanz::NeueVerbindung);
-    m_server->listen(m_schluessel);
-    return true;
+    m_server->listen(name);
+    return Start::Erste;
 }
 
-bool EinzelInstanz::BitteAktivieren()
+void EinzelInstanz::MeldeUngewiss() const
+{
+    Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3300), QDir::toNativeSeparators(m_ordner),
+            m_grund);
+}
+
+bool EinzelInstanz::BitteAktivieren(const QString& name)
 {
     // The first instance may still be starting: try a few times.
     for (int versuch = 0; versuch < 10; ++versuch) {
         QLocalSocket socket;
-        socket.connectToServer(m_schluessel);
+        socket.connectToServer(name);
         if (socket.waitForConnected(300)) {
             socket.write(Aktivieren);
             const bool ok = socket.waitForBytesWritten(1000);

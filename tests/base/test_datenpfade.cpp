@@ -4,9 +4,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
+#include "support/Umgebungsvariablen.h"
 
 namespace {
 
@@ -82,4 +89,117 @@ TEST(Datenpfade, DieEigeneArtikeldatenbankGewinnt)
     EXPECT_EQ(Artikeldatenbankpfad(p, QStringLiteral("Artikeld.db")), p.Installation + QStringLiteral("/Daten/Artikeld.db"));
     a.ausliefern(p.Daten);
     EXPECT_EQ(Artikeldatenbankpfad(p, QStringLiteral("Artikeld.db")), p.Daten + QStringLiteral("/Daten/Artikeld.db"));
+}
+
+namespace {
+
+enum class Art { Ordner, Link, Datei };
+
+// One place as a case finds it: what lies there, its mode, and whether it belongs to "nobody".
+struct Vorfund {
+    Art art = Art::Ordner;
+    mode_t modus = 0700;
+    bool fremd = false;
+};
+
+// Puts the place there (a link leads to a folder of this user); false when it cannot be done here.
+bool lege(const QString& pfad, const Vorfund& v)
+{
+    const QByteArray p = QFile::encodeName(pfad);
+    switch (v.art) {
+    case Art::Link:
+        return QDir().mkpath(pfad + QStringLiteral("-ziel")) && ::symlink(QFile::encodeName(pfad + QStringLiteral("-ziel")).constData(), p.constData()) == 0;
+    case Art::Datei:
+        return QFile(pfad).open(QIODevice::WriteOnly);
+    case Art::Ordner:
+        break;
+    }
+    if (!QDir().mkpath(pfad) || ::chmod(p.constData(), v.modus) != 0)
+        return false;
+    if (!v.fremd)
+        return true;
+    const passwd* nobody = ::getpwnam("nobody");
+    return ::geteuid() == 0 && nobody && ::chown(p.constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
+
+struct Ordnerfall {
+    const char* name;
+    std::optional<Vorfund> laufzeit;  // XDG_RUNTIME_DIR, set to "lauf" below the test folder
+    bool relativ = false;              // XDG_RUNTIME_DIR set to a relative path
+    std::optional<Vorfund> eigener;    // what lies in the other folder's place beforehand
+    bool homeIstDatei = false;
+    bool laufzeitGenommen = false;
+    int grundText = 0;  // the reason's text when none is taken; -1: the system's reason
+};
+
+}  // namespace
+
+// Lock and socket may lie only where no other account can put a file: each case names the
+// folder taken, or the one tried and why it was not taken.
+TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
+{
+    const Vorfund eigen{};
+    const Ordnerfall fälle[] = {
+        {"Laufzeitordner des Benutzers", eigen, false, {}, false, true, 0},
+        {"Laufzeitordner 0755", Vorfund{Art::Ordner, 0755, false}, false, {}, false, true, 0},
+        {"kein Laufzeitordner", {}, false, {}, false, false, 0},
+        {"relativer Laufzeitordner", {}, true, {}, false, false, 0},
+        {"Gruppe darf schreiben", Vorfund{Art::Ordner, 0770, false}, false, {}, false, false, 0},
+        {"geteilt mit Sticky-Bit", Vorfund{Art::Ordner, 01777, false}, false, {}, false, false, 0},
+        {"Link auf eigenen Ordner", Vorfund{Art::Link}, false, {}, false, false, 0},
+        {"Laufzeitordner von nobody", Vorfund{Art::Ordner, 0700, true}, false, {}, false, false, 0},
+        {"eigener Ordner vom letzten Lauf", {}, false, eigen, false, false, 0},
+        {"eigener Ordner 0777", {}, false, Vorfund{Art::Ordner, 0777, false}, false, false, 3302},
+        {"eigener Ordner ist ein Link", {}, false, Vorfund{Art::Link}, false, false, 3303},
+        {"eigener Ordner ist eine Datei", {}, false, Vorfund{Art::Datei}, false, false, 3303},
+        {"eigener Ordner gehört nobody", {}, false, Vorfund{Art::Ordner, 0700, true}, false, false, 3301},
+        {"Home ist eine Datei", {}, false, {}, true, false, -1},
+    };
+    for (const Ordnerfall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir t;
+        const QString lauf = t.filePath(QStringLiteral("lauf"));
+        const QString home = t.filePath(QStringLiteral("home"));
+        Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", f.relativ ? Umgebungsvariablen::Wert("lauf")
+                                                        : f.laufzeit ? Umgebungsvariablen::Wert(QFile::encodeName(lauf))
+                                                                     : std::nullopt},
+                                    {"HOME", QFile::encodeName(home)},
+                                    {"XDG_CACHE_HOME", std::nullopt}};
+        if (f.homeIstDatei)
+            ASSERT_TRUE(QFile(home).open(QIODevice::WriteOnly));
+        // Where the folder of the user's own goes, seen from a first call.
+        QString erwartet, grund;
+        {
+            Umgebungsvariablen ohneLaufzeit{{"XDG_RUNTIME_DIR", std::nullopt}};
+            EigenerOrdner(erwartet, grund);
+            QDir(erwartet).removeRecursively();
+            QFile::remove(erwartet);
+        }
+        ASSERT_TRUE(erwartet.startsWith(home + QStringLiteral("/")));
+        const bool nurRoot = (f.laufzeit && f.laufzeit->fremd) || (f.eigener && f.eigener->fremd);
+        if (f.laufzeit && !lege(lauf, *f.laufzeit)) {
+            ASSERT_TRUE(nurRoot);
+            continue;  // a folder of another user can only be made by root
+        }
+        if (f.eigener && !lege(erwartet, *f.eigener)) {
+            ASSERT_TRUE(nurRoot);
+            continue;
+        }
+
+        QString ordner;
+        const bool genommen = EigenerOrdner(ordner, grund);
+        EXPECT_EQ(genommen, f.grundText == 0) << qPrintable(grund);
+        EXPECT_EQ(ordner, f.laufzeitGenommen ? lauf : erwartet);
+        if (f.grundText > 0)
+            EXPECT_EQ(grund, LadeText(f.grundText));
+        if (f.grundText < 0)
+            EXPECT_EQ(grund, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        if (genommen && !f.laufzeitGenommen) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(ordner).constData(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_uid, ::geteuid());
+            EXPECT_EQ(st.st_mode & 07777, 0700u);
+        }
+    }
 }

@@ -11,29 +11,14 @@ set -euo pipefail
 programm=$1
 quellen=$2
 
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+. "$(dirname "$0")/programmstart.sh"
+arbeitsordner hoststart
 
-arbeit=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-hoststart.XXXXXX")
-pids=()
-aufraeumen() {
-  local p
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-chmod 755 "$arbeit"
-arbeit=$(realpath "$arbeit")
-
-# A portable copy of the program: the shipped files beside it, the data below it.
+# A portable copy of the program with a home of its own.
 kopie() {
-  local ziel=$1
-  mkdir -p "$ziel/Daten" "$ziel/home/tmp" "$ziel/home/run"
-  chmod 700 "$ziel/home/run"
-  cp "$programm/kelvor" "$ziel/"
-  cp "$programm/Daten/Artikeld.db" "$ziel/Daten/"
-  cp "$programm/Kelvor.ico" "$ziel/" 2>/dev/null || true
-  [ -d "$programm/DXF" ] && ln -s "$programm/DXF" "$ziel/DXF"
-  return 0
+  programmkopie "$1"
+  mkdir -p "$1/home/tmp" "$1/home/run"
+  chmod 700 "$1/home/run"
 }
 
 # The program of folder $1 as the user given by the rest (empty: this user), in a fresh
@@ -49,24 +34,6 @@ starte() {
     "$ordner/kelvor" "$@" >"$log" 2>&1 &
   pid=$!
   pids+=("$pid")
-}
-
-# Waits up to $2 seconds until the log $1 holds the text $3, the program ends, or it holds more
-# than 1 GiB. Prints "text", "ende" or "zeit".
-warte() {
-  local log=$1 frist=$2 text=$3 i rss
-  for ((i = 0; i < frist * 10; i++)); do
-    if [ -n "$text" ] && grep -qF -- "$text" "$log"; then echo text; return; fi
-    if ! kill -0 "$pid" 2>/dev/null; then echo ende; return; fi
-    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-    if [ "${rss:-0}" -gt 1048576 ]; then
-      kill -KILL "$pid"
-      cat "$log" >&2
-      fehler "the program holds more than 1 GiB ($log)"
-    fi
-    sleep 0.1
-  done
-  echo zeit
 }
 
 beende() {

@@ -1,0 +1,48 @@
+# Shared by the scripts that start the real program; sourced after "programm" (the program
+# folder) is set.
+
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+# A work folder "kelvor-$1.XXXXXX" that everyone may reach, in "arbeit"; at the end every process
+# in "pids" is killed and the folder removed.
+arbeitsordner() {
+  arbeit=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-$1.XXXXXX")
+  pids=()
+  trap aufraeumen EXIT
+  chmod 755 "$arbeit"
+  arbeit=$(realpath "$arbeit")
+}
+aufraeumen() {
+  local p
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  rm -rf "$arbeit"
+}
+
+# A portable copy of the program in the folder $1: the shipped files beside it, the data below it.
+programmkopie() {
+  local ziel=$1
+  mkdir -p "$ziel/Daten"
+  cp "$programm/kelvor" "$ziel/"
+  cp "$programm/Daten/Artikeld.db" "$ziel/Daten/"
+  cp "$programm/Kelvor.ico" "$ziel/" 2>/dev/null || true
+  [ -d "$programm/DXF" ] && ln -s "$programm/DXF" "$ziel/DXF"
+  return 0
+}
+
+# Waits up to $2 seconds until the log $1 holds the text $3, the program $pid ends, or it holds more
+# than 1 GiB. Prints "text", "ende" or "zeit".
+warte() {
+  local log=$1 frist=$2 text=$3 i rss
+  for ((i = 0; i < frist * 10; i++)); do
+    if [ -n "$text" ] && grep -qF -- "$text" "$log"; then echo text; return; fi
+    if ! kill -0 "$pid" 2>/dev/null; then echo ende; return; fi
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+    if [ "${rss:-0}" -gt 1048576 ]; then
+      kill -KILL "$pid"
+      cat "$log" >&2
+      fehler "the program holds more than 1 GiB ($log)"
+    fi
+    sleep 0.1
+  done
+  echo zeit
+}
