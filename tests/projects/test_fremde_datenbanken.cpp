@@ -645,8 +645,7 @@ TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
              alsEigene(artikeldatei);
          },
          mitEigener},
-        {"Schema aus DEFAULT-Ausdrücken über der Grenze", Vorgang::Einlesen,
-         vorgaben(int(DbVerbindung::MaxSchemabytes >> 10) + 20), {}, eingelesenAbgewiesen(schemaZuGroß)},
+        {"Schema aus 300 KB DEFAULT-Ausdrücken", Vorgang::Einlesen, vorgaben(300), {}, eingelesenAbgewiesen(schemaZuGroß)},
         {"150000 Tabellen auf einer Wurzelseite", Vorgang::Einlesen, GeteilteWurzel, {}, eingelesenAbgewiesen(schemaZuGroß)},
         {"150000 Tabellen auf einer Wurzelseite", Vorgang::ArtikelStart, GeteilteWurzel, alsEigene,
          startOhneEigene(3253, schemaZuGroß)},
