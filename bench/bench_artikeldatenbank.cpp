@@ -1,7 +1,10 @@
 // Article databases of many sizes and shapes, each read in and started with in a child process of
 // its own: the child's CPU time and peak memory, and how much more than with the shipped
-// database. Every row should stay within 2 s and 150 MB more, whether the file is used or refused.
-//   bench_artikeldatenbank [ordner]        makes the files (in ordner, kept) and measures them
+// database; then a whole host start of the real program (read, design, answer) with the file as
+// its article database, against one with the shipped database. Every row should stay within
+// 2 s and 150 MB more, whether the file is used or refused.
+//   bench_artikeldatenbank [ordner [programmordner]]
+//                                          makes the files (in ordner, kept) and measures them
 //   bench_artikeldatenbank start <datei>   one start with datei as the user's article database,
 //                                          to be measured from outside (/usr/bin/time -v)
 //   bench_artikeldatenbank lies <datei>    one read-in of datei, the same
@@ -24,6 +27,8 @@
 #include "shell/Waehrung.h"
 #include "support/MeldungsRecorder.h"
 
+#include "Hoststart.h"
+
 namespace {
 
 bool roh(const QString& pfad, const QString& sql)
@@ -31,6 +36,8 @@ bool roh(const QString& pfad, const QString& sql)
     sqlite3* h = nullptr;
     const bool ok = sqlite3_open(pfad.toUtf8().constData(), &h) == SQLITE_OK
                     && sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        std::printf("%s\n", sqlite3_errmsg(h));
     sqlite3_close(h);
     return ok;
 }
@@ -49,6 +56,68 @@ QString zeilen(const char* tabelle, const char* spalten, const char* werte, int 
                           "INSERT INTO %2 (%3) SELECT %4 FROM n;")
         .arg(anzahl)
         .arg(QLatin1String(tabelle), QLatin1String(spalten), QLatin1String(werte));
+}
+
+// Copies of a table's rows up to zeilen rows in all, the key made new by the expression given for
+// the copy number i (the other columns as in the row copied).
+QString kopien(const char* tabelle, const char* spalten, const char* auswahl, int zeilen)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                          "INSERT INTO %1 (%2) SELECT %3 FROM n, %1 LIMIT %4 - (SELECT count(*) FROM %1);")
+        .arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalten), QString::fromUtf8(auswahl))
+        .arg(zeilen);
+}
+
+// Texts to their bounds: the text padded and cut.
+QString aufGrenze(const char* tabelle, const char* spalte, int zeichen)
+{
+    return QStringLiteral("UPDATE %1 SET %2 = substr(%2 || printf('%.*c', %3, 'y'), 1, %3) WHERE %2 IS NOT NULL;")
+        .arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalte))
+        .arg(zeichen);
+}
+
+// The tables the design reads at the bound of rows, every text at its column's bound.
+QString größteZulässige()
+{
+    const int z = int(MaxArtikeltabellenZeilen);
+    return aufGrenze("ARTIKEL", "arKurztext1", MaxKurztextZeichen) + aufGrenze("ARTIKEL", "arKurztext2", MaxKurztextZeichen)
+           + aufGrenze("LANGTEXTE", "ltText", MaxLangtextZeichen)
+           + aufGrenze("[Grunddaten Gefäße]", "Umschreibung", MaxKurztextZeichen)
+           + aufGrenze("[Gruppen MAG]", "Bezeichnung", MaxKurztextZeichen)
+           + aufGrenze("PumpenKomprSteuerung", "Beschreibung", MaxKurztextZeichen)
+           + kopien("ARTIKEL", "arArtikelnr, arKurztext1, arKurztext2, arPreis, ltLangtextnr",
+                    "arArtikelnr || 'K' || i, arKurztext1, arKurztext2, arPreis, ltLangtextnr", z)
+           + kopien("Artikel_Zusatz", "artikelnr, dxfText, entluefterCode, entluefterSortier, Solaranlage, TitelGruppe",
+                    "artikelnr || 'K' || i, dxfText, entluefterCode, entluefterSortier, Solaranlage, TitelGruppe", z)
+           + kopien("LANGTEXTE", "ltLangtextnr, ltText", "ltLangtextnr + 100000 * i, ltText", z)
+           + kopien("DIMENSIONSTEXTE", "arArtikelnr, ltLangtextnr, diTextzeile", "arArtikelnr || 'K' || i, ltLangtextnr, diTextzeile", z)
+           + kopien("[Grunddaten Gefäße]",
+                    "[Art Nr], [Art Gr Berechn Prg], [Inhalt in ltr], [Max, Betriebsdruck in bar], "
+                    "[Max, Betriebstemperatur in °C], Vordruck, [Durchmesser in mm], [Höhe in mm], [MinderBreite in mm], "
+                    "[MinderHöhe in mm], Kälteanlage, Solaranlage, Umschreibung, [Art Nr Kappenventil], ArtNr2Kappenventil",
+                    "[Art Nr] || 'K' || i, [Art Gr Berechn Prg], [Inhalt in ltr], [Max, Betriebsdruck in bar], "
+                    "[Max, Betriebstemperatur in °C], Vordruck, [Durchmesser in mm], [Höhe in mm], [MinderBreite in mm], "
+                    "[MinderHöhe in mm], Kälteanlage, Solaranlage, Umschreibung, [Art Nr Kappenventil], ArtNr2Kappenventil",
+                    z)
+           + kopien("PumpenKomprSteuerung", "PumpKomprTyp, Steuermodul, Artikelnr, ArtNrKappV, Beschreibung",
+                    "PumpKomprTyp || 'K' || i, Steuermodul, Artikelnr || 'K' || i, ArtNrKappV, Beschreibung", z)
+           + kopien("[Abblaseleistung VollhubSV]", "[Nenndurchmesser DN], Druck, [Abblaseleistung in kW], [Art Nr]",
+                    "[Nenndurchmesser DN], Druck + 100 * i, [Abblaseleistung in kW], [Art Nr]", z)
+           + QStringLiteral("VACUUM;");
+}
+
+// Tables whose columns have long DEFAULT expressions, about kb KB of schema text in all.
+QString vorgaben(int kb)
+{
+    QString sql = QStringLiteral("BEGIN;");
+    const QString spalte = QStringLiteral("c%1 TEXT DEFAULT ('") + QString(900, QLatin1Char('x')) + QStringLiteral("')");
+    for (int t = 0; t * 100 < kb; ++t) {
+        QStringList spalten;
+        for (int c = 0; c < 100; ++c)
+            spalten << spalte.arg(c);
+        sql += QStringLiteral("CREATE TABLE Vorgabe%1 (%2);").arg(t).arg(spalten.join(QStringLiteral(", ")));
+    }
+    return sql + QStringLiteral("COMMIT;");
 }
 
 struct Form {
@@ -149,13 +218,42 @@ int main(int argc, char** argv)
         {"1,3 Mio. Zeilen Speicher_Leistung",
          zeilen("Speicher_Leistung", "[Art Gruppe], Nenninhalt, Vorlauftemperatur, Speichertemperatur", "i, 0, 0, 0", 1300000),
          {}},
-        {"80000 Zeilen Speicher_Leistung (unter der Grenze)",
+        {"80000 Zeilen Speicher_Leistung",
          zeilen("Speicher_Leistung", "[Art Gruppe], Nenninhalt, Vorlauftemperatur, Speichertemperatur", "i, 0, 0, 0", 80000),
          {}},
         {"größer als 64 MB", {}, [](const QString& p) { return QFile(p).resize(qint64(65) << 20); }},
+        {"größte zulässige: 5000 Zeilen, Texte an ihren Grenzen", größteZulässige(), {}},
+        {"Schema von 180 KB DEFAULT-Ausdrücken", vorgaben(180), {}},
+        {"Schema von 2 MB DEFAULT-Ausdrücken", vorgaben(2000), {}},
     };
+    // A portable copy of the program for the host starts, the article database in its "Daten".
+    const QString programm = args.size() > 2 ? args[2]
+                                             : QFileInfo(QStringLiteral(KELVOR_ARTIKEL_DB)).dir().absoluteFilePath(QStringLiteral(".."));
+    QTemporaryDir hostordner;
+    const QString kopie = hostordner.filePath(QStringLiteral("programm"));
+    QDir().mkpath(kopie + QStringLiteral("/Daten"));
+    const QString hostdatei = hostordner.filePath(QStringLiteral("host.xml"));
+    const bool mitHost = Kopieren(programm + QStringLiteral("/kelvor"), kopie + QStringLiteral("/kelvor"))
+                         && QFile::link(programm + QStringLiteral("/DXF"), kopie + QStringLiteral("/DXF"));
+    QFile::setPermissions(kopie + QStringLiteral("/kelvor"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A host start with datei as the program's article database.
+    const auto hoststart = [&](const QString& datei) {
+        QFile f(hostdatei);
+        if (!mitHost || !Kopieren(datei, kopie + QStringLiteral("/Daten/Artikeld.db")) || !f.open(QIODevice::WriteOnly)
+            || f.write(Auslegbar()) <= 0)
+            return Start{};
+        f.close();
+        return Hoststart(programm, kopie, hostdatei);
+    };
+    const Start hostgrund = hoststart(QStringLiteral(KELVOR_ARTIKEL_DB));
+    if (!hostgrund.beantwortet)
+        std::printf("Hoststart mit der mitgelieferten Datenbank nicht beantwortet (Programm in %s?)\n", qPrintable(programm));
+    else
+        std::printf("Hoststart mit der mitgelieferten Datenbank: %.2f s CPU, %ld MB Spitze\n", hostgrund.cpu,
+                    hostgrund.maxRssKb / 1024);
     Messung grund;
-    std::printf("%-52s %8s %8s %8s %8s  %s\n", "Datei", "MB", "Start s", "+MB", "Lesen s", "Ergebnis");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s  %s\n", "Datei", "MB", "Start s", "+MB", "Lesen s", "Host +s", "Host +MB",
+                "Ergebnis");
     for (const Form& f : formen) {
         const QString pfad = ordner + QStringLiteral("/%1.db").arg(QString::fromUtf8(f.name).replace(QLatin1Char(' '), QLatin1Char('_')));
         if (!QFileInfo::exists(pfad)) {
@@ -180,7 +278,13 @@ int main(int argc, char** argv)
         });
         if (grund.mb == 0)
             grund = s;
-        std::printf("%8.2f %8ld %8.2f  ", s.cpu, s.mb - grund.mb, l.cpu);
+        // Only a file the check lets through is used.
+        const Start h = PrüfeArtikeldatenbank(pfad).isEmpty() ? hoststart(pfad) : Start{};
+        std::printf("%8.2f %8ld %8.2f ", s.cpu, s.mb - grund.mb, l.cpu);
+        if (h.beantwortet)
+            std::printf("%8.2f %8ld  ", h.cpu - hostgrund.cpu, (h.maxRssKb - hostgrund.maxRssKb) / 1024);
+        else
+            std::printf("%8s %8s  ", "-", "-");
         const Programmordner p(pfad);
         imKind([&] { return starte(p.pfade); });
     }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 // Which files the program opens (off unless QT_LOGGING_RULES="kelvor.datenbank.debug=true").
@@ -148,9 +150,10 @@ bool abschirmen(const QSqlDatabase& db)
     return true;
 }
 
-// The condition under which a value of the column is none the program can read as its kind;
-// empty for a kind that takes anything.
-QString unbrauchbar(const QString& spalte, const Spaltenart& art)
+// The condition under which a value of the column is none the program can read as its kind (a
+// text of unsized kind longer than textHöchstens, when that is given); empty for a kind that
+// takes anything.
+QString unbrauchbar(const QString& spalte, const Spaltenart& art, int textHöchstens)
 {
     const auto zahl = [&spalte](double von, double bis) {
         return QStringLiteral("typeof(%1) NOT IN ('integer', 'real', 'null') OR %1 < %2 OR %1 > %3")
@@ -167,6 +170,8 @@ QString unbrauchbar(const QString& spalte, const Spaltenart& art)
     case Spaltentyp::Double: return zahl(-DBL_MAX, DBL_MAX);
     case Spaltentyp::Text: return keinText + QStringLiteral(" OR length(%1) > %2").arg(spalte).arg(art.laenge);
     case Spaltentyp::Memo:
+        return textHöchstens > 0 ? keinText + QStringLiteral(" OR length(%1) > %2").arg(spalte).arg(textHöchstens)
+                                 : keinText;
     case Spaltentyp::Datum: return keinText;
     case Spaltentyp::Unbekannt: break;
     }
@@ -188,8 +193,69 @@ QString lesebefund(const QSqlError& fehler, Abweisung& art)
         art = Abweisung::Vorübergehend;
         return DbVerbindung::Grund(fehler);
     }
+    // A schema SQLite itself would read, but with expressions deeper than this connection's
+    // limit: sound, and left as it is. SQLite reports it as a schema it cannot parse, with the
+    // name of the entry.
+    static const QRegularExpression zuTief(
+        QStringLiteral("malformed database schema \\((.*)\\) - Expression tree is too large"));
+    if (const QRegularExpressionMatch m = zuTief.match(fehler.databaseText()); m.hasMatch()) {
+        art = Abweisung::Bleibend;
+        return text(3350, {MaxAusdruckstiefe, Auszug(m.captured(1))});
+    }
     art = Abweisung::Inhalt;
     return text(2915, {fehler.text()});
+}
+
+bool zuGroß(const QSqlError& fehler)
+{
+    bool zahl = false;
+    return (fehler.nativeErrorCode().toInt(&zahl) & 0xff) == SQLITE_TOOBIG && zahl;
+}
+
+// The words that name a row of a table in a reason ("bei Artikel 40201") by the value of its
+// naming column; empty when the table names no rows.
+QString zeilenwort(const Schemaerwartung::Tabelle& t, const QVariant& wert)
+{
+    if (t.zeilenname.isEmpty() || wert.isNull())
+        return {};
+    const QString w = Auszug(wert.toString(), 20);
+    return t.artikel ? text(3352, {w}) : text(3353, {JetDialekt::Name(t.zeilenname), w});
+}
+
+// The naming column of a table as a value, for a query's select list (NULL when there is none).
+QString zeilenspalte(const Schemaerwartung::Tabelle& t)
+{
+    return t.zeilenname.isEmpty() ? QStringLiteral("NULL")
+                                  : QStringLiteral("substr(CAST(%1 AS TEXT), 1, 40)").arg(JetDialekt::Name(t.zeilenname));
+}
+
+// A value of the table longer than SQLite reads on this connection: the first column whose
+// reading fails, and the row it fails at (the one after the last row read). Empty when none
+// fails so.
+QString zuGroßerWert(const QSqlDatabase& db, const Schemaerwartung::Tabelle& t,
+                     const QList<QPair<QString, QString>>& spalten)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    for (const auto& [spalte, bedingung] : spalten) {
+        if (!q.exec(QStringLiteral("SELECT rowid, (%1) FROM %2 ORDER BY rowid").arg(bedingung, JetDialekt::Name(t.name))))
+            continue;
+        qint64 zuletzt = std::numeric_limits<qint64>::min();
+        while (q.next())
+            zuletzt = q.value(0).toLongLong();
+        if (!zuGroß(q.lastError()))
+            continue;
+        QVariant name;
+        if (q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > %3 ORDER BY rowid LIMIT 1")
+                       .arg(zeilenspalte(t), JetDialekt::Name(t.name))
+                       .arg(zuletzt))
+            && q.next())
+            name = q.value(0);
+        return text(3354, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), zeilenwort(t, name),
+                           VbVariant(qint64(MaxLänge))})
+            .replace(QStringLiteral("  "), QStringLiteral(" "));
+    }
+    return {};
 }
 
 // Conditions joined by OR as a balanced tree, so that many stay within the depth of an expression.
@@ -239,7 +305,7 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
     }
     // The expected tables and columns, found as SQLite finds the names of a query.
     struct Prüfung {
-        QString tabelle;
+        const Schemaerwartung::Tabelle* tabelle;
         QList<QPair<QString, QString>> spalten;  // name in the file, condition of an unusable value
     };
     QList<Prüfung> prüfungen;
@@ -259,7 +325,7 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
         art = Abweisung::Inhalt;
         if (vorhanden.isEmpty())
             return text(2986, {JetDialekt::Name(t.name)});
-        Prüfung p{t.name, {}};
+        Prüfung p{&t, {}};
         for (const auto& [spalte, erwartetArt] : t.spalten) {
             const QString& name = spalte;
             const auto gefunden = std::find_if(vorhanden.cbegin(), vorhanden.cend(), [&name](const auto& s) {
@@ -271,39 +337,74 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
             if (da.typ != erwartetArt.typ || da.laenge != erwartetArt.laenge)
                 return text(2988, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), gefunden->second,
                                    Spaltentypen::Deklaration(erwartetArt.typ, erwartetArt.laenge)});
-            if (const QString bedingung = unbrauchbar(JetDialekt::Name(spalte), erwartetArt); !bedingung.isEmpty())
+            const QString bedingung =
+                unbrauchbar(JetDialekt::Name(spalte), erwartetArt, t.textlängen.value(spalte, erwartet.textHöchstens));
+            if (!bedingung.isEmpty())
                 p.spalten.append({spalte, bedingung});
         }
         prüfungen.append(p);
+    }
+    // The rows of each table, counted no further than one beyond the bound.
+    if (erwartet.zeilenHöchstens > 0) {
+        for (const Schemaerwartung::Tabelle& t : erwartet.tabellen) {
+            if (!q.exec(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)")
+                            .arg(JetDialekt::Name(t.name))
+                            .arg(erwartet.zeilenHöchstens + 1))
+                || !q.next())
+                return lesebefund(q.lastError(), art);
+            if (q.value(0).toLongLong() > erwartet.zeilenHöchstens) {
+                art = Abweisung::Bleibend;
+                return text(3355, {JetDialekt::Name(t.name), VbVariant(erwartet.zeilenHöchstens)});
+            }
+        }
     }
     // The values: one pass over each table for all its columns; only for a table that holds an
     // unusable value one more to show it.
     for (const Prüfung& p : prüfungen) {
         if (p.spalten.isEmpty())
             continue;
+        const Schemaerwartung::Tabelle& t = *p.tabelle;
         QStringList bedingungen, fälle;
         for (const auto& [spalte, bedingung] : p.spalten) {
             fälle << QStringLiteral("WHEN %1 THEN %2").arg(bedingung).arg(bedingungen.size());
             bedingungen << bedingung;
         }
+        const auto wertZuGroß = [&](const QSqlError& fehler) {
+            art = Abweisung::Inhalt;
+            const QString befund = zuGroß(fehler) ? zuGroßerWert(db, t, p.spalten) : QString();
+            return befund.isEmpty() ? lesebefund(fehler, art) : befund;
+        };
         if (!q.exec(QStringLiteral("SELECT CASE %1 END FROM %2 WHERE %3 LIMIT 1")
-                        .arg(fälle.join(QLatin1Char(' ')), JetDialekt::Name(p.tabelle),
+                        .arg(fälle.join(QLatin1Char(' ')), JetDialekt::Name(t.name),
                              oder(bedingungen, 0, bedingungen.size()))))
-            return lesebefund(q.lastError(), art);
+            return wertZuGroß(q.lastError());
         if (!q.next()) {
             if (q.lastError().isValid())
-                return lesebefund(q.lastError(), art);
+                return wertZuGroß(q.lastError());
             continue;
         }
         const auto& [spalte, bedingung] = p.spalten.at(qBound(0, q.value(0).toInt(), int(p.spalten.size()) - 1));
-        if (!q.exec(QStringLiteral("SELECT typeof(%1), %1 FROM %2 WHERE %3 LIMIT 1")
-                        .arg(JetDialekt::Name(spalte), JetDialekt::Name(p.tabelle), bedingung))
+        if (!q.exec(QStringLiteral("SELECT typeof(%1), substr(%1, 1, 100), length(%1), %2 FROM %3 WHERE %4 LIMIT 1")
+                        .arg(JetDialekt::Name(spalte), zeilenspalte(t), JetDialekt::Name(t.name), bedingung))
             || !q.next())
-            return lesebefund(q.lastError(), art);
+            return wertZuGroß(q.lastError());
         const QString typ = q.value(0).toString();
-        const QString wert = typ == QLatin1String("blob") ? QStringLiteral("BLOB") : Auszug(q.value(1).toString());
         art = Abweisung::Inhalt;
-        return text(2989, {JetDialekt::Name(spalte), JetDialekt::Name(p.tabelle), wert});
+        // A text, only too long for its column.
+        const QString& name = spalte;
+        const auto erwartetArt =
+            std::find_if(t.spalten.cbegin(), t.spalten.cend(), [&name](const auto& s) { return s.first == name; });
+        const int höchstens = erwartetArt == t.spalten.cend()                    ? 0
+                              : erwartetArt->second.typ == Spaltentyp::Text ? erwartetArt->second.laenge
+                              : erwartetArt->second.typ == Spaltentyp::Memo
+                                  ? t.textlängen.value(spalte, erwartet.textHöchstens)
+                                  : 0;
+        if (typ == QLatin1String("text") && höchstens > 0 && q.value(2).toLongLong() > höchstens)
+            return text(3351, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), zeilenwort(t, q.value(3)),
+                               VbVariant(q.value(2).toLongLong()), höchstens})
+                .replace(QStringLiteral("  "), QStringLiteral(" "));
+        const QString wert = typ == QLatin1String("blob") ? QStringLiteral("BLOB") : Auszug(q.value(1).toString());
+        return text(2989, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), wert});
     }
     return {};
 }
@@ -339,19 +440,26 @@ Schemaumfang schemaumfang(const QString& pfad)
     if (seitengröße < 512 || seitengröße > 65536 || (seitengröße & (seitengröße - 1)) != 0 || k[20] > seitengröße - 480)
         return Schemaumfang::Unlesbar;
     // The pages of the schema's b-tree from page 1 on, each at most once; a tree of more pages than
-    // the bound has entries can hold no sound schema within it.
+    // the bound has entries can hold no sound schema within it. A page is counted when it is first
+    // named, so that no page's list of children grows the queue beyond the bound; a page named
+    // twice is damage.
     const qint64 seitenHöchstens = 2 * qint64(DbVerbindung::MaxSchemaeinträge);
-    QList<quint64> offen{1};
-    QSet<quint64> gesehen;
+    QList<quint64> offen;
+    QSet<quint64> bekannt;
+    const auto vormerken = [&](quint64 nr) -> std::optional<Schemaumfang> {
+        if (nr == 0 || bekannt.contains(nr))
+            return Schemaumfang::Unlesbar;
+        bekannt.insert(nr);
+        offen.append(nr);
+        if (bekannt.size() > seitenHöchstens)
+            return Schemaumfang::ZuGroß;
+        return std::nullopt;
+    };
+    vormerken(1);
     qint64 einträge = 0, bytes = 0;
     QByteArray seite;
     while (!offen.isEmpty()) {
         const quint64 nr = offen.takeLast();
-        if (nr == 0 || gesehen.contains(nr))
-            return Schemaumfang::Unlesbar;
-        gesehen.insert(nr);
-        if (gesehen.size() > seitenHöchstens)
-            return Schemaumfang::ZuGroß;
         if (!datei.seek(qint64(nr - 1) * qint64(seitengröße)))
             return Schemaumfang::Unlesbar;
         seite = datei.read(qint64(seitengröße));
@@ -368,13 +476,15 @@ Schemaumfang schemaumfang(const QString& pfad)
         if (zeigerAb + 2 * zellen > seitengröße)
             return Schemaumfang::Unlesbar;
         if (!blatt)
-            offen.append(zahlAus(s + kopfAb + 8, 4));
+            if (const auto befund = vormerken(zahlAus(s + kopfAb + 8, 4)))
+                return *befund;
         for (quint64 i = 0; i < zellen; ++i) {
             const quint64 zelle = zahlAus(s + zeigerAb + 2 * i, 2);
             if (zelle + 4 > seitengröße)
                 return Schemaumfang::Unlesbar;
             if (!blatt) {
-                offen.append(zahlAus(s + zelle, 4));
+                if (const auto befund = vormerken(zahlAus(s + zelle, 4)))
+                    return *befund;
                 continue;
             }
             // The size of the entry's content, a variable-length number (the first of its cell).
@@ -799,8 +909,11 @@ Schemaerwartung SchemaAusDdl(const QString& ddl)
         if (h && sqlite3_exec(h, ddl.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
-            while (q.next())
-                schema.tabellen.append({q.value(0).toString(), {}});
+            while (q.next()) {
+                Schemaerwartung::Tabelle t;
+                t.name = q.value(0).toString();
+                schema.tabellen.append(t);
+            }
             for (Schemaerwartung::Tabelle& t : schema.tabellen) {
                 q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
                 q.bindValue(0, t.name);

@@ -17,13 +17,23 @@ class Instanzsperre;
 
 // What a database file from outside must hold: each table named, with each column named and
 // its kind (a column of kind Unbekannt is only required to exist). Every value of a named column
-// must be one the program can read as that kind.
+// must be one the program can read as that kind, a text of unsized kind at most as long as its
+// column allows, and no table may hold more rows than allowed.
 struct Schemaerwartung {
     struct Tabelle {
         QString name;
         QList<QPair<QString, Spaltenart>> spalten;
+        // The most characters of a text in a column (by its name as in spalten) whose kind has no
+        // size of its own; a column not named takes textHöchstens.
+        QHash<QString, int> textlängen;
+        // The column whose value names a row in a reason, and whether that value is an article
+        // number; empty: rows are not named.
+        QString zeilenname;
+        bool artikel = false;
     };
     QList<Tabelle> tabellen;
+    int textHöchstens = 0;        // 0: any length
+    qint64 zeilenHöchstens = 0;   // rows of each expected table; 0: any number
 };
 
 // The tables and columns, with their kinds, that the CREATE TABLE statements of ddl define.
@@ -94,8 +104,9 @@ public:
     static constexpr int Prüfaufrufe = 30'000;
     // The schema of a file from outside: at most this many entries (tables, indexes ...) and
     // bytes of their stored text, counted from the file's pages before SQLite reads it.
-    static constexpr int MaxSchemaeinträge = 5'000;
-    static constexpr qint64 MaxSchemabytes = qint64(2) << 20;
+    // Each connection parses the schema anew, at some 1 s per MB of its text.
+    static constexpr int MaxSchemaeinträge = 1'000;
+    static constexpr qint64 MaxSchemabytes = qint64(256) << 10;
     // The calls in the statement that runs, or last ran, on this thread.
     static qint64 Fortschrittsaufrufe();
     // The calls in every statement on this thread so far.

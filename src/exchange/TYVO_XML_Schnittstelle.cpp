@@ -17,6 +17,7 @@
 #include "data/Kennwort.h"
 #include "data/datenbank.h"
 #include "design/heating/GlobDatenHeizung.h"
+#include "projects/ArtikeldatenEinlesen.h"
 
 // Why an exchange file could not be read (off unless QT_LOGGING_RULES="kelvor.austausch.debug=true").
 Q_LOGGING_CATEGORY(lcAustausch, "kelvor.austausch", QtWarningMsg)
@@ -243,7 +244,27 @@ XML_Tools::Umfang TYVO_XML_Schnittstelle::Antwortumfang(const XML_Tools& x)
         for (pugi::xml_node zeile : korb.children("Warenkorbzeile"))
             u -= x.Knotenumfang(zeile);
     u += Antwortreserve;
+    u += Artikelumfang(x);
     return u;
+}
+
+XML_Tools::Umfang TYVO_XML_Schnittstelle::Artikelumfang(const XML_Tools& x)
+{
+    // The characters of one line: article number and short text, the long text with its line
+    // ends doubled and wrapped (at most one more break per character), the break before the
+    // dimension line and that line (its mask filled with its values).
+    constexpr qint64 zeichen =
+        2 * qint64(MaxKurztextZeichen) + 4 * qint64(MaxLangtextZeichen) + 2 + 2 * qint64(MaxDimensionstextZeichen);
+    // The costliest character as this file writes it: escaped, or as a reference where the
+    // encoding has no byte for it.
+    XML_Tools::Umfang zeile;
+    for (const QString& c : {QStringLiteral("&"), QStringLiteral("\r"), QString(QChar(0xFFFD)),
+                             QString::fromUcs4(U"\U0010FFFF", 1)}) {
+        const XML_Tools::Umfang u = x.Textumfang(c.repeated(zeichen));
+        if (u.bytes > zeile.bytes)
+            zeile = u;
+    }
+    return {zeile.bytes * MaxKorbzeilen, zeile.marken * MaxKorbzeilen, zeile.zuweisungen * MaxKorbzeilen};
 }
 
 bool TYVO_XML_Schnittstelle::AntwortPasst(XML_Tools& x, const XML_Tools::Umfang& antwort)

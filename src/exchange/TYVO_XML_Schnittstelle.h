@@ -39,6 +39,15 @@ public:
     // Room an exchange file must leave for the answer, far above what an answer adds: general
     // data, the changed values, seven baskets.
     static constexpr XML_Tools::Umfang Antwortreserve{qint64(1) << 20, 10000, 10000};
+    // The most lines the baskets of one answer hold: a vessel or automat with its add-on vessels
+    // (5), automat accessories (8), per heat generator (6) a vessel, a safety valve, an expansion
+    // trap, a cap valve, an intermediate vessel, a dirt separator with its insulation (or these
+    // two once for all) and three venting rows, and the central cap valves, make-up with system
+    // separator and intermediate vessel (5).
+    static constexpr int MaxKorbzeilen = 5 + 8 + 6 * 10 + 5;
+    // What the article data can add to the answer at most in this file's encoding: the texts of
+    // every basket line at the bounds of the article database's texts.
+    static XML_Tools::Umfang Artikelumfang(const XML_Tools& x);
 
     TyvoProjektadresse Projektadresse() const override;
     void SetzeProjektID(const QString& projektId) override;
@@ -84,6 +93,7 @@ private:
 
     std::array<XmlFragment, AnzahlKörbe> m_körbe;
     bool m_korbFehler = false;
+    int m_korbzeilen = 0;  // written by the running ErzeugeWarenkorb
     datenbank* m_artikelDB = nullptr;   // open only while the baskets are made
     datenbank* m_dimensionDB = nullptr;
 };

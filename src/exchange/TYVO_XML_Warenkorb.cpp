@@ -104,6 +104,7 @@ QString TYVO_XML_Schnittstelle::TypBezeichnungText(int art)
 bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
 {
     m_korbFehler = false;
+    m_korbzeilen = 0;
     m_körbe = {};
     const Programmzustand& z = zustand();
     datenbank artikelDB;
@@ -248,6 +249,9 @@ void TYVO_XML_Schnittstelle::SchreibeWarenkorbzeile(int korb, int16_t anzahl, co
 {
     if (Leer(artikel) || korb < 1 || korb > AnzahlKörbe || !m_artikelDB || !m_dimensionDB)
         return;
+    // The answer's room for article data was counted for this many lines.
+    ++m_korbzeilen;
+    Q_ASSERT(m_korbzeilen <= MaxKorbzeilen);
     QString kurztext;
     QString langtext;
     QString titelgruppe = QStringLiteral("0");

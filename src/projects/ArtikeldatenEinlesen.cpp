@@ -53,7 +53,29 @@ const Schemaerwartung& Artikelschema()
     static const Schemaerwartung schema = [] {
         Q_INIT_RESOURCE(kelvor_texte);
         QFile ddl(QStringLiteral(":/artikel/10_schema.sql"));
-        return ddl.open(QIODevice::ReadOnly) ? SchemaAusDdl(QString::fromUtf8(ddl.readAll())) : Schemaerwartung{};
+        Schemaerwartung s = ddl.open(QIODevice::ReadOnly) ? SchemaAusDdl(QString::fromUtf8(ddl.readAll())) : Schemaerwartung{};
+        s.textHöchstens = MaxKurztextZeichen;
+        s.zeilenHöchstens = MaxArtikeltabellenZeilen;
+        const QStringList artikelspalten = {QStringLiteral("arArtikelnr"), QStringLiteral("artikelnr"),
+                                            QStringLiteral("Art Nr"), QStringLiteral("ArtNr"), QStringLiteral("Artikelnr")};
+        for (Schemaerwartung::Tabelle& t : s.tabellen) {
+            for (const auto& spalte : t.spalten)
+                if (artikelspalten.contains(spalte.first) && t.zeilenname.isEmpty()) {
+                    t.zeilenname = spalte.first;
+                    t.artikel = true;
+                }
+            if (t.zeilenname.isEmpty() && !t.spalten.isEmpty())
+                t.zeilenname = t.spalten.first().first;
+        }
+        const QPair<const char*, const char*> texte[] = {
+            {"LANGTEXTE", "ltText"}, {"EINFUEGETEXTE", "etText"}, {"DIMENSIONSTEXTE", "diTextzeile"}};
+        for (const auto& [tabelle, spalte] : texte)
+            for (Schemaerwartung::Tabelle& t : s.tabellen)
+                if (t.name == QLatin1String(tabelle))
+                    t.textlängen.insert(QString::fromLatin1(spalte), t.name == QLatin1String("LANGTEXTE")
+                                                                        ? MaxLangtextZeichen
+                                                                        : MaxDimensionstextZeichen);
+        return s;
     }();
     return schema;
 }

@@ -11,8 +11,18 @@ struct Datenpfade;
 // when the chosen file has another name, a message naming the reason when the file is no
 // usable article database or the copy failed. True when the article database was replaced.
 bool ArtikeldatenEinlesen();
+// The most characters of a text in the article database, by what its column is for: long texts
+// (LANGTEXTE), the masks and values of dimension lines (EINFUEGETEXTE, DIMENSIONSTEXTE), and
+// every other text (short texts, names, article numbers). The shipped data hold at most 196, 40
+// and 60; the pages, reports and answers are laid out for these bounds.
+constexpr int MaxLangtextZeichen = 1000;
+constexpr int MaxDimensionstextZeichen = 100;
+constexpr int MaxKurztextZeichen = 100;
+// The most rows of each table of the article database; the shipped one has at most 427.
+constexpr qint64 MaxArtikeltabellenZeilen = 5000;
 // The tables and columns of the article database as the program reads them: those of the
-// schema it ships with.
+// schema it ships with, each text bounded by what its column is for, each table by its rows; a
+// row is named by its article number, else by its first column.
 const Schemaerwartung& Artikelschema();
 // The largest article database the program reads in or starts with.
 constexpr qint64 MaxArtikeldatenbankBytes = qint64(64) << 20;

@@ -27,6 +27,7 @@
 
 #include "ProjekteFixture.h"
 #include "data/DbVerbindung.h"
+#include "data/JetDialekt.h"
 #include "data/Kennwort.h"
 #include "data/Projektdatenbankpruefung.h"
 #include "projects/ArtikeldatenEinlesen.h"
@@ -370,10 +371,8 @@ const QStringList EndloseSicht = {
                    "SELECT '%1' AS Pruefwert FROM r WHERE n < 0").arg(Kennwort::Pruefwert(Kennwort::Artikeldatenbank))};
 const QStringList MwStAlsWort = {QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 'neunzehn'")};
 
-// Sound rows that the check reads column by column, in two tables, so many that each table's pass
-// costs about three quarters of the check's budget (some 370 and 200 steps a row) and both
-// together more than it: neither one statement nor the schema reaches a bound, only the whole
-// check does.
+// Sound rows in two tables, so many that each table's pass of the check would cost about three
+// quarters of its budget (some 370 and 200 steps a row): their count is refused before.
 const QStringList GroßeTabellen = {
     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
                    "INSERT INTO Speicher_Leistung ([Art Gruppe], Nenninhalt, Vorlauftemperatur, Speichertemperatur) "
@@ -401,6 +400,70 @@ const QStringList GeteilteWurzel = {
                    "INSERT INTO sqlite_master SELECT 'table', 'T' || i, 'T' || i, "
                    "(SELECT rootpage FROM sqlite_master WHERE name = 'Waehrung'), "
                    "'CREATE TABLE T' || i || ' (Waehrungskürzel TEXT, [MwStSatz in Prozent] REAL)' FROM n")};
+
+// One article's short text of the given length.
+QStringList kurztext(qint64 zeichen)
+{
+    return {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = printf('%.*c', %1, 'x') WHERE arArtikelnr = '17791'")
+                .arg(zeichen)};
+}
+
+// Every long text of the given length.
+QStringList langtexte(qint64 zeichen)
+{
+    return {QStringLiteral("UPDATE LANGTEXTE SET ltText = printf('%.*c', %1, '&')").arg(zeichen)};
+}
+
+// Tables whose columns have long DEFAULT expressions, kb KB of schema text in all: each
+// connection parses them anew.
+QStringList vorgaben(int kb)
+{
+    QStringList sql;
+    const QString spalte = QStringLiteral("c%1 TEXT DEFAULT ('") + QString(1000, QLatin1Char('x')) + QStringLiteral("')");
+    for (int t = 0; t * 100 < kb; ++t) {
+        QStringList spalten;
+        for (int c = 0; c < 100; ++c)
+            spalten << spalte.arg(c);
+        sql << QStringLiteral("CREATE TABLE Vorgabe%1 (%2)").arg(t).arg(spalten.join(QStringLiteral(", ")));
+    }
+    return sql;
+}
+
+// A table whose CHECK expression is deeper than the program's connections parse (a sum of 150
+// terms is a tree 150 deep), made over a connection with SQLite's own, higher limit: a sound file.
+const QStringList TiefeAusdrücke = {
+    QStringLiteral("CREATE TABLE Tief (x INTEGER CHECK (x%1 > 0))").arg(QStringLiteral(" + 1").repeated(150))};
+
+// A schema whose b-tree names more pages than the bound: page 1 an interior page with 9000
+// children, none of them in the file. Only counting the pages named, not those visited, stops
+// before the queue holds them all.
+void schlangenbombe(const QString& pfad)
+{
+    roh(pfad, QStringLiteral("PRAGMA page_size = 65536; VACUUM;"));
+    constexpr int Seite = 65536, Kopf = 100, Zellen = 9000, Inhalt = Seite - 5 * Zellen;
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray seite = f.read(Seite);
+    ASSERT_EQ(seite.size(), Seite);
+    const auto zahl = [&seite](int ab, quint32 wert, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i, wert >>= 8)
+            seite[ab + i] = char(wert & 0xff);
+    };
+    seite[Kopf] = char(0x05);  // an interior page of a table's b-tree
+    zahl(Kopf + 1, 0, 2);
+    zahl(Kopf + 3, Zellen, 2);
+    zahl(Kopf + 5, Inhalt, 2);
+    seite[Kopf + 7] = 0;
+    zahl(Kopf + 8, 2, 4);  // the right-most child
+    for (int i = 0; i < Zellen; ++i) {
+        zahl(Kopf + 12 + 2 * i, quint32(Inhalt + 5 * i), 2);
+        zahl(Inhalt + 5 * i, quint32(3 + i), 4);
+        seite[Inhalt + 5 * i + 4] = char(0x01);  // the key, a varint
+    }
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(seite), Seite);
+    ASSERT_TRUE(f.resize(Seite));
+}
 
 struct Fall {
     const char* name;
@@ -501,7 +564,25 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
     };
     // The user's article database is the crafted one.
     const auto alsEigene = [&](const QString& artikeldatei) { ASSERT_TRUE(QFile::copy(artikeldatei, eigene)); };
-    const QString zuAufwendig = anfang(3250);
+    // The reason for a text too long for its column names the table, column and article.
+    const auto zuLang = [](const char* spalte, const char* tabelle, const QString& zeile, qint64 zeichen, int höchstens) {
+        return FormatText(text(3351), {JetDialekt::Name(QString::fromLatin1(spalte)), JetDialekt::Name(QString::fromLatin1(tabelle)), zeile,
+                                       VbVariant(zeichen), höchstens});
+    };
+    const QString artikel17791 = FormatText(text(3352), {QStringLiteral("17791")});
+    const QString kurztextZuLang = zuLang("arKurztext1", "ARTIKEL", artikel17791, MaxKurztextZeichen + 1, MaxKurztextZeichen);
+    const QString langtextZuLang = zuLang("ltText", "LANGTEXTE", FormatText(text(3353), {QStringLiteral("[ltLangtextnr]"), 1}),
+                                          MaxLangtextZeichen + 1, MaxLangtextZeichen);
+    const QString überSqliteGrenze =
+        FormatText(text(3354), {QStringLiteral("[arKurztext1]"), QStringLiteral("[ARTIKEL]"), artikel17791, 4000000});
+    const QString zuTief = anfang(3350);
+    const QString gefäßeZuViele =
+        FormatText(text(3355), {QStringLiteral("[Grunddaten Gefäße]"), VbVariant(MaxArtikeltabellenZeilen)});
+    const QString zuVieleZeilen = FormatText(text(3355), {QStringLiteral("[LANGTEXTE]"), VbVariant(MaxArtikeltabellenZeilen)});
+    const QStringList zeilenÜberDerGrenze = {
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO LANGTEXTE (ltLangtextnr, ltText) SELECT 1000 + i, 'Text' FROM n")
+            .arg(MaxArtikeltabellenZeilen)};
     const QString schemaZuGroß = anfang(3251);
     const QString größerAls = anfang(2967);
 
@@ -518,9 +599,38 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
          eingelesenAbgewiesen(QStringLiteral("[Waehrungskürzel]"))},
         {"MwSt als Wort", Vorgang::ArtikelStart, MwStAlsWort, alsEigene,
          startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"))},
+        // Texts by what their columns are for: up to the bound used, beyond it refused with the
+        // article named.
+        {"Kurztext an der Grenze", Vorgang::Einlesen, kurztext(MaxKurztextZeichen), {}, eingelesen},
+        {"Kurztext über der Grenze", Vorgang::Einlesen, kurztext(MaxKurztextZeichen + 1), {},
+         eingelesenAbgewiesen(kurztextZuLang)},
+        {"Kurztext über der Grenze", Vorgang::ArtikelStart, kurztext(MaxKurztextZeichen + 1), alsEigene,
+         startMitAusgelieferter(kurztextZuLang)},
+        {"Langtexte an der Grenze", Vorgang::ArtikelStart, langtexte(MaxLangtextZeichen), alsEigene, mitEigener},
+        {"Langtexte über der Grenze", Vorgang::Einlesen, langtexte(MaxLangtextZeichen + 1), {},
+         eingelesenAbgewiesen(langtextZuLang)},
+        {"Kurztext länger als SQLite liest", Vorgang::Einlesen, kurztext(4000001), {},
+         eingelesenAbgewiesen(überSqliteGrenze)},
+        {"Kurztext länger als SQLite liest", Vorgang::ArtikelStart, kurztext(4000001), alsEigene,
+         startMitAusgelieferter(überSqliteGrenze)},
+        // Sound, but beyond what the program reads: said so, and at start left to the user.
+        {"tiefe Ausdrücke", Vorgang::Einlesen, TiefeAusdrücke, {}, eingelesenAbgewiesen(zuTief)},
+        {"tiefe Ausdrücke", Vorgang::ArtikelStart, TiefeAusdrücke, alsEigene, startOhneEigene(3253, zuTief)},
+        {"mehr Zeilen als erlaubt", Vorgang::Einlesen, zeilenÜberDerGrenze, {}, eingelesenAbgewiesen(zuVieleZeilen)},
+        {"mehr Zeilen als erlaubt", Vorgang::ArtikelStart, zeilenÜberDerGrenze, alsEigene,
+         startOhneEigene(3253, zuVieleZeilen)},
+        {"Schemaseiten mit zu vielen Kindern", Vorgang::Einlesen, {}, schlangenbombe, eingelesenAbgewiesen(anfang(3251))},
+        {"Schemaseiten mit zu vielen Kindern", Vorgang::ArtikelStart, {},
+         [&](const QString& artikeldatei) {
+             schlangenbombe(artikeldatei);
+             alsEigene(artikeldatei);
+         },
+         startOhneEigene(3253, anfang(3251))},
+        {"Schemaseiten mit zu vielen Kindern", Vorgang::ProjektStart, {}, [&](const QString&) { schlangenbombe(db); },
+         projekteUnverändert(anfang(3251))},
         // Too costly or too large: refused within the bounds, said so, and at start left to the user.
-        {"große Tabellen", Vorgang::Einlesen, GroßeTabellen, {}, eingelesenAbgewiesen(zuAufwendig)},
-        {"große Tabellen", Vorgang::ArtikelStart, GroßeTabellen, alsEigene, startOhneEigene(3253, zuAufwendig)},
+        {"große Tabellen", Vorgang::Einlesen, GroßeTabellen, {}, eingelesenAbgewiesen(gefäßeZuViele)},
+        {"große Tabellen", Vorgang::ArtikelStart, GroßeTabellen, alsEigene, startOhneEigene(3253, gefäßeZuViele)},
         {"mehr Tabellen als das Schema haben darf", Vorgang::Einlesen, {},
          [&](const QString& artikeldatei) { leereTabellen(artikeldatei, ZuVieleTabellen); }, eingelesenAbgewiesen(schemaZuGroß)},
         {"mehr Tabellen als das Schema haben darf", Vorgang::ArtikelStart, {},
@@ -538,6 +648,7 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
              alsEigene(artikeldatei);
          },
          mitEigener},
+        {"Schema aus 300 KB DEFAULT-Ausdrücken", Vorgang::Einlesen, vorgaben(300), {}, eingelesenAbgewiesen(schemaZuGroß)},
         {"150000 Tabellen auf einer Wurzelseite", Vorgang::Einlesen, GeteilteWurzel, {}, eingelesenAbgewiesen(schemaZuGroß)},
         {"150000 Tabellen auf einer Wurzelseite", Vorgang::ArtikelStart, GeteilteWurzel, alsEigene,
          startOhneEigene(3253, schemaZuGroß)},

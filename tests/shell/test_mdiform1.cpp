@@ -12,6 +12,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/ModalSchliesser.h"
 #include "support/FalscherDialog.h"
+#include "projects/ArtikeldatenEinlesen.h"
 #include "base/DruckerSeam.h"
 #include "output/schematic/forms/DXFMaker.h"
 #include "support/TransferProtokoll.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -630,6 +633,81 @@ TEST_F(HauptfensterTest, CompactionFromTheMenuReplacesTheDatabase)
         QSqlDatabase::removeDatabase(QStringLiteral("mdi_kompakt"));
         fenster.reset();
         ASSERT_TRUE(QFile::remove(pfad));
+    }
+}
+
+// New article data from the menu: a file that is refused says why, as at the start, and the
+// article database in use stays as it was.
+TEST_F(HauptfensterTest, NewArticleDataFromTheMenuSayWhyAFileIsRefused)
+{
+    FalscherDialog dateiwahl;
+    const QString neu = dir.filePath(QStringLiteral("neu/Artikeld.db"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(neu).path()));
+    const auto kopie = [&neu](const QString& sql) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), neu));
+        QFile::setPermissions(neu, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mdi_artikel"));
+            d.setDatabaseName(neu);
+            ASSERT_TRUE(d.open());
+            QSqlQuery q(d);
+            EXPECT_TRUE(sql.isEmpty() || q.exec(sql)) << sql.toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("mdi_artikel"));
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> machen;
+        int grund;  // the text the reason begins with
+    };
+    const Fall fälle[] = {
+        {"größer als erlaubt",
+         [&] {
+             kopie({});
+             ASSERT_TRUE(QFile(neu).resize(MaxArtikeldatenbankBytes + 1));
+         },
+         2967},
+        {"keine Datenbank",
+         [&] {
+             QFile f(neu);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'k'));
+         },
+         2915},
+        {"Kurztext zu lang",
+         [&] {
+             kopie(QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = printf('%.*c', 5000, 'x') WHERE arArtikelnr = '17791'"));
+         },
+         3351},
+    };
+    MDIForm1& f = Bereit();
+    ASSERT_TRUE(f.MLesenArtDaten->isEnabled());
+    const QString artikeldatenbank = zustand().Artikel_Data_Source;
+    QFile alt(artikeldatenbank);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    const QByteArray vorher = alt.readAll();
+    alt.close();
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(neu);
+        fall.machen();
+        dateiwahl.antwort = QDir::toNativeSeparators(neu);
+        recorder.leeren();
+        {
+            ModalSchliesser schliesser;
+            f.MLesenArtDaten->trigger();
+            EXPECT_EQ(schliesser.geöffnet, QStringList{QStringLiteral("LadenArtDat")});
+        }
+        ASSERT_EQ(recorder.boxen.size(), 1);
+        const QString text = recorder.boxen.first().text;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(neu))) << text.toStdString();
+        QString grund = LadeText(fall.grund);
+        grund.truncate(grund.indexOf(QLatin1Char('%')));
+        EXPECT_TRUE(text.contains(grund)) << text.toStdString();
+        EXPECT_EQ(zustand().Artikel_Data_Source, artikeldatenbank);
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), vorher);
+        alt.close();
     }
 }
 

@@ -1,0 +1,42 @@
+// The answer's room for what the article data add to it (the baskets' texts at the bounds of the
+// article database) is counted before anything is read, so that no answer is refused after the
+// design because of the article data.
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "Austauschdatei.h"
+#include "exchange/TYVO_XML_Schnittstelle.h"
+
+namespace {
+
+constexpr qint64 KiB = qint64(1) << 10;
+
+class AntwortArtikeldaten : public Austauschdateitest {};
+
+}  // namespace
+
+// Double quotes in a single-quoted attribute grow sixfold in the answer. 10.4 MiB of them leave
+// room for the answer's own elements (1 MiB), not for the baskets' article texts as well (some
+// 1.6 MiB in a UTF-8 file); 10.1 MiB leave room for both.
+TEST_F(AntwortArtikeldaten, RaumFürDieArtikeltexteWirdVorDemLesenGezählt)
+{
+    const QByteArray gültig = Vorlage("gueltig.xml");
+    struct Fall {
+        qint64 anführungszeichen;
+        bool gelesen;
+    };
+    for (const Fall f : {Fall{10 * 1024 * KiB + 410 * KiB, false}, Fall{10 * 1024 * KiB + 100 * KiB, true}}) {
+        SCOPED_TRACE(f.anführungszeichen);
+        QByteArray inhalt = gültig;
+        ASSERT_TRUE(inhalt.contains("<Klartext>"));
+        inhalt.replace("<Klartext>", "<Klartext a='" + QByteArray(f.anführungszeichen, '"') + "'>");
+        Schreiben(inhalt);
+        meldungen.leeren();
+        TYVO_XML_Schnittstelle lesen;
+        QString id;
+        QString fehler;
+        EXPECT_EQ(lesen.LesenAlleXMLDatenVonTyvo(1, id, fehler), f.gelesen) << fehler.left(300).toStdString();
+        EXPECT_TRUE(Datei() == inhalt);
+    }
+}
