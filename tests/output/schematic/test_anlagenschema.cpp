@@ -1,7 +1,9 @@
 // The drawings the order-file builder makes for designed plants of each type, as the user gets
 // them: in the window, on paper and in the DXF file. Every pipe end meets a pipe or a symbol's
 // connection point, the colours are the same in the window, on paper and in the file, nothing
-// touches the frame, a safety valve is drawn where the plant has one, labels of one kind have one
+// touches the frame, a safety valve is drawn where the plant has one and nothing shuts it off from
+// what it protects, no line is written twice and no pipe lies on one of another colour, a system
+// separator has one inlet and one outlet, no pipe crosses a label, labels of one kind have one
 // size. The plants together draw every symbol the builder can write.
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -570,23 +573,31 @@ QStringList Deckungsfehler(const QList<Entity>& ents, qsizetype rahmenAb)
     return f;
 }
 
-// A system separator (a yellow box with its diagonal) has one fresh-water inlet (green) and one
-// outlet in the system's colour (blue), which runs unbranched, blue all the way, to the one place
-// it feeds: a device, or a pipe it joins.
-QStringList Trennerfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+// The system separators: yellow boxes with their diagonal.
+QList<QRectF> Trennerkästen(const QList<Entity>& ents, qsizetype rahmenAb)
 {
-    QStringList f;
+    QList<QRectF> kästen;
     for (qsizetype t = 0; t < rahmenAb; ++t) {
         const Entity& kasten = ents[t];
         if (kasten.art != u"POLYLINE" || kasten.farbe != 2 || kasten.punkte.size() != 5)
             continue;
         const QRectF r = QRectF(kasten.punkte[0], kasten.punkte[2]).normalized();
-        const bool diagonale = std::any_of(ents.begin(), ents.begin() + rahmenAb, [&](const Entity& d) {
-            return d.art == u"LINE" && d.farbe == 2 && d.punkte.size() == 2 &&
-                   QRectF(d.punkte[0], d.punkte[1]).normalized() == r;
-        });
-        if (!diagonale)
-            continue;
+        if (std::any_of(ents.begin(), ents.begin() + rahmenAb, [&](const Entity& d) {
+                return d.art == u"LINE" && d.farbe == 2 && d.punkte.size() == 2 &&
+                       QRectF(d.punkte[0], d.punkte[1]).normalized() == r;
+            }))
+            kästen << r;
+    }
+    return kästen;
+}
+
+// A system separator has one fresh-water inlet (green) and one outlet in the system's colour
+// (blue), which runs unbranched, blue all the way, to the one place it feeds: a device, or a pipe
+// it joins.
+QStringList Trennerfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QStringList f;
+    for (const QRectF& r : Trennerkästen(ents, rahmenAb)) {
         const QString name = QStringLiteral("separator at %1 %2").arg(r.center().x()).arg(r.center().y());
         // where pipes meet the box's outline, and in which colour
         QList<QPair<QPointF, qsizetype>> seiten;
@@ -1030,6 +1041,9 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Absperrfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
+    // a separator for each automat's and each make-up unit's
+    EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa)\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
