@@ -40,9 +40,13 @@ KALTWASSER_X = 380
 DURCHFLUSS_X = 300
 # the open end of the water line of drinking-water and pressure-boosting plants, clear of the frame
 OFFENES_ENDE_X = 60
+# half the size of a system separator; the height of a modular automat's separator
+TRENNER_HALB, TRENNER_Y = 18, 10
 # where the devices of the lower row hang from the header
 GEFAESS_X, AUTOMAT_X = 175, 210
 ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
+# the generator's top edge and its safety valve on the flow just above it
+ERZEUGER_OBEN, SV_Y = 540, 596
 
 
 def zahl(v):
@@ -247,13 +251,14 @@ def anschlusskreis(s, x, y):
 def erzeuger(titel, innen, farbe=ROT):
     s = Symbol()
     oben_leitungen(s)
-    s.rechteck(140, 160, 440, 560, farbe=farbe)
-    s.linie(ERZEUGER_VORLAUF_X, 560, ERZEUGER_VORLAUF_X, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
+    s.rechteck(140, 160, 440, ERZEUGER_OBEN, farbe=farbe)
+    s.linie(ERZEUGER_VORLAUF_X, ERZEUGER_OBEN, ERZEUGER_VORLAUF_X, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
     s.linie(ERZEUGER_RUECKLAUF_X, 160, ERZEUGER_RUECKLAUF_X, RUECKLAUF_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    # the safety valve sits between the generator and its shut-off valve; below the safety valve
-    # and below the return's shut-off valve the lines leave room for cap valves
-    sicherheitsventil(s, ERZEUGER_VORLAUF_X, 625)
-    ventil(s, ERZEUGER_VORLAUF_X, 668, farbe=ROT, groesse=10)
+    # nothing can shut the safety valve off from the generator: it is the first thing on the
+    # flow, the shut-off valve sits above it with room for a cap valve between them; below the
+    # return's shut-off valve the return leaves room for a cap valve too
+    sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y)
+    ventil(s, ERZEUGER_VORLAUF_X, 682, farbe=ROT, groesse=10)
     ventil(s, ERZEUGER_RUECKLAUF_X, 110, farbe=BLAU)
     innen(s)
     s.text(150, 430, 505, titel)
@@ -332,9 +337,13 @@ def druckerhoehung():
     return s
 
 
-def sicherheit_klein(zeichne):
+def sicherheit_klein(zeichne, leitungen=False):
+    """A symbol that shares its upper-row block with others. The builder writes the generator
+    first in a generator's block and the venting first in the main circuit's block: those draw
+    the block's headers (leitungen), the rest only their own parts, so no header lies twice."""
     s = Symbol()
-    oben_leitungen(s)
+    if leitungen:
+        oben_leitungen(s)
     zeichne(s)
     return s
 
@@ -372,16 +381,16 @@ def einzelabsicherung(s):
 
 def kappenventile(anzahl):
     """Cap valves in the generator's own lines, which the generator of the block draws: in its
-    return, the second one in its flow."""
+    return, the second one in its flow above the safety valve's branch."""
     def zeichne(s):
         kappenventil(s, ERZEUGER_RUECKLAUF_X, 45)
         if anzahl > 1:
-            kappenventil(s, ERZEUGER_VORLAUF_X, 582)
+            kappenventil(s, ERZEUGER_VORLAUF_X, 634)
     return zeichne
 
 
 def keine_kappe(s):
-    """No cap valve: the header passes."""
+    """No cap valve: the lines pass."""
 
 
 def entlueftung(s):
@@ -533,14 +542,19 @@ def frischwasser(s):
 
 def nachspeisung(titel, zusatz, teile):
     """Make-up set above the header: inlet, devices on the line at y 450, a ZELTFL stub to the
-    right; its name in two lines below the line."""
+    right; its name in two lines below the line. The line carries drinking water up to the system
+    separator and the system's water after it, in the system's colour."""
     s = Symbol()
-    s.linie(20, NACHSPEISE_Y, 330, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
     frischwasser(s)
     s.text(0, 280, NACHSPEISE_Y + 80, "Frischwasser")
     x = 70
+    farbe = GRUEN
     for teil in teile:
-        teil(s, x)
+        if teil is n_trenner:
+            s.linie(20, NACHSPEISE_Y, x - TRENNER_HALB, NACHSPEISE_Y, farbe=GRUEN, ende=ANSCHLUSS)
+            s.linie(x + TRENNER_HALB, NACHSPEISE_Y, 330, NACHSPEISE_Y, layer="ZELTFL", farbe=BLAU, anfang=ANSCHLUSS)
+            farbe = BLAU
+        teil(s, x, farbe)
         x += 60
     # the unit's case around its devices
     s.rechteck(45, NACHSPEISE_Y - 32, x - 35, NACHSPEISE_Y + 32, farbe=GRUEN)
@@ -549,44 +563,47 @@ def nachspeisung(titel, zusatz, teile):
     return s
 
 
-def n_ventil(s, x):
-    ventil(s, x, NACHSPEISE_Y, senkrecht=False, farbe=GRUEN, groesse=14)
+def n_ventil(s, x, farbe):
+    ventil(s, x, NACHSPEISE_Y, senkrecht=False, farbe=farbe, groesse=14)
 
 
-def n_trenner(s, x):
-    s.rechteck(x - 18, NACHSPEISE_Y - 18, x + 18, NACHSPEISE_Y + 18, farbe=GELB)
-    s.linie(x - 18, NACHSPEISE_Y - 18, x + 18, NACHSPEISE_Y + 18, farbe=GELB)
+def trenner(s, x, y):
+    """A system separator centred at (x, y): a box with its diagonal."""
+    h = TRENNER_HALB
+    s.rechteck(x - h, y - h, x + h, y + h, farbe=GELB)
+    s.linie(x - h, y - h, x + h, y + h, farbe=GELB)
 
 
-def n_zaehler(s, x):
-    s.kreis(x, NACHSPEISE_Y, 16, farbe=GRUEN)
-    s.punkt(x, NACHSPEISE_Y, farbe=GRUEN)
+def n_trenner(s, x, farbe):
+    trenner(s, x, NACHSPEISE_Y)
 
 
-def n_magnet(s, x):
-    ventil(s, x, NACHSPEISE_Y, senkrecht=False, farbe=GRUEN, groesse=10)
-    s.rechteck(x - 8, NACHSPEISE_Y + 12, x + 8, NACHSPEISE_Y + 28, farbe=GRUEN)
+def n_zaehler(s, x, farbe):
+    s.kreis(x, NACHSPEISE_Y, 16, farbe=farbe)
+    s.punkt(x, NACHSPEISE_Y, farbe=farbe)
 
 
-def n_pumpe(s, x):
-    pumpe(s, x, NACHSPEISE_Y, r=16, farbe=GRUEN)
+def n_magnet(s, x, farbe):
+    ventil(s, x, NACHSPEISE_Y, senkrecht=False, farbe=farbe, groesse=10)
+    s.rechteck(x - 8, NACHSPEISE_Y + 12, x + 8, NACHSPEISE_Y + 28, farbe=farbe)
+
+
+def n_pumpe(s, x, farbe):
+    pumpe(s, x, NACHSPEISE_Y, r=16, farbe=farbe)
 
 
 def systemtrenner():
+    """The system separator of a modular automat, drawn in the automat's block below the header,
+    left of the automat's vessel: drinking water comes in from the left, the make-up water leaves
+    on the right, in the system's colour, into the vessel's side. It has no make-up line of its
+    own, so the drawing run joins nothing to it; its name stands under the automat's."""
     s = Symbol()
-    # beside the make-up devices of its block: the separator at the end of their line, fed from
-    # the same inlet, its name above the fresh-water label
-    s.linie(20, NACHSPEISE_Y, 330, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
-    frischwasser(s)
-    n_trenner(s, 305)
-    # on past the header into the vessel of the automat it belongs to, which stands in the same
-    # block (a second automat's separator has no make-up line of its own to feed), right of the
-    # make-up unit's labels
-    x = 347
-    s.linie(330, NACHSPEISE_Y, x, NACHSPEISE_Y, farbe=GRUEN)
-    s.linie(x, NACHSPEISE_Y, x, -220, farbe=GRUEN)
-    s.linie(x, -220, 270, -220, farbe=GRUEN, ende=ANSCHLUSS)
-    s.text(5, 345, NACHSPEISE_Y + 145, "Systemtrenner BA")
+    y, x = TRENNER_Y, 105
+    pfeil(s, 20, y, 1, 0, GRUEN)
+    s.linie(20, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    trenner(s, x, y)
+    s.linie(x + TRENNER_HALB, y, 150, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    s.text(5, 345, -520, "Systemtrenner BA")
     return s
 
 
@@ -696,8 +713,8 @@ def bibliothek():
         "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
         "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),
         "NoKappv.dxf": sicherheit_klein(keine_kappe),
-        "Entlueft.dxf": sicherheit_klein(entlueftung),
-        "Entlueft_NO.dxf": sicherheit_klein(ohne_entlueftung),
+        "Entlueft.dxf": sicherheit_klein(entlueftung, leitungen=True),
+        "Entlueft_NO.dxf": sicherheit_klein(ohne_entlueftung, leitungen=True),
         "AnbindOhneENA.dxf": sicherheit_klein(anbindung),
         "As.dxf": sicherheit_klein(schlammabscheider),
         "As_NO.dxf": sicherheit_klein(ohne_schlammabscheider),

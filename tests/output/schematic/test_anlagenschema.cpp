@@ -1,7 +1,9 @@
 // The drawings the order-file builder makes for designed plants of each type, as the user gets
 // them: in the window, on paper and in the DXF file. Every pipe end meets a pipe or a symbol's
 // connection point, the colours are the same in the window, on paper and in the file, nothing
-// touches the frame, a safety valve is drawn where the plant has one, labels of one kind have one
+// touches the frame, a safety valve is drawn where the plant has one and nothing shuts it off from
+// what it protects, no line is written twice and no pipe lies on one of another colour, a system
+// separator has one inlet and one outlet, no pipe crosses a label, labels of one kind have one
 // size. The plants together draw every symbol the builder can write.
 #include <gtest/gtest.h>
 
@@ -11,10 +13,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "base/DateiDialogSeam.h"
 #include "base/DruckerSeam.h"
@@ -41,6 +45,7 @@ struct Strich {
     QString text;
     double punkte = 0;
     QColor farbe;
+    QRectF fläche;  // text: where it stands, as the surface measures it
 };
 
 // Keeps every call in order and hands it on to the surface it is built on.
@@ -50,22 +55,22 @@ public:
     using Basis::Basis;
     void linie(QPointF von, QPointF bis, QColor farbe, double breite = 0) override
     {
-        striche.append({Strich::Linie, von, bis, 0, {}, 0, farbe});
+        striche.append({Strich::Linie, von, bis, 0, {}, 0, farbe, {}});
         Basis::linie(von, bis, farbe, breite);
     }
     void kreis(QPointF m, double r, QColor farbe) override
     {
-        striche.append({Strich::Kreis, m, m, r, {}, 0, farbe});
+        striche.append({Strich::Kreis, m, m, r, {}, 0, farbe, {}});
         Basis::kreis(m, r, farbe);
     }
     void bogen(QPointF m, double r, QColor farbe, double s, double e) override
     {
-        striche.append({Strich::Bogen, m, m, r, {}, 0, farbe});
+        striche.append({Strich::Bogen, m, m, r, {}, 0, farbe, {}});
         Basis::bogen(m, r, farbe, s, e);
     }
     void punkt(QPointF p, QColor farbe) override
     {
-        striche.append({Strich::Punkt, p, p, 0, {}, 0, farbe});
+        striche.append({Strich::Punkt, p, p, 0, {}, 0, farbe, {}});
         Basis::punkt(p, farbe);
     }
     void setzeSchrift(const QString& name, double punkte, bool fett) override
@@ -75,7 +80,8 @@ public:
     }
     void text(QPointF p, const QString& t, QColor farbe = Qt::black) override
     {
-        striche.append({Strich::Text, p, p, 0, t, m_punkte, farbe});
+        const QRectF fläche(p, QSizeF(Basis::textBreite(t), Basis::textHöhe(t)));
+        striche.append({Strich::Text, p, p, 0, t, m_punkte, farbe, fläche});
         Basis::text(p, t, farbe);
     }
     QList<Strich> striche;
@@ -434,6 +440,266 @@ bool KaltwasserUmgehtDasGefaess(const QList<Entity>& ents)
     return false;
 }
 
+// The centre of a valve: a closed bow tie of four corners whose diagonals cross there.
+std::optional<QPointF> Ventilmitte(const Entity& e)
+{
+    if (e.art != u"POLYLINE" || e.punkte.size() != 5 || QLineF(e.punkte[0], e.punkte[4]).length() > Toleranz)
+        return std::nullopt;
+    const QPointF m = (e.punkte[1] + e.punkte[2]) / 2;
+    if (QLineF(m, (e.punkte[3] + e.punkte[0]) / 2).length() > Toleranz || QLineF(e.punkte[0], e.punkte[2]).length() < 1)
+        return std::nullopt;
+    return m;
+}
+
+bool Kopf(const Entity& e)
+{
+    return e.marke[0] == u"Netz" || e.marke[1] == u"Netz";
+}
+
+// Nothing can shut a safety valve off from what it protects: from the point where the valve's
+// inlet leaves its pipe, along the pipes (not into the headers of the network, not through a
+// device) to every device reached, no valve sits in the way. The inlet is the horizontal pipe
+// whose device end lies nearest to the valve's label "SV".
+QStringList Absperrfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QList<QPointF> ventile;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (const auto m = Ventilmitte(ents[i]))
+            ventile << *m;
+    QStringList f;
+    for (qsizetype t = 0; t < rahmenAb; ++t) {
+        if (ents[t].art != u"TEXT" || ents[t].text != u"SV" || ents[t].punkte.isEmpty())
+            continue;
+        // the label's left end stands right or left of the valve's body
+        qsizetype einlass = -1;
+        double nächste = 150;
+        for (qsizetype i = 0; i < rahmenAb; ++i) {
+            const Entity& e = ents[i];
+            if (!Rohr(e) || e.marke[1] != u"Anschluss" || std::abs(e.punkte[0].y() - e.punkte[1].y()) > Toleranz)
+                continue;
+            const double d = std::abs(e.punkte[1].x() - ents[t].punkte[0].x());
+            if (d < nächste && std::abs(e.punkte[1].y() - ents[t].punkte[0].y()) < 40) {
+                nächste = d;
+                einlass = i;
+            }
+        }
+        if (einlass < 0) {
+            f << QStringLiteral("safety valve at %1 %2 without its inlet").arg(ents[t].punkte[0].x()).arg(ents[t].punkte[0].y());
+            continue;
+        }
+        const QPointF abzweig = ents[einlass].punkte[0];
+        // a way along the pipes and the valves on it so far
+        struct Schritt {
+            qsizetype rohr;
+            QPointF von;
+            QList<QPointF> ventile;
+        };
+        QList<Schritt> offen;
+        QSet<qsizetype> besucht{einlass};
+        for (qsizetype i = 0; i < rahmenAb; ++i)
+            if (i != einlass && Rohr(ents[i]) && Trifft(abzweig, ents[i])) {
+                offen << Schritt{i, abzweig, {}};
+                besucht << i;
+            }
+        int geräte = 0;
+        while (!offen.isEmpty()) {
+            const Schritt s = offen.takeLast();
+            const Entity& e = ents[s.rohr];
+            for (int k = 0; k < 2; ++k) {
+                const QPointF ende = e.punkte[k];
+                if (QLineF(s.von, ende).length() < Toleranz || e.marke[k] == u"Netz")
+                    continue;
+                QList<QPointF> auf = s.ventile;
+                for (const QPointF& v : ventile)
+                    if (Abstand(v, s.von, ende) < Toleranz)
+                        auf << v;
+                if (e.marke[k] == u"Anschluss") {
+                    ++geräte;
+                    for (const QPointF& v : auf)
+                        f << QStringLiteral("valve at %1 %2 between the safety valve at %3 %4 and the device at %5 %6")
+                                 .arg(v.x()).arg(v.y()).arg(abzweig.x()).arg(abzweig.y()).arg(ende.x()).arg(ende.y());
+                    continue;
+                }
+                // a header belongs to the network: the way ends there
+                for (qsizetype j = 0; j < rahmenAb; ++j)
+                    if (!besucht.contains(j) && Rohr(ents[j]) && !Kopf(ents[j]) && Trifft(ende, ents[j])) {
+                        besucht << j;
+                        offen << Schritt{j, ende, auf};
+                    }
+            }
+        }
+        if (geräte == 0)
+            f << QStringLiteral("safety valve at %1 %2 reaches no device").arg(abzweig.x()).arg(abzweig.y());
+    }
+    f.removeDuplicates();
+    return f;
+}
+
+// No LINE is written twice, and no two pipes of different colours lie on each other along a
+// stretch.
+QStringList Deckungsfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QStringList f;
+    const auto wo = [](const Entity& e) {
+        return QStringLiteral("(%1,%2)-(%3,%4)").arg(e.punkte[0].x()).arg(e.punkte[0].y()).arg(e.punkte[1].x()).arg(e.punkte[1].y());
+    };
+    for (qsizetype i = 0; i < ents.size(); ++i) {
+        const Entity& a = ents[i];
+        if (a.art != u"LINE" || a.punkte.size() != 2)
+            continue;
+        for (qsizetype j = i + 1; j < ents.size(); ++j) {
+            const Entity& b = ents[j];
+            if (b.art != u"LINE" || b.punkte.size() != 2)
+                continue;
+            if ((a.punkte[0] == b.punkte[0] && a.punkte[1] == b.punkte[1]) ||
+                (a.punkte[0] == b.punkte[1] && a.punkte[1] == b.punkte[0])) {
+                f << QStringLiteral("LINE %1 twice").arg(wo(a));
+                continue;
+            }
+            if (i >= rahmenAb || j >= rahmenAb || !Rohr(a) || !Rohr(b) || a.farbe == b.farbe)
+                continue;
+            const QLineF l(a.punkte[0], a.punkte[1]);
+            if (Abstand(b.punkte[0], l.p1() - 1e6 * (l.p2() - l.p1()), l.p2() + 1e6 * (l.p2() - l.p1())) > Toleranz ||
+                Abstand(b.punkte[1], l.p1() - 1e6 * (l.p2() - l.p1()), l.p2() + 1e6 * (l.p2() - l.p1())) > Toleranz)
+                continue;
+            const QPointF r = (l.p2() - l.p1()) / l.length();
+            const auto lage = [&](QPointF p) { return QPointF::dotProduct(p - l.p1(), r); };
+            const double von = std::max(0.0, std::min(lage(b.punkte[0]), lage(b.punkte[1])));
+            const double bis = std::min(l.length(), std::max(lage(b.punkte[0]), lage(b.punkte[1])));
+            if (bis - von > Toleranz)
+                f << QStringLiteral("pipe %1 colour %2 on pipe %3 colour %4").arg(wo(b)).arg(b.farbe).arg(wo(a)).arg(a.farbe);
+        }
+    }
+    return f;
+}
+
+// The system separators: yellow boxes with their diagonal.
+QList<QRectF> Trennerkästen(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QList<QRectF> kästen;
+    for (qsizetype t = 0; t < rahmenAb; ++t) {
+        const Entity& kasten = ents[t];
+        if (kasten.art != u"POLYLINE" || kasten.farbe != 2 || kasten.punkte.size() != 5)
+            continue;
+        const QRectF r = QRectF(kasten.punkte[0], kasten.punkte[2]).normalized();
+        if (std::any_of(ents.begin(), ents.begin() + rahmenAb, [&](const Entity& d) {
+                return d.art == u"LINE" && d.farbe == 2 && d.punkte.size() == 2 &&
+                       QRectF(d.punkte[0], d.punkte[1]).normalized() == r;
+            }))
+            kästen << r;
+    }
+    return kästen;
+}
+
+// A system separator has one fresh-water inlet (green) and one outlet in the system's colour
+// (blue), which runs unbranched, blue all the way, to the one place it feeds: a device, or a pipe
+// it joins.
+QStringList Trennerfehler(const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    QStringList f;
+    for (const QRectF& r : Trennerkästen(ents, rahmenAb)) {
+        const QString name = QStringLiteral("separator at %1 %2").arg(r.center().x()).arg(r.center().y());
+        // where pipes meet the box's outline, and in which colour
+        QList<QPair<QPointF, qsizetype>> seiten;
+        const QList<QLineF> kanten{{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                                   {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+        for (qsizetype i = 0; i < rahmenAb; ++i) {
+            if (!Rohr(ents[i]))
+                continue;
+            const QLineF rohr(ents[i].punkte[0], ents[i].punkte[1]);
+            for (const QLineF& k : kanten) {
+                QPointF p;
+                bool getroffen = rohr.intersects(k, &p) == QLineF::BoundedIntersection;
+                for (const QPointF& ende : ents[i].punkte)
+                    if (!getroffen && Abstand(ende, k.p1(), k.p2()) < Toleranz) {
+                        getroffen = true;
+                        p = ende;
+                    }
+                if (getroffen && std::none_of(seiten.begin(), seiten.end(), [&](const auto& s) {
+                        return s.second == i && QLineF(s.first, p).length() < Toleranz;
+                    }))
+                    seiten << qMakePair(p, i);
+            }
+        }
+        int frisch = 0;
+        qsizetype auslass = -1;
+        for (const auto& [p, i] : seiten) {
+            if (ents[i].farbe == 3)
+                ++frisch;
+            else if (ents[i].farbe == 5 && auslass < 0)
+                auslass = i;
+            else
+                f << name + QStringLiteral(": a second outlet at %1 %2 in colour %3").arg(p.x()).arg(p.y()).arg(ents[i].farbe);
+        }
+        if (frisch != 1)
+            f << name + QStringLiteral(": %1 fresh-water inlets").arg(frisch);
+        if (auslass < 0) {
+            f << name + QStringLiteral(": no outlet in the system's colour");
+            continue;
+        }
+        // along the outlet from the box to where it ends
+        qsizetype rohr = auslass;
+        QPointF weiter = r.contains(ents[rohr].punkte[0]) ? ents[rohr].punkte[1] : ents[rohr].punkte[0];
+        for (int schritte = 0; schritte < 50; ++schritte) {
+            QList<qsizetype> anschließend, kreuzend;
+            for (qsizetype j = 0; j < rahmenAb; ++j) {
+                if (j == rohr || !Rohr(ents[j]) || !Trifft(weiter, ents[j]))
+                    continue;
+                const bool amEnde = QLineF(weiter, ents[j].punkte[0]).length() < Toleranz ||
+                                    QLineF(weiter, ents[j].punkte[1]).length() < Toleranz;
+                (amEnde ? anschließend : kreuzend) << j;
+            }
+            if (anschließend.size() + kreuzend.size() > 1) {
+                f << name + QStringLiteral(": its outlet branches at %1 %2").arg(weiter.x()).arg(weiter.y());
+                break;
+            }
+            const QList<qsizetype> nächster = anschließend + kreuzend;
+            if (nächster.isEmpty())
+                break;
+            if (ents[nächster[0]].farbe != 5) {
+                f << name + QStringLiteral(": its outlet goes on at %1 %2 in colour %3")
+                                .arg(weiter.x()).arg(weiter.y()).arg(ents[nächster[0]].farbe);
+                break;
+            }
+            if (!kreuzend.isEmpty())
+                break;
+            rohr = nächster[0];
+            weiter = QLineF(weiter, ents[rohr].punkte[0]).length() < Toleranz ? ents[rohr].punkte[1] : ents[rohr].punkte[0];
+        }
+    }
+    return f;
+}
+
+// No pipe runs through a label where the surface draws it (picture units).
+QStringList Beschriftungsfehler(const QList<Entity>& ents, const QList<Strich>& striche, qsizetype rahmenAb)
+{
+    const auto abbild = [&](QPointF p) {
+        return QPointF(p.x() * Schaltschemalauf::mass_stab, Schaltschemalauf::Bildhöhe - p.y() * Schaltschemalauf::mass_stab);
+    };
+    QStringList f;
+    for (const Strich& s : striche) {
+        if (s.art != Strich::Text || s.text.trimmed().isEmpty())
+            continue;
+        const QRectF r = s.fläche;
+        const QList<QLineF> kanten{{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                                   {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+        for (qsizetype i = 0; i < rahmenAb; ++i) {
+            if (!Rohr(ents[i]))
+                continue;
+            const QLineF rohr(abbild(ents[i].punkte[0]), abbild(ents[i].punkte[1]));
+            const bool durch = r.contains(rohr.p1()) || r.contains(rohr.p2()) ||
+                               std::any_of(kanten.begin(), kanten.end(), [&](const QLineF& k) {
+                                   return rohr.intersects(k) == QLineF::BoundedIntersection;
+                               });
+            if (durch)
+                f << QStringLiteral("label \"%1\" crossed by the pipe (%2,%3)-(%4,%5)")
+                         .arg(s.text).arg(ents[i].punkte[0].x()).arg(ents[i].punkte[0].y())
+                         .arg(ents[i].punkte[1].x()).arg(ents[i].punkte[1].y());
+        }
+    }
+    return f;
+}
+
 // The colour the window shows for a colour number of the file: the file's colour, black for the
 // foreground colour 7.
 QColor Farbe(int farbe)
@@ -772,6 +1038,12 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Netzfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Rahmenfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Pumpenfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Absperrfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
+    EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
+    // a separator for each automat's and each make-up unit's
+    EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa)\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
@@ -783,6 +1055,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     for (const QList<Strich>& striche : fensterstriche) {
         EXPECT_EQ(Abweichungen(ents, striche, rahmenAb), QStringList());
         EXPECT_EQ(Schriftfehler(ents, striche), QStringList());
+        EXPECT_EQ(Beschriftungsfehler(ents, striche, rahmenAb), QStringList());
     }
 
     // The file, read by the independent reader.
@@ -802,6 +1075,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     ASSERT_EQ(drucker.aufträge, 1);
     EXPECT_EQ(Abweichungen(ents, drucker.striche, rahmenAb), QStringList());
     EXPECT_EQ(Schriftfehler(ents, drucker.striche), QStringList());
+    EXPECT_EQ(Beschriftungsfehler(ents, drucker.striche, rahmenAb), QStringList());
 
     // A PDF of the sheet to look at.
     PdfDrucker pdf(Ausgabeordner() + u'/' + datei + QStringLiteral(".pdf"));

@@ -77,24 +77,31 @@ int Textanzahl(const QString& datei)
 }
 
 // Eigenblock: a drinking-water or pressure-boosting plant and its vessel, both drawn in one upper-row
-// block and joined there, leave no connection point.
-enum class Reihe { Oben, Eigenblock, Sammler, Automat, Beistell, Nachspeisung, Nachspeiseautomat, Solar, Rahmen };
+// block and joined there, leave no connection point. Oben: the symbols that open an upper-row block
+// and draw its lines; ObenZusatz: the others of that block, which draw only their own parts.
+// Trenner: an automat's system separator, joined in its block.
+enum class Reihe {
+    Oben, ObenZusatz, Eigenblock, Sammler, Automat, Beistell, Nachspeisung, Trenner, Nachspeiseautomat, Solar, Rahmen
+};
 
 Reihe ReiheVon(const QString& datei)
 {
     static const QSet<QString> eigenblock = {"Speicher.dxf", "Druckerh.dxf", "Quendoa.dxf", "Quendod.dxf",
                                              "Quendode.dxf"};
-    static const QSet<QString> oben = {"Kessel.dxf",   "Waermeta.dxf", "Kaeltema.dxf",      "Entspato.dxf",
-                                       "Wasmansi.dxf", "Mindrube.dxf",
-                                       "Maxdrube.dxf", "Kseinabs.dxf", "Kappenv.dxf",       "NoKappv.dxf",
-                                       "Kappenv2.dxf", "Entlueft.dxf", "Entlueft_NO.dxf",   "AnbindOhneENA.dxf",
-                                       "As.dxf",       "As_NO.dxf"};
+    static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Entlueft.dxf", "Entlueft_NO.dxf"};
+    static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf",
+                                             "Kseinabs.dxf", "Kappenv.dxf",   "NoKappv.dxf",  "Kappenv2.dxf",
+                                             "As.dxf",       "As_NO.dxf",     "AnbindOhneENA.dxf"};
     static const QSet<QString> automaten = {"Mk.dxf", "Mp.dxf", "Mp2.dxf", "Kelmat.dxf", "Kelmat2.dxf", "Pumbrix.dxf"};
     static const QSet<QString> beistell = {"Mkbeil.dxf",   "Mkbeir.dxf",   "Mpbeistl.dxf", "Mpbeistr.dxf",
                                            "Kelmatbl.dxf", "Kelmatbr.dxf", "PumBei1.dxf",  "PumBei2.dxf"};
-    static const QSet<QString> nachspeisung = {"Stm.dxf", "Stamp.dxf", "Sta.dxf", "Pm.dxf", "Pa.dxf", "Systemtr.dxf"};
+    static const QSet<QString> nachspeisung = {"Stm.dxf", "Stamp.dxf", "Sta.dxf", "Pm.dxf", "Pa.dxf"};
     if (oben.contains(datei))
         return Reihe::Oben;
+    if (obenZusatz.contains(datei))
+        return Reihe::ObenZusatz;
+    if (datei == u"Systemtr.dxf")
+        return Reihe::Trenner;
     if (eigenblock.contains(datei))
         return Reihe::Eigenblock;
     if (automaten.contains(datei))
@@ -110,6 +117,15 @@ Reihe ReiheVon(const QString& datei)
     if (datei == u"Rahmen2.dxf")
         return Reihe::Rahmen;
     return Reihe::Sammler;
+}
+
+// The block a symbol of the row is drawn at: 2 in the upper row, 101 in the lower one, 0 the frame.
+QString Blocknummer(Reihe reihe)
+{
+    if (reihe == Reihe::Rahmen)
+        return QStringLiteral("0");
+    const bool oben = reihe == Reihe::Oben || reihe == Reihe::ObenZusatz || reihe == Reihe::Eigenblock;
+    return oben ? QStringLiteral("2") : QStringLiteral("101");
 }
 
 void Zeichne(Schemazeichner& z, const QString& block, const QString& datei, DXFZeilenstrom& strom,
@@ -146,7 +162,7 @@ TEST(DXFBibliothek, DateienFolgenDenRegelnDesLesers)
                                  "ENDSEC", "EOF"};
     for (const QString& datei : Symboldateien()) {
         const QStringList z = Zeilen(Ordner + u'/' + datei);
-        ASSERT_GT(z.size(), 8) << datei.toStdString();
+        ASSERT_GE(z.size(), 8) << datei.toStdString();
         EXPECT_EQ(z.mid(z.size() - 4), (QStringList{"  0", "ENDSEC", "  0", "EOF"})) << datei.toStdString();
         for (const Entity& e : Entities(z)) {
             EXPECT_TRUE(arten.contains(e.art)) << datei.toStdString() << " " << e.art.toStdString();
@@ -183,11 +199,11 @@ TEST(DXFBibliothek, JedesSymbolLaeuftOhneMeldungUndPlatzhalterWerdenErsetzt)
         DXFZeilenliste strom;
         MeldungsRecorder meldungen;
         const QStringList marken = {"«1»", "«2»", "«3»", "«4»", "«5»", "«6»", "«7»", "«8»", "«9»"};
-        Zeichne(z, ReiheVon(datei) == Reihe::Rahmen ? "0" : ReiheVon(datei) == Reihe::Oben ? "2" : "101",
-                Ordner + u'/' + datei.toUpper(), strom, marken);
+        Zeichne(z, Blocknummer(ReiheVon(datei)), Ordner + u'/' + datei.toUpper(), strom, marken);
         EXPECT_TRUE(meldungen.boxen.isEmpty()) << name.toStdString();
         EXPECT_EQ(pieps, 0) << name.toStdString();
-        EXPECT_FALSE(bild.aufrufe.isEmpty()) << name.toStdString();
+        // An absent item draws nothing: the lines of its block are the opening symbol's.
+        EXPECT_EQ(bild.aufrufe.isEmpty(), datei == u"NoKappv.dxf" || datei == u"As_NO.dxf") << name.toStdString();
 
         // The fields shown are exactly those the order line brings.
         QSet<QString> gezeigt;
@@ -219,8 +235,7 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         MeldungsRecorder meldungen;
         const Reihe reihe = ReiheVon(datei);
         const bool oben = reihe == Reihe::Oben;
-        Zeichne(z, reihe == Reihe::Rahmen ? "0" : oben || reihe == Reihe::Eigenblock ? "2" : "101",
-                Ordner + u'/' + datei, strom);
+        Zeichne(z, Blocknummer(reihe), Ordner + u'/' + datei, strom);
         const Festkomma null;
         // Upper row: a return stub from block 2 on into block 3, low enough not to be shifted.
         EXPECT_EQ(z.Last_X_1, oben ? F(1370) : null) << name;

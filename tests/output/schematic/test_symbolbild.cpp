@@ -202,7 +202,8 @@ TEST(Symbolbild, JedesSymbolHaeltSeineBeschriftungFrei)
         }
         painter.end();
         EXPECT_TRUE(meldungen.boxen.isEmpty());
-        EXPECT_FALSE(g.striche.isEmpty());
+        // an absent item draws nothing: its block's lines are drawn by the block's first symbol
+        EXPECT_EQ(g.striche.isEmpty(), name == u"As_NO.dxf" || name == u"NoKappv.dxf");
         EXPECT_EQ(Beschriftungsfehler(g), QStringList());
         Speichern(bild.copy(QRect(0, bild.height() * 3 / 10, bild.width() / 3, bild.height() * 7 / 10)), name);
     }
