@@ -1249,7 +1249,7 @@ bool ManipDatenbank::wendeZeileAn()
         m_befund.projektart = m_wert;
     // A line the reader cut off holds no value any field takes: it is named, not applied.
     if (m_zeileGekürzt) {
-        m_befund.werte.append({m_schlüssel, m_wert});
+        notiereWert(m_schlüssel, m_wert);
         return true;
     }
     if (!f || f->istAutowert())
@@ -1269,13 +1269,16 @@ bool ManipDatenbank::wendeZeileAn()
     switch (Transferwert::Feldwert(*f, m_wert, wert, m_ganzeProjekte)) {
     case Transferwert::Übernahme::Vorgabe:
         if (!m_wert.trimmed().isEmpty())
-            m_befund.werte.append({f->fieldbez, m_wert});
+            notiereWert(f->fieldbez, m_wert);
         return true;
     case Transferwert::Übernahme::Ausgelassen:
-        m_befund.werte.append({f->fieldbez, m_wert});
+        notiereWert(f->fieldbez, m_wert);
         return true;
     case Transferwert::Übernahme::Gekürzt:
-        m_befund.gekürzt.append({f->fieldbez, m_wert, wert.toString()});
+        if (m_befund.gekürzt.size() < Lesebefund::MaxWerte)
+            m_befund.gekürzt.append({f->fieldbez, m_wert, wert.toString()});
+        else
+            ++m_befund.weitere;
         break;
     case Transferwert::Übernahme::Ganz:
         break;
@@ -1286,8 +1289,17 @@ bool ManipDatenbank::wendeZeileAn()
     // row is still saved (speichereZeile).
     m_akt->SetFeld(f->fieldbez, wert);
     if (m_akt->fehlercode() != 0)
-        m_befund.werte.append({f->fieldbez, m_wert});
+        notiereWert(f->fieldbez, m_wert);
     return true;
+}
+
+// Notes a line whose value was not taken; beyond the first ones only counted.
+void ManipDatenbank::notiereWert(const QString& feld, const QString& wert)
+{
+    if (m_befund.werte.size() < Lesebefund::MaxWerte)
+        m_befund.werte.append({feld, wert});
+    else
+        ++m_befund.weitere;
 }
 
 // Saves the row. A field that could not be set has been reported by the table access; the rest

@@ -51,6 +51,9 @@ struct Lesebefund {
         QString feld, text, gespeichert;
     };
     QList<Kürzung> gekürzt;
+    // Each list keeps at most this many; the lines beyond are counted.
+    static constexpr int MaxWerte = 20;
+    int weitere = 0;
 };
 
 // Results of the transfer members. Other values are codes of the table access.
@@ -190,6 +193,7 @@ private:
     // Applies the current line to the row; false when the project is given up (whole-project
     // mode).
     bool wendeZeileAn();
+    void notiereWert(const QString& feld, const QString& wert);
     bool speichereZeile();
 
     // Schema state.

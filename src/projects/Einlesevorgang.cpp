@@ -103,6 +103,8 @@ QString mangeltext(const Lesebefund& b)
             felder << QStringLiteral("%1 = \"%2\"").arg(Auszug(feld), Auszug(wert));
         zeilen << FormatText(text(TextNrWerte), {projektname(b), felder.join(QStringLiteral(", "))});
     }
+    if (b.weitere > 0)
+        zeilen << FormatText(text(TextNrWeitere), {b.weitere});
     return zeilen.join(QStringLiteral("\r\n"));
 }
 

@@ -1077,3 +1077,50 @@ TEST_F(Einlesen, AbgewieseneWerteStehenInDerEinenSchlussmeldung)
                                                                     "Datum = \" 1E+20\"").arg(QLatin1String(nr))))
             << meldungen.boxen[0].text.toStdString();
 }
+
+// What was not read is named in full up to a limit and counted beyond it, so that neither the
+// message nor what the restore keeps for it grows with the file: many projects given up, and one
+// project with many values that are not taken.
+TEST_F(Einlesen, VieleMängelWerdenGezähltNichtAufgezählt)
+{
+    const auto aufgegeben = [](int n) {
+        Zeilen z;
+        std::vector<QByteArray> nr;
+        for (int i = 0; i < n; ++i)
+            nr.push_back("X" + QByteArray::number(i));
+        for (const QByteArray& x : nr)
+            z += projektZeilen(x.constData(), "Xx", "neu");
+        return zeilen(z + projektZeilen("S1", "Dr", "S"));
+    };
+    const auto werte = [](int n) {
+        Zeilen z = projektZeilen("W1", "Dr", "neu");
+        Zeilen falsch;
+        for (int i = 0; i < n; ++i)
+            falsch += Zeilen{{"ArtErstellung", "300"}};
+        return zeilen(z.mid(0, 5) + falsch + z.mid(5));
+    };
+    struct Fall {
+        const char* name;
+        QByteArray klein, groß;
+        QString weitereKlein, weitereGroß;
+    };
+    const Fall fälle[] = {
+        {"projects given up", aufgegeben(30), aufgegeben(300), "... und 11 weitere.", "... und 281 weitere."},
+        {"values not taken", werte(30), werte(300), "... und 10 weitere.", "... und 280 weitere."},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QString text[2];
+        int i = 0;
+        for (const QByteArray* datei : {&f.klein, &f.groß}) {
+            neueDatenbank(QStringLiteral("Viele%1.db").arg(i));
+            meldungen.leeren();
+            einlesen(*datei);
+            ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+            text[i++] = meldungen.boxen[0].text;
+        }
+        EXPECT_TRUE(text[0].contains(f.weitereKlein)) << text[0].toStdString();
+        EXPECT_TRUE(text[1].contains(f.weitereGroß)) << text[1].toStdString();
+        EXPECT_EQ(text[1].size(), text[0].size() + 1);
+    }
+}
