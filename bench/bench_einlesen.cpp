@@ -2,9 +2,14 @@
 // were written) into a project database that holds n other projects; prints the time for n and
 // for 2n, which should grow about linearly. Then restores a project with one remark line of
 // 20 MB and of 200 MB, each in a child process: its peak memory should not grow with the line.
+// Last, restores a backup of heating projects with every field filled (about 5 kB a project, as
+// the writer gives them) into an empty database, in a child process each: the peak memory, the
+// time and the file's size for 2,000 projects and for m (second argument, default 200,000), and
+// their ratios; the peak should not grow with the file.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -34,20 +39,26 @@ QByteArray projekt(const QByteArray& nr, bool beschädigt)
     return p + zeile("$ENDE$", "$PROJEKT$");
 }
 
-qint64 lauf(int n)
+// A new project database in the folder as the program's; the transfer file's place beside it.
+QString neueDatenbank(const QTemporaryDir& ordner)
 {
-    QTemporaryDir ordner;
     Programmzustand& z = zustand();
     z.Projekt_Data_Source = ordner.filePath(QStringLiteral("Projekte.db"));
     z.TempOrdner = ordner.path();
     BaueProjektdatenbank(z.Projekt_Data_Source);
+    return ordner.filePath(QStringLiteral("Sicherung.sic"));
+}
+
+qint64 lauf(int n)
+{
+    QTemporaryDir ordner;
+    const QString datei = neueDatenbank(ordner);
     for (int i = 0; i < n; ++i)
         FuegeZeileEin(Tabelle::ProjekteTabelle, {{Tabelle::ProjektNr, QStringLiteral("S%1").arg(i)},
                                                  {QStringLiteral("Projektart"), QStringLiteral("Dr")}});
     QByteArray inhalt;
     for (int i = 0; i < n; ++i)
         inhalt += projekt("G" + QByteArray::number(i), false) + projekt("D" + QByteArray::number(i), true);
-    const QString datei = ordner.filePath(QStringLiteral("Sicherung.sic"));
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
         return -1;
@@ -64,11 +75,7 @@ qint64 lauf(int n)
 long spitzeKb(qint64 länge)
 {
     QTemporaryDir ordner;
-    Programmzustand& z = zustand();
-    z.Projekt_Data_Source = ordner.filePath(QStringLiteral("Projekte.db"));
-    z.TempOrdner = ordner.path();
-    BaueProjektdatenbank(z.Projekt_Data_Source);
-    const QString datei = ordner.filePath(QStringLiteral("Sicherung.sic"));
+    const QString datei = neueDatenbank(ordner);
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly))
         return -1;
@@ -89,6 +96,78 @@ long spitzeKb(qint64 länge)
     return lauf.beendet ? lauf.maxRssKb : -1;
 }
 
+// One project; its number stands where "#" is.
+QByteArray vorlage()
+{
+    QByteArray p = zeile("$BEGIN$", "$PROJEKT$") + zeile("$BEGIN$", "$TABELLE$") + zeile("Projekt Nr", "#")
+                   + zeile("Projektart", "He") + zeile("Projektbezeichnung", "Heizzentrale Lindenweg 4")
+                   + zeile("Bauherr", "Wohnbau S\xFC" "d GmbH") + zeile("Stra\xDF" "e", "Lindenweg 4") + zeile("PLZ", "12345")
+                   + zeile("Ort", "Neustadt") + zeile("Angebotsnummer", "A-2024-117")
+                   + "Bemerkungen\tZwei Kessel\r\nDachzentrale\t\r\n" + zeile("Datum", " 45306")
+                   + zeile("ArtErstellung", "0") + zeile("Save", " ") + zeile("$ENDE$", "$TABELLE$")
+                   + zeile("$BEGIN$", "$TABELLE$");
+    Feldliste heizung;
+    Tabellenaufbau::Aufbauen(Tabelle::Heizungsparameter, heizung);
+    int k = 0;
+    for (const ManipDBField& f : heizung) {
+        ++k;
+        QByteArray wert;
+        switch (f.fieldtype) {
+        case Feldtyp::Boolean: wert = k % 2 ? "-1" : "0"; break;
+        case Feldtyp::Byte: wert = QByteArray::number(k % 200); break;
+        case Feldtyp::Integer: wert = QByteArray::number(k * 7); break;
+        case Feldtyp::Long: wert = QByteArray::number(k * 1000 + 17); break;
+        case Feldtyp::Single: wert = " " + QByteArray::number(k / 3.0, 'f', 6); break;
+        case Feldtyp::Text: wert = f.fieldbez == Tabelle::ProjektNr ? "#" : "A" + QByteArray::number(k) + "-" + QByteArray::number(k % 97); break;
+        default: continue;
+        }
+        p += zeile(f.fieldbez.toLatin1(), wert);
+    }
+    return p + zeile("$ENDE$", "$TABELLE$") + zeile("$ENDE$", "$PROJEKT$");
+}
+
+struct Ergebnis {
+    long spitzeKb = -1;
+    double sekunden = 0;
+    qint64 bytes = 0;
+};
+
+// Writes the file in pieces (the child inherits none of it) and restores it in a child.
+Ergebnis menge(int n)
+{
+    QTemporaryDir ordner;
+    const QString datei = neueDatenbank(ordner);
+    {
+        QFile f(datei);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        const QByteArray muster = vorlage();
+        for (int i = 0; i < n; ++i) {
+            QByteArray p = muster;
+            p.replace("#", "2024-" + QByteArray::number(i));
+            if (f.write(p) != p.size())
+                return {};
+        }
+    }
+    Ergebnis e;
+    e.bytes = QFileInfo(datei).size();
+    const Kindlauf k = ImKindLauf(
+        [&] {
+            MeldungsRecorder meldungen;
+            Einlesevorgang v;
+            v.LiesDatei(datei);
+            return meldungen.boxen.isEmpty() ? QByteArray("ok") : meldungen.boxen.first().text.toUtf8();
+        },
+        {24 * 3600 * 1000, 8L * 1024 * 1024});
+    if (!k.beendet || k.antwort != "ok") {
+        std::printf("run of %d projects failed: %s\n", n, k.antwort.constData());
+        return e;
+    }
+    e.spitzeKb = k.maxRssKb;
+    e.sekunden = k.sekunden;
+    return e;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -104,5 +183,15 @@ int main(int argc, char** argv)
     const long groß = spitzeKb(200LL << 20);
     std::printf("restoring a 20 MB remark line: peak %ld kB; a 200 MB line: peak %ld kB; ratio %.2f\n", klein, groß,
                 klein > 0 ? double(groß) / double(klein) : 0.0);
+    const int m = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
+    const Ergebnis zweitausend = menge(2000);
+    const Ergebnis viele = menge(m);
+    for (const auto& [anzahl, e] : {std::pair{2000, zweitausend}, std::pair{m, viele}})
+        std::printf("restoring %d heating projects (%.1f MB file): peak %ld kB, %.1f s\n", anzahl,
+                    double(e.bytes) / (1 << 20), e.spitzeKb, e.sekunden);
+    if (zweitausend.spitzeKb > 0 && viele.spitzeKb > 0)
+        std::printf("ratio %d / 2000 projects: memory %.2f, time %.1f (file %.1f)\n", m,
+                    double(viele.spitzeKb) / double(zweitausend.spitzeKb), viele.sekunden / zweitausend.sekunden,
+                    double(viele.bytes) / double(zweitausend.bytes));
     return 0;
 }

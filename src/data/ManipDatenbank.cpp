@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/JetDialekt.h"
 #include "data/KonfliktDialog.h"
@@ -127,6 +129,58 @@ qsizetype längsteZeile()
     }
     return 4 * (name + 2 * wert + 2);
 }
+
+// The types that have a parameter table.
+constexpr const char* parameterarten[] = {"He", "Kü", "So", "Tr", "Dr", "Sp"};
+constexpr int anzahlArten = static_cast<int>(std::size(parameterarten));
+
+// Tells the type a parameter block is of by its fields (the file does not name the table): for
+// each type, how many different fields of the block its table has. The block is the project's
+// type's unless another type's table has more of them; fields no table has count for none.
+class Blockart {
+public:
+    void zeile(const QString& schlüssel)
+    {
+        const auto it = felder().constFind(schlüssel);
+        if (it == felder().constEnd() || m_gesehen.contains(schlüssel))
+            return;
+        m_gesehen.insert(schlüssel);
+        for (int i = 0; i < anzahlArten; ++i)
+            if (*it & (1 << i))
+                ++m_anzahl[i];
+    }
+    // The type the block is of when it is not eigene; empty when it is eigene's.
+    QString andere(const QString& eigene) const
+    {
+        int e = -1, beste = -1;
+        for (int i = 0; i < anzahlArten; ++i) {
+            if (eigene == QString::fromUtf8(parameterarten[i]))
+                e = i;
+            if (beste < 0 || m_anzahl[i] > m_anzahl[beste])
+                beste = i;
+        }
+        return e >= 0 && m_anzahl[beste] > m_anzahl[e] ? QString::fromUtf8(parameterarten[beste]) : QString();
+    }
+
+private:
+    // Field name -> the types whose table has it, as bits in the order of parameterarten.
+    static const QHash<QString, int>& felder()
+    {
+        static const QHash<QString, int> namen = [] {
+            QHash<QString, int> n;
+            for (int i = 0; i < anzahlArten; ++i) {
+                Feldliste liste;
+                Tabellenaufbau::Aufbauen(Tabellenaufbau::Parametertabelle(QString::fromUtf8(parameterarten[i])), liste);
+                for (const ManipDBField& f : liste)
+                    n[f.fieldbez] |= 1 << i;
+            }
+            return n;
+        }();
+        return namen;
+    }
+    QSet<QString> m_gesehen;  // at most every field name once
+    int m_anzahl[anzahlArten] = {};
+};
 
 }  // namespace
 
@@ -381,19 +435,6 @@ int64_t ManipDatenbank::Versionsnummer(int haupt, int neben, int revis)
 
 // ---------------------------------------------------------------- transfer: the run
 
-QString ManipDatenbank::auswahl(const QString& tabelle, const QString& projektNr) const
-{
-    return QStringLiteral("Select * From ") + tabelle + QStringLiteral(" WHERE ") + suche(projektNr);
-}
-
-// The project number compares without regard to case also in files whose columns were
-// declared before their texts were (the run's look-up and the search do so).
-QString ManipDatenbank::suche(const QString& projektNr) const
-{
-    return JetDialekt::Name(Tabelle::ProjektNr) + QStringLiteral(" = ") + JetDialekt::Textliteral(projektNr)
-           + QStringLiteral(" COLLATE NOCASE");
-}
-
 long ManipDatenbank::öffneArbeitstabelle()
 {
     schließeArbeitstabelle();
@@ -405,6 +446,11 @@ long ManipDatenbank::öffneArbeitstabelle()
     }
     m_tab = m_tabellen[Tabelle::ProjekteTabelle].tab.get();
     m_lauf = std::make_unique<DbTransaktion>(m_tab->Verbindung());
+    if (const QString fehler = legeVerzeichnisAn(); !fehler.isEmpty()) {
+        DatenbankMeldung(dbFehlerRecordsetOpen, fehler, QString(), ::zustand().Projekt_Data_Source);
+        schließeArbeitstabelle();
+        return dbFehlerRecordsetOpen;
+    }
     return code;
 }
 
@@ -412,9 +458,9 @@ long ManipDatenbank::öffneArbeitstabelle()
 // row it saved when the run ends, also after a cancel or an error.
 bool ManipDatenbank::schließeArbeitstabelle()
 {
+    entferneVerzeichnis();
     m_akt = nullptr;
     m_tab = nullptr;
-    m_zapf.reset();
     bool ok = true;
     if (m_lauf) {
         ok = m_lauf->Commit();
@@ -428,22 +474,24 @@ bool ManipDatenbank::schließeArbeitstabelle()
 
 void ManipDatenbank::Load_Verwerfen()
 {
+    m_verzeichnis = false;  // rolled back with the run
     m_akt = nullptr;
     m_tab = nullptr;
-    m_zapf.reset();
     m_tabellen.clear();
     m_lauf.reset();  // rolled back
 }
 
-// The table object of a table for the run, on the whole table, opened when first needed
-// (every project of a run is looked up in it); nullptr with the open code when it cannot open.
+// The table object of a table for the run, opened when first needed on none of its rows: each
+// project's rows are read into it when they are looked for (finde); nullptr with the open code
+// when it cannot open.
 datenbank* ManipDatenbank::arbeitstabelle(const QString& tabelle, long& code)
 {
     auto it = m_tabellen.find(tabelle);
     if (it == m_tabellen.end()) {
         Offen o;
         o.tab = std::make_unique<datenbank>();
-        o.code = o.tab->OpenTab(::zustand().Projekt_Data_Source, QStringLiteral("Select * From ") + tabelle, 2,
+        o.code = o.tab->OpenTab(::zustand().Projekt_Data_Source,
+                                QStringLiteral("Select * From ") + tabelle + QStringLiteral(" WHERE 1 = 0"), 2,
                                 Kennwort::Projektdatenbank, true);
         if (o.code != 0)
             o.tab.reset();
@@ -453,53 +501,140 @@ datenbank* ManipDatenbank::arbeitstabelle(const QString& tabelle, long& code)
     return it->second.tab.get();
 }
 
-// Moves the run's table object to the first row of the project number, compared as NOCASE
-// compares (ASCII letters only); false (at EOF) when there is none.
+// The run's table object of the table then holds the first row of the project number, compared
+// as NOCASE compares (ASCII letters only), as its current row; false (none held) when there is
+// none.
 bool ManipDatenbank::finde(const QString& tabelle, const QString& projektNr)
 {
     Offen& o = m_tabellen[tabelle];
-    if (!o.zeilenGelesen) {
-        for (o.tab->MoveFirst(); !o.tab->EofTab(); o.tab->MoveNext())
-            o.zeilen.insert(Projektnummer::Schlüssel(o.tab->GetFeld(Tabelle::ProjektNr).toString()), o.tab->Bookmark());
-        o.zeilenGelesen = true;
-    }
-    const auto it = o.zeilen.constFind(Projektnummer::Schlüssel(projektNr));
-    if (it == o.zeilen.constEnd()) {
-        o.tab->MoveLast();
-        o.tab->MoveNext();
-        return false;
-    }
-    o.tab->Bookmark(*it);
-    return true;
+    const QList<qint64> zeilen = zeilenVon(tabelle, projektNr);
+    o.tab->GetADODB_Recordset()->NurZeilen(zeilen.mid(0, 1));
+    return !o.tab->EmptyTab();
 }
 
-// A row added to the run's table object is found by later projects of the run.
+// A row saved new in the run's table object is found by later projects of the run.
 void ManipDatenbank::merkeNeueZeile(const QString& tabelle, const QString& projektNr)
 {
-    Offen& o = m_tabellen[tabelle];
-    if (!o.zeilen.contains(Projektnummer::Schlüssel(projektNr)) && !o.tab->BofOrEofTab())
-        o.zeilen.insert(Projektnummer::Schlüssel(projektNr), o.tab->Bookmark());
+    const qint64 zeile = m_tabellen[tabelle].tab->GetADODB_Recordset()->Zeilennummer();
+    if (zeile != 0)
+        verzeichnis(QStringLiteral("INSERT INTO temp.kelvor_zeilen (tabelle, nr, zeile) VALUES (?, ?, ?)"),
+                    {tabelle, projektNr, zeile});
 }
 
-// The dwelling rows of one project.
+QString ManipDatenbank::legeVerzeichnisAn()
+{
+    QSqlDatabase db = m_tab->Verbindung()->db();
+    const QStringList vorhanden = db.tables();
+    QStringList sql{
+        QStringLiteral("DROP TABLE IF EXISTS temp.kelvor_zeilen"),
+        QStringLiteral("DROP TABLE IF EXISTS temp.kelvor_gelesen"),
+        QStringLiteral("CREATE TEMP TABLE kelvor_zeilen (tabelle TEXT NOT NULL, nr TEXT NOT NULL COLLATE NOCASE, "
+                       "zeile INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TEMP TABLE kelvor_gelesen (nr TEXT PRIMARY KEY COLLATE NOCASE, "
+                       "gespeichert INTEGER NOT NULL)")};
+    for (const QString& tabelle : Tabellenaufbau::Tabellen())
+        if (tabelle != Tabelle::DatenbankInfo && vorhanden.contains(tabelle, Qt::CaseInsensitive))
+            sql << QStringLiteral("INSERT INTO temp.kelvor_zeilen (tabelle, nr, zeile) SELECT %1, %2, rowid FROM %3 "
+                                  "WHERE %2 IS NOT NULL")
+                       .arg(JetDialekt::Textliteral(tabelle), JetDialekt::Name(Tabelle::ProjektNr),
+                            JetDialekt::Name(tabelle));
+    sql << QStringLiteral("CREATE INDEX temp.kelvor_zeilen_nr ON kelvor_zeilen (tabelle, nr, zeile)");
+    QSqlQuery q(db);
+    for (const QString& s : std::as_const(sql))
+        if (!q.exec(s))
+            return q.lastError().text();
+    m_verzeichnis = true;
+    return {};
+}
+
+void ManipDatenbank::entferneVerzeichnis()
+{
+    if (!m_verzeichnis || !m_tab)
+        return;
+    m_verzeichnis = false;
+    QSqlQuery q(m_tab->Verbindung()->db());
+    q.exec(QStringLiteral("DROP TABLE IF EXISTS temp.kelvor_zeilen"));
+    q.exec(QStringLiteral("DROP TABLE IF EXISTS temp.kelvor_gelesen"));
+}
+
+// Runs a statement on the directory; nullptr when it failed (the project is then given up as
+// one whose rows could not be stored). The caller finishes the statement.
+QSqlQuery* ManipDatenbank::verzeichnis(const QString& sql, const QList<QVariant>& werte)
+{
+    QString fehler;
+    QSqlQuery* q = m_verzeichnis && m_tab ? m_tab->Verbindung()->Anweisung(sql, &fehler) : nullptr;
+    if (q) {
+        for (int i = 0; i < static_cast<int>(werte.size()); ++i)
+            q->bindValue(i, werte[i]);
+        if (q->exec())
+            return q;
+        fehler = q->lastError().text();
+        q->finish();
+    }
+    if (m_speicherfehler.isEmpty())
+        m_speicherfehler = fehler.isEmpty() ? DbVerbindung::TransaktionBeendetText() : fehler;
+    mangel(Lesebefund::Tabellenfehler);
+    return nullptr;
+}
+
+QList<qint64> ManipDatenbank::zeilenVon(const QString& tabelle, const QString& projektNr)
+{
+    QList<qint64> zeilen;
+    if (QSqlQuery* q = verzeichnis(
+            QStringLiteral("SELECT zeile FROM temp.kelvor_zeilen WHERE tabelle = ? AND nr = ? ORDER BY zeile"),
+            {tabelle, projektNr})) {
+        while (q->next())
+            zeilen << q->value(0).toLongLong();
+        q->finish();
+    }
+    return zeilen;
+}
+
+// The rows of the table of the current project number are gone.
+void ManipDatenbank::vergissZeilen(const QString& tabelle)
+{
+    if (QSqlQuery* q = verzeichnis(QStringLiteral("DELETE FROM temp.kelvor_zeilen WHERE tabelle = ? AND nr = ?"),
+                                   {tabelle, m_projektNr}))
+        q->finish();
+}
+
+bool ManipDatenbank::warGelesen(const QString& projektNr)
+{
+    QSqlQuery* q = verzeichnis(QStringLiteral("SELECT 1 FROM temp.kelvor_gelesen WHERE nr = ?"), {projektNr});
+    const bool ja = q && q->next();
+    if (q)
+        q->finish();
+    return ja;
+}
+
+// Notes a number read; gespeichert: the project was stored, and counts when its number was not
+// stored before in the run.
+void ManipDatenbank::merkeGelesen(const QString& projektNr, bool gespeichert)
+{
+    if (QSqlQuery* q = verzeichnis(QStringLiteral("INSERT OR IGNORE INTO temp.kelvor_gelesen (nr, gespeichert) VALUES (?, 0)"),
+                                   {projektNr}))
+        q->finish();
+    if (!gespeichert)
+        return;
+    if (QSqlQuery* q = verzeichnis(QStringLiteral("UPDATE temp.kelvor_gelesen SET gespeichert = 1 WHERE nr = ? AND gespeichert = 0"),
+                                   {projektNr})) {
+        if (q->numRowsAffected() == 1)
+            ++m_anzahl;
+        q->finish();
+    }
+}
+
+// The dwelling rows of one project, in the order they were stored.
 datenbank* ManipDatenbank::zapfstellen(const QString& projektNr, long& code)
 {
     if (!m_tab) {
         code = dbFehlerNewSQL;
         return nullptr;
     }
-    const QString sql = auswahl(Tabelle::SpeicherBedarfsKz, projektNr);
-    if (m_zapf) {
-        code = m_zapf->NewSQL(sql, false);
-    } else {
-        m_zapf = std::make_unique<datenbank>();
-        code = m_zapf->OpenTab(::zustand().Projekt_Data_Source, sql, 2, Kennwort::Projektdatenbank, true);
-    }
-    if (code != 0) {
-        m_zapf.reset();
-        return nullptr;
-    }
-    return m_zapf.get();
+    datenbank* tab = arbeitstabelle(Tabelle::SpeicherBedarfsKz, code);
+    if (tab)
+        tab->GetADODB_Recordset()->NurZeilen(zeilenVon(Tabelle::SpeicherBedarfsKz, projektNr));
+    return tab;
 }
 
 // ---------------------------------------------------------------- transfer: writing
@@ -650,7 +785,7 @@ long ManipDatenbank::Load_OpenDBConnection(ProjektNrAnzeige* qForm, Sicherungsda
     m_form = qForm;
     m_stream = stream;
     m_alleÜberschreiben = false;
-    m_gelesen.clear();
+    m_anzahl = 0;
     m_speicherfehler.clear();
     // A restore keeps of a line no more than the longest value a field takes needs.
     if (m_stream && m_ganzeProjekte)
@@ -740,7 +875,6 @@ long ManipDatenbank::liesBisBlock()
 long ManipDatenbank::Load_Projekt()
 {
     m_befund = Lesebefund{};
-    m_geschrieben.clear();
     if (!m_tab)
         return TransferErgebnis::Lesefehler;
     if (!m_ganzeProjekte)
@@ -770,10 +904,15 @@ long ManipDatenbank::Load_Projekt()
     else if (r != TransferErgebnis::Fertig && r != TransferErgebnis::Dateiende && r != TransferErgebnis::Lesefehler
              && r != TransferErgebnis::Übersprungen && r != TransferErgebnis::Abgebrochen)
         mangel(Lesebefund::Tabellenfehler);
+    // The number stays read in the run also when the project is given up (outside the savepoint).
+    const QString nr = m_befund.projektNr;
     if (m_befund.mangel == Lesebefund::Keiner) {
         QSqlQuery release(db);
-        if (release.exec(QStringLiteral("RELEASE kelvor_projekt")))
-            return r;
+        if (release.exec(QStringLiteral("RELEASE kelvor_projekt"))) {
+            if (!nr.isEmpty())
+                merkeGelesen(nr, r == TransferErgebnis::Fertig || r == TransferErgebnis::Dateiende);
+            return m_befund.mangel == Lesebefund::Keiner ? r : TransferErgebnis::Speicherfehler;
+        }
         m_befund.mangel = Lesebefund::Tabellenfehler;
         m_speicherfehler = release.lastError().text();
     }
@@ -784,6 +923,8 @@ long ManipDatenbank::Load_Projekt()
         m_speicherfehler = DbVerbindung::TransaktionBeendetText();
     }
     verwirfProjekt();
+    if (!nr.isEmpty() && m_befund.mangel != Lesebefund::Tabellenfehler)
+        merkeGelesen(nr, false);
     // A row that cannot be stored (a full disk, a read-only file) ends the run: the caller rolls
     // it back, so that the database keeps what it held before.
     if (m_befund.mangel == Lesebefund::Tabellenfehler)
@@ -793,7 +934,8 @@ long ManipDatenbank::Load_Projekt()
     case Lesebefund::Projektnummer:
     case Lesebefund::Steuerzeichen:
     case Lesebefund::Projektart:
-    case Lesebefund::Parameterblock: return TransferErgebnis::Verworfen;
+    case Lesebefund::Parameterblock:
+    case Lesebefund::Blockart: return TransferErgebnis::Verworfen;
     case Lesebefund::Aufbau:
         if (r == TransferErgebnis::Fertig || r == TransferErgebnis::Lesefehler || r == TransferErgebnis::Übersprungen)
             return TransferErgebnis::Verworfen;
@@ -802,37 +944,15 @@ long ManipDatenbank::Load_Projekt()
     }
 }
 
-// After a rollback the run's table objects hold what the project wrote: its saved rows are read
-// again (a new one leaves the snapshot), so that giving up a project costs no more than reading
-// it; only when that fails are the tables opened anew.
+// After a rollback the run's table objects may hold rows the project wrote: they are dropped,
+// every project reads its rows anew.
 void ManipDatenbank::verwirfProjekt()
 {
     m_befund.verworfen = true;
     m_akt = nullptr;
-    m_zapf.reset();
-    bool gelesen = true;
     for (auto& [tabelle, o] : m_tabellen)
         if (o.tab)
-            o.tab->GetADODB_Recordset()->CancelUpdate();
-    for (const Geschrieben& g : std::as_const(m_geschrieben)) {
-        const auto it = m_tabellen.find(g.tabelle);
-        if (it == m_tabellen.end() || !it->second.tab)
-            continue;  // opened anew when needed
-        Offen& o = it->second;
-        if (!o.tab->Bookmark(g.marke) || !o.tab->GetADODB_Recordset()->ZeileNeuLesen()) {
-            gelesen = false;
-            break;
-        }
-        if (g.neu)
-            o.zeilen.remove(Projektnummer::Schlüssel(m_projektNr));
-    }
-    m_geschrieben.clear();
-    if (gelesen && m_tab)
-        return;
-    m_tab = nullptr;
-    m_tabellen.clear();
-    long code = 0;
-    m_tab = arbeitstabelle(Tabelle::ProjekteTabelle, code);
+            o.tab->GetADODB_Recordset()->NurZeilen({});
 }
 
 long ManipDatenbank::ladeProjekt()
@@ -889,34 +1009,43 @@ long ManipDatenbank::ladeProjekt()
 // a later change of type to pick up.
 void ManipDatenbank::löscheAndereZeilen()
 {
-    QSqlDatabase db = m_tab->Verbindung()->db();
-    const QStringList vorhanden = db.tables();
     const QString eigene = Tabellenaufbau::Parametertabelle(m_projektart);
-    for (const char* art : {"He", "Kü", "So", "Tr", "Dr", "Sp"}) {
+    for (const char* art : parameterarten) {
         const QString tabelle = Tabellenaufbau::Parametertabelle(QString::fromUtf8(art));
         if (tabelle != eigene)
-            löscheZeilen(db, vorhanden, tabelle);
+            löscheZeilen(tabelle);
     }
-    löscheZeilen(db, vorhanden, Tabelle::SpeicherBedarfsKz);
+    löscheZeilen(Tabelle::SpeicherBedarfsKz);
 }
 
-void ManipDatenbank::löscheZeilen(QSqlDatabase& db, const QStringList& vorhanden, const QString& tabelle)
+void ManipDatenbank::löscheZeilen(const QString& tabelle)
 {
-    if (!vorhanden.contains(tabelle, Qt::CaseInsensitive))
+    const QList<qint64> zeilen = zeilenVon(tabelle, m_projektNr);
+    if (zeilen.isEmpty())
         return;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM ") + JetDialekt::Name(tabelle) + QStringLiteral(" WHERE ")
-              + JetDialekt::Name(Tabelle::ProjektNr) + QStringLiteral(" = ? COLLATE NOCASE"));
-    q.addBindValue(m_projektNr);
-    if (!q.exec()) {
+    QString fehler;
+    QSqlQuery* q = m_tab->Verbindung()->Anweisung(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(JetDialekt::Name(tabelle)),
+                                                  &fehler);
+    for (const qint64 zeile : zeilen) {
+        if (!q)
+            break;
+        q->bindValue(0, zeile);
+        const bool ok = q->exec();
+        if (!ok && m_speicherfehler.isEmpty())
+            m_speicherfehler = q->lastError().text();
+        q->finish();
+        if (!ok) {
+            mangel(Lesebefund::Tabellenfehler);
+            return;
+        }
+    }
+    if (!q) {
         if (m_speicherfehler.isEmpty())
-            m_speicherfehler = q.lastError().text();
+            m_speicherfehler = fehler;
         mangel(Lesebefund::Tabellenfehler);
         return;
     }
-    // The run's table object of that table holds the deleted rows: it is opened anew when needed.
-    if (q.numRowsAffected() > 0)
-        m_tabellen.erase(tabelle);
+    vergissZeilen(tabelle);
 }
 
 long ManipDatenbank::Load_Projekttabelle()
@@ -954,11 +1083,8 @@ long ManipDatenbank::Load_Projekttabelle()
     }
     if (m_form)
         m_form->SchreibeProjektNr(m_projektNr);
-    if (m_ganzeProjekte) {
-        const QString schlüssel = Projektnummer::Schlüssel(m_projektNr);
-        m_befund.doppelt = m_gelesen.contains(schlüssel);
-        m_gelesen.insert(schlüssel);
-    }
+    if (m_ganzeProjekte)
+        m_befund.doppelt = warGelesen(m_projektNr);
 
     m_akt = m_tab;
     const bool neu = !finde(Tabelle::ProjekteTabelle, m_projektNr);
@@ -990,8 +1116,6 @@ long ManipDatenbank::Load_Projekttabelle()
         mangel(Lesebefund::Unvollständig);
     if (!speichereZeile())
         mangel(Lesebefund::Tabellenfehler);
-    else
-        m_geschrieben.append({Tabelle::ProjekteTabelle, m_akt->Bookmark(), neu});
     if (neu)
         merkeNeueZeile(Tabelle::ProjekteTabelle, m_projektNr);
     return r;
@@ -1016,6 +1140,7 @@ long ManipDatenbank::Load_Parametertabelle(const QString& projektart)
         m_akt->AddNew();
     setzeVorgaben();
     m_akt->SetFeld(Tabelle::ProjektNr, VbVariant(m_projektNr));
+    Blockart art;
     for (;;) {
         const long r = Load_readStreamLine();
         if (IsEndeTabelle())
@@ -1023,6 +1148,7 @@ long ManipDatenbank::Load_Parametertabelle(const QString& projektart)
         if (r == TransferErgebnis::Fertig || r == TransferErgebnis::Dateiende) {
             if (istMarkenzeile() && mangel(Lesebefund::Aufbau))
                 return TransferErgebnis::Lesefehler;
+            art.zeile(m_schlüssel);
             if (!wendeZeileAn())
                 return TransferErgebnis::Lesefehler;
         }
@@ -1031,10 +1157,14 @@ long ManipDatenbank::Load_Parametertabelle(const QString& projektart)
         if (r != 0)
             break;
     }
+    // Another type's block is not stored as this type's row.
+    if (IsEndeTabelle()) {
+        m_befund.blockart = art.andere(projektart);
+        if (!m_befund.blockart.isEmpty() && mangel(Lesebefund::Blockart))
+            return TransferErgebnis::Lesefehler;
+    }
     if (!speichereZeile())
         mangel(Lesebefund::Tabellenfehler);
-    else
-        m_geschrieben.append({tabelle, m_akt->Bookmark(), neu});
     if (neu)
         merkeNeueZeile(tabelle, m_projektNr);
     return TransferErgebnis::Fertig;
@@ -1051,15 +1181,19 @@ long ManipDatenbank::Load_Zapfstellen()
         mangel(Lesebefund::Tabellenfehler);
         return TransferErgebnis::Übersprungen;
     }
-    // Until no row of the number is left; a deletion that fails ends the project (the table
-    // access has reported it).
-    while (!m_akt->EmptyTab() && m_akt->DeleteSatzMitFeld(Tabelle::ProjektNr, m_projektNr))
+    // Every row of the number goes; a deletion that fails ends the project (and is reported as
+    // the table access reports it).
+    const auto rs = m_akt->GetADODB_Recordset();
+    for (rs->MoveFirst(); rs->HatAktuelleZeile(); rs->MoveFirst()) {
+        if (!rs->Delete()) {
+            if (m_speicherfehler.isEmpty())
+                m_speicherfehler = rs->LetzterFehler();
+            DatenbankMeldung(dbFehlerDeleteMitFeld, rs->LetzterFehler(), Tabelle::ProjektNr, rs->Quelle());
+            return TransferErgebnis::Löschfehler;
+        }
         yield();
-    if (m_akt->fehlercode() != 0) {
-        if (m_speicherfehler.isEmpty())
-            m_speicherfehler = m_akt->LetzterFehler();
-        return TransferErgebnis::Löschfehler;
     }
+    vergissZeilen(Tabelle::SpeicherBedarfsKz);
 
     long r = TransferErgebnis::Fertig;
     for (;;) {
@@ -1093,6 +1227,9 @@ long ManipDatenbank::Load_Zapfstellen()
             mangel(Lesebefund::Unvollständig);
         if (!speichereZeile())
             mangel(Lesebefund::Tabellenfehler);
+        // A saved row is left: the table object holds one row at a time.
+        merkeNeueZeile(Tabelle::SpeicherBedarfsKz, m_projektNr);
+        rs->NurZeilen({});
         if (r != 0 || IsEndeTabelle())
             return r;
     }
@@ -1112,7 +1249,7 @@ bool ManipDatenbank::wendeZeileAn()
         m_befund.projektart = m_wert;
     // A line the reader cut off holds no value any field takes: it is named, not applied.
     if (m_zeileGekürzt) {
-        m_befund.werte.append({m_schlüssel, m_wert});
+        notiereWert(m_schlüssel, m_wert);
         return true;
     }
     if (!f || f->istAutowert())
@@ -1132,13 +1269,16 @@ bool ManipDatenbank::wendeZeileAn()
     switch (Transferwert::Feldwert(*f, m_wert, wert, m_ganzeProjekte)) {
     case Transferwert::Übernahme::Vorgabe:
         if (!m_wert.trimmed().isEmpty())
-            m_befund.werte.append({f->fieldbez, m_wert});
+            notiereWert(f->fieldbez, m_wert);
         return true;
     case Transferwert::Übernahme::Ausgelassen:
-        m_befund.werte.append({f->fieldbez, m_wert});
+        notiereWert(f->fieldbez, m_wert);
         return true;
     case Transferwert::Übernahme::Gekürzt:
-        m_befund.gekürzt.append({f->fieldbez, m_wert, wert.toString()});
+        if (m_befund.gekürzt.size() < Lesebefund::MaxWerte)
+            m_befund.gekürzt.append({f->fieldbez, m_wert, wert.toString()});
+        else
+            ++m_befund.weitere;
         break;
     case Transferwert::Übernahme::Ganz:
         break;
@@ -1149,8 +1289,17 @@ bool ManipDatenbank::wendeZeileAn()
     // row is still saved (speichereZeile).
     m_akt->SetFeld(f->fieldbez, wert);
     if (m_akt->fehlercode() != 0)
-        m_befund.werte.append({f->fieldbez, m_wert});
+        notiereWert(f->fieldbez, m_wert);
     return true;
+}
+
+// Notes a line whose value was not taken; beyond the first ones only counted.
+void ManipDatenbank::notiereWert(const QString& feld, const QString& wert)
+{
+    if (m_befund.werte.size() < Lesebefund::MaxWerte)
+        m_befund.werte.append({feld, wert});
+    else
+        ++m_befund.weitere;
 }
 
 // Saves the row. A field that could not be set has been reported by the table access; the rest

@@ -1,10 +1,9 @@
 #pragma once
-#include <QHash>
-#include <QSet>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <map>
@@ -15,6 +14,7 @@
 #include "data/DbVerbindung.h"
 #include "data/Projektnummer.h"
 
+class QSqlQuery;
 class datenbank;
 class Sicherungsdatei;
 class ProjektNrAnzeige;
@@ -32,12 +32,15 @@ struct Lesebefund {
         Steuerzeichen,  // the project number holds a control character
         Projektart,     // the type is none of the six, or missing: no parameter row can be stored
         Parameterblock, // the parameter block of the project's type is missing
+        Blockart,       // the parameter block is one of another type (see blockart)
     };
     QString projektNr;   // empty until the project number was read
     int mangel = Keiner; // the first fault found
     bool verworfen = false;  // whole-project mode: nothing of the project was kept
     // The value of the project's Projektart line as the file holds it (before it is cut).
     QString projektart;
+    // The type whose parameter table has more of the block's fields than the project's own (Blockart).
+    QString blockart;
     // The number was read before in the same run.
     bool doppelt = false;
     // Field name and value text of lines skipped because the value does not fit its field (the
@@ -48,6 +51,9 @@ struct Lesebefund {
         QString feld, text, gespeichert;
     };
     QList<Kürzung> gekürzt;
+    // Each list keeps at most this many; the lines beyond are counted.
+    static constexpr int MaxWerte = 20;
+    int weitere = 0;
 };
 
 // Results of the transfer members. Other values are codes of the table access.
@@ -124,10 +130,14 @@ public:
     // type is not one of the six or lacks its parameter block, or whose rows cannot be stored, is
     // not kept, into an empty database as over a stored project; reading goes on at the next project
     // (Load_Projekt returns Verworfen, or Dateiende when the file ended inside the project).
+    // A parameter block is taken only as one of the project's type: when another type's table
+    // has more of its fields, it is another type's block and the project is not kept.
     // A project number is matched to a stored one by Projektnummer::Schlüssel, as typed (blanks
     // count); one with a control character is not read.
     void Load_NurGanzeProjekte(bool ein) { m_ganzeProjekte = ein; }
     const Lesebefund& Load_Befund() const { return m_befund; }
+    // Whole-project mode: the projects the run has stored, a number read more than once counted once.
+    long Load_Anzahl() const { return m_anzahl; }
 
     // major * 65536 + minor * 256 + revision.
     static int64_t Versionsnummer(int haupt, int neben, int revis);
@@ -157,6 +167,16 @@ private:
     datenbank* zapfstellen(const QString& projektNr, long& code);
     bool finde(const QString& tabelle, const QString& projektNr);
     void merkeNeueZeile(const QString& tabelle, const QString& projektNr);
+    // The run's directory of rows by project number (in the connection's temporary database,
+    // so that the memory does not grow with the tables): every row of the project tables, and
+    // the numbers the run has read.
+    QString legeVerzeichnisAn();
+    void entferneVerzeichnis();
+    QSqlQuery* verzeichnis(const QString& sql, const QList<QVariant>& werte);
+    QList<qint64> zeilenVon(const QString& tabelle, const QString& projektNr);
+    void vergissZeilen(const QString& tabelle);
+    bool warGelesen(const QString& projektNr);
+    void merkeGelesen(const QString& projektNr, bool gespeichert);
     long liesBisBlock();
     long ladeProjekt();
     bool mangel(int art);
@@ -165,7 +185,7 @@ private:
     long schreibeFelder(Sicherungsdatei& stream);
     void Save_Kompatibilitätszeilen(Sicherungsdatei& stream, const QString& tabelle);
     void löscheAndereZeilen();
-    void löscheZeilen(QSqlDatabase& db, const QStringList& vorhanden, const QString& tabelle);
+    void löscheZeilen(const QString& tabelle);
     long Load_Projekttabelle();
     long Load_Parametertabelle(const QString& projektart);
     long Load_Zapfstellen();
@@ -173,9 +193,8 @@ private:
     // Applies the current line to the row; false when the project is given up (whole-project
     // mode).
     bool wendeZeileAn();
+    void notiereWert(const QString& feld, const QString& wert);
     bool speichereZeile();
-    QString auswahl(const QString& tabelle, const QString& projektNr) const;
-    QString suche(const QString& projektNr) const;
 
     // Schema state.
     QString m_pfad;
@@ -198,23 +217,15 @@ private:
     QString m_projektart;
     bool m_alleÜberschreiben = false;
     bool m_überschreibt = false;  // the project being read replaces one of the database
-    QSet<QString> m_gelesen;      // keys of the project numbers read in the run
+    long m_anzahl = 0;            // projects stored by the run (Load_Anzahl)
     QString m_letzteProjektart;
     struct Offen {
-        std::unique_ptr<datenbank> tab;
+        std::unique_ptr<datenbank> tab;  // holds the rows of one project at a time
         long code = 0;
-        QHash<QString, VbVariant> zeilen;  // project number, ASCII letters folded -> bookmark
-        bool zeilenGelesen = false;
     };
-    std::map<QString, Offen> m_tabellen;  // the tables of the run, each on its whole table
-    struct Geschrieben {
-        QString tabelle;
-        VbVariant marke;  // bookmark in the run's table object
-        bool neu = false;
-    };
-    QList<Geschrieben> m_geschrieben;     // rows the current project saved
+    std::map<QString, Offen> m_tabellen;  // the tables of the run
+    bool m_verzeichnis = false;           // the directory is there
     datenbank* m_tab = nullptr;           // ProjekteTabelle, opened with the run
-    std::unique_ptr<datenbank> m_zapf;    // dwelling rows of one project
     datenbank* m_akt = nullptr;           // the table whose row is read or written
     std::unique_ptr<DbTransaktion> m_lauf;
     bool m_ganzeProjekte = false;

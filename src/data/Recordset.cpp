@@ -20,7 +20,25 @@ const QString& rowidName()
 }  // namespace
 
 Recordset::Recordset() = default;
-Recordset::~Recordset() = default;
+Recordset::~Recordset()
+{
+    m_zeilen.clear();
+    zähle();
+}
+
+Recordset::Zeilenstand& Recordset::Stand()
+{
+    static Zeilenstand stand;
+    return stand;
+}
+
+void Recordset::zähle()
+{
+    Zeilenstand& s = Stand();
+    s.jetzt += static_cast<qint64>(m_zeilen.size()) - m_gezählt;
+    m_gezählt = static_cast<qint64>(m_zeilen.size());
+    s.höchstens = std::max(s.höchstens, s.jetzt);
+}
 
 bool Recordset::fehler(const QString& text) const
 {
@@ -130,6 +148,7 @@ bool Recordset::Öffnen(std::shared_ptr<DbVerbindung> verbindung, const QString&
             z.werte.push_back(Spaltentypen::Lesen(q.value(i + erste), m_felder[i].art));
         z.marke = ++m_nächsteMarke;
         m_zeilen.push_back(std::move(z));
+        zähle();
     }
     q.finish();
     m_tabelle = tabelle;
@@ -154,6 +173,7 @@ void Recordset::Schliessen()
     m_feldIndex.clear();
     m_feldIndexGenau.clear();
     m_zeilen.clear();
+    zähle();
     m_pos = -1;
     m_aufGelöschtem = false;
     m_modus = Editmodus::Keiner;
@@ -387,6 +407,7 @@ bool Recordset::AddNew()
     m_posVorNeu = m_aufGelöschtem ? std::min(m_pos, Anzahl() - 1) : m_pos;
     m_puffer = z.werte;
     m_zeilen.push_back(std::move(z));
+    zähle();
     m_modus = Editmodus::Neu;
     m_geändert.assign(m_felder.size(), false);
     setzePosition(Anzahl() - 1);
@@ -512,6 +533,7 @@ void Recordset::CancelUpdate()
 {
     if (m_modus == Editmodus::Neu && m_pos >= 0 && m_pos < Anzahl() && m_zeilen[m_pos].neu) {
         m_zeilen.erase(m_zeilen.begin() + m_pos);
+        zähle();
         m_modus = Editmodus::Keiner;
         m_puffer.clear();
         m_geändert.clear();
@@ -543,6 +565,7 @@ bool Recordset::Delete()
     m_puffer.clear();
     m_geändert.clear();
     m_zeilen.erase(m_zeilen.begin() + m_pos);
+    zähle();
     setzePosition(m_pos, true);
     emit DatenGeaendert();
     return true;
@@ -562,6 +585,7 @@ bool Recordset::ZeileNeuLesen()
     q->finish();
     if (!da) {
         m_zeilen.erase(m_zeilen.begin() + m_pos);
+        zähle();
         setzePosition(m_pos, true);
         emit DatenGeaendert();
         return true;
@@ -574,6 +598,61 @@ bool Recordset::ZeileNeuLesen()
         return fehler(QStringLiteral("Der Datensatz kann nicht neu gelesen werden."));
     emit DatenGeaendert();
     return true;
+}
+
+bool Recordset::NurZeilen(const QList<qint64>& rowids)
+{
+    if (!IstAktualisierbar())
+        return fehler(QStringLiteral("Das Recordset kann nicht aktualisiert werden."));
+    m_modus = Editmodus::Keiner;
+    m_puffer.clear();
+    m_geändert.clear();
+    m_zeilen.clear();
+    zähle();
+    std::vector<int> felder;
+    for (int i = 0; i < static_cast<int>(m_felder.size()); ++i)
+        if (!m_felder[i].spalte.isEmpty())
+            felder.push_back(i);
+    bool ok = true;
+    for (const qint64 id : rowids) {
+        QSqlQuery* q = m_verbindung->Anweisung(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(JetDialekt::Name(m_tabelle)));
+        if (!q) {
+            ok = false;
+            break;
+        }
+        q->bindValue(0, id);
+        if (!q->exec()) {
+            ok = fehler(q->lastError().text());
+            break;
+        }
+        const bool da = q->next();
+        q->finish();
+        if (!da)
+            continue;
+        Zeile z;
+        z.werte.assign(m_felder.size(), VbVariant::null());
+        z.rowid = id;
+        if (!leseZeileNeu(z, felder)) {
+            ok = fehler(QStringLiteral("Der Datensatz kann nicht neu gelesen werden."));
+            break;
+        }
+        z.marke = ++m_nächsteMarke;
+        m_zeilen.push_back(std::move(z));
+        zähle();
+    }
+    if (!ok) {
+        m_zeilen.clear();
+        zähle();
+    }
+    m_aufGelöschtem = false;
+    setzePosition(m_zeilen.empty() ? -1 : 0);
+    emit DatenGeaendert();
+    return ok;
+}
+
+qint64 Recordset::Zeilennummer() const
+{
+    return HatAktuelleZeile() && !m_zeilen[m_pos].neu ? m_zeilen[m_pos].rowid : 0;
 }
 
 Recordset::Suche Recordset::Find(const QString& kriterium, int überspringen)

@@ -95,12 +95,27 @@ public:
     // Reads the current row again from its table (a rollback took its change back); a row that
     // is no longer there leaves the snapshot, as after Delete. False when it cannot be read.
     bool ZeileNeuLesen();
+    // Holds only the rows of the table with these row ids, in this order, the first one current
+    // (an id no longer in the table is left out): for a caller that works on a few rows of a
+    // large table at a time. The fields stay as opened; a pending edit is dropped. False when the
+    // snapshot cannot be written back or a row cannot be read.
+    bool NurZeilen(const QList<qint64>& rowids);
+    // The row id of the current row in its table; 0 when there is none or it is not saved yet.
+    qint64 Zeilennummer() const;
 
     // Searches for the first row from the current one plus `überspringen` rows that meets the
     // criterion (Suchkriterium.h); found: that row is current; not found: EOF.
     Suche Find(const QString& kriterium, int überspringen = 0);
 
     const QString& LetzterFehler() const { return m_fehler; }
+
+    // Rows held by every snapshot of the process: now, and the most at once since höchstens was
+    // last set (for tests and measurements).
+    struct Zeilenstand {
+        qint64 jetzt = 0;
+        qint64 höchstens = 0;
+    };
+    static Zeilenstand& Stand();
 
 signals:
     // The snapshot was opened, re-opened or closed.
@@ -127,6 +142,7 @@ private:
     };
 
     bool fehler(const QString& text) const;
+    void zähle();  // after every change of the rows held
     bool speichereAusstehend();
     void setzePosition(int pos, bool geloescht = false);
     int zeileMitMarke(qint64 marke) const;
@@ -145,6 +161,7 @@ private:
     int m_pos = -1;
     bool m_aufGelöschtem = false;  // the current row was deleted; it stood before m_pos
     qint64 m_nächsteMarke = 0;
+    qint64 m_gezählt = 0;  // rows counted in Stand()
 
     Editmodus m_modus = Editmodus::Keiner;
     std::vector<VbVariant> m_puffer;

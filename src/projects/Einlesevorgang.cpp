@@ -43,6 +43,7 @@ constexpr int TextNrGekürzt = 3140;
 constexpr int TextNrUnbekannteArt = 3221;
 constexpr int TextNrOhneArt = 3222;
 constexpr int TextNrOhneParameter = 3223;
+constexpr int TextNrFremderBlock = 3340;
 
 // Bytes looked at to tell a transfer file (text) from another file.
 constexpr qint64 Prüflänge = 65536;
@@ -82,6 +83,8 @@ QString mangeltext(const Lesebefund& b)
                                                    : FormatText(text(TextNrUnbekannteArt), {Auszug(b.projektart)});
     else if (b.mangel == Lesebefund::Parameterblock)
         ursache = FormatText(text(TextNrOhneParameter), {Auszug(b.projektart)});
+    else if (b.mangel == Lesebefund::Blockart)
+        ursache = FormatText(text(TextNrFremderBlock), {b.blockart, b.projektart.left(2)});
     else if (grund != 0)
         ursache = text(grund);
     if (!ursache.isEmpty()) {
@@ -100,6 +103,8 @@ QString mangeltext(const Lesebefund& b)
             felder << QStringLiteral("%1 = \"%2\"").arg(Auszug(feld), Auszug(wert));
         zeilen << FormatText(text(TextNrWerte), {projektname(b), felder.join(QStringLiteral(", "))});
     }
+    if (b.weitere > 0)
+        zeilen << FormatText(text(TextNrWeitere), {b.weitere});
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
@@ -114,6 +119,7 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
 {
     m_inArbeit = true;
     m_mängel.clear();
+    m_weitere = 0;
     m_speicherfehler = {};
     FileOP dateien;
     QString grund;
@@ -142,6 +148,7 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
 long Einlesevorgang::LiesDatei(const QString& datei, EinleseAnzeige* anzeige)
 {
     m_mängel.clear();
+    m_weitere = 0;
     m_speicherfehler = {};
     const long r = lies(datei, anzeige, datei);
     meldeMängel();
@@ -181,6 +188,7 @@ long Einlesevorgang::lies(const QString& datei, EinleseAnzeige* anzeige, const Q
             anzeige->LesenEndet();
         if (r != TransferErgebnis::Speicherfehler && m_projekte == 0) {
             m_mängel.clear();
+            m_weitere = 0;
             m_mängel << nichtLesbar(name, TextNrKeinProjekt);
         }
     }
@@ -268,8 +276,7 @@ long Einlesevorgang::projektschleife(ManipDatenbank& leser)
         if (imProjekt)
             merkeNummer();
         merke(leser.Load_Befund());
-        if ((r == TransferErgebnis::Fertig || r == TransferErgebnis::Dateiende) && !leser.Load_Befund().verworfen)
-            ++m_eingelesen;
+        m_eingelesen = leser.Load_Anzahl();
         if (r == TransferErgebnis::Übersprungen || r == TransferErgebnis::Verworfen)
             r = TransferErgebnis::Fertig;
         if (r != 0) {
@@ -285,8 +292,13 @@ long Einlesevorgang::projektschleife(ManipDatenbank& leser)
 void Einlesevorgang::merke(const Lesebefund& befund)
 {
     const QString text = mangeltext(befund);
-    if (!text.isEmpty())
+    // The message names the first ones; the others are only counted.
+    if (text.isEmpty())
+        return;
+    if (m_mängel.size() < MaxZeilen)
         m_mängel << text;
+    else
+        ++m_weitere;
 }
 
 void Einlesevorgang::meldeMängel()
@@ -298,10 +310,10 @@ void Einlesevorgang::meldeMängel()
     }
     if (m_mängel.isEmpty())
         return;
-    m_mängel << FormatText(text(TextNrEingelesen), {m_eingelesen});
+    m_mängel << FormatText(text(TextNrEingelesen), {static_cast<int>(m_eingelesen)});
     QStringList zeilen = m_mängel.mid(0, MaxZeilen);
-    if (m_mängel.size() > MaxZeilen)
-        zeilen << FormatText(text(TextNrWeitere), {static_cast<int>(m_mängel.size() - MaxZeilen)});
+    if (const qint64 alle = m_mängel.size() + m_weitere; alle > MaxZeilen)
+        zeilen << FormatText(text(TextNrWeitere), {static_cast<double>(alle - MaxZeilen)});
     Meldung(Meldungsart::Anwendungsfehler, text(TextNrMaengel), zeilen.join(QStringLiteral("\r\n")));
 }
 

@@ -45,8 +45,9 @@ private:
 
     ManipDatenbank* m_leser = nullptr;
     bool m_inArbeit = false;
-    QStringList m_mängel;
-    int m_eingelesen = 0;       // projects stored by the run
+    QStringList m_mängel;       // the first faults, as lines of the message
+    qint64 m_weitere = 0;       // faults beyond them
+    long m_eingelesen = 0;      // projects stored by the run
     int m_projekte = 0;         // project begin lines found in the file
     struct Speicherfehler {
         int textNr = 0;  // 0: none

@@ -13,6 +13,7 @@
 #include "ProjekteFixture.h"
 #include "data/DbVerbindung.h"
 #include "data/ManipDatenbank.h"
+#include "data/Recordset.h"
 #include "data/Sicherungsdatei.h"
 #include "data/Tabellenaufbau.h"
 #include "projects/Einlesevorgang.h"
@@ -415,6 +416,145 @@ TEST_F(Einlesen, NurProjekteMitProjektartUndParameterzeile)
     }
 }
 
+// The file does not name a block's table: a parameter block is taken as the project's type's only
+// when no other type's table has more of its fields. Otherwise the project is given up whole and
+// named, into an empty database as over a stored project, and a later copy of a number does not
+// replace the project stored under it.
+TEST_F(Einlesen, ParameterblockNurUnterSeinerProjektart)
+{
+    const Zeilen heizung{{"p statisch", "2.5"}, {"p Sicherheitsventil", "3"}, {"Frostschutzzusatz", "20"},
+                         {"AnordnungMAG Zulaufseitig Pumpe", "-1"}, {"Vorlauftemperatur", "70"},
+                         {"Primärtemperatur", "90"}, {"RadiatorenkW", "40"}};
+    const Zeilen kälte{{"p statisch", "1.5"}, {"Vorlauftemperatur", "6"}, {"Rücklauftemperatur", "12"},
+                       {"Umgebungstemperatur", "30"}};
+    const Zeilen solar{{"p statisch", "1.5"}, {"Absorberflaeche", "12"}, {"Kollektorvolumen", " .8"}};
+    const Zeilen druck{{"MaxVolumenstrom", "3"}, {"Einschaltdruck", "2"}, {"Nutzvolumen", "80"}};
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        QString meldung;  // empty: P1 is stored as the file has it
+    };
+    const auto fremd = [](const char* block, const char* art) {
+        return QStringLiteral("Projekt P1: Die Parameterdaten gehören zur Projektart \"%1\", nicht zur Projektart "
+                              "\"%2\" des Projekts. Das Projekt wurde nicht eingelesen.")
+            .arg(QString::fromUtf8(block), QString::fromUtf8(art));
+    };
+    const QByteArray s1 = zeilen(projektZeilen("S1", "Dr", "S", {{"Nutzvolumen", "5"}}));
+    const Fall fälle[] = {
+        {"heating block under So", zeilen(projektZeilen("P1", "So", "neu", heizung)) + s1, fremd("He", "So")},
+        {"heating block under Kü", zeilen(projektZeilen("P1", "Kü", "neu", heizung)) + s1, fremd("He", "Kü")},
+        {"cooling block under He", zeilen(projektZeilen("P1", "He", "neu", kälte)) + s1, fremd("Kü", "He")},
+        {"solar block under He", zeilen(projektZeilen("P1", "He", "neu", solar)) + s1, fremd("So", "He")},
+        {"pressure block under Tr, last in the file", s1 + zeilen(projektZeilen("P1", "Tr", "neu", druck)), fremd("Dr", "Tr")},
+        // A field of another type in a block of the project's own is a line no field takes.
+        {"own block with a field of another type", zeilen(projektZeilen("P1", "So", "neu", solar + Zeilen{{"RadiatorenkW", "4"}})) + s1, {}},
+        {"fields every type has", zeilen(projektZeilen("P1", "So", "neu", {{"p statisch", "2"}})) + s1, {}},
+    };
+    int n = 0;
+    for (const Fall& f : fälle) {
+        for (const bool gespeichert : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.name << (gespeichert ? ", over a stored heating project" : ", into an empty database"));
+            neueDatenbank(QStringLiteral("Art%1.db").arg(++n));
+            if (gespeichert)
+                projekt(QStringLiteral("P1"), QStringLiteral("He"), {{QStringLiteral("Bauherr"), QStringLiteral("alt")}},
+                        {{QStringLiteral("Vorlauftemperatur"), 80}});
+            const QStringList p1 = projektinhalt(QStringLiteral("P1"));
+            meldungen.leeren();
+            KonfliktSkript skript;
+            skript.antworten = {KonfliktAntwort::AlleÜberschreiben};
+            einlesen(f.datei);
+
+            const QStringList p1nachher = projektinhalt(QStringLiteral("P1"));
+            const QList<MeldungsBox> m = mängel();
+            if (f.meldung.isEmpty()) {
+                EXPECT_TRUE(m.isEmpty()) << texte(meldungen);
+                ASSERT_EQ(p1nachher.size(), 2) << p1nachher.join(u'\n').toStdString();
+                EXPECT_TRUE(p1nachher[1].startsWith(QStringLiteral("Solarparameter:'P1'|"))) << p1nachher[1].toStdString();
+                continue;
+            }
+            EXPECT_EQ(p1nachher, p1);
+            EXPECT_EQ(nummern(), gespeichert ? QStringList({QStringLiteral("P1"), QStringLiteral("S1")})
+                                             : QStringList{QStringLiteral("S1")});
+            ASSERT_EQ(m.size(), 1) << texte(meldungen);
+            EXPECT_TRUE(m[0].text.contains(f.meldung)) << m[0].text.toStdString();
+            EXPECT_TRUE(m[0].text.contains(QStringLiteral("Eingelesen wurden 1 Projekte."))) << m[0].text.toStdString();
+        }
+    }
+
+    // The second copy of a number holds another type's block: the first copy stays, once counted.
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert ? "twice, over a stored project" : "twice, into an empty database");
+        neueDatenbank(QStringLiteral("Zweimal%1.db").arg(gespeichert));
+        if (gespeichert)
+            projekt(QStringLiteral("P1"), QStringLiteral("Dr"), {{QStringLiteral("Bauherr"), QStringLiteral("alt")}});
+        meldungen.leeren();
+        KonfliktSkript skript;
+        skript.antworten = {KonfliktAntwort::AlleÜberschreiben};
+        einlesen(zeilen(projektZeilen("P1", "He", "erst", heizung) + projektZeilen("P1", "So", "zwei", heizung)));
+
+        const QStringList p1 = projektinhalt(QStringLiteral("P1"));
+        ASSERT_EQ(p1.size(), 2) << p1.join(u'\n').toStdString();
+        EXPECT_TRUE(p1[0].startsWith(QStringLiteral("ProjekteTabelle:'P1'|'He'|NULL|'erst'"))) << p1[0].toStdString();
+        EXPECT_TRUE(p1[1].startsWith(QStringLiteral("Heizungsparameter:'P1'|"))) << p1[1].toStdString();
+        const QList<MeldungsBox> m = mängel();
+        ASSERT_EQ(m.size(), 1) << texte(meldungen);
+        for (const QString& teil : {QStringLiteral("Projekt P1: Die Projektnummer steht mehr als einmal in der Datei."),
+                                    fremd("He", "So"), QStringLiteral("Eingelesen wurden 1 Projekte.")})
+            EXPECT_TRUE(m[0].text.contains(teil)) << m[0].text.toStdString();
+    }
+}
+
+// The restore reads the file once and holds the rows of one project at a time, into an empty
+// database as over stored projects: the rows held at once do not grow with the number of
+// projects in the file and in the database.
+TEST_F(Einlesen, ZeilenImSpeicherWachsenNichtMitDerDatei)
+{
+    const auto datei = [](int n) {
+        QByteArray d;
+        for (int i = 0; i < n; ++i) {
+            const QByteArray nr = "M" + QByteArray::number(i);
+            const char* art = i % 3 == 0 ? "He" : i % 3 == 1 ? "Dr" : "Sp";
+            Zeilen z = projektZeilen(nr.constData(), art, "B", {{"Behälteranzahl", "2"}});
+            if (i % 3 == 2) {
+                z.removeLast();
+                z += Zeilen{{"$BEGIN$", "$TABELLE$"}};
+                for (const char* gruppe : {"1", "2"})
+                    z += Zeilen{{"$BEGIN$", "$ZEILE$"}, {"Projekt Nr", nr.constData()}, {"WohnungsgruppenNr", gruppe},
+                                {"$ENDE$", "$ZEILE$"}};
+                z += Zeilen{{"$ENDE$", "$TABELLE$"}, {"$ENDE$", "$PROJEKT$"}};
+            }
+            d += zeilen(z);
+        }
+        return d;
+    };
+    int nDb = 0;
+    for (const bool überschreiben : {false, true}) {
+        qint64 zeilenHöchstens[2] = {};
+        const int anzahl[2] = {12, 120};
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(testing::Message() << anzahl[k] << " projects" << (überschreiben ? ", each over a stored one" : ""));
+            neueDatenbank(QStringLiteral("Menge%1.db").arg(++nDb));
+            const QByteArray inhalt = datei(anzahl[k]);
+            KonfliktSkript skript;
+            skript.antworten = {KonfliktAntwort::AlleÜberschreiben};
+            if (überschreiben)
+                einlesen(inhalt);
+            Recordset::Stand().höchstens = Recordset::Stand().jetzt;
+            const qint64 vorher = Recordset::Stand().jetzt;
+            Sicherungsdatei::Arbeit() = {};
+            einlesen(inhalt);
+            zeilenHöchstens[k] = Recordset::Stand().höchstens - vorher;
+            EXPECT_EQ(Sicherungsdatei::Arbeit().bytes, inhalt.size());
+            EXPECT_EQ(nummern().size(), anzahl[k]);
+            EXPECT_EQ(projektinhalte(nummern()).value(QStringLiteral("M2")).filter(QStringLiteral("SpeicherBedarfsKz:")).size(), 2);
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+        }
+        EXPECT_EQ(zeilenHöchstens[1], zeilenHöchstens[0]);
+        // At most one row of each table at a time.
+        EXPECT_LE(zeilenHöchstens[1], Tabellenaufbau::Tabellen().size());
+    }
+}
+
 TEST_F(Einlesen, WerteDieNichtPassenWerdenÜbergangenUndDasProjektBleibt)
 {
     // Our own backup of a project with Null number fields: the writer gives empty values.
@@ -761,8 +901,9 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
          {"Projekt P0: Die Projektart \"Dq\" ist unbekannt (bekannt sind He, Kü, So, Tr, Dr und Sp). "
           "Das Projekt wurde nicht eingelesen.", "Eingelesen wurden 1 Projekte."},
          {"P0"}, true},
+        // The count says what is stored: one project, however often its number stands in the file.
         {"same number twice", a + zeilen(projektZeilen("A1", "Dr", "zwei")), {"A1", "P0"},
-         {"Projekt A1: Die Projektnummer steht mehr als einmal in der Datei.", "Eingelesen wurden 2 Projekte."}, {"A1"}},
+         {"Projekt A1: Die Projektnummer steht mehr als einmal in der Datei.", "Eingelesen wurden 1 Projekte."}, {"A1"}},
         // A project given up leaves no trace in the run: its number is new again for the next copy.
         {"damaged copy, then a sound one", zeilen(ersetzt(projektZeilen("A1", "Dr", "x", {{"Nutzvolumen", "5"}}), 9, "$ENDE$", "$TABELE$")) + a,
          {"A1", "P0"}, {"Projekt A1: Der Aufbau", "Projekt A1: Die Projektnummer steht mehr als einmal", "Eingelesen wurden 1 Projekte."}},
@@ -935,4 +1076,51 @@ TEST_F(Einlesen, AbgewieseneWerteStehenInDerEinenSchlussmeldung)
         EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Projekt %1: Diese Werte wurden nicht übernommen: "
                                                                     "Datum = \" 1E+20\"").arg(QLatin1String(nr))))
             << meldungen.boxen[0].text.toStdString();
+}
+
+// What was not read is named in full up to a limit and counted beyond it, so that neither the
+// message nor what the restore keeps for it grows with the file: many projects given up, and one
+// project with many values that are not taken.
+TEST_F(Einlesen, VieleMängelWerdenGezähltNichtAufgezählt)
+{
+    const auto aufgegeben = [](int n) {
+        Zeilen z;
+        std::vector<QByteArray> nr;
+        for (int i = 0; i < n; ++i)
+            nr.push_back("X" + QByteArray::number(i));
+        for (const QByteArray& x : nr)
+            z += projektZeilen(x.constData(), "Xx", "neu");
+        return zeilen(z + projektZeilen("S1", "Dr", "S"));
+    };
+    const auto werte = [](int n) {
+        Zeilen z = projektZeilen("W1", "Dr", "neu");
+        Zeilen falsch;
+        for (int i = 0; i < n; ++i)
+            falsch += Zeilen{{"ArtErstellung", "300"}};
+        return zeilen(z.mid(0, 5) + falsch + z.mid(5));
+    };
+    struct Fall {
+        const char* name;
+        QByteArray klein, groß;
+        QString weitereKlein, weitereGroß;
+    };
+    const Fall fälle[] = {
+        {"projects given up", aufgegeben(30), aufgegeben(300), "... und 11 weitere.", "... und 281 weitere."},
+        {"values not taken", werte(30), werte(300), "... und 10 weitere.", "... und 280 weitere."},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QString text[2];
+        int i = 0;
+        for (const QByteArray* datei : {&f.klein, &f.groß}) {
+            neueDatenbank(QStringLiteral("Viele%1.db").arg(i));
+            meldungen.leeren();
+            einlesen(*datei);
+            ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+            text[i++] = meldungen.boxen[0].text;
+        }
+        EXPECT_TRUE(text[0].contains(f.weitereKlein)) << text[0].toStdString();
+        EXPECT_TRUE(text[1].contains(f.weitereGroß)) << text[1].toStdString();
+        EXPECT_EQ(text[1].size(), text[0].size() + 1);
+    }
 }

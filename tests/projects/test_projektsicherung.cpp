@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "Projektfixture.h"
 #include "data/DbVerbindung.h"
@@ -138,6 +140,43 @@ TEST_F(SicherungTest, OeffnenLoeschtDieMarkenUndDoppelklickSchaltetUm)
         EXPECT_EQ(feld(QStringLiteral("3"), QStringLiteral("Save")), QString::fromUtf8(erwartet));
     }
     s.Schliessen();
+}
+
+// The space bar, pressed in the list as it opens, marks and unmarks the current row (a new
+// project's empty mark first becomes " "); the backup then holds exactly the rows marked so.
+TEST_F(SicherungTest, LeertasteMarkiertUndEntmarktDieAktuelleZeile)
+{
+    MDISichern d(*seite);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(QApplication::focusWidget(), d.DataGrid1);
+    const QStringList zeilen = reihenfolge();
+    const int start = static_cast<int>(zeilen.indexOf(QStringLiteral("3")));
+    ASSERT_GE(start, 0);
+    ASSERT_LT(start + 2, zeilen.size());
+    const auto marke = [&](int zeile) { return d.DataGrid1->modell()->text(zeile, 5); };
+    const auto tasten = [](std::initializer_list<Qt::Key> folge) {
+        for (const Qt::Key k : folge)
+            QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    EXPECT_EQ(marke(start), QString());
+
+    tasten({Qt::Key_Space});
+    EXPECT_EQ(marke(start), QStringLiteral(" "));
+    tasten({Qt::Key_Space});
+    EXPECT_EQ(marke(start), QStringLiteral("X"));
+    tasten({Qt::Key_Down, Qt::Key_Space, Qt::Key_Space});
+    EXPECT_EQ(marke(start + 1), QStringLiteral("X"));
+    tasten({Qt::Key_Down, Qt::Key_Space, Qt::Key_Space});
+    EXPECT_EQ(marke(start + 2), QStringLiteral("X"));
+    tasten({Qt::Key_Space});
+    EXPECT_EQ(marke(start + 2), QStringLiteral(" "));
+    EXPECT_EQ(QApplication::focusWidget(), d.DataGrid1);
+
+    d.Save->click();
+    EXPECT_EQ(dialog.anfragen.size(), 1);
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), QStringList({QStringLiteral("3"), zeilen[start + 1]}));
 }
 
 TEST_F(SicherungTest, AllesMarkierenUndNurGrossesXZaehlt)

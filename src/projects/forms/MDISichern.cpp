@@ -64,6 +64,9 @@ MDISichern::MDISichern(Projektseite& seite, QWidget* parent)
                   {"Save", 1319, 500, Qt::AlignCenter},
               },
               4);
+    // The grid, first in the tab order, has the focus when the dialog opens: the space bar marks
+    // its current row without a click first.
+    DataGrid1->setFocus();
 }
 
 MDISichern::~MDISichern()
