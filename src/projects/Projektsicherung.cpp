@@ -143,8 +143,9 @@ void Projektsicherung::SaveMarkeUmschalten()
     VbVariant v;
     if (!rs->Wert(SpalteSave, v))
         return;
-    // Only " " becomes a mark; anything else, a Null included, becomes " ".
-    setzeMarke(v.isString() && v.toString() == Leer ? Markiert : Leer);
+    // " " and the empty mark of a project never marked become "X"; anything else becomes " ".
+    const bool unmarkiert = v.isNull() || v.isEmpty() || (v.isString() && (v.toString() == Leer || v.toString().isEmpty()));
+    setzeMarke(unmarkiert ? Markiert : Leer);
     emit Geaendert();
 }
 

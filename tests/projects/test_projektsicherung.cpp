@@ -133,8 +133,8 @@ TEST_F(SicherungTest, OeffnenLoeschtDieMarkenUndDoppelklickSchaltetUm)
         EXPECT_EQ(feld(QString::fromUtf8(nr), QStringLiteral("Save")), QStringLiteral(" ")) << nr;
     EXPECT_TRUE(feld(QStringLiteral("3"), QStringLiteral("Save")).isNull());
 
-    // Anything but " " is taken away: the first double click turns the Null into " ".
-    const char* folge[] = {" ", "X", " "};
+    // A project never marked is marked by the first double click; then it toggles.
+    const char* folge[] = {"X", " ", "X"};
     for (const char* erwartet : folge) {
         s.SaveMarkeUmschalten();
         EXPECT_EQ(feld(QStringLiteral("3"), QStringLiteral("Save")), QString::fromUtf8(erwartet));
@@ -143,7 +143,7 @@ TEST_F(SicherungTest, OeffnenLoeschtDieMarkenUndDoppelklickSchaltetUm)
 }
 
 // The space bar, pressed in the list as it opens, marks and unmarks the current row (a new
-// project's empty mark first becomes " "); the backup then holds exactly the rows marked so.
+// project's empty mark too); the backup then holds exactly the rows marked so.
 TEST_F(SicherungTest, LeertasteMarkiertUndEntmarktDieAktuelleZeile)
 {
     MDISichern d(*seite);
@@ -163,12 +163,12 @@ TEST_F(SicherungTest, LeertasteMarkiertUndEntmarktDieAktuelleZeile)
     EXPECT_EQ(marke(start), QString());
 
     tasten({Qt::Key_Space});
-    EXPECT_EQ(marke(start), QStringLiteral(" "));
-    tasten({Qt::Key_Space});
     EXPECT_EQ(marke(start), QStringLiteral("X"));
-    tasten({Qt::Key_Down, Qt::Key_Space, Qt::Key_Space});
+    tasten({Qt::Key_Space, Qt::Key_Space});
+    EXPECT_EQ(marke(start), QStringLiteral("X"));
+    tasten({Qt::Key_Down, Qt::Key_Space});
     EXPECT_EQ(marke(start + 1), QStringLiteral("X"));
-    tasten({Qt::Key_Down, Qt::Key_Space, Qt::Key_Space});
+    tasten({Qt::Key_Down, Qt::Key_Space});
     EXPECT_EQ(marke(start + 2), QStringLiteral("X"));
     tasten({Qt::Key_Space});
     EXPECT_EQ(marke(start + 2), QStringLiteral(" "));

@@ -1043,7 +1043,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
     // a separator for each automat's and each make-up unit's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa)\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa)\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
