@@ -4,7 +4,12 @@
 #include "data/Kennwort.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include "base/Programmzustand.h"
 
 namespace {
 
@@ -46,6 +51,16 @@ bool Schreibbar(const QString& datenbank, QString* grund)
     if (!ok && grund)
         *grund = fehler;
     return ok;
+}
+
+bool IstProjektdatenbank(const QString& pfad)
+{
+    const QString db = zustand().Projekt_Data_Source;
+    struct stat datei {};
+    struct stat datenbank {};
+    return !pfad.isEmpty() && !db.isEmpty() && ::stat(QFile::encodeName(pfad).constData(), &datei) == 0
+           && ::stat(QFile::encodeName(db).constData(), &datenbank) == 0 && datei.st_dev == datenbank.st_dev
+           && datei.st_ino == datenbank.st_ino;
 }
 
 }  // namespace Projektdateien

@@ -15,5 +15,8 @@ QString Sicherheitskopie(const QString& datenbank);
 // True when the database file takes changes; else false with the reason (a read-only file or
 // folder, a file that does not open). Call it outside any transaction on the file.
 bool Schreibbar(const QString& datenbank, QString* grund = nullptr);
+// True when pfad names the file of zustand().Projekt_Data_Source, under whatever name (a link, a
+// second hard link, a bind mount): compared by device and inode.
+bool IstProjektdatenbank(const QString& pfad);
 
 }  // namespace Projektdateien

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ProjektDbFixture.h"
 #include "data/DbVerbindung.h"
@@ -18,9 +20,11 @@
 #include "data/Projektdatenbankpruefung.h"
 #include "data/Tabellenaufbau.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
 #include "support/FremderBenutzer.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -117,6 +121,94 @@ private:
     std::function<void()> m_beimZeigen;
     std::function<bool()> m_beschäftigt;
     QList<bool>& m_beiZähler;
+};
+
+// Another instance of the program, started before the conversion (a child made later would
+// share its hold): it opens the database as the program does, at once or when told to save, and
+// then saves SpätereInstanz::Projekte projects, each with its own commit. Its answer: the number
+// saved, or "-" and the reason its open was refused.
+class SpätereInstanz {
+public:
+    static constexpr int Projekte = 5;
+
+    SpätereInstanz(const QString& db, bool sofortÖffnen)
+    {
+        int hin[2], zurück[2];
+        if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
+            return;
+        m_kind = ::fork();
+        if (m_kind == 0) {
+            ::close(hin[1]);
+            ::close(zurück[0]);
+            arbeite(db, sofortÖffnen, hin[0], zurück[1]);
+        }
+        ::close(hin[0]);
+        ::close(zurück[1]);
+        m_hin = hin[1];
+        m_zurück = zurück[0];
+    }
+    ~SpätereInstanz()
+    {
+        if (m_kind <= 0)
+            return;
+        ::close(m_hin);
+        ::close(m_zurück);
+        ::waitpid(m_kind, nullptr, 0);
+    }
+    SpätereInstanz(const SpätereInstanz&) = delete;
+    SpätereInstanz& operator=(const SpätereInstanz&) = delete;
+
+    // Opened at once: waits until the database is open there.
+    bool bereit()
+    {
+        char c = 0;
+        return m_kind > 0 && ::read(m_zurück, &c, 1) == 1 && c == 'b';
+    }
+    QByteArray Speichern()
+    {
+        const char c = 'g';
+        if (m_kind <= 0 || ::write(m_hin, &c, 1) != 1)
+            return "kein Kind";
+        QByteArray antwort;
+        char puffer[512];
+        for (ssize_t n; (n = ::read(m_zurück, puffer, sizeof puffer)) > 0;)
+            antwort.append(puffer, n);
+        return antwort;
+    }
+
+private:
+    [[noreturn]] static void arbeite(const QString& db, bool sofortÖffnen, int hin, int zurück)
+    {
+        QString fehler;
+        std::shared_ptr<DbVerbindung> v;
+        char c = 0;
+        if (sofortÖffnen) {
+            v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
+            c = 'b';
+            if (!v || ::write(zurück, &c, 1) != 1)
+                ::_exit(1);
+        }
+        if (::read(hin, &c, 1) != 1)
+            ::_exit(0);
+        if (!v)
+            v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
+        QByteArray antwort = "-" + fehler.toUtf8();
+        if (v) {
+            QSqlQuery q(v->db());
+            q.prepare(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES (?, 'He')"));
+            int gespeichert = 0;
+            for (int i = 0; i < Projekte; ++i) {
+                q.bindValue(0, QStringLiteral("S%1").arg(i));
+                gespeichert += q.exec();
+            }
+            antwort = QByteArray::number(gespeichert);
+        }
+        ::_exit(::write(zurück, antwort.constData(), size_t(antwort.size())) == antwort.size() ? 0 : 4);
+    }
+
+    pid_t m_kind = -1;
+    int m_hin = -1;
+    int m_zurück = -1;
 };
 
 class Startseite : public ProjektDbFixture {
@@ -472,16 +564,91 @@ TEST_F(FehlgeschlageneKonvertierung, LesefehlerMittenImEinlesen)
     keineArbeitsdateien();
 }
 
-TEST_F(FehlgeschlageneKonvertierung, NeueDateiLaesstSichNichtAnIhrenPlatzStellen)
+// The new database cannot be put in the old one's place, or is not put there since that would
+// lose data: the old database stays, and the user is told why. Only when another file lies in its
+// place meanwhile does the new one stay too, and the message names it.
+TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
 {
-    const QByteArray vorher = inhalt(pfad);
     const QString neu = Projektdateien::Konvertierungsdatei(pfad);
-    prüfung->verschieben = [&](const QString& von, const QString& nach) {
-        return von != neu && QFile::rename(von, nach);
+    const QString fremd = ordner.filePath(QStringLiteral("Fremd.db"));
+    const QString zweiter = ordner.filePath(QStringLiteral("Ablage/Projektverwaltung.db"));
+    struct Umstände {
+        std::unique_ptr<Schreibfehler> schreibfehler;
+        std::unique_ptr<SpätereInstanz> andere;
     };
-    erwarteAbbruch(vorher);
-    keineArbeitsdateien();
-    EXPECT_TRUE(meldungen.boxen.size() == 1) << texte(meldungen);  // only the question
+    struct Fall {
+        const char* name;
+        std::function<void(Umstände&)> vorbereiten;
+        QString grund;
+        bool neuBleibt;
+    };
+    const Fall fälle[] = {
+        {"Umbenennen scheitert",
+         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO); },
+         QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(EIO)), false},
+        {"zweiter Name der Datenbank",
+         [&](Umstände&) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(zweiter).path()));
+             ASSERT_EQ(::link(QFile::encodeName(pfad).constData(), QFile::encodeName(zweiter).constData()), 0);
+         },
+         FormatText(text(3327), QStringLiteral("2")), false},
+        {"andere Datei an ihrem Platz",
+         [&](Umstände&) {
+             ASSERT_TRUE(QFile::copy(pfad, fremd));
+             Dateischreiber::VorDemUmbenennen = [&] {
+                 Dateischreiber::VorDemUmbenennen = nullptr;
+                 ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(pfad).constData()), 0);
+             };
+         },
+         text(3326) + QStringLiteral("\\n\\n") + FormatText(text(3328), QDir::toNativeSeparators(neu)), true},
+        {"in einem anderen Kelvor geöffnet",
+         [&](Umstände& u) {
+             u.andere = std::make_unique<SpätereInstanz>(pfad, true);
+             ASSERT_TRUE(u.andere->bereit());
+         },
+         text(3330), false},
+    };
+    const QByteArray vorher = inhalt(pfad);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        meldungen.leeren();
+        meldungen.antworten = {MsgAntwort::Nein};
+        Umstände u;
+        f.vorbereiten(u);
+        erwarteAbbruch(vorher);
+        Dateischreiber::VorDemUmbenennen = nullptr;
+        u = {};
+        ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3325});
+        EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(pfad), f.grund}));
+        EXPECT_EQ(QFileInfo::exists(neu), f.neuBleibt);
+        EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList());
+        QFile::remove(neu);
+        QFile::remove(zweiter);
+    }
+}
+
+// Another instance opens the database and saves projects while the conversion is about to put
+// its new database in place (a slow disk holds the rename): the conversion holds the old one
+// alone, so the other instance is told that it is being converted and saves nothing that the
+// replacement would lose.
+TEST_F(Startseite, KonvertierungHältDieDatenbankBisZumUmbenennenAllein)
+{
+    altDatenbank20();
+    SpätereInstanz andere(pfad, false);
+    QByteArray antwort;
+    Dateischreiber::VorDemUmbenennen = [&] {
+        Dateischreiber::VorDemUmbenennen = nullptr;
+        antwort = andere.Speichern();
+    };
+    meldungen.antworten = {MsgAntwort::Nein};
+    EXPECT_EQ(prüfen(), Ende::Weiter);
+    Dateischreiber::VorDemUmbenennen = nullptr;
+    EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert);
+    const bool gespeichert = !antwort.startsWith('-');
+    EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")),
+              QStringList{QString::number(3 + (gespeichert ? antwort.toInt() : 0))});
+    EXPECT_EQ(QString::fromUtf8(antwort), QLatin1Char('-') + text(3322));
 }
 
 // Faults of the new database while the projects are read into it: a full disk (a page limit
