@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ProjektDbFixture.h"
@@ -23,6 +22,7 @@
 #include "base/Dateischreiber.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
+#include "support/AndereInstanz.h"
 #include "support/FremderBenutzer.h"
 #include "support/Schreibfehler.h"
 
@@ -121,94 +121,6 @@ private:
     std::function<void()> m_beimZeigen;
     std::function<bool()> m_beschäftigt;
     QList<bool>& m_beiZähler;
-};
-
-// Another instance of the program, started before the conversion (a child made later would
-// share its hold): it opens the database as the program does, at once or when told to save, and
-// then saves SpätereInstanz::Projekte projects, each with its own commit. Its answer: the number
-// saved, or "-" and the reason its open was refused.
-class SpätereInstanz {
-public:
-    static constexpr int Projekte = 5;
-
-    SpätereInstanz(const QString& db, bool sofortÖffnen)
-    {
-        int hin[2], zurück[2];
-        if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
-            return;
-        m_kind = ::fork();
-        if (m_kind == 0) {
-            ::close(hin[1]);
-            ::close(zurück[0]);
-            arbeite(db, sofortÖffnen, hin[0], zurück[1]);
-        }
-        ::close(hin[0]);
-        ::close(zurück[1]);
-        m_hin = hin[1];
-        m_zurück = zurück[0];
-    }
-    ~SpätereInstanz()
-    {
-        if (m_kind <= 0)
-            return;
-        ::close(m_hin);
-        ::close(m_zurück);
-        ::waitpid(m_kind, nullptr, 0);
-    }
-    SpätereInstanz(const SpätereInstanz&) = delete;
-    SpätereInstanz& operator=(const SpätereInstanz&) = delete;
-
-    // Opened at once: waits until the database is open there.
-    bool bereit()
-    {
-        char c = 0;
-        return m_kind > 0 && ::read(m_zurück, &c, 1) == 1 && c == 'b';
-    }
-    QByteArray Speichern()
-    {
-        const char c = 'g';
-        if (m_kind <= 0 || ::write(m_hin, &c, 1) != 1)
-            return "kein Kind";
-        QByteArray antwort;
-        char puffer[512];
-        for (ssize_t n; (n = ::read(m_zurück, puffer, sizeof puffer)) > 0;)
-            antwort.append(puffer, n);
-        return antwort;
-    }
-
-private:
-    [[noreturn]] static void arbeite(const QString& db, bool sofortÖffnen, int hin, int zurück)
-    {
-        QString fehler;
-        std::shared_ptr<DbVerbindung> v;
-        char c = 0;
-        if (sofortÖffnen) {
-            v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
-            c = 'b';
-            if (!v || ::write(zurück, &c, 1) != 1)
-                ::_exit(1);
-        }
-        if (::read(hin, &c, 1) != 1)
-            ::_exit(0);
-        if (!v)
-            v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
-        QByteArray antwort = "-" + fehler.toUtf8();
-        if (v) {
-            QSqlQuery q(v->db());
-            q.prepare(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES (?, 'He')"));
-            int gespeichert = 0;
-            for (int i = 0; i < Projekte; ++i) {
-                q.bindValue(0, QStringLiteral("S%1").arg(i));
-                gespeichert += q.exec();
-            }
-            antwort = QByteArray::number(gespeichert);
-        }
-        ::_exit(::write(zurück, antwort.constData(), size_t(antwort.size())) == antwort.size() ? 0 : 4);
-    }
-
-    pid_t m_kind = -1;
-    int m_hin = -1;
-    int m_zurück = -1;
 };
 
 class Startseite : public ProjektDbFixture {
@@ -574,7 +486,7 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
     const QString zweiter = ordner.filePath(QStringLiteral("Ablage/Projektverwaltung.db"));
     struct Umstände {
         std::unique_ptr<Schreibfehler> schreibfehler;
-        std::unique_ptr<SpätereInstanz> andere;
+        std::unique_ptr<AndereInstanz> andere;
     };
     struct Fall {
         const char* name;
@@ -596,14 +508,13 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
          [&](Umstände&) {
              ASSERT_TRUE(QFile::copy(pfad, fremd));
              Dateischreiber::VorDemUmbenennen = [&] {
-                 Dateischreiber::VorDemUmbenennen = nullptr;
                  ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(pfad).constData()), 0);
              };
          },
          text(3326) + QStringLiteral("\\n\\n") + FormatText(text(3328), QDir::toNativeSeparators(neu)), true},
         {"in einem anderen Kelvor geöffnet",
          [&](Umstände& u) {
-             u.andere = std::make_unique<SpätereInstanz>(pfad, true);
+             u.andere = std::make_unique<AndereInstanz>(pfad, nullptr);
              ASSERT_TRUE(u.andere->bereit());
          },
          text(3330), false},
@@ -635,20 +546,32 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
 TEST_F(Startseite, KonvertierungHältDieDatenbankBisZumUmbenennenAllein)
 {
     altDatenbank20();
-    SpätereInstanz andere(pfad, false);
-    QByteArray antwort;
-    Dateischreiber::VorDemUmbenennen = [&] {
-        Dateischreiber::VorDemUmbenennen = nullptr;
-        antwort = andere.Speichern();
-    };
     meldungen.antworten = {MsgAntwort::Nein};
+    // Started before the conversion (a child made later would share its hold), it opens the
+    // database when told to.
+    int los[2];
+    ASSERT_EQ(::pipe(los), 0);
+    AndereInstanz andere(pfad, [&] {
+        ::close(los[1]);
+        char c = 0;
+        return ::read(los[0], &c, 1) == 1;
+    });
+    ::close(los[0]);
+    int gespeichert = 0;
+    Dateischreiber::VorDemUmbenennen = [&] {
+        const char c = 'g';
+        ASSERT_EQ(::write(los[1], &c, 1), 1);
+        if (andere.bereit() && andere.Speichern())
+            gespeichert = AndereInstanz::JeRunde;
+    };
     EXPECT_EQ(prüfen(), Ende::Weiter);
     Dateischreiber::VorDemUmbenennen = nullptr;
+    ::close(los[1]);
     EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert);
-    const bool gespeichert = !antwort.startsWith('-');
     EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")),
-              QStringList{QString::number(3 + (gespeichert ? antwort.toInt() : 0))});
-    EXPECT_EQ(QString::fromUtf8(antwort), QLatin1Char('-') + text(3322));
+              QStringList{QString::number(3 + gespeichert)});
+    EXPECT_FALSE(andere.bereit());
+    EXPECT_EQ(andere.Grund(), text(3322));
 }
 
 // Faults of the new database while the projects are read into it: a full disk (a page limit

@@ -28,6 +28,7 @@
 #include "data/Kennwort.h"
 #include "data/datenbank.h"
 #include "projects/Datenbankkomprimierung.h"
+#include "support/AndereInstanz.h"
 #include "support/ImKind.h"
 #include "support/Schreibfehler.h"
 
@@ -113,95 +114,6 @@ protected:
             vorDemErsetzen();
         return ersetzen ? ersetzen(kopie, ziel) : Datenbankkomprimierung::Ersetzen(kopie, ziel);
     }
-};
-
-// Another instance of the program in a child process, set up by einrichten (its environment, its
-// user): it opens the database as the program does and keeps it open; each Speichern saves
-// JeRunde projects, one commit each, and returns once they are stored or refused. A refused save
-// does not end it, as it does not end the program; its exit status counts them.
-class AndereInstanz {
-public:
-    static constexpr int JeRunde = 25;
-
-    AndereInstanz(const QString& db, const std::function<bool()>& einrichten)
-    {
-        int hin[2], zurück[2];
-        if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
-            return;
-        m_kind = ::fork();
-        if (m_kind == 0) {
-            ::close(hin[1]);
-            ::close(zurück[0]);
-            arbeite(db, einrichten, hin[0], zurück[1]);
-        }
-        ::close(hin[0]);
-        ::close(zurück[1]);
-        m_hin = hin[1];
-        m_zurück = zurück[0];
-    }
-    ~AndereInstanz() { Beenden(); }
-
-    pid_t pid() const { return m_kind; }
-    // Waits until the database is open in the other instance.
-    bool bereit()
-    {
-        char c = 0;
-        if (!m_bereit)
-            m_bereit = m_kind > 0 && ::read(m_zurück, &c, 1) == 1 && c == 'b';
-        return m_bereit;
-    }
-    bool Speichern()
-    {
-        char c = 'w';
-        return ::write(m_hin, &c, 1) == 1 && ::read(m_zurück, &c, 1) == 1 && c == '+';
-    }
-    // The child's exit status (0: every save went through).
-    int Beenden()
-    {
-        if (m_kind <= 0)
-            return -1;
-        ::close(m_hin);
-        ::close(m_zurück);
-        int status = 0;
-        ::waitpid(m_kind, &status, 0);
-        m_kind = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    [[noreturn]] static void arbeite(const QString& db, const std::function<bool()>& einrichten, int hin, int zurück)
-    {
-        if (einrichten && !einrichten())
-            ::_exit(3);
-        QString fehler;
-        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
-        char c = 'b';
-        if (!v) {
-            std::fprintf(stderr, "%s\n", qPrintable(fehler));
-            ::_exit(1);
-        }
-        if (::write(zurück, &c, 1) != 1)
-            ::_exit(4);
-        QSqlQuery q(v->db());
-        q.prepare(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES (?, 'He')"));
-        int abgelehnt = 0;
-        for (int nr = 0; ::read(hin, &c, 1) == 1;) {
-            for (int i = 0; i < JeRunde; ++i) {
-                q.bindValue(0, QStringLiteral("Z%1").arg(nr++, 4, 10, QLatin1Char('0')));
-                if (!q.exec() && abgelehnt++ == 0)
-                    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-            }
-            c = '+';
-            if (::write(zurück, &c, 1) != 1)
-                ::_exit(4);
-        }
-        ::_exit(std::min(abgelehnt, 100));
-    }
-
-    pid_t m_kind = -1;
-    int m_hin = -1;
-    int m_zurück = -1;
-    bool m_bereit = false;
 };
 
 class Komprimierung : public Projekte {
@@ -546,14 +458,13 @@ TEST_F(Komprimierung, AndereDateiAmPlatzWirdNichtErsetzt)
         d.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fremd_test"));
-    const QStringList fremdeZeilen = inhalt(fremd);
+    const QByteArray fremdeDatei = lies(fremd);
     Dateischreiber::VorDemUmbenennen = [&] {
-        Dateischreiber::VorDemUmbenennen = nullptr;
         ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(db).constData()), 0);
     };
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
     Dateischreiber::VorDemUmbenennen = nullptr;
-    EXPECT_EQ(inhalt(db), fremdeZeilen);
+    EXPECT_EQ(lies(db), fremdeDatei);
     EXPECT_EQ(inhalt(kopie), alt);
     erwarteFehlschlag(text(3326) + QStringLiteral("\\n\\n") + text(3328, {QDir::toNativeSeparators(kopie)}));
 }
