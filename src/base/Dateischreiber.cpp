@@ -47,6 +47,8 @@ constexpr int TextOrdnerAmZiel = 2965;
 constexpr int TextFremderLink = 2990;
 constexpr int TextAltNichtZurück = 2991;
 constexpr int TextBesitzBleibtNicht = 3206;
+constexpr int TextNichtMehrGehalten = 3326;
+constexpr int TextWeitereNamen = 3327;
 constexpr int MaxLinks = 40;  // as the system follows them
 
 QByteArray zufallsteil()
@@ -443,7 +445,25 @@ bool Dateischreiber::abschließen()
     return true;
 }
 
-bool Dateischreiber::übernehmen(const QString& fertig)
+std::function<void()> Dateischreiber::VorDemUmbenennen;
+
+// The target still names the file held at gehalten, and that file has no other name.
+bool Dateischreiber::nenntGehalteneDatei(int gehalten)
+{
+    struct stat datei {};
+    struct stat ziel {};
+    if (::fstat(gehalten, &datei) != 0)
+        return scheitern("fstat", errno);
+    if (::stat(m_pfad.constData(), &ziel) != 0 && errno != ENOENT)
+        return scheitern("stat", errno);
+    if (ziel.st_dev != datei.st_dev || ziel.st_ino != datei.st_ino)
+        return scheitern(text(TextNichtMehrGehalten));
+    if (datei.st_nlink > 1)
+        return scheitern(FormatText(text(TextWeitereNamen), {QString::number(datei.st_nlink)}));
+    return true;
+}
+
+bool Dateischreiber::übernehmen(const QString& fertig, int gehalten)
 {
     m_fertig = true;  // fertig belongs to the caller
     if (!prüfeZiel())
@@ -457,6 +477,10 @@ bool Dateischreiber::übernehmen(const QString& fertig)
         ok = scheitern("fdatasync", errno);
     if (dateiaufrufe().schließen(fd) != 0 && ok)
         ok = scheitern("close", errno);
+    if (ok && VorDemUmbenennen)
+        VorDemUmbenennen();
+    if (ok && gehalten >= 0)
+        ok = nenntGehalteneDatei(gehalten);
     if (ok && dateiaufrufe().umbenennen(neu.constData(), m_pfad.constData()) != 0)
         ok = scheitern("rename", errno);
     if (ok)

@@ -50,8 +50,11 @@ public:
     bool abschließen();
     // Puts fertig, a complete file another writer made in the target's folder (a database copy),
     // in the target's place by the same rules: target checked, old mode, synced, renamed, folder
-    // synced. On failure fertig stays for the caller to remove.
-    bool übernehmen(const QString& fertig);
+    // synced. On failure fertig stays for the caller to remove. gehalten, when given, is a
+    // descriptor of the file the caller holds at the target (a database held alone): right before
+    // the rename the target must still name that file, and the file must have no second name,
+    // which the rename would leave on the old file; else nothing is replaced.
+    bool übernehmen(const QString& fertig, int gehalten = -1);
     // Removes the temporary file; the target stays as it was.
     void verwerfen();
     // The size of the data to come, when the writer knows it before öffnen(): data written in
@@ -65,6 +68,9 @@ public:
 
     // The name pattern of our temporary files, for the clean-up at start.
     static const QString& Tempmuster();
+    // Tests: called in übernehmen() right before the target is checked a last time and renamed
+    // over (where a slow disk makes the rename wait).
+    static std::function<void()> VorDemUmbenennen;
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -74,6 +80,7 @@ private:
     bool scheitern(const char* schritt, int fehlernummer);
     bool scheitern(const QString& grund);
     bool prüfeZiel();
+    bool nenntGehalteneDatei(int gehalten);
     bool nimmModus(int fd);
     void synchronisiereOrdner();
     void entferneReste() const;

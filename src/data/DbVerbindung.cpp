@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -643,6 +644,9 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
 
     std::shared_ptr<DbVerbindung> v = offene().value(schluessel).lock();
     if (!v && erwartet) {
+        // Reading it raw and closing that handle would drop the locks of the open connection.
+        if (const std::shared_ptr<DbVerbindung> offen = Geöffnet(pfad))
+            return scheitert(text(3329, {QDir::toNativeSeparators(offen->pfad())}));
         // A read-only connection can neither finish nor undo another program's write; a writable
         // one undoes it on its first read, so the file alone does not tell the schema then.
         const QString unfertig = UnfertigeBegleitdatei(info.canonicalFilePath());
@@ -662,9 +666,12 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
             && QFileInfo(zustand().Projekt_Data_Source).canonicalFilePath() == info.canonicalFilePath()) {
             // Without the hold a compaction of another instance could replace the file under it.
             QString grund;
-            switch (Instanzsperre::Nehmen(pfad, Instanzsperre::Art::Geteilt, 1000, v->m_sperre, &grund)) {
+            Instanzsperre::Belegung belegung = Instanzsperre::Belegung::Komprimierung;
+            switch (Instanzsperre::Nehmen(pfad, Instanzsperre::Art::Geteilt, 1000, v->m_sperre, &grund, &belegung)) {
             case Instanzsperre::Ergebnis::Gehalten: break;
-            case Instanzsperre::Ergebnis::Belegt: return scheitert(text(3121));
+            case Instanzsperre::Ergebnis::Belegt:
+                return scheitert(text(belegung == Instanzsperre::Belegung::Umwandlung ? 3322 : 3121));
+            case Instanzsperre::Ergebnis::KeinZugriff:
             case Instanzsperre::Ergebnis::Fehler:
                 return scheitert(text(3200, {info.canonicalFilePath(), grund}));
             }
@@ -676,6 +683,11 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
                                           : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
             if (!db.open())
                 return scheitert(Grund(db.lastError()));  // the destructor removes the Qt connection
+            // SQLite has opened the file: that is the file of the connection.
+            if (struct stat st {}; ::stat(QFile::encodeName(info.canonicalFilePath()).constData(), &st) == 0) {
+                v->m_gerät = st.st_dev;
+                v->m_knoten = st.st_ino;
+            }
             if (!abschirmen(db))
                 return scheitert(text(3162));
             if (!nurLesen) {
@@ -716,13 +728,18 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
 
 bool DbVerbindung::IstOffen(const QString& pfad)
 {
-    const QString datei = QFileInfo(pfad).canonicalFilePath();
-    if (datei.isEmpty())
-        return false;
-    for (const QString& art : {QStringLiteral("|r"), QStringLiteral("|w")})
-        if (!offene().value(datei + art).expired())
-            return true;
-    return false;
+    return Geöffnet(pfad) != nullptr;
+}
+
+std::shared_ptr<DbVerbindung> DbVerbindung::Geöffnet(const QString& pfad)
+{
+    struct stat st {};
+    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {};
+    for (const std::weak_ptr<DbVerbindung>& w : std::as_const(offene()))
+        if (std::shared_ptr<DbVerbindung> v = w.lock(); v && v->m_gerät == quint64(st.st_dev) && v->m_knoten == quint64(st.st_ino))
+            return v;
+    return {};
 }
 
 DbVerbindung::~DbVerbindung()

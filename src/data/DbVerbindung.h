@@ -72,8 +72,9 @@ public:
     // table or generated column anywhere, and what erwartet names is there with its kinds and
     // values. The schema's size is read from the file's pages before SQLite parses it, and the
     // whole check, the password's included, does at most Prüfaufrufe of work. A read-only file
-    // whose journal or WAL file tells of another program's unfinished work is not opened. An
-    // empty passwort skips the password check. nullptr with the reason otherwise; *art (when
+    // whose journal or WAL file tells of another program's unfinished work is not opened, nor a
+    // file that a connection of this program has open under another name or for another use (it
+    // is never opened raw then). An empty passwort skips the password check. nullptr with the reason otherwise; *art (when
     // given) tells what kind of refusal it is.
     static std::shared_ptr<DbVerbindung> ÖffnenVonAußen(const QString& pfad, const QString& passwort,
                                                         const Schemaerwartung& erwartet,
@@ -94,8 +95,12 @@ public:
     // another connection holds a lock on the file; the kinds of failure a user can act on named
     // with SQLite's text; else SQLite's text.
     static QString Grund(const QSqlError& fehler);
-    // True while a connection to the file is open in this program (read-only or not).
+    // True while a connection to the file is open in this program (read-only or not), under
+    // whatever name: the file is known by its device and inode.
     static bool IstOffen(const QString& pfad);
+    // The open connection of this program to the file pfad names, under whatever name; nullptr
+    // when there is none. Closing any handle of that file would drop the connection's locks.
+    static std::shared_ptr<DbVerbindung> Geöffnet(const QString& pfad);
     // The work of one statement, in calls of the progress handler (one per 1000 steps of
     // SQLite's machine): a statement that needs more calls than this is ended; on a writable
     // file (the program's own) a larger file allows a number of steps per byte of it.
@@ -162,6 +167,8 @@ private:
     QString m_name;
     QString m_pfad;
     QString m_schluessel;
+    quint64 m_gerät = 0;  // the file SQLite opened
+    quint64 m_knoten = 0;
     bool m_nurLesen = false;
     int m_transaktionen = 0;  // DbTransaktion objects active on the connection
     friend class DbTransaktion;

@@ -5,23 +5,74 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
+#include "base/Programmzustand.h"
+
 namespace {
 
-// The databases this process holds alone (canonical paths).
-QSet<QString>& alleinGehalten()
+// The databases this process holds alone (canonical paths), and what for.
+QHash<QString, Instanzsperre::Art>& alleinGehalten()
 {
-    static QSet<QString> s;
+    static QHash<QString, Instanzsperre::Art> s;
     return s;
+}
+
+QString text(int id, const QList<VbVariant>& werte)
+{
+    return FormatText(LadeText(zustand().Sprachoffset + id), werte);
+}
+
+// Why this user may not hold the file alone, which takes a handle that may write.
+QString zugriffsgrund(const QByteArray& pfad, int fehlernummer)
+{
+    const QString datei = QDir::toNativeSeparators(QFile::decodeName(pfad));
+    if (fehlernummer == EROFS)
+        return text(3334, {datei});
+    const uid_t uid = uid_t(::setfsuid(uid_t(-1)));  // the user the system checks file accesses for
+    const passwd* p = ::getpwuid(uid);
+    const QString nutzer = p ? QString::fromLocal8Bit(p->pw_name) : QString::number(uid);
+    if (::faccessat(AT_FDCWD, pfad.constData(), R_OK, AT_EACCESS) != 0)
+        return text(3321, {nutzer, datei});
+    return text(3320, {datei, nutzer});
+}
+
+// What the instance in the way holds the byte for; false when no one holds it any more.
+bool belegtDurch(int fd, Instanzsperre::Belegung& belegung)
+{
+    struct flock sperre {};
+    sperre.l_type = F_WRLCK;
+    sperre.l_whence = SEEK_SET;
+    sperre.l_start = Instanzsperre::Sperrbyte;
+    sperre.l_len = 1;
+    if (::fcntl(fd, F_OFD_GETLK, &sperre) != 0 || sperre.l_type == F_UNLCK)
+        return false;
+    if (sperre.l_type == F_RDLCK) {
+        belegung = Instanzsperre::Belegung::Offen;
+        return true;
+    }
+    struct flock umwandlung {};
+    umwandlung.l_type = F_WRLCK;
+    umwandlung.l_whence = SEEK_SET;
+    umwandlung.l_start = Instanzsperre::Sperrbyte + 1;
+    umwandlung.l_len = 1;
+    belegung = ::fcntl(fd, F_OFD_GETLK, &umwandlung) == 0 && umwandlung.l_type == F_WRLCK
+                   ? Instanzsperre::Belegung::Umwandlung
+                   : Instanzsperre::Belegung::Komprimierung;
+    return true;
 }
 
 QString kanonisch(const QString& datenbank)
@@ -70,27 +121,34 @@ void entferneAlteSperrdateien()
 
 }  // namespace
 
+std::function<void()> Instanzsperre::BeimWarten;
+
 Instanzsperre::Ergebnis Instanzsperre::Nehmen(const QString& datenbank, Art art, int wartenMs,
-                                              std::unique_ptr<Instanzsperre>& sperre, QString* grund)
+                                              std::unique_ptr<Instanzsperre>& sperre, QString* grund,
+                                              Belegung* belegung)
 {
     sperre.reset();
     entferneAlteSperrdateien();
     const QString db = kanonisch(datenbank);
     std::unique_ptr<Instanzsperre> s(new Instanzsperre);
-    if (alleinGehalten().contains(db)) {
-        if (art == Art::Allein)
-            return Ergebnis::Belegt;
-        sperre = std::move(s);  // the sole holder's own connection
-        return Ergebnis::Gehalten;
+    const bool allein = art != Art::Geteilt;
+    if (const auto gehalten = alleinGehalten().constFind(db); gehalten != alleinGehalten().constEnd()) {
+        if (!allein) {
+            sperre = std::move(s);  // the sole holder's own connection
+            return Ergebnis::Gehalten;
+        }
+        if (belegung)
+            *belegung = *gehalten == Art::Umwandeln ? Belegung::Umwandlung : Belegung::Komprimierung;
+        return Ergebnis::Belegt;
     }
     const QByteArray pfad = QFile::encodeName(db);
     // A write lock needs a handle that may write.
-    const int zugriff = art == Art::Allein ? O_RDWR : O_RDONLY;
+    const int zugriff = allein ? O_RDWR : O_RDONLY;
     struct flock sperrbyte {};
-    sperrbyte.l_type = art == Art::Allein ? F_WRLCK : F_RDLCK;
+    sperrbyte.l_type = allein ? F_WRLCK : F_RDLCK;
     sperrbyte.l_whence = SEEK_SET;
     sperrbyte.l_start = Sperrbyte;
-    sperrbyte.l_len = 1;
+    sperrbyte.l_len = art == Art::Umwandeln ? 2 : 1;
     QElapsedTimer uhr;
     uhr.start();
     struct stat datei {};
@@ -98,6 +156,11 @@ Instanzsperre::Ergebnis Instanzsperre::Nehmen(const QString& datenbank, Art art,
         if (s->m_fd < 0) {
             // No blocking open of a FIFO put in the database's place.
             s->m_fd = ::open(pfad.constData(), zugriff | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+            if (s->m_fd < 0 && allein && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+                if (grund)
+                    *grund = zugriffsgrund(pfad, errno);
+                return Ergebnis::KeinZugriff;
+            }
             if (s->m_fd < 0)
                 return scheitert(grund, errno);
             if (::fstat(s->m_fd, &datei) != 0)
@@ -121,16 +184,41 @@ Instanzsperre::Ergebnis Instanzsperre::Nehmen(const QString& datenbank, Art art,
             continue;
         if (errno != EAGAIN && errno != EACCES)
             return scheitert(grund, errno);
+        Belegung wofür = Belegung::Offen;
+        if (!belegtDurch(s->m_fd, wofür))
+            continue;  // let go meanwhile
+        if (belegung)
+            *belegung = wofür;
         if (uhr.elapsed() >= wartenMs)
             return Ergebnis::Belegt;
+        if (BeimWarten)
+            BeimWarten();
         QThread::msleep(20);
     }
-    if (art == Art::Allein) {
+    if (allein) {
         s->m_allein = db;
-        alleinGehalten().insert(db);
+        alleinGehalten().insert(db, art);
     }
     sperre = std::move(s);
     return Ergebnis::Gehalten;
+}
+
+bool Instanzsperre::Ersetzen(const QString& fertig, QString* grund) const
+{
+    Dateischreiber schreiber(m_allein);
+    if (!m_allein.isEmpty() && schreiber.übernehmen(fertig, m_fd))
+        return true;
+    if (grund)
+        *grund = m_allein.isEmpty() ? text(3326, {}) : schreiber.fehler();
+    return false;
+}
+
+bool Instanzsperre::NochAmPlatz() const
+{
+    struct stat gehalten {};
+    struct stat jetzt {};
+    return m_fd >= 0 && ::fstat(m_fd, &gehalten) == 0 && ::stat(QFile::encodeName(m_allein).constData(), &jetzt) == 0
+           && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino;
 }
 
 Instanzsperre::~Instanzsperre()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The hold of the program's instances on the project database: a lock on one byte of the
@@ -8,28 +9,43 @@
 // that opens the file meets it, whatever its environment, and nothing lies beside the file. A
 // lock of the open file, not of the process: SQLite closing its own handles of the file does not
 // drop it. Every connection of an instance to the database holds it shared while it is open; the
-// compaction holds it alone from before its copy until the copy lies in the database's place, so
-// that no instance writes into a file that is being replaced. Within one process the holder of
-// the sole hold may still open its own connections.
+// compaction and the conversion hold it alone from before they read it until their new file lies
+// in the database's place, so that no instance writes into a file that is being replaced (a
+// conversion also locks the byte after, so that others can tell it). Within one process the
+// holder of the sole hold may still open its own connections.
 // Closing the hold's handle drops the locks that SQLite holds on the file for this process: a
 // hold ends only after this process's connections to the file are closed.
 class Instanzsperre {
 public:
-    enum class Art { Geteilt, Allein };
-    enum class Ergebnis { Gehalten, Belegt, Fehler };
+    // Shared, or alone to compact or to convert the database.
+    enum class Art { Geteilt, Komprimieren, Umwandeln };
+    enum class Ergebnis { Gehalten, Belegt, KeinZugriff, Fehler };
+    // What the instance in the way holds the database for.
+    enum class Belegung { Offen, Komprimierung, Umwandlung };
 
     // Takes the hold, waiting up to wartenMs while another instance holds it in the way. The file
     // is opened without following a link and is not passed on to programs this one starts.
-    // Belegt: another instance holds it; Fehler: the file cannot be opened or locked (*grund
-    // says why, in the system's words).
+    // Belegt: another instance holds it (*belegung, when given, says what for); KeinZugriff: a
+    // sole hold of a file this user may not write (*grund says so, in German); Fehler: the file
+    // cannot be opened or locked (*grund says why, in the system's words).
     static Ergebnis Nehmen(const QString& datenbank, Art art, int wartenMs,
-                           std::unique_ptr<Instanzsperre>& sperre, QString* grund = nullptr);
+                           std::unique_ptr<Instanzsperre>& sperre, QString* grund = nullptr,
+                           Belegung* belegung = nullptr);
     ~Instanzsperre();
     Instanzsperre(const Instanzsperre&) = delete;
     Instanzsperre& operator=(const Instanzsperre&) = delete;
 
+    // Puts fertig, a complete database in the same folder, in the place of the database held
+    // alone, through the checked writer: only when the path still names the file held and that
+    // file has no second name. False otherwise, with *grund: fertig and the database stay.
+    bool Ersetzen(const QString& fertig, QString* grund) const;
+    // True while the database's path names the file held.
+    bool NochAmPlatz() const;
+
     // The locked byte: SQLite locks from 1 GiB to 1 GiB + 511.
     static constexpr long long Sperrbyte = 0x40000000LL + 0x10000;
+    // Tests: called each time Nehmen finds the hold in the way and waits.
+    static std::function<void()> BeimWarten;
 
 private:
     Instanzsperre() = default;

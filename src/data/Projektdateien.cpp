@@ -91,6 +91,12 @@ bool EntferneKomprimierungsreste(const QString& datenbank, QString* grund)
     return true;
 }
 
+void GibKomprimierteKopieAb(const QString& kopie)
+{
+    if (const QString marke = kopiemarke(kopie); Eigendateien::IstMarke(marke))
+        QFile::remove(marke);
+}
+
 QString Konvertierungsdatei(const QString& datenbank)
 {
     return daneben(datenbank, QFileInfo(datenbank).completeBaseName() + QStringLiteral(".$$$"));
@@ -109,6 +115,16 @@ bool Schreibbar(const QString& datenbank, QString* grund)
     if (!ok && grund)
         *grund = fehler;
     return ok;
+}
+
+bool IstProjektdatenbank(const QString& pfad)
+{
+    const QString db = zustand().Projekt_Data_Source;
+    struct stat datei {};
+    struct stat datenbank {};
+    return !pfad.isEmpty() && !db.isEmpty() && ::stat(QFile::encodeName(pfad).constData(), &datei) == 0
+           && ::stat(QFile::encodeName(db).constData(), &datenbank) == 0 && datei.st_dev == datenbank.st_dev
+           && datei.st_ino == datenbank.st_ino;
 }
 
 }  // namespace Projektdateien

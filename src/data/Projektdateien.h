@@ -15,6 +15,8 @@ bool LegeKomprimierteKopieAn(const QString& kopie, QString* grund);
 // working copy is left; else *grund says why it stays. The caller holds the database, so that no
 // compaction runs meanwhile.
 bool EntferneKomprimierungsreste(const QString& datenbank, QString* grund = nullptr);
+// The working copy kept for the user loses the program's mark: it is the user's from now on.
+void GibKomprimierteKopieAb(const QString& kopie);
 // The new database while a conversion builds it.
 QString Konvertierungsdatei(const QString& datenbank);
 // The old database as an earlier version's conversion moved it aside; the start puts it back
@@ -23,5 +25,8 @@ QString Sicherheitskopie(const QString& datenbank);
 // True when the database file takes changes; else false with the reason (a read-only file or
 // folder, a file that does not open). Call it outside any transaction on the file.
 bool Schreibbar(const QString& datenbank, QString* grund = nullptr);
+// True when pfad names the file of zustand().Projekt_Data_Source, under whatever name (a link, a
+// second hard link, a bind mount): compared by device and inode.
+bool IstProjektdatenbank(const QString& pfad);
 
 }  // namespace Projektdateien

@@ -404,6 +404,11 @@ QString Projektdatenbankprüfung::SichereJournal(const QString& pfad, QString* f
         for (const Kopie& k : std::as_const(weichen))
             entfernt = entfernt && entferneKopie(k, grund);
         if (!entfernt) {
+            // Room is asked for only when room is what is missing (not, say, the right to write).
+            if (frei < 0 || frei >= nötig) {
+                *fehler = FormatText(text(3336), nativ(datei), nativ(daten.absolutePath()), grund);
+                return {};
+            }
             if (!inGebrauch.isEmpty())
                 grund += QStringLiteral("\\n\\n") + FormatText(text(3310), inGebrauch.join(QStringLiteral("\\n")));
             *fehler = FormatText(text(3124), nativ(datei), QString::number((größe + 999'999) / 1'000'000),
@@ -675,6 +680,11 @@ Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
         f->SchreibeInfo(text(236));
         f->SchreibeProjektNr(QString());
     }
+    // Held alone from before the projects are saved until the new database lies in the old one's
+    // place: no other instance writes into the old file meanwhile, or replaces it.
+    const std::unique_ptr<Instanzsperre> allein = NimmAllein(alt);
+    if (!allein)
+        return Konvertierung::Fehlgeschlagen;
     const int gesichert = SichereAlleProjekte();
     Konvertierung ergebnis = Konvertierung::Fehlgeschlagen;
     // A database without projects is replaced the same way, by an empty new one.
@@ -699,7 +709,7 @@ Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
         z.Projekt_Data_Source = alt;
         if (fertig) {
             ÜbernimmNutzerinfo(alt, neu);
-            if (!StelleDatenbankdateiWiederHer(neu)) {
+            if (!StelleDatenbankdateiWiederHer(*allein, neu)) {
                 ergebnis = gesichert == 0 ? Konvertierung::Konvertiert : Konvertierung::KeineProjekte;
                 if (gesichert == 0)
                     z.Meldungsflag = false;
@@ -707,7 +717,8 @@ Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
         }
     }
     z.Projekt_Data_Source = alt;
-    if (ergebnis == Konvertierung::Fehlgeschlagen)
+    // Another file in the old one's place: the new one stays beside it.
+    if (ergebnis == Konvertierung::Fehlgeschlagen && allein->NochAmPlatz())
         LöscheDatei(neu);
     if (!m_transferdatei.isEmpty())
         LöscheDatei(m_transferdatei);
@@ -885,14 +896,41 @@ QMap<QString, int> Projektdatenbankprüfung::VorhandeneZeilen(const QString& neu
     return zeilen;
 }
 
-// Puts the new database in the old one's place in one step (synced, with the old one's
-// permissions, through a link to the real file); true when that failed, and the old database is
-// then as it was.
-bool Projektdatenbankprüfung::StelleDatenbankdateiWiederHer(const QString& neuPfad)
+// The sole hold on the database for the conversion; nullptr when it is in the way, and the user
+// is told why.
+std::unique_ptr<Instanzsperre> Projektdatenbankprüfung::NimmAllein(const QString& db)
+{
+    std::unique_ptr<Instanzsperre> allein;
+    QString grund;
+    Instanzsperre::Belegung belegung = Instanzsperre::Belegung::Offen;
+    switch (Instanzsperre::Nehmen(db, Instanzsperre::Art::Umwandeln, 0, allein, &grund, &belegung)) {
+    case Instanzsperre::Ergebnis::Gehalten: return allein;
+    case Instanzsperre::Ergebnis::Belegt:
+        grund = text(belegung == Instanzsperre::Belegung::Offen          ? 3330
+                     : belegung == Instanzsperre::Belegung::Komprimierung ? 3121
+                                                                          : 3322);
+        break;
+    case Instanzsperre::Ergebnis::KeinZugriff: break;
+    case Instanzsperre::Ergebnis::Fehler: grund = FormatText(text(3203), grund); break;
+    }
+    zustand().ErrorCancel = false;
+    Meldung(Meldungsart::Anwendungsfehler, text(3325), nativ(db), grund);
+    return {};
+}
+
+// Puts the new database in the place of the old one held alone, in one step (synced, with the
+// old one's permissions, through a link to the real file); true when that failed, and the user
+// is told why: the old database is then as it was.
+bool Projektdatenbankprüfung::StelleDatenbankdateiWiederHer(const Instanzsperre& allein, const QString& neuPfad)
 {
     const QString alt = zustand().Projekt_Data_Source;
-    if (!verschieben(neuPfad, alt))
+    if (QString grund; !allein.Ersetzen(neuPfad, &grund)) {
+        if (!allein.NochAmPlatz())
+            grund += QStringLiteral("\\n\\n") + FormatText(text(3328), nativ(neuPfad));
+        zustand().ErrorCancel = false;
+        Meldung(Meldungsart::Anwendungsfehler, text(3325), nativ(alt), grund);
         return true;
+    }
     // A copy an interrupted conversion of an earlier version left beside it.
     LöscheDatei(Projektdateien::Sicherheitskopie(alt));
     return false;

@@ -9,6 +9,8 @@
 
 #include "data/Fortschrittsfenster.h"
 
+class Instanzsperre;
+
 // The start page's check of the project database, run at every activation of the page: puts back
 // a database left by an interrupted compaction or conversion, refuses a damaged file, creates a
 // missing database, extends one of the current schema, converts an older one through the transfer
@@ -93,7 +95,8 @@ private:
     // (what the writer writes) and the rows the new one holds; keys "table TAB number".
     static QMap<QString, int> ErwarteteZeilen(const QString& alt);
     static QMap<QString, int> VorhandeneZeilen(const QString& neu);
-    bool StelleDatenbankdateiWiederHer(const QString& neuPfad);
+    std::unique_ptr<Instanzsperre> NimmAllein(const QString& db);
+    bool StelleDatenbankdateiWiederHer(const Instanzsperre& allein, const QString& neuPfad);
     void ÜbernimmNutzerinfo(const QString& alt, const QString& neu);
 
     Fortschrittsfenster* fenster() const { return m_fenster.get(); }

@@ -14,6 +14,7 @@
 #include "base/Dateischreiber.h"
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
+#include "data/Projektdateien.h"
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
 #include "base/HilfsFktCommDlg.h"
@@ -233,6 +234,12 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
             *grund = warum;
         return wie;
     };
+    // The project database, or a file a connection of the program has open, is not read raw:
+    // closing that handle would drop the connection's locks.
+    if (Projektdateien::IstProjektdatenbank(quelle))
+        return fehlschlag(LadeText(zustand().Sprachoffset + 3333), Artikelersatz::KeineArtikeldatenbank);
+    if (const std::shared_ptr<DbVerbindung> offen = DbVerbindung::Geöffnet(quelle))
+        return fehlschlag(FormatText(LadeText(zustand().Sprachoffset + 3329), {QDir::toNativeSeparators(offen->pfad())}));
     if (const QFileInfo info(quelle); info.isFile() && info.size() > MaxArtikeldatenbankBytes)
         return fehlschlag(FormatText(LadeText(zustand().Sprachoffset + 2967), {VbVariant(MaxArtikeldatenbankBytes >> 20)}),
                           Artikelersatz::KeineArtikeldatenbank);

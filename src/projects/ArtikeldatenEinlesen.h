@@ -52,7 +52,8 @@ QString Artikelersatzziel();
 // checks the copy and puts it in the target's place by the same writer (a write-protected target
 // is refused, an old one's mode is kept), then reads the article data from there
 // (zustand().Artikel_Data_Source). A file larger than MaxArtikeldatenbankBytes is refused before
-// it is copied, one beside an unfinished journal or WAL file is not copied; the old target's
+// it is copied, one beside an unfinished journal or WAL file is not copied, nor the project
+// database or a file a connection of the program has open (by device and inode); the old target's
 // journal and WAL files go with the old file, so the new one never meets them. On failure the
 // article database is unchanged and *grund (when given) says why the copy failed or was refused.
 Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund = nullptr);

@@ -6,7 +6,6 @@
 #include <QSqlQuery>
 
 #include "base/AllgFunktionen.h"
-#include "base/Dateischreiber.h"
 #include "data/DbVerbindung.h"
 #include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
@@ -40,47 +39,74 @@ QString KopieBefund(const QString& kopie)
 
 }  // namespace
 
+Datenbankkomprimierung::Datenbankkomprimierung() = default;
+Datenbankkomprimierung::~Datenbankkomprimierung() = default;
+
 QString Datenbankkomprimierung::Arbeitskopie(const QString& datenbank)
 {
     return Projektdateien::KomprimierteKopie(datenbank);
 }
 
+bool Datenbankkomprimierung::scheitert(const QString& quelle, const QString& grund)
+{
+    zustand().ErrorCancel = false;
+    Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3201), QDir::toNativeSeparators(quelle),
+            grund.isEmpty() ? text(3207) : grund);
+    return false;
+}
+
 bool Datenbankkomprimierung::DatenbankKomprimieren()
 {
     const QString quelle = zustand().Projekt_Data_Source;
-    const QString kopie = Arbeitskopie(quelle);
     m_grund.clear();
-    const auto scheitert = [&](const QString& grund) {
-        zustand().ErrorCancel = false;
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3201), QDir::toNativeSeparators(quelle),
-                grund.isEmpty() ? text(3207) : grund);
-        return false;
-    };
     if (!QFileInfo(quelle).isFile())
-        return scheitert(text(3161, {QDir::toNativeSeparators(quelle)}));
+        return scheitert(quelle, text(3161, {QDir::toNativeSeparators(quelle)}));
     // Its own connection would go on writing into the replaced file.
     if (DbVerbindung::IstOffen(quelle))
-        return scheitert(text(3202));
+        return scheitert(quelle, text(3202));
     // Another instance that has the database open would go on writing into the replaced file; one
     // that opens it meanwhile waits until the copy lies in its place.
-    std::unique_ptr<Instanzsperre> allein;
     QString grund;
-    switch (Instanzsperre::Nehmen(quelle, Instanzsperre::Art::Allein, 0, allein, &grund)) {
+    Instanzsperre::Belegung belegung = Instanzsperre::Belegung::Offen;
+    switch (Instanzsperre::Nehmen(quelle, Instanzsperre::Art::Komprimieren, 0, m_allein, &grund, &belegung)) {
     case Instanzsperre::Ergebnis::Gehalten: break;
-    case Instanzsperre::Ergebnis::Belegt:
+    case Instanzsperre::Ergebnis::Belegt: {
+        const int id = belegung == Instanzsperre::Belegung::Offen          ? 3120
+                       : belegung == Instanzsperre::Belegung::Komprimierung ? 3323
+                                                                            : 3324;
         zustand().ErrorCancel = false;
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3120), QDir::toNativeSeparators(quelle));
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + id), QDir::toNativeSeparators(quelle));
         return false;
-    case Instanzsperre::Ergebnis::Fehler: return scheitert(text(3203, {grund}));
     }
+    case Instanzsperre::Ergebnis::KeinZugriff: return scheitert(quelle, grund);
+    case Instanzsperre::Ergebnis::Fehler: return scheitert(quelle, text(3203, {grund}));
+    }
+    // Let go after the run's own connections to the file are closed.
+    const bool ok = KomprimiereGehalten(quelle);
+    m_allein.reset();
+    return ok;
+}
+
+bool Datenbankkomprimierung::KomprimiereGehalten(const QString& quelle)
+{
+    const QString kopie = Arbeitskopie(quelle);
     // A copy left by an earlier run goes first; one that is not the program's own, is in use or
     // cannot be deleted ends the run.
     if (QString warum; !Projektdateien::EntferneKomprimierungsreste(quelle, &warum))
-        return scheitert(text(3204, {QDir::toNativeSeparators(kopie), warum}));
-    const bool fertig = Komprimieren(quelle, kopie) && Ersetzen(kopie, quelle);
-    // What is left of the copy, or only its mark when it lies in the database's place.
+        return scheitert(quelle, text(3204, {QDir::toNativeSeparators(kopie), warum}));
+    if (Komprimieren(quelle, kopie) && Ersetzen(kopie, quelle)) {
+        // Only the copy's mark is left, now that the copy lies in the database's place.
+        Projektdateien::EntferneKomprimierungsreste(quelle);
+        return true;
+    }
+    // Another file lies in the database's place: the copy of the one held stays beside it, no
+    // longer marked as the program's, so that no later clean-up takes it.
+    if (!m_allein->NochAmPlatz() && QFileInfo::exists(kopie)) {
+        Projektdateien::GibKomprimierteKopieAb(kopie);
+        return scheitert(quelle, m_grund + QStringLiteral("\\n\\n") + text(3328, {QDir::toNativeSeparators(kopie)}));
+    }
     Projektdateien::EntferneKomprimierungsreste(quelle);
-    return fertig || scheitert(m_grund);
+    return scheitert(quelle, m_grund);
 }
 
 bool Datenbankkomprimierung::Komprimieren(const QString& quelle, const QString& kopie)
@@ -110,11 +136,7 @@ bool Datenbankkomprimierung::Komprimieren(const QString& quelle, const QString& 
     return true;
 }
 
-bool Datenbankkomprimierung::Ersetzen(const QString& kopie, const QString& ziel)
+bool Datenbankkomprimierung::Ersetzen(const QString& kopie, const QString&)
 {
-    Dateischreiber schreiber(ziel);
-    if (schreiber.übernehmen(kopie))
-        return true;
-    m_grund = schreiber.fehler();
-    return false;
+    return m_allein->Ersetzen(kopie, &m_grund);
 }

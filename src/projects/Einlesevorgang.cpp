@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "data/DbVerbindung.h"
 #include "data/ManipDatenbank.h"
 #include "data/Projektnummer.h"
 #include "data/Projektdateien.h"
@@ -44,6 +45,8 @@ constexpr int TextNrUnbekannteArt = 3221;
 constexpr int TextNrOhneArt = 3222;
 constexpr int TextNrOhneParameter = 3223;
 constexpr int TextNrFremderBlock = 3340;
+constexpr int TextNrProjektdatenbank = 3331;
+constexpr int TextNrGeöffneteDatenbank = 3332;
 
 // Bytes looked at to tell a transfer file (text) from another file.
 constexpr qint64 Prüflänge = 65536;
@@ -131,9 +134,10 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
                                                         LadeText(zustand().Sprachoffset + 1403), false);
     QCoreApplication::processEvents();
     long kopiert = kopie.isEmpty() ? FileOP::KopieFehlgeschlagen : 0;
-    if (!datei.isEmpty())
+    const bool gewählt = !datei.isEmpty() && !AbweisenAlsDatenbank(datei);
+    if (gewählt)
         kopiert = dateien.Save(datei, kopie, false, &grund);
-    if (kopiert == 0 && !datei.isEmpty())
+    if (kopiert == 0 && gewählt)
         lies(kopie, anzeige, datei);
     else if (kopiert == FileOP::KopieFehlgeschlagen)
         m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(TemporärerOrdner()), grund}};
@@ -150,9 +154,20 @@ long Einlesevorgang::LiesDatei(const QString& datei, EinleseAnzeige* anzeige)
     m_mängel.clear();
     m_weitere = 0;
     m_speicherfehler = {};
-    const long r = lies(datei, anzeige, datei);
+    const long r = AbweisenAlsDatenbank(datei) ? TransferErgebnis::Lesefehler : lies(datei, anzeige, datei);
     meldeMängel();
     return r;
+}
+
+bool Einlesevorgang::AbweisenAlsDatenbank(const QString& datei)
+{
+    if (Projektdateien::IstProjektdatenbank(datei))
+        m_speicherfehler = {TextNrProjektdatenbank, {QDir::toNativeSeparators(datei)}};
+    else if (const std::shared_ptr<DbVerbindung> offen = DbVerbindung::Geöffnet(datei))
+        m_speicherfehler = {TextNrGeöffneteDatenbank, {QDir::toNativeSeparators(datei), QDir::toNativeSeparators(offen->pfad())}};
+    else
+        return false;
+    return true;
 }
 
 long Einlesevorgang::lies(const QString& datei, EinleseAnzeige* anzeige, const QString& name)

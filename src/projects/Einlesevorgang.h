@@ -37,6 +37,9 @@ public:
     bool InArbeit() const { return m_inArbeit; }
 
 private:
+    // The project database itself, or a database the program has open, is not read: closing
+    // that handle would drop the open connection's locks. True when refused (the message set).
+    bool AbweisenAlsDatenbank(const QString& datei);
     // name: the file as the user chose it, for the messages.
     long lies(const QString& datei, EinleseAnzeige* anzeige, const QString& name);
     long projektschleife(ManipDatenbank& leser);

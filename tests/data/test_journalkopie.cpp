@@ -692,6 +692,11 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     setzeTyvoAnbindung(nullptr);
     ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
     EXPECT_TRUE(meldungen.boxen[0].text.contains(QString::fromLocal8Bit(std::strerror(EROFS)))) << texte(meldungen);
+    // Room is not what is missing: the message does not ask for it.
+    EXPECT_EQ(meldungen.boxen[0].werte.value(1),
+              FormatText(LadeText(3336), QDir::toNativeSeparators(QFileInfo(db).canonicalFilePath()),
+                         QDir::toNativeSeparators(QFileInfo(db).canonicalPath()),
+                         QStringLiteral("mkdir: ") + QString::fromLocal8Bit(std::strerror(EROFS))));
     EXPECT_EQ(lies(db), datei);
     EXPECT_EQ(lies(db + QStringLiteral("-journal")), journal);
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Daten"))).entryList({QStringLiteral("Journalkopie*")}, QDir::AllEntries).isEmpty());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ProjektDbFixture.h"
 #include "data/DbVerbindung.h"
@@ -18,9 +19,12 @@
 #include "data/Projektdatenbankpruefung.h"
 #include "data/Tabellenaufbau.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
+#include "support/AndereInstanz.h"
 #include "support/FremderBenutzer.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -472,16 +476,102 @@ TEST_F(FehlgeschlageneKonvertierung, LesefehlerMittenImEinlesen)
     keineArbeitsdateien();
 }
 
-TEST_F(FehlgeschlageneKonvertierung, NeueDateiLaesstSichNichtAnIhrenPlatzStellen)
+// The new database cannot be put in the old one's place, or is not put there since that would
+// lose data: the old database stays, and the user is told why. Only when another file lies in its
+// place meanwhile does the new one stay too, and the message names it.
+TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
 {
-    const QByteArray vorher = inhalt(pfad);
     const QString neu = Projektdateien::Konvertierungsdatei(pfad);
-    prüfung->verschieben = [&](const QString& von, const QString& nach) {
-        return von != neu && QFile::rename(von, nach);
+    const QString fremd = ordner.filePath(QStringLiteral("Fremd.db"));
+    const QString zweiter = ordner.filePath(QStringLiteral("Ablage/Projektverwaltung.db"));
+    struct Umstände {
+        std::unique_ptr<Schreibfehler> schreibfehler;
+        std::unique_ptr<AndereInstanz> andere;
     };
-    erwarteAbbruch(vorher);
-    keineArbeitsdateien();
-    EXPECT_TRUE(meldungen.boxen.size() == 1) << texte(meldungen);  // only the question
+    struct Fall {
+        const char* name;
+        std::function<void(Umstände&)> vorbereiten;
+        QString grund;
+        bool neuBleibt;
+    };
+    const Fall fälle[] = {
+        {"Umbenennen scheitert",
+         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO); },
+         QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(EIO)), false},
+        {"zweiter Name der Datenbank",
+         [&](Umstände&) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(zweiter).path()));
+             ASSERT_EQ(::link(QFile::encodeName(pfad).constData(), QFile::encodeName(zweiter).constData()), 0);
+         },
+         FormatText(text(3327), QStringLiteral("2")), false},
+        {"andere Datei an ihrem Platz",
+         [&](Umstände&) {
+             ASSERT_TRUE(QFile::copy(pfad, fremd));
+             Dateischreiber::VorDemUmbenennen = [&] {
+                 ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(pfad).constData()), 0);
+             };
+         },
+         text(3326) + QStringLiteral("\\n\\n") + FormatText(text(3328), QDir::toNativeSeparators(neu)), true},
+        {"in einem anderen Kelvor geöffnet",
+         [&](Umstände& u) {
+             u.andere = std::make_unique<AndereInstanz>(pfad, nullptr);
+             ASSERT_TRUE(u.andere->bereit());
+         },
+         text(3330), false},
+    };
+    const QByteArray vorher = inhalt(pfad);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        meldungen.leeren();
+        meldungen.antworten = {MsgAntwort::Nein};
+        Umstände u;
+        f.vorbereiten(u);
+        erwarteAbbruch(vorher);
+        Dateischreiber::VorDemUmbenennen = nullptr;
+        u = {};
+        ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3325});
+        EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(pfad), f.grund}));
+        EXPECT_EQ(QFileInfo::exists(neu), f.neuBleibt);
+        EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList());
+        QFile::remove(neu);
+        QFile::remove(zweiter);
+    }
+}
+
+// Another instance opens the database and saves projects while the conversion is about to put
+// its new database in place (a slow disk holds the rename): the conversion holds the old one
+// alone, so the other instance is told that it is being converted and saves nothing that the
+// replacement would lose.
+TEST_F(Startseite, KonvertierungHältDieDatenbankBisZumUmbenennenAllein)
+{
+    altDatenbank20();
+    meldungen.antworten = {MsgAntwort::Nein};
+    // Started before the conversion (a child made later would share its hold), it opens the
+    // database when told to.
+    int los[2];
+    ASSERT_EQ(::pipe(los), 0);
+    AndereInstanz andere(pfad, [&] {
+        ::close(los[1]);
+        char c = 0;
+        return ::read(los[0], &c, 1) == 1;
+    });
+    ::close(los[0]);
+    int gespeichert = 0;
+    Dateischreiber::VorDemUmbenennen = [&] {
+        const char c = 'g';
+        ASSERT_EQ(::write(los[1], &c, 1), 1);
+        if (andere.bereit() && andere.Speichern())
+            gespeichert = AndereInstanz::JeRunde;
+    };
+    EXPECT_EQ(prüfen(), Ende::Weiter);
+    Dateischreiber::VorDemUmbenennen = nullptr;
+    ::close(los[1]);
+    EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert);
+    EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")),
+              QStringList{QString::number(3 + gespeichert)});
+    EXPECT_FALSE(andere.bereit());
+    EXPECT_EQ(andere.Grund(), text(3322));
 }
 
 // Faults of the new database while the projects are read into it: a full disk (a page limit

@@ -32,6 +32,7 @@
 #include "data/Projektdatenbankpruefung.h"
 #include "data/datenbank.h"
 #include "projects/Datenbankkomprimierung.h"
+#include "support/AndereInstanz.h"
 #include "support/ImKind.h"
 #include "support/Schreibfehler.h"
 
@@ -119,95 +120,6 @@ protected:
     }
 };
 
-// Another instance of the program in a child process, set up by einrichten (its environment, its
-// user): it opens the database as the program does and keeps it open; each Speichern saves
-// JeRunde projects, one commit each, and returns once they are stored or refused. A refused save
-// does not end it, as it does not end the program; its exit status counts them.
-class AndereInstanz {
-public:
-    static constexpr int JeRunde = 25;
-
-    AndereInstanz(const QString& db, const std::function<bool()>& einrichten)
-    {
-        int hin[2], zurück[2];
-        if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
-            return;
-        m_kind = ::fork();
-        if (m_kind == 0) {
-            ::close(hin[1]);
-            ::close(zurück[0]);
-            arbeite(db, einrichten, hin[0], zurück[1]);
-        }
-        ::close(hin[0]);
-        ::close(zurück[1]);
-        m_hin = hin[1];
-        m_zurück = zurück[0];
-    }
-    ~AndereInstanz() { Beenden(); }
-
-    pid_t pid() const { return m_kind; }
-    // Waits until the database is open in the other instance.
-    bool bereit()
-    {
-        char c = 0;
-        if (!m_bereit)
-            m_bereit = m_kind > 0 && ::read(m_zurück, &c, 1) == 1 && c == 'b';
-        return m_bereit;
-    }
-    bool Speichern()
-    {
-        char c = 'w';
-        return ::write(m_hin, &c, 1) == 1 && ::read(m_zurück, &c, 1) == 1 && c == '+';
-    }
-    // The child's exit status (0: every save went through).
-    int Beenden()
-    {
-        if (m_kind <= 0)
-            return -1;
-        ::close(m_hin);
-        ::close(m_zurück);
-        int status = 0;
-        ::waitpid(m_kind, &status, 0);
-        m_kind = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    [[noreturn]] static void arbeite(const QString& db, const std::function<bool()>& einrichten, int hin, int zurück)
-    {
-        if (einrichten && !einrichten())
-            ::_exit(3);
-        QString fehler;
-        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler);
-        char c = 'b';
-        if (!v) {
-            std::fprintf(stderr, "%s\n", qPrintable(fehler));
-            ::_exit(1);
-        }
-        if (::write(zurück, &c, 1) != 1)
-            ::_exit(4);
-        QSqlQuery q(v->db());
-        q.prepare(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart) VALUES (?, 'He')"));
-        int abgelehnt = 0;
-        for (int nr = 0; ::read(hin, &c, 1) == 1;) {
-            for (int i = 0; i < JeRunde; ++i) {
-                q.bindValue(0, QStringLiteral("Z%1").arg(nr++, 4, 10, QLatin1Char('0')));
-                if (!q.exec() && abgelehnt++ == 0)
-                    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-            }
-            c = '+';
-            if (::write(zurück, &c, 1) != 1)
-                ::_exit(4);
-        }
-        ::_exit(std::min(abgelehnt, 100));
-    }
-
-    pid_t m_kind = -1;
-    int m_hin = -1;
-    int m_zurück = -1;
-    bool m_bereit = false;
-};
-
 class Komprimierung : public Projekte {
 protected:
     void SetUp() override
@@ -268,10 +180,9 @@ TEST_F(Komprimierung, ErsetztDieDatenbankDurchIhreKompakteKopieMitGleichemInhalt
     Gestört k;
     // At the moment of the replacement the database is the old complete file and the copy is
     // complete too.
-    k.ersetzen = [&](const QString& von, const QString& nach) {
-        EXPECT_EQ(inhalt(nach), vorher);
-        EXPECT_EQ(inhalt(von), vorher);
-        return Dateischreiber(nach).übernehmen(von);
+    k.vorDemErsetzen = [&] {
+        EXPECT_EQ(inhalt(db), vorher);
+        EXPECT_EQ(inhalt(kopie), vorher);
     };
     EXPECT_TRUE(k.DatenbankKomprimieren());
     EXPECT_EQ(inhalt(db), vorher);
@@ -316,6 +227,16 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
          [this](Umstände& u) {
              u.offen = std::make_unique<datenbank>();
              ASSERT_EQ(u.offen->OpenTab(db, QStringLiteral("Select * From ProjekteTabelle"), 2,
+                                        Kennwort::Projektdatenbank, true), 0);
+         },
+         text(3202), false},
+        {"Datenbank im Programm unter einem zweiten Namen geöffnet",
+         [this](Umstände& u) {
+             const QString zweiter = ordner.filePath(QStringLiteral("Zweitname.db"));
+             QFile::remove(zweiter);
+             ASSERT_EQ(::link(QFile::encodeName(db).constData(), QFile::encodeName(zweiter).constData()), 0);
+             u.offen = std::make_unique<datenbank>();
+             ASSERT_EQ(u.offen->OpenTab(zweiter, QStringLiteral("Select * From ProjekteTabelle"), 2,
                                         Kennwort::Projektdatenbank, true), 0);
          },
          text(3202), false},
@@ -459,47 +380,45 @@ INSTANTIATE_TEST_SUITE_P(
 // refused and nothing it saves is lost.
 TEST_F(Komprimierung, WartendeInstanzHältDieNeueDatei)
 {
-    const QByteArray name = QFile::encodeName(QFileInfo(db).canonicalFilePath());
     // The other instance starts before the compaction (a child made later would share its hold);
-    // told to, it waits up to a minute for the hold, as long as the copy may take here, and then
-    // holds the database by that hold alone.
-    int los[2];
+    // told to, it waits up to a minute for the hold, as long as the copy may take here, says once
+    // that it waits, and then holds the database by that hold alone.
+    int los[2], wartet[2];
     ASSERT_EQ(::pipe(los), 0);
+    ASSERT_EQ(::pipe(wartet), 0);
     std::unique_ptr<Instanzsperre> wartend;
     const auto warte = [&] {
+        ::close(wartet[0]);
+        Instanzsperre::BeimWarten = [&] {
+            const char c = 'w';
+            if (wartet[1] >= 0 && ::write(wartet[1], &c, 1) == 1) {
+                ::close(wartet[1]);
+                wartet[1] = -1;
+            }
+        };
         char c = 0;
         const bool gehalten = ::read(los[0], &c, 1) == 1
                               && Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 60000, wartend)
                                      == Instanzsperre::Ergebnis::Gehalten;
+        if (wartet[1] >= 0)
+            ::close(wartet[1]);  // it did not wait: the reader is told
         zustand().Projekt_Data_Source.clear();
         return gehalten;
     };
     auto andere = std::make_unique<AndereInstanz>(db, warte);
     ::close(los[0]);
-    // It has the old file open while the compaction holds it.
-    const auto hatDateiOffen = [&](pid_t pid) {
-        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            char ziel[4096];
-            const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), ziel, sizeof ziel);
-            if (n > 0 && QByteArray(ziel, n) == name)
-                return true;
-        }
-        return false;
-    };
-    bool wartet = false;
+    ::close(wartet[1]);
     Gestört k;
+    char gemeldet = 0;
     k.währenddessen = [&] {
         const char c = 'g';
         ASSERT_EQ(::write(los[1], &c, 1), 1);
-        for (int i = 0; i < 3000 && !wartet; ++i) {
-            wartet = hatDateiOffen(andere->pid());
-            QThread::msleep(10);
-        }
+        ASSERT_EQ(::read(wartet[0], &gemeldet, 1), 1);
     };
     EXPECT_TRUE(k.DatenbankKomprimieren()) << texte(meldungen);
     ::close(los[1]);
-    EXPECT_TRUE(wartet);
+    ::close(wartet[0]);
+    EXPECT_EQ(gemeldet, 'w');
     ASSERT_TRUE(andere->bereit());
     const qsizetype zeilen = nummern().size();
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
@@ -508,6 +427,94 @@ TEST_F(Komprimierung, WartendeInstanzHältDieNeueDatei)
     EXPECT_EQ(nummern().size(), zeilen + AndereInstanz::JeRunde);
     ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{3120});
+}
+
+// Another instance that holds the database alone, to compact or to convert it, is named for
+// what it does: to a compaction here (also one started while this program compacts), and to an
+// instance that opens the database. The database stays as it was.
+TEST_F(Komprimierung, BelegteDatenbankNenntWofürSieGehaltenWird)
+{
+    struct Fall {
+        const char* name;
+        Instanzsperre::Art art;
+        int komprimierung;  // the message of the compaction here
+        int öffnen;         // the reason an open here is refused
+    };
+    const Fall fälle[] = {
+        {"komprimiert", Instanzsperre::Art::Komprimieren, 3323, 3121},
+        {"umgewandelt", Instanzsperre::Art::Umwandeln, 3324, 3322},
+    };
+    const QByteArray vorher = lies(db);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        meldungen.leeren();
+        std::unique_ptr<Instanzsperre> gehalten;
+        AndereInstanz andere(db, [&] { return Instanzsperre::Nehmen(db, f.art, 0, gehalten) == Instanzsperre::Ergebnis::Gehalten; });
+        ASSERT_TRUE(andere.bereit());
+        EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{f.komprimierung});
+        EXPECT_EQ(meldungen.boxen.first().werte, QStringList{QDir::toNativeSeparators(db)});
+        QString fehler;
+        EXPECT_EQ(DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler), nullptr);
+        EXPECT_EQ(fehler, text(f.öffnen));
+        EXPECT_EQ(andere.Beenden(), 0);
+        EXPECT_EQ(lies(db), vorher);
+    }
+    // Two compactions in this program at once: the second is told that the first compacts.
+    meldungen.leeren();
+    Gestört erste;
+    erste.währenddessen = [] { EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren()); };
+    EXPECT_TRUE(erste.DatenbankKomprimieren());
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{3323});
+}
+
+// A program that does not hold the database puts another file in its place while the compaction
+// is about to rename its copy (a slow disk holds the rename): the compaction replaces nothing,
+// names the cause and keeps both files, the other one in the database's place and the copy of
+// the one it held beside it.
+TEST_F(Komprimierung, AndereDateiAmPlatzWirdNichtErsetzt)
+{
+    const QStringList alt = inhalt(db);
+    const QString fremd = ordner.filePath(QStringLiteral("Fremd.db"));
+    ASSERT_TRUE(QFile::copy(db, fremd));
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fremd_test"));
+        d.setDatabaseName(fremd);
+        ASSERT_TRUE(d.open());
+        ASSERT_TRUE(QSqlQuery(d).exec(QStringLiteral("INSERT INTO ProjekteTabelle (\"Projekt Nr\") VALUES ('F1')")));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fremd_test"));
+    const QByteArray fremdeDatei = lies(fremd);
+    Dateischreiber::VorDemUmbenennen = [&] {
+        ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(db).constData()), 0);
+    };
+    EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    Dateischreiber::VorDemUmbenennen = nullptr;
+    EXPECT_EQ(lies(db), fremdeDatei);
+    EXPECT_EQ(inhalt(kopie), alt);
+    erwarteFehlschlag(text(3326) + QStringLiteral("\\n\\n") + text(3328, {QDir::toNativeSeparators(kopie)}));
+}
+
+// A database with a second name (a hard link) is not replaced: the rename would leave the old
+// file under the other name, and what is saved there would be missing here. Both names keep
+// naming one file, and no copy is left.
+TEST_F(Komprimierung, ZweiterNameTrenntDieDatenbankNicht)
+{
+    const QString zweiter = ordner.filePath(QStringLiteral("Ablage/Projektverwaltung.db"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(zweiter).path()));
+    ASSERT_EQ(::link(QFile::encodeName(db).constData(), QFile::encodeName(zweiter).constData()), 0);
+    const QByteArray vorher = lies(db);
+    EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    erwarteFehlschlag(text(3327, {QStringLiteral("2")}));
+    EXPECT_EQ(lies(db), vorher);
+    EXPECT_FALSE(QFileInfo::exists(kopie));
+    struct stat eins {}, zwei {};
+    ASSERT_EQ(::stat(QFile::encodeName(db).constData(), &eins), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(zweiter).constData(), &zwei), 0);
+    EXPECT_EQ(eins.st_ino, zwei.st_ino);
 }
 
 // Another account (root) compacts the database of "nobody": it stays nobody's with its mode, and
@@ -571,25 +578,42 @@ TEST_F(Komprimierung, OhneBesitzerWechselBleibtDieDatenbankDesAnderen)
     erwarteFehlschlag(text(3206, {QStringLiteral("daemon"), QString::fromLocal8Bit(gruppe->gr_name)}));
 }
 
-// A user who may not open the database meets the hold first: it is named, nothing is opened and
-// nothing compacted.
+// A user who may not write the database meets the hold first: the file and the cause are named,
+// nothing is opened and nothing compacted.
 TEST_F(Komprimierung, SperreOhneZugriffWirdBenannt)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "nur als root";
+    struct Fall {
+        const char* name;
+        mode_t modus;
+        int grund;
+    };
+    const Fall fälle[] = {
+        {"nur lesbar", 0644, 3320},
+        {"weder lesbar noch schreibbar", 0600, 3321},
+    };
     ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0600), 0);
     const QByteArray vorher = lies(db);
-    {
-        AlsAndererNutzer als;
-        ASSERT_TRUE(als.bereit());
-        QString fehler;
-        EXPECT_EQ(DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler), nullptr);
-        EXPECT_EQ(fehler, text(3200, {db, systemfehler(EACCES)}));
-        EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        meldungen.leeren();
+        ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), f.modus), 0);
+        {
+            AlsAndererNutzer als;
+            ASSERT_TRUE(als.bereit());
+            if (f.grund == 3321) {
+                QString fehler;
+                EXPECT_EQ(DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler), nullptr);
+                EXPECT_EQ(fehler, text(3200, {db, systemfehler(EACCES)}));
+            }
+            EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+        }
+        const QString datei = QDir::toNativeSeparators(QFileInfo(db).canonicalFilePath());
+        erwarteFehlschlag(f.grund == 3320 ? text(3320, {datei, QStringLiteral("nobody")})
+                                          : text(3321, {QStringLiteral("nobody"), datei}));
+        EXPECT_EQ(lies(db), vorher);
     }
-    erwarteFehlschlag(text(3203, {systemfehler(EACCES)}));
-    EXPECT_EQ(lies(db), vorher);
 }
 
 // Nothing of the hold lies in the runtime folder; the files earlier versions left there go,
@@ -682,7 +706,7 @@ TEST_F(Komprimierung, ResteEinerAbgebrochenenKomprimierungGehenBeimNaechstenStar
         {"eigener Rest, während eine Komprimierung die Datenbank hält", eigenerRest,
          [&] {
              std::unique_ptr<Instanzsperre> s;
-             return Instanzsperre::Nehmen(db, Instanzsperre::Art::Allein, 0, s) == Instanzsperre::Ergebnis::Gehalten
+             return Instanzsperre::Nehmen(db, Instanzsperre::Art::Komprimieren, 0, s) == Instanzsperre::Ergebnis::Gehalten
                     && s.release();
          },
          false, true},
