@@ -496,6 +496,9 @@ TEST_F(Komprimierung, AndereDateiAmPlatzWirdNichtErsetzt)
     EXPECT_EQ(lies(db), fremdeDatei);
     EXPECT_EQ(inhalt(kopie), alt);
     erwarteFehlschlag(text(3326) + QStringLiteral("\\n\\n") + text(3328, {QDir::toNativeSeparators(kopie)}));
+    // The copy kept for the user is no longer the program's: the next start leaves it.
+    Projektdatenbankprüfung().Prüfen();
+    EXPECT_EQ(inhalt(kopie), alt);
 }
 
 // A database with a second name (a hard link) is not replaced: the rename would leave the old
