@@ -155,6 +155,7 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
         {"eigener Ordner gehört nobody", {}, false, Vorfund{Art::Ordner, 0700, true}, false, false, 3301},
         {"Home ist eine Datei", {}, false, {}, true, false, -1},
     };
+    QStringList übersprungen;
     for (const Ordnerfall& f : fälle) {
         SCOPED_TRACE(f.name);
         QTemporaryDir t;
@@ -165,8 +166,9 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
                                                                      : std::nullopt},
                                     {"HOME", QFile::encodeName(home)},
                                     {"XDG_CACHE_HOME", std::nullopt}};
-        if (f.homeIstDatei)
+        if (f.homeIstDatei) {
             ASSERT_TRUE(QFile(home).open(QIODevice::WriteOnly));
+        }
         // Where the folder of the user's own goes, seen from a first call.
         QString erwartet, grund;
         {
@@ -179,10 +181,12 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
         const bool nurRoot = (f.laufzeit && f.laufzeit->fremd) || (f.eigener && f.eigener->fremd);
         if (f.laufzeit && !lege(lauf, *f.laufzeit)) {
             ASSERT_TRUE(nurRoot);
-            continue;  // a folder of another user can only be made by root
+            übersprungen << QString::fromUtf8(f.name);  // a folder of another user can only be made by root
+            continue;
         }
         if (f.eigener && !lege(erwartet, *f.eigener)) {
             ASSERT_TRUE(nurRoot);
+            übersprungen << QString::fromUtf8(f.name);
             continue;
         }
 
@@ -190,10 +194,12 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
         const bool genommen = EigenerOrdner(ordner, grund);
         EXPECT_EQ(genommen, f.grundText == 0) << qPrintable(grund);
         EXPECT_EQ(ordner, f.laufzeitGenommen ? lauf : erwartet);
-        if (f.grundText > 0)
+        if (f.grundText > 0) {
             EXPECT_EQ(grund, LadeText(f.grundText));
-        if (f.grundText < 0)
+        }
+        if (f.grundText < 0) {
             EXPECT_EQ(grund, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        }
         if (genommen && !f.laufzeitGenommen) {
             struct stat st {};
             ASSERT_EQ(::lstat(QFile::encodeName(ordner).constData(), &st), 0);
@@ -202,4 +208,6 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
             EXPECT_EQ(st.st_mode & 07777, 0700u);
         }
     }
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }

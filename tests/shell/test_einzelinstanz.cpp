@@ -149,8 +149,9 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
         }
         QString ordner = lauf;
         QString grund = f.grund ? LadeText(f.grund) : QString();
-        if (f.ohneOrdner)
+        if (f.ohneOrdner) {
             EXPECT_FALSE(EigenerOrdner(ordner, grund));
+        }
 
         MeldungsRecorder meldungen;
         EinzelInstanz start(schluessel);
