@@ -12,10 +12,6 @@
 #include "data/Projektdateien.h"
 #include "base/Programmzustand.h"
 
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-
 namespace {
 
 QString text(int id, const QList<VbVariant>& werte = {})
