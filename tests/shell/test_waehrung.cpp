@@ -56,7 +56,7 @@ TEST_F(WaehrungTest, EmptyTableKeepsValuesWithoutMessage)
     EXPECT_FALSE(LeseWaehrung(zustand()));
     EXPECT_EQ(zustand().Währungskürzel, QStringLiteral(" "));
     EXPECT_EQ(zustand().Mehrwertsteuersatz, 0.0);
-    EXPECT_TRUE(recorder.boxen.isEmpty());
+    EXPECT_TRUE(recorder.boxen.isEmpty()) << recorder.texte().join(u'\n').toStdString();
 }
 
 TEST_F(WaehrungTest, FailuresShowOneDatabaseMessageAndKeepValues)
