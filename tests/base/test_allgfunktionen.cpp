@@ -68,10 +68,10 @@ TEST_F(MitTexttabelle, LadeTextFallbackAndWarning)
             EXPECT_TRUE(recorder.boxen.isEmpty()) << f.id;
             EXPECT_FALSE(zustand().Meldungsflag) << f.id;
         } else {
-            ASSERT_EQ(recorder.boxen.size(), 1) << f.id;
-            EXPECT_EQ(recorder.boxen[0].text, f.warnung);
-            EXPECT_EQ(recorder.boxen[0].titel, QStringLiteral("Error"));
-            EXPECT_EQ(recorder.boxen[0].stil, 48);
+            EXPECT_EQ(recorder.boxen.size(), 1) << f.id;
+            EXPECT_EQ(recorder.boxen.value(0).text, f.warnung);
+            EXPECT_EQ(recorder.boxen.value(0).titel, QStringLiteral("Error"));
+            EXPECT_EQ(recorder.boxen.value(0).stil, 48);
             EXPECT_TRUE(zustand().Meldungsflag);
         }
     }
@@ -100,10 +100,10 @@ TEST_F(MitTexttabelle, MeldungTitlesAndStyles)
         EXPECT_EQ(GetMeldungsTitel(f.art), f.titel) << f.art;
         recorder.leeren();
         Meldung(f.art, QStringLiteral("x"));
-        ASSERT_EQ(recorder.boxen.size(), 1);
-        EXPECT_EQ(recorder.boxen[0].titel, f.titel) << f.art;
-        EXPECT_EQ(recorder.boxen[0].stil, f.stil) << f.art;
-        EXPECT_EQ(recorder.boxen[0].art, f.art);
+        EXPECT_EQ(recorder.boxen.size(), 1);
+        EXPECT_EQ(recorder.boxen.value(0).titel, f.titel) << f.art;
+        EXPECT_EQ(recorder.boxen.value(0).stil, f.stil) << f.art;
+        EXPECT_EQ(recorder.boxen.value(0).art, f.art);
     }
 }
 
@@ -124,9 +124,9 @@ TEST_F(MitTexttabelle, MeldungPlaceholders)
     for (const Fall& f : faelle) {
         recorder.leeren();
         Meldung(Meldungsart::Information, f.text, f.werte);
-        ASSERT_EQ(recorder.boxen.size(), 1);
-        EXPECT_EQ(recorder.boxen[0].text, f.erwartet) << qPrintable(f.text);
-        EXPECT_EQ(recorder.boxen[0].vorlage, f.text);
+        EXPECT_EQ(recorder.boxen.size(), 1);
+        EXPECT_EQ(recorder.boxen.value(0).text, f.erwartet) << qPrintable(f.text);
+        EXPECT_EQ(recorder.boxen.value(0).vorlage, f.text);
     }
     recorder.leeren();
     Meldung(Meldungsart::Auslegungsfehler, QStringLiteral("%s kW, %s bar"), 20, 2.5);
@@ -153,9 +153,9 @@ TEST_F(MitTexttabelle, MeldungNenntDieTextnummern)
     for (const Fall& f : fälle) {
         recorder.leeren();
         Meldung(Meldungsart::Auslegungsfehler, f.text, 3);
-        ASSERT_EQ(recorder.boxen.size(), 1);
-        EXPECT_EQ(recorder.boxen[0].textIds, f.ids) << qPrintable(f.text);
-        EXPECT_EQ(recorder.boxen[0].werte, QStringList{QStringLiteral("3")});
+        EXPECT_EQ(recorder.boxen.size(), 1);
+        EXPECT_EQ(recorder.boxen.value(0).textIds, f.ids) << qPrintable(f.text);
+        EXPECT_EQ(recorder.boxen.value(0).werte, QStringList{QStringLiteral("3")});
     }
 }
 

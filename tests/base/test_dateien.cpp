@@ -152,8 +152,8 @@ TEST_F(DateiDialoge, RequestOfEachFilter)
             ? DateiDialogBeliebigerFilter(f.start, f.filter, f.titel, f.speichern)
             : DateiDialog(f.start, f.filter, f.titel, f.speichern);
         EXPECT_EQ(ergebnis, QStringLiteral("/tmp/gewaehlt"));
-        ASSERT_EQ(dialog.anfragen.size(), 1);
-        const DateiDialogAnfrage& a = dialog.anfragen[0];
+        EXPECT_EQ(dialog.anfragen.size(), 1);
+        const DateiDialogAnfrage& a = dialog.anfragen.value(0);
         const std::string fall = (f.filter + QLatin1Char(' ') + f.start).toStdString();
         EXPECT_EQ(a.titel, f.erwTitel) << fall;
         EXPECT_EQ(a.startOrdner, f.erwOrdner) << fall;
@@ -902,9 +902,9 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
         }
         EXPECT_EQ(tempReste(a) + tempReste(b) + tempReste(QFileInfo(echt).absolutePath()), QStringList());
         if (f.ordnersyncScheitert) {
-            ASSERT_EQ(recorder.boxen.size(), 1);
-            EXPECT_EQ(recorder.boxen[0].textIds, QList<int>{2962});
-            EXPECT_EQ(recorder.boxen[0].werte.value(0), a + "/" + f.ziel);  // the name the user chose
+            EXPECT_EQ(recorder.boxen.size(), 1);
+            EXPECT_EQ(recorder.boxen.value(0).textIds, QList<int>{2962});
+            EXPECT_EQ(recorder.boxen.value(0).werte.value(0), a + "/" + f.ziel);  // the name the user chose
         } else {
             EXPECT_TRUE(recorder.boxen.isEmpty()) << recorder.texte().join("|").toStdString();
         }

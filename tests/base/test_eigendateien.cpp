@@ -6,8 +6,10 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "base/Eigendateien.h"
 #include "support/ImKind.h"
@@ -45,13 +47,28 @@ bool nobodyGibt(const QString& pfad)
     return ::geteuid() == 0 && AlsAndererNutzer::Ids(uid, gid) && ::lchown(QFile::encodeName(pfad).constData(), uid, gid) == 0;
 }
 
+// What Markiert says, asked in a child process that is stopped when it blocks: "=" and the
+// addition for a mark, "-" for none.
+std::optional<QByteArray> markiertImKind(const QString& marke, const QString& ziel)
+{
+    return ImKind(
+        [&] {
+            const std::optional<QByteArray> zusatz = Eigendateien::Markiert(marke, ziel);
+            return zusatz ? '=' + *zusatz : QByteArray("-");
+        },
+        60000);
+}
+
 }  // namespace
 
 // Only the mark the program wrote for that very file counts: not a copy of the file or of the
-// mark, nor a mark reached through a link, one with a second name, one changed, or one or a file
-// of another user.
+// mark, nor a mark reached through a link, one with a second name, one changed, one with another
+// first line, a pipe in its place that another process writes the mark into (asked without
+// blocking), or one or a file of another user.
 TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
 {
+    // The end of a pipe that a case writes into while the mark is asked.
+    int schreiber = -1;
     struct Fall {
         const char* name;
         std::function<void(const QString& ziel, const QString& marke)> ändern;
@@ -83,6 +100,23 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
              schreibe(marke, zeilen.join('\n'));
          },
          false},
+        {"erste Zeile nicht die des Programms",
+         [](const QString&, const QString& marke) {
+             QByteArray inhalt = lies(marke);
+             ASSERT_TRUE(inhalt.startsWith("Kelvor-Marke\n"));
+             schreibe(marke, inhalt.replace(0, 6, "Fremde"));
+         },
+         false},
+        {"Pipe mit der Marke und einem Schreiber",
+         [&schreiber](const QString&, const QString& marke) {
+             const QByteArray inhalt = lies(marke);
+             ASSERT_TRUE(QFile::remove(marke));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(marke).constData(), 0600), 0);
+             schreiber = ::open(QFile::encodeName(marke).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+             ASSERT_GE(schreiber, 0);
+             ASSERT_EQ(::write(schreiber, inhalt.constData(), size_t(inhalt.size())), inhalt.size());
+         },
+         false},
         {"Datei als Link",
          [](const QString& ziel, const QString&) {
              ASSERT_TRUE(QFile::rename(ziel, ziel + QStringLiteral(".echt")));
@@ -92,10 +126,11 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
         {"Marke eines anderen Benutzers", [](const QString&, const QString& marke) { ASSERT_TRUE(nobodyGibt(marke)); }, false, true},
         {"Datei eines anderen Benutzers", [](const QString& ziel, const QString&) { ASSERT_TRUE(nobodyGibt(ziel)); }, false, true},
     };
+    QStringList übersprungen;
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         if (f.nurAlsRoot && ::geteuid() != 0) {
-            std::printf("[ ÜBERSPRUNGEN ] %s: nur als root\n", f.name);
+            übersprungen << QString::fromUtf8(f.name);
             continue;
         }
         QTemporaryDir ordner;
@@ -105,7 +140,9 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
         QString grund;
         ASSERT_TRUE(Eigendateien::Markieren(marke, ziel, "7", &grund)) << grund.toStdString();
         f.ändern(ziel, marke);
-        EXPECT_EQ(Eigendateien::Markiert(marke, ziel), f.eigen ? std::optional<QByteArray>("7") : std::nullopt);
+        EXPECT_EQ(markiertImKind(marke, ziel), QByteArray(f.eigen ? "=7" : "-"));
+        if (schreiber >= 0)
+            ::close(std::exchange(schreiber, -1));
     }
     // Another file's mark is a mark, but not this file's.
     QTemporaryDir ordner;
@@ -116,6 +153,28 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
     EXPECT_EQ(Eigendateien::Markiert(a + QStringLiteral(".marke"), b), std::nullopt);
     EXPECT_TRUE(Eigendateien::IstMarke(a + QStringLiteral(".marke")));
     EXPECT_FALSE(Eigendateien::IstMarke(b));
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+// A mark is small: one of 512 bytes counts, one of 513 is not read as a mark.
+TEST(Eigendateien, EineMarkeHatHoechstens512Bytes)
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("kopie.db"));
+    const QString marke = ordner.filePath(QStringLiteral("kopie.db.marke"));
+    schreibe(ziel, "Inhalt");
+    ASSERT_TRUE(Eigendateien::Markieren(marke, ziel, {}, nullptr));
+    const qsizetype ohneZusatz = lies(marke).size();
+    for (const qsizetype größe : {512, 513}) {
+        SCOPED_TRACE(größe);
+        const QByteArray zusatz(größe - ohneZusatz, '7');
+        ASSERT_TRUE(Eigendateien::Markieren(marke, ziel, zusatz, nullptr));
+        ASSERT_EQ(lies(marke).size(), größe);
+        const bool eigen = größe <= 512;
+        EXPECT_EQ(markiertImKind(marke, ziel), eigen ? '=' + zusatz : QByteArray("-"));
+        EXPECT_EQ(Eigendateien::IstMarke(marke), eigen);
+    }
 }
 
 // A file another process has open is seen under whatever name it was opened, and only while it

@@ -113,12 +113,12 @@ TEST_F(Fokus, EnterWalksTheInputsAndValidatesTextInputsOnly)
             EXPECT_TRUE(form.aufrufe.isEmpty()) << qPrintable(s.von->objectName());
             continue;
         }
-        ASSERT_EQ(form.aufrufe.size(), 1) << s.geprüft;
-        EXPECT_EQ(form.aufrufe[0].name, QString::fromLatin1(s.geprüft));
+        EXPECT_EQ(form.aufrufe.size(), 1) << s.geprüft;
+        EXPECT_EQ(form.aufrufe.value(0).name, QString::fromLatin1(s.geprüft));
         if (s.index < 0)
-            EXPECT_TRUE(form.aufrufe[0].index.isNull());
+            EXPECT_TRUE(form.aufrufe.value(0).index.isNull());
         else
-            EXPECT_EQ(form.aufrufe[0].index.toInteger(), s.index);
+            EXPECT_EQ(form.aufrufe.value(0).index.toInteger(), s.index);
     }
 }
 

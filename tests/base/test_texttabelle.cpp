@@ -116,8 +116,7 @@ TEST(Texttabelle, WellKnownTextsStandAsTheProgramShowsThem)
     };
     for (const Fall& f : faelle) {
         const QString* t = Texttabelle::instanz().suche(f.id);
-        ASSERT_NE(t, nullptr) << f.id;
-        EXPECT_EQ(*t, QString::fromUtf8(f.text)) << f.id;
+        EXPECT_EQ(t ? *t : QStringLiteral("<fehlt>"), QString::fromUtf8(f.text)) << f.id;
     }
     EXPECT_EQ(LadeText(1604), QStringLiteral("Datenbankfehler"));
     EXPECT_EQ(LadeText(5000 + 1400), QStringLiteral("Dateiauswahl"));

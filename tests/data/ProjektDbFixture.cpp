@@ -35,6 +35,7 @@ void ProjektDbFixture::TearDown()
     if (!m_verbindung.isEmpty()) {
         QSqlDatabase::database(m_verbindung, false).close();
         QSqlDatabase::removeDatabase(m_verbindung);
+        m_verbindung.clear();
     }
 }
 

@@ -619,10 +619,10 @@ TEST_F(DatenbankTest, AusstehendeAenderungDieNichtGespeichertWerdenKannWirdGemel
         ASSERT_EQ(db.OpenTab(f.pfad(), QStringLiteral("Select * From ProjekteTabelle"), 2, pw, true), 0);
         db.SetFeld(QStringLiteral("Bauherr"), VbVariant("voll"));
         fall.schritt(db);
-        ASSERT_EQ(rec.boxen.size(), 1);
-        EXPECT_EQ(rec.boxen[0].art, Meldungsart::Datenbankfehler);
-        EXPECT_EQ(rec.boxen[0].textIds, (QList<int>{2401, 2408}));
-        EXPECT_TRUE(rec.boxen[0].text.contains(QStringLiteral("database or disk is full"))) << rec.boxen[0].text.toStdString();
+        EXPECT_EQ(rec.boxen.size(), 1);
+        EXPECT_EQ(rec.boxen.value(0).art, Meldungsart::Datenbankfehler);
+        EXPECT_EQ(rec.boxen.value(0).textIds, (QList<int>{2401, 2408}));
+        EXPECT_TRUE(rec.boxen.value(0).text.contains(QStringLiteral("database or disk is full"))) << rec.boxen.value(0).text.toStdString();
         EXPECT_EQ(db.fehlercode(), dbFehlerWrite);
         // Said once: nothing is left to try again.
         db.MoveFirst();

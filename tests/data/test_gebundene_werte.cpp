@@ -98,10 +98,10 @@ TEST_F(GebundeneWerte, EingabepruefungMitGrenzen)
         EXPECT_EQ(w.m_Value, fall.wert) << name;
         EXPECT_EQ(c->t, QString::fromUtf8(fall.angezeigt)) << name;
         const auto b = eingabefehler();
-        ASSERT_EQ(b.size(), fall.text ? 1 : 0) << name;
+        EXPECT_EQ(b.size(), fall.text ? 1 : 0) << name;
         if (fall.text) {
-            EXPECT_EQ(b[0].vorlage, vorlage(fall.text)) << name;
-            EXPECT_EQ(b[0].werte, fall.werte) << name;
+            EXPECT_EQ(b.value(0).vorlage, vorlage(fall.text)) << name;
+            EXPECT_EQ(b.value(0).werte, fall.werte) << name;
         }
     }
 }

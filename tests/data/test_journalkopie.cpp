@@ -531,6 +531,31 @@ TEST_F(Journalkopie, KopieInGebrauchBleibt)
     EXPECT_EQ(projekte(), vorher);
 }
 
+// Of the copies only the newest three stay, but an older one that another program has open and
+// writes in (the user looking into it) stays while it is open: deleting it would take the folder
+// from under the other program. Once that has closed it, the next start removes it.
+TEST_F(Journalkopie, OffeneKopieBleibtUeberDieNeuestenDreiHinaus)
+{
+    datenbank();
+    ASSERT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+    const QString k1 = QStringLiteral("Journalkopie"), k2 = QStringLiteral("Journalkopie-2"),
+                  k3 = QStringLiteral("Journalkopie-3"), k4 = QStringLiteral("Journalkopie-4"),
+                  k5 = QStringLiteral("Journalkopie-5");
+    {
+        Betrachter andere(QFileInfo(pfad).dir().filePath(QStringLiteral("Journalkopie/Projektverwaltung.db")));
+        ASSERT_TRUE(andere.schreibt());
+        for (const QString& neu : {k2, k3, k4}) {
+            SCOPED_TRACE(neu.toStdString());
+            EXPECT_EQ(startNachAbgebrochenemSchreiben(), neu);
+            EXPECT_TRUE(andere.schreibt());
+        }
+        EXPECT_EQ(kopien(), (QStringList{k1, k2, k3, k4}));
+        EXPECT_TRUE(andere.schließen());
+    }
+    EXPECT_EQ(startNachAbgebrochenemSchreiben(), k5);
+    EXPECT_EQ(kopien(), (QStringList{k3, k4, k5}));
+}
+
 // One entry named like the last copy there can be: the copies take the lowest free numbers, the
 // three made last stay, and the entry is left as it is.
 TEST_F(Journalkopie, NachDerHoechstenNummerDieNiedrigsteFreie)
@@ -616,8 +641,8 @@ TEST_F(Journalkopie, NichtPruefbaresJournalWirdGenannt)
             Projektdatenbankprüfung prüfung;
             EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
         }
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        const QString text = meldungen.boxen[0].text;
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        const QString text = meldungen.boxen.value(0).text;
         EXPECT_TRUE(text.contains(QStringLiteral("ließ sich nicht prüfen"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(f.genannt) + QStringLiteral(": ")
                                   + QString::fromLocal8Bit(std::strerror(EACCES))))

@@ -93,8 +93,7 @@ TEST_F(Schema, FeldpositionenDerNummeriertenGruppen)
     for (const Fall& f : fälle) {
         Feldliste liste;
         Tabellenaufbau::Aufbauen(f.tabelle, liste);
-        ASSERT_GE(liste.size(), f.pos);
-        EXPECT_EQ(liste[f.pos - 1].fieldbez, QString::fromUtf8(f.name))
+        EXPECT_EQ(liste.size() >= f.pos ? liste[f.pos - 1].fieldbez : QStringLiteral("<fehlt>"), QString::fromUtf8(f.name))
             << f.tabelle.toStdString() << " " << f.pos;
     }
 }

@@ -45,7 +45,7 @@ TEST(Transferwert, TexteNachFeldtyp)
     };
     for (const Fall& f : fälle) {
         QString text;
-        ASSERT_TRUE(Transferwert::Text(f.typ, f.wert, text)) << f.typ;
+        EXPECT_TRUE(Transferwert::Text(f.typ, f.wert, text)) << f.typ;
         EXPECT_EQ(text, QString::fromUtf8(f.text)) << "type " << f.typ << " " << f.text;
     }
     QString text;

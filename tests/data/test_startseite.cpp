@@ -94,10 +94,10 @@ QString text(int id)
 // Keeps what the check shows in its progress window.
 class FensterProtokoll : public Fortschrittsfenster {
 public:
-    FensterProtokoll(QStringList& protokoll, std::function<void()> beimZeigen, std::function<bool()> beschäftigt,
-                     QList<bool>& beschäftigtBeiZähler)
-        : m_p(protokoll), m_beimZeigen(std::move(beimZeigen)), m_beschäftigt(std::move(beschäftigt)),
-          m_beiZähler(beschäftigtBeiZähler)
+    FensterProtokoll(QStringList& protokoll, std::function<void()> beimZeigen, std::function<void(const QString&)> beiInfo,
+                     std::function<bool()> beschäftigt, QList<bool>& beschäftigtBeiZähler)
+        : m_p(protokoll), m_beimZeigen(std::move(beimZeigen)), m_beiInfo(std::move(beiInfo)),
+          m_beschäftigt(std::move(beschäftigt)), m_beiZähler(beschäftigtBeiZähler)
     {
     }
     ~FensterProtokoll() override { m_p << QStringLiteral("entladen"); }
@@ -108,7 +108,12 @@ public:
             m_beimZeigen();
     }
     void SchreibeCaption(const QString& t) override { m_p << QStringLiteral("caption:") + t; }
-    void SchreibeInfo(const QString& t) override { m_p << QStringLiteral("info:") + t; }
+    void SchreibeInfo(const QString& t) override
+    {
+        m_p << QStringLiteral("info:") + t;
+        if (m_beiInfo)
+            m_beiInfo(t);
+    }
     void SchreibeProjektNr(const QString& t) override { m_p << QStringLiteral("projnr:") + t; }
     void Schreibe_Satz_AnzSaetze(long akt, long gesamt) override
     {
@@ -119,6 +124,7 @@ public:
 private:
     QStringList& m_p;
     std::function<void()> m_beimZeigen;
+    std::function<void(const QString&)> m_beiInfo;
     std::function<bool()> m_beschäftigt;
     QList<bool>& m_beiZähler;
 };
@@ -134,7 +140,7 @@ protected:
         zustand().TempOrdner = temp;
         prüfung = std::make_unique<Projektdatenbankprüfung>([this] {
             return std::make_unique<FensterProtokoll>(
-                protokoll, beimZeigen, [this] { return prüfung->beschäftigt(); }, beschäftigtBeiZähler);
+                protokoll, beimZeigen, beiInfo, [this] { return prüfung->beschäftigt(); }, beschäftigtBeiZähler);
         });
         prüfung->sanduhr = [this](bool an) { protokoll << (an ? QStringLiteral("sanduhr") : QStringLiteral("zeiger")); };
     }
@@ -207,6 +213,7 @@ protected:
     QStringList protokoll;
     QList<bool> beschäftigtBeiZähler;
     std::function<void()> beimZeigen;
+    std::function<void(const QString&)> beiInfo;
     std::unique_ptr<Projektdatenbankprüfung> prüfung;
 };
 
@@ -529,9 +536,9 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
         erwarteAbbruch(vorher);
         Dateischreiber::VorDemUmbenennen = nullptr;
         u = {};
-        ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3325});
-        EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(pfad), f.grund}));
+        EXPECT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen.value(1).textIds, QList<int>{3325});
+        EXPECT_EQ(meldungen.boxen.value(1).werte, (QStringList{QDir::toNativeSeparators(pfad), f.grund}));
         EXPECT_EQ(QFileInfo::exists(neu), f.neuBleibt);
         EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList());
         QFile::remove(neu);
@@ -539,39 +546,61 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
     }
 }
 
-// Another instance opens the database and saves projects while the conversion is about to put
-// its new database in place (a slow disk holds the rename): the conversion holds the old one
-// alone, so the other instance is told that it is being converted and saves nothing that the
+// Another instance opens the database and saves projects while the conversion runs: once the
+// conversion has saved the old database's projects, and when it is about to put its new database
+// in place (a slow disk holds the rename). The conversion holds the old one alone from before its
+// save, so the other instance is told that it is being converted and saves nothing that the
 // replacement would lose.
-TEST_F(Startseite, KonvertierungHältDieDatenbankBisZumUmbenennenAllein)
+TEST_F(Startseite, KonvertierungHältDieDatenbankVomSichernBisZumUmbenennenAllein)
 {
-    altDatenbank20();
-    meldungen.antworten = {MsgAntwort::Nein};
-    // Started before the conversion (a child made later would share its hold), it opens the
-    // database when told to.
-    int los[2];
-    ASSERT_EQ(::pipe(los), 0);
-    AndereInstanz andere(pfad, [&] {
-        ::close(los[1]);
-        char c = 0;
-        return ::read(los[0], &c, 1) == 1;
-    });
-    ::close(los[0]);
-    int gespeichert = 0;
-    Dateischreiber::VorDemUmbenennen = [&] {
-        const char c = 'g';
-        ASSERT_EQ(::write(los[1], &c, 1), 1);
-        if (andere.bereit() && andere.Speichern())
-            gespeichert = AndereInstanz::JeRunde;
+    struct Fall {
+        const char* name;
+        // Calls the other instance in at its moment.
+        std::function<void(const std::function<void()>& andere)> einhängen;
     };
-    EXPECT_EQ(prüfen(), Ende::Weiter);
-    Dateischreiber::VorDemUmbenennen = nullptr;
-    ::close(los[1]);
-    EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert);
-    EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")),
-              QStringList{QString::number(3 + gespeichert)});
-    EXPECT_FALSE(andere.bereit());
-    EXPECT_EQ(andere.Grund(), text(3322));
+    const Fall fälle[] = {
+        {"nach dem Sichern der Projekte",
+         [this](const std::function<void()>& andere) {
+             beiInfo = [andere](const QString& t) {
+                 if (t == text(237))
+                     andere();
+             };
+         }},
+        {"vor dem Umbenennen", [](const std::function<void()>& andere) { Dateischreiber::VorDemUmbenennen = andere; }},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(!QFileInfo::exists(pfad) || QFile::remove(pfad));
+        altDatenbank20();
+        meldungen.leeren();
+        meldungen.antworten = {MsgAntwort::Nein};
+        // Started before the conversion (a child made later would share its hold), it opens the
+        // database when told to.
+        int los[2];
+        ASSERT_EQ(::pipe(los), 0);
+        AndereInstanz andere(pfad, [&] {
+            ::close(los[1]);
+            char c = 0;
+            return ::read(los[0], &c, 1) == 1;
+        });
+        ::close(los[0]);
+        int gespeichert = 0;
+        f.einhängen([&] {
+            const char c = 'g';
+            ASSERT_EQ(::write(los[1], &c, 1), 1);
+            if (andere.bereit() && andere.Speichern())
+                gespeichert = AndereInstanz::JeRunde;
+        });
+        EXPECT_EQ(prüfen(), Ende::Weiter);
+        beiInfo = nullptr;
+        Dateischreiber::VorDemUmbenennen = nullptr;
+        ::close(los[1]);
+        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
+        EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")),
+                  QStringList{QString::number(3 + gespeichert)});
+        EXPECT_FALSE(andere.bereit());
+        EXPECT_EQ(andere.Grund(), text(3322));
+    }
 }
 
 // Faults of the new database while the projects are read into it: a full disk (a page limit
@@ -688,9 +717,9 @@ TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
             EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
         } else {
             EXPECT_EQ(ende, Ende::Beenden);
-            ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-            EXPECT_EQ(meldungen.boxen[0].art, Meldungsart::InternerFehler);
-            EXPECT_EQ(meldungen.boxen[0].werte, QStringList{QDir::toNativeSeparators(fall.datei)});
+            EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+            EXPECT_EQ(meldungen.boxen.value(0).art, Meldungsart::InternerFehler);
+            EXPECT_EQ(meldungen.boxen.value(0).werte, QStringList{QDir::toNativeSeparators(fall.datei)});
             EXPECT_FALSE(QFileInfo::exists(pfad));
             EXPECT_EQ(inhalt(fall.datei), vorher);
             QFile::remove(fall.datei);
@@ -730,13 +759,13 @@ TEST_F(Startseite, BeschaedigteDateiWirdGemeldetUndNieErsetzt)
         const QByteArray vorher = inhalt(pfad);
 
         EXPECT_EQ(prüfen(), Ende::Beenden);
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        const MeldungsBox& box = meldungen.boxen[0];
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        const MeldungsBox& box = meldungen.boxen.value(0);
         EXPECT_EQ(box.art, Meldungsart::Datenbankfehler);
         EXPECT_EQ(box.vorlage, text(2417));
-        ASSERT_EQ(box.werte.size(), 2);
-        EXPECT_EQ(box.werte[0], QDir::toNativeSeparators(pfad));
-        EXPECT_TRUE(box.werte[1].startsWith(QStringLiteral("Die Datei ist beschädigt"))) << box.werte[1].toStdString();
+        EXPECT_EQ(box.werte.size(), 2);
+        EXPECT_EQ(box.werte.value(0), QDir::toNativeSeparators(pfad));
+        EXPECT_TRUE(box.werte.value(1).startsWith(QStringLiteral("Die Datei ist beschädigt"))) << box.werte.value(1).toStdString();
         EXPECT_FALSE(zustand().BeendenAbfragen);
         EXPECT_EQ(inhalt(pfad), vorher);
     }

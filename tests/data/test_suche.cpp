@@ -125,10 +125,10 @@ TEST(Suche, UngueltigeKriterienGebenCode4)
         EXPECT_FALSE(db.Find(QString::fromUtf8(k))) << k;
         EXPECT_EQ(db.fehlercode(), dbFehlerFind) << k;
         const auto b = boxenDerArt(rec, Meldungsart::Datenbankfehler);
-        ASSERT_EQ(b.size(), 1) << k;
-        EXPECT_EQ(b[0].vorlage, vorlage(2401, 2406));
-        EXPECT_EQ(b[0].werte[1], QString::fromUtf8(k));
-        EXPECT_EQ(b[0].werte[3], QStringLiteral("4"));
+        EXPECT_EQ(b.size(), 1) << k;
+        EXPECT_EQ(b.value(0).vorlage, vorlage(2401, 2406));
+        EXPECT_EQ(b.value(0).werte.value(1), QString::fromUtf8(k));
+        EXPECT_EQ(b.value(0).werte.value(3), QStringLiteral("4"));
     }
     // The search text of a failed key lookup is named in the message too.
     rec.leeren();

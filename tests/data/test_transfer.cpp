@@ -223,9 +223,9 @@ TEST_F(Transfer, KompatibilitätszeilenNachDatenbankversion)
         zustand().versNeben = f.neben;
         const QByteArray d = TransferProtokoll::Sichere({QStringLiteral("H1"), QStringLiteral("K1")});
         const QList<QStringList> h = schlüsselNach(d, QStringLiteral("LufttöpfeAnz6"));
-        ASSERT_EQ(h.size(), 2);
-        EXPECT_EQ(h[0], f.heizung) << f.haupt << "." << f.neben;
-        EXPECT_EQ(h[1], f.kälte) << f.haupt << "." << f.neben;
+        EXPECT_EQ(h.size(), 2);
+        EXPECT_EQ(h.value(0), f.heizung) << f.haupt << "." << f.neben;
+        EXPECT_EQ(h.value(1), f.kälte) << f.haupt << "." << f.neben;
     }
 
     // Read back, the lines take the place of the fields' own values.

@@ -8,6 +8,7 @@
 #include "Austauschdatei.h"
 #include "base/AllgFunktionen.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
+#include "support/GrosseEingaben.h"
 
 namespace {
 
@@ -24,34 +25,79 @@ QByteArray Ersetzt(QByteArray text, const QByteArray& alt, const QByteArray& neu
     return text.replace(alt, neu);
 }
 
+// What grows when written back: a double quote of a single-quoted attribute becomes "&quot;",
+// a ">" of ProjektID "&gt;".
+QByteArray Anführungszeichen(qint64 n)
+{
+    return Ersetzt(Vorlage("gueltig.xml"), "<Klartext>", "<Klartext a='" + QByteArray(n, '"') + "'>");
+}
+QByteArray ProjektIdAusGrößerZeichen(qint64 n)
+{
+    return Ersetzt(Vorlage("gueltig.xml"), "<ProjektID>P-2026-014</ProjektID>",
+                   "<ProjektID>" + QByteArray(n, '>') + "</ProjektID>");
+}
+
 class Austauschantwort : public Austauschdateitest {};
 
 }  // namespace
 
-// What grows when written back: a double quote of a single-quoted attribute becomes "&quot;",
-// a ">" of ProjektID "&gt;". Each pair: the answer just fits, or it would not. A file without
-// ProjektID is read in host mode 1: its answer is counted before the read all the same.
+// At small sizes, what the count of the answer rests on: each character that grows when written
+// back makes the answer that many bytes larger, and the count has them: a quote in the count of
+// the loaded file, ProjektID in the count of its text as written back.
+TEST_F(Austauschantwort, WasBeimZurückschreibenWächstIstGezählt)
+{
+    struct Fall {
+        const char* name;
+        QByteArray (*datei)(qint64);
+        qint64 (*gezählt)(const XML_Tools&, qint64);
+        qint64 bytesJeZeichen;
+    };
+    const Fall fälle[] = {
+        {"Anführungszeichen", Anführungszeichen, [](const XML_Tools& x, qint64) { return x.Dokumentumfang().bytes; }, 6},
+        {"ProjektID aus \">\"", ProjektIdAusGrößerZeichen,
+         [](const XML_Tools& x, qint64 n) { return x.Textumfang(QString(n, u'>')).bytes; }, 4},
+    };
+    constexpr qint64 Mehr = 1000;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        qint64 gezählt[2] = {}, antwort[2] = {};
+        for (const int i : {0, 1}) {
+            const qint64 n = Mehr + i * Mehr;
+            meldungen.leeren();
+            Schreiben(f.datei(n));
+            XML_Tools x;
+            EXPECT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0) << x.Error_Description().toStdString();
+            gezählt[i] = f.gezählt(x, n);
+            TYVO_XML_Schnittstelle lesen;
+            QString id, fehler;
+            EXPECT_TRUE(lesen.LesenAlleXMLDatenVonTyvo(1, id, fehler)) << fehler.toStdString();
+            TYVO_XML_Schnittstelle antworten;
+            antworten.RückgabeInXML_AuswahlNutzerabbruch(1);
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+            antwort[i] = Datei().size();
+        }
+        EXPECT_EQ(gezählt[1] - gezählt[0], f.bytesJeZeichen * Mehr);
+        EXPECT_EQ(antwort[1] - antwort[0], f.bytesJeZeichen * Mehr);
+    }
+}
+
+// Each pair: the answer just fits, or it would not. A file without ProjektID is read in host
+// mode 1: its answer is counted before the read all the same.
 TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
 {
-    const QByteArray gültig = Vorlage("gueltig.xml");
-    const auto anführungszeichen = [&](qint64 n) {
-        return Ersetzt(gültig, "<Klartext>", "<Klartext a='" + QByteArray(n, '"') + "'>");
-    };
-    const auto projektId = [&](qint64 n) {
-        return Ersetzt(gültig, "<ProjektID>P-2026-014</ProjektID>", "<ProjektID>" + QByteArray(n, '>') + "</ProjektID>");
-    };
+    NUR_IM_OPTIMIERTEN_BUILD();
     struct Fall {
         const char* name;
         QByteArray inhalt;
         bool gelesen;
     };
     const Fall fälle[] = {
-        {"10 MB Anführungszeichen: 60 MB Antwort", anführungszeichen(10 * MiB), true},
-        {"11 MB Anführungszeichen: 66 MB Antwort", anführungszeichen(11 * MiB), false},
+        {"10 MB Anführungszeichen: 60 MB Antwort", Anführungszeichen(10 * MiB), true},
+        {"11 MB Anführungszeichen: 66 MB Antwort", Anführungszeichen(11 * MiB), false},
         {"ohne ProjektID, 11 MB Anführungszeichen: 66 MB Antwort",
-         Ersetzt(anführungszeichen(11 * MiB), "<ProjektID>P-2026-014</ProjektID>", ""), false},
-        {"ProjektID aus 15 MB \">\": 60 MB Antwort", projektId(15 * MiB), true},
-        {"ProjektID aus 16 MB \">\": 64 MB Antwort", projektId(16 * MiB), false},
+         Ersetzt(Anführungszeichen(11 * MiB), "<ProjektID>P-2026-014</ProjektID>", ""), false},
+        {"ProjektID aus 15 MB \">\": 60 MB Antwort", ProjektIdAusGrößerZeichen(15 * MiB), true},
+        {"ProjektID aus 16 MB \">\": 64 MB Antwort", ProjektIdAusGrößerZeichen(16 * MiB), false},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -66,8 +112,7 @@ TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
             EXPECT_EQ(zustand().TyvoDaten.FehlerCode, -2);
             EXPECT_TRUE(fehler.contains(Antwortgrenze())) << fehler.left(300).toStdString();
             EXPECT_TRUE(Datei() == f.inhalt);
-            ASSERT_EQ(meldungen.boxen.size(), 1);
-            EXPECT_EQ(meldungen.boxen.at(0).text, Speicherfehler);
+            EXPECT_EQ(meldungen.texte(), QStringList{Speicherfehler});
             continue;
         }
         const QString gelesen = zustand().TyvoDaten.ProjektID;
@@ -79,9 +124,9 @@ TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
         EXPECT_LE(geschrieben.size(), XML_Tools::MaxDateigroesse);
         // The program reads its own answer back.
         XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0) << x.Error_Description().toStdString();
-        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("TYVO_Austauschdaten"), false), 0);
-        ASSERT_EQ(x.GetElementText(QStringLiteral("ProjektID")), 0);
+        EXPECT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0) << x.Error_Description().toStdString();
+        EXPECT_EQ(x.SetNewKontextNode(QStringLiteral("TYVO_Austauschdaten"), false), 0);
+        EXPECT_EQ(x.GetElementText(QStringLiteral("ProjektID")), 0);
         EXPECT_TRUE(x.ElementeText() == gelesen);
     }
 }

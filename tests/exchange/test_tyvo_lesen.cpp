@@ -207,8 +207,8 @@ TEST_F(TyvoLesen, FailedReadsAnswerIntoTheFile)
         if (QByteArray(f.name) == "root missing") {
             // Nothing can be written without the root: the file stays, the message is shown once.
             EXPECT_EQ(Datei(), text);
-            ASSERT_EQ(meldungen.boxen.size(), 1);
-            EXPECT_EQ(meldungen.boxen.at(0).text, Speicherfehler);
+            EXPECT_EQ(meldungen.boxen.size(), 1);
+            EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
             continue;
         }
         EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/FehlerCode")), QString::number(f.fehlerCode));
@@ -262,8 +262,8 @@ TEST_F(TyvoLesen, UnloadableFilesStayByteForByte)
         } else {
             EXPECT_EQ(Datei(), f.inhalt);
         }
-        ASSERT_EQ(meldungen.boxen.size(), 1);
-        EXPECT_EQ(meldungen.boxen.at(0).text, Speicherfehler);
+        EXPECT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
     }
 }
 
@@ -440,8 +440,8 @@ TEST_F(TyvoLesen, HostileFilesAreAnsweredWithBoundedWork)
             EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
         if (f.fehlerCode == -2) {
             EXPECT_EQ(Datei(), f.datei);
-            ASSERT_EQ(meldungen.boxen.size(), 1);
-            EXPECT_EQ(meldungen.boxen.at(0).text, Speicherfehler);
+            EXPECT_EQ(meldungen.boxen.size(), 1);
+            EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
             continue;
         }
         EXPECT_TRUE(meldungen.boxen.isEmpty());

@@ -348,9 +348,9 @@ TEST_F(TyvoRueckgabe, MissingElementsAndUnsaveableFilesGiveTheMessageOnce)
         Schreiben(inhalt);
         meldungen.leeren();
         Erfolg();
-        ASSERT_EQ(meldungen.boxen.size(), f.meldung ? 1 : 0);
+        EXPECT_EQ(meldungen.boxen.size(), f.meldung ? 1 : 0);
         if (f.meldung) {
-            EXPECT_EQ(meldungen.boxen.at(0).text, Speicherfehler);
+            EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
         }
         if (f.gespeichert) {
             EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/FehlerCode")), QStringLiteral("1"));

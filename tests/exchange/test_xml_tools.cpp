@@ -350,7 +350,7 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.tiefe);
         XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(Datei(Verschachtelt(f.tiefe))), f.code);
+        EXPECT_EQ(x.LoadXMLDocument(Datei(Verschachtelt(f.tiefe))), f.code);
         if (f.code != 0) {
             EXPECT_EQ(x.ErrorLine(), 3);
             EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3173), {XML_Tools::MaxTiefe}) + QStringLiteral("\r\n"))
@@ -474,9 +474,9 @@ TEST_F(XmlToolsTest, EntityWorkIsCountedPerDocumentAndBounded)
         const QString pfad = Datei("<?xml version=\"1.0\"?>\n<!DOCTYPE R [" + f.dtd + "]>\n<R>\n" + f.inhalt + "</R>");
         const XmlArbeit vorher = XmlArbeitBisher();
         XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(pfad), f.code) << x.Error_Description().toStdString();
+        EXPECT_EQ(x.LoadXMLDocument(pfad), f.code) << x.Error_Description().toStdString();
         if (f.code == 0) {
-            ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+            EXPECT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
             EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
             EXPECT_EQ(x.ElementeText(), f.text);
         } else {

@@ -88,10 +88,10 @@ TEST_F(Artikeldaten, FalscheDateiWirdAbgewiesenUndDieAlteBleibt)
         meldungen.leeren();
         dateiwahl.antwort = f.datei();
         EXPECT_FALSE(ArtikeldatenEinlesen());
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen[0].art, Meldungsart::Anwendungsfehler);
-        EXPECT_EQ(meldungen.boxen[0].vorlage, LadeText(f.text));
-        EXPECT_TRUE(meldungen.boxen[0].text.contains(QString::fromUtf8(f.grund))) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen.value(0).art, Meldungsart::Anwendungsfehler);
+        EXPECT_EQ(meldungen.boxen.value(0).vorlage, LadeText(f.text));
+        EXPECT_TRUE(meldungen.boxen.value(0).text.contains(QString::fromUtf8(f.grund))) << texte(meldungen);
         EXPECT_EQ(lies(ziel), alt);
         EXPECT_EQ(datenordner(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
     }

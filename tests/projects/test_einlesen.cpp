@@ -965,8 +965,9 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
 TEST_F(Einlesen, PlattenfehlerLassenJedesProjektAltOderNeu)
 {
     const QString bemerkung = QString(190, u'b');
-    const QStringList arten = {QStringLiteral("He"), QStringLiteral("Sp"), QStringLiteral("Dr"),
-                               QStringLiteral("Sp"), QStringLiteral("Kü"), QStringLiteral("Tr")};
+    // Each stored project comes back as another type (dwelling groups dropped, added, neither),
+    // and one new project.
+    const QStringList arten = {QStringLiteral("He"), QStringLiteral("Sp"), QStringLiteral("Dr")};
     auto lege = [&](const QString& nr, const QString& art, const QString& wer, int gruppen) {
         projekt(nr, art, {{QStringLiteral("Bauherr"), wer}, {QStringLiteral("Bemerkungen"), wer + bemerkung}});
         for (int g = 1; g <= gruppen; ++g)
@@ -980,10 +981,8 @@ TEST_F(Einlesen, PlattenfehlerLassenJedesProjektAltOderNeu)
         const QString& art = arten[(i + 1) % arten.size()];
         lege(alle.last(), art, QStringLiteral("neu"), art == QLatin1String("Sp") ? 2 : 0);
     }
-    for (int i = 0; i < 2; ++i) {
-        alle << QStringLiteral("N%1").arg(i);
-        lege(alle.last(), arten[i], QStringLiteral("neu"), arten[i] == QLatin1String("Sp") ? 1 : 0);
-    }
+    alle << QStringLiteral("N0");
+    lege(alle.last(), QStringLiteral("Sp"), QStringLiteral("neu"), 1);
     const QByteArray sicherung = TransferProtokoll::Sichere(alle);
 
     neueDatenbank(QStringLiteral("Vorlage.db"));

@@ -885,9 +885,9 @@ TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
 
         meldungen.leeren();
         starten();
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen[0].vorlage, text(3160));
-        EXPECT_TRUE(meldungen.boxen[0].text.contains(QDir::toNativeSeparators(f.begleiter))) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen.value(0).vorlage, text(3160));
+        EXPECT_TRUE(meldungen.boxen.value(0).text.contains(QDir::toNativeSeparators(f.begleiter))) << texte(meldungen);
         EXPECT_EQ(zustand().Artikel_Data_Source, ausgeliefert);
         EXPECT_EQ(daten(), liegen);
         EXPECT_EQ(inhaltVon(eigene), datei);

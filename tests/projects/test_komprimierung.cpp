@@ -452,9 +452,9 @@ TEST_F(Komprimierung, BelegteDatenbankNenntWofürSieGehaltenWird)
         AndereInstanz andere(db, [&] { return Instanzsperre::Nehmen(db, f.art, 0, gehalten) == Instanzsperre::Ergebnis::Gehalten; });
         ASSERT_TRUE(andere.bereit());
         EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{f.komprimierung});
-        EXPECT_EQ(meldungen.boxen.first().werte, QStringList{QDir::toNativeSeparators(db)});
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen.value(0).textIds, QList<int>{f.komprimierung});
+        EXPECT_EQ(meldungen.boxen.value(0).werte, QStringList{QDir::toNativeSeparators(db)});
         QString fehler;
         EXPECT_EQ(DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler), nullptr);
         EXPECT_EQ(fehler, text(f.öffnen));

@@ -129,9 +129,9 @@ TEST_F(OffeneDatenbank, WirdUnterKeinemNamenRohGelesen)
         if (f.textIds.isEmpty()) {
             EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
         } else {
-            ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-            EXPECT_EQ(meldungen.boxen[0].textIds, f.textIds);
-            EXPECT_EQ(meldungen.boxen[0].werte, f.werte);
+            EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+            EXPECT_EQ(meldungen.boxen.value(0).textIds, f.textIds);
+            EXPECT_EQ(meldungen.boxen.value(0).werte, f.werte);
         }
         q.finish();
         ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));

@@ -242,11 +242,11 @@ TEST_F(SicherungTest, EinMehrereUndAlleProjekteSichernUndZurueckLesen)
 
         EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
         EXPECT_TRUE(meldungen.boxen.isEmpty());
-        ASSERT_EQ(dialog.anfragen.size(), 1);
-        EXPECT_EQ(dialog.anfragen[0].titel, QStringLiteral("Projekte Sichern"));
-        EXPECT_EQ(dialog.anfragen[0].standardEndung, QStringLiteral("sic"));
-        EXPECT_EQ(dialog.anfragen[0].filter.value(1), QStringLiteral("*.sic"));
-        EXPECT_TRUE(dialog.anfragen[0].speichern);
+        EXPECT_EQ(dialog.anfragen.size(), 1);
+        EXPECT_EQ(dialog.anfragen.value(0).titel, QStringLiteral("Projekte Sichern"));
+        EXPECT_EQ(dialog.anfragen.value(0).standardEndung, QStringLiteral("sic"));
+        EXPECT_EQ(dialog.anfragen.value(0).filter.value(1), QStringLiteral("*.sic"));
+        EXPECT_TRUE(dialog.anfragen.value(0).speichern);
         EXPECT_TRUE(s.geschlossen());
         EXPECT_FALSE(s.beschäftigt());
         EXPECT_EQ(aktuell(), QStringLiteral("3"));

@@ -119,11 +119,11 @@ TEST_F(Datenobjekte, SaveQuestionDecidesTheWriteBack)
         recorder.antworten.push_back(f.antwort);
         typ->SchließenMitAbfrage();
         EXPECT_EQ(t->halter(), nullptr);
-        ASSERT_EQ(recorder.boxen.size(), f.gefragt ? 1 : 0);
+        EXPECT_EQ(recorder.boxen.size(), f.gefragt ? 1 : 0);
         if (f.gefragt) {
-            EXPECT_EQ(recorder.boxen[0].text, QStringLiteral("Sollen die aktuellen Daten in der Datenbank gespeichert werden ?"));
-            EXPECT_EQ(recorder.boxen[0].titel, QStringLiteral("Achtung!"));
-            EXPECT_EQ(recorder.boxen[0].stil, FrageStil);
+            EXPECT_EQ(recorder.boxen.value(0).text, QStringLiteral("Sollen die aktuellen Daten in der Datenbank gespeichert werden ?"));
+            EXPECT_EQ(recorder.boxen.value(0).titel, QStringLiteral("Achtung!"));
+            EXPECT_EQ(recorder.boxen.value(0).stil, FrageStil);
         }
         EXPECT_EQ(istBerechnet(*t).toInt(), f.geschrieben ? -1 : 0);
     }

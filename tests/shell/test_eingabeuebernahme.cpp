@@ -223,8 +223,8 @@ TEST_F(Eingabeweg, AbgelehntesDatumHältJedenBefehlAuf)
         recorder.leeren();
         befehl();
         Ereignisse();
-        ASSERT_EQ(recorder.boxen.size(), 1);
-        EXPECT_EQ(recorder.boxen[0].art, Meldungsart::Eingabefehler);
+        EXPECT_EQ(recorder.boxen.size(), 1);
+        EXPECT_EQ(recorder.boxen.value(0).art, Meldungsart::Eingabefehler);
         EXPECT_EQ(zustand().Status, 3);
         EXPECT_TRUE(fenster->isVisible());
         EXPECT_EQ(fenster->focusWidget(), s->ProjektMask);

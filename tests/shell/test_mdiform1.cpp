@@ -433,10 +433,10 @@ TEST_F(HauptfensterTest, ClosingInHostMode)
         else
             f.close();
         EXPECT_FALSE(f.isVisible());
-        ASSERT_EQ(recorder.boxen.size(), fall.fragt ? 1 : 0) << fall.modus << fall.weg;
+        EXPECT_EQ(recorder.boxen.size(), fall.fragt ? 1 : 0) << fall.modus << fall.weg;
         if (fall.fragt) {
-            EXPECT_EQ(recorder.boxen[0].text, HostFrage);
-            EXPECT_EQ(recorder.boxen[0].stil, FrageStil);
+            EXPECT_EQ(recorder.boxen.value(0).text, HostFrage);
+            EXPECT_EQ(recorder.boxen.value(0).stil, FrageStil);
         }
         EXPECT_EQ(tyvo.aufrufe, QStringList{QString::fromUtf8(fall.antwort)}) << fall.modus << fall.weg;
     }
@@ -583,8 +583,8 @@ TEST_F(HauptfensterTest, EveryOfferedItemDoesSomething)
             // The project page holds the database open: the compaction dialog says that it did
             // not compact.
             EXPECT_EQ(schliesser.geöffnet.size(), 1);
-            ASSERT_EQ(recorder.boxen.size(), 1);
-            EXPECT_EQ(recorder.boxen.first().textIds, QList<int>{3201});
+            EXPECT_EQ(recorder.boxen.size(), 1);
+            EXPECT_EQ(recorder.boxen.value(0).textIds, QList<int>{3201});
         } else {
             // A message, or a dialog (which the closer ends).
             EXPECT_EQ(recorder.boxen.size() + schliesser.geöffnet.size(), 1) << a->objectName().toStdString();
@@ -698,8 +698,8 @@ TEST_F(HauptfensterTest, NewArticleDataFromTheMenuSayWhyAFileIsRefused)
             f.MLesenArtDaten->trigger();
             EXPECT_EQ(schliesser.geöffnet, QStringList{QStringLiteral("LadenArtDat")});
         }
-        ASSERT_EQ(recorder.boxen.size(), 1);
-        const QString text = recorder.boxen.first().text;
+        EXPECT_EQ(recorder.boxen.size(), 1);
+        const QString text = recorder.boxen.value(0).text;
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(neu))) << text.toStdString();
         QString grund = LadeText(fall.grund);
         grund.truncate(grund.indexOf(QLatin1Char('%')));

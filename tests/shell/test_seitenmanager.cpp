@@ -260,6 +260,8 @@ protected:
     {
         fenster.reset();
         Ereignisse();
+        // The records the walk left in the program state go while their databases are there.
+        zustandZuruecksetzen();
         setzeTyvoAnbindung(nullptr);
     }
     // The main window on the fixture databases; fabriken replace page forms before the start.

@@ -56,7 +56,7 @@ TEST_F(WaehrungTest, EmptyTableKeepsValuesWithoutMessage)
     EXPECT_FALSE(LeseWaehrung(zustand()));
     EXPECT_EQ(zustand().Währungskürzel, QStringLiteral(" "));
     EXPECT_EQ(zustand().Mehrwertsteuersatz, 0.0);
-    EXPECT_TRUE(recorder.boxen.isEmpty());
+    EXPECT_TRUE(recorder.boxen.isEmpty()) << recorder.texte().join(u'\n').toStdString();
 }
 
 TEST_F(WaehrungTest, FailuresShowOneDatabaseMessageAndKeepValues)
@@ -78,9 +78,9 @@ TEST_F(WaehrungTest, FailuresShowOneDatabaseMessageAndKeepValues)
         zustand().Währungskürzel = QStringLiteral(" ");
         zustand().Mehrwertsteuersatz = 0;
         EXPECT_FALSE(LeseWaehrung(zustand())) << f.name;
-        ASSERT_EQ(recorder.boxen.size(), 1) << f.name;
-        EXPECT_EQ(recorder.boxen[0].art, Meldungsart::Datenbankfehler) << f.name;
-        EXPECT_TRUE(recorder.boxen[0].text.endsWith(f.operation)) << f.name;
+        EXPECT_EQ(recorder.boxen.size(), 1) << f.name;
+        EXPECT_EQ(recorder.boxen.value(0).art, Meldungsart::Datenbankfehler) << f.name;
+        EXPECT_TRUE(recorder.boxen.value(0).text.endsWith(f.operation)) << f.name;
         EXPECT_EQ(zustand().Währungskürzel, QStringLiteral(" ")) << f.name;
         EXPECT_EQ(zustand().Mehrwertsteuersatz, 0.0) << f.name;
         // Reading never creates the file.

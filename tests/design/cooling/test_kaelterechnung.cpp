@@ -82,8 +82,8 @@ TEST_F(KälteRechnung, Faelle)
         EXPECT_DOUBLE_EQ(g->m_r_pfak.m_Value, f.pfak);
         EXPECT_EQ(g->m_r_vges.m_Value, f.vges);
         if (f.meldung) {
-            ASSERT_EQ(meldungen.boxen.size(), 1);
-            const MeldungsBox& b = meldungen.boxen.front();
+            EXPECT_EQ(meldungen.boxen.size(), 1);
+            const MeldungsBox& b = meldungen.boxen.value(0);
             EXPECT_EQ(b.art, Meldungsart::Eingabefehler);
             EXPECT_EQ(b.vorlage, LadeText(f.meldung->text));
             EXPECT_EQ(b.werte, QStringList{QString::fromUtf8(f.meldung->wert)});

@@ -36,14 +36,16 @@ TEST(TabellePumpenKM, FelderAufbau)
     const TabellePumpenKM t = gebaut("He");
     for (const Feld& f : felder) {
         SCOPED_TRACE(f.k);
-        ASSERT_EQ(t.GetAnzahlKennlAP(f.k), f.anzahl);
+        EXPECT_EQ(t.GetAnzahlKennlAP(f.k), f.anzahl);
         long summeMin = 0, summeMax = 0;
         int32_t vorMin = 0, vorMax = 0;
         for (int16_t i = 0; i < f.anzahl; ++i) {
             float druck = 0, druck2 = 0;
             int32_t pmin = 0, pmax = 0;
-            ASSERT_TRUE(t.GetKennlinienAP_Pmin(f.k, i, druck, pmin));
-            ASSERT_TRUE(t.GetKennlinienAP_Pmax(f.k, i, druck2, pmax));
+            if (!t.GetKennlinienAP_Pmin(f.k, i, druck, pmin) || !t.GetKennlinienAP_Pmax(f.k, i, druck2, pmax)) {
+                ADD_FAILURE() << "point " << i << " not read";
+                break;
+            }
             EXPECT_EQ(druck, druck2);
             EXPECT_EQ(druck, static_cast<float>((f.hoechster * 10.0f - i) / 10.0));
             EXPECT_LT(pmin, pmax);
@@ -77,7 +79,7 @@ TEST(TabellePumpenKM, FelderEinzelwerte)
     for (const Wert& w : werte) {
         float druck = 0;
         int32_t leist = 0;
-        ASSERT_TRUE(w.max ? t.GetKennlinienAP_Pmax(w.k, w.idx, druck, leist)
+        EXPECT_TRUE(w.max ? t.GetKennlinienAP_Pmax(w.k, w.idx, druck, leist)
                           : t.GetKennlinienAP_Pmin(w.k, w.idx, druck, leist)) << w.k << "/" << w.idx;
         EXPECT_EQ(druck, w.druck) << w.k << "/" << w.idx;
         EXPECT_EQ(leist, w.leist) << w.k << "/" << w.idx;

@@ -78,7 +78,7 @@ TEST(ArtikelSQL, SummenUndNamenMitKommaUndGradzeichenLaufenUnveraendert)
     for (const auto& f : jet) {
         SCOPED_TRACE(f.bedingung.toStdString());
         datenbank t;
-        ASSERT_EQ(t.OpenTab(zustand().Artikel_Data_Source,
+        EXPECT_EQ(t.OpenTab(zustand().Artikel_Data_Source,
                             QStringLiteral("SELECT * FROM [Grunddaten Gefäße] WHERE ") + f.bedingung, 3,
                             Kennwort::Artikeldatenbank, true),
                   0);

@@ -41,8 +41,8 @@ TEST(MemberfehlerImDesigner, WirdGemeldetUndBeendetDenSchritt)
         for (const MeldungsBox& b : rec.boxen)
             if (b.art == Meldungsart::InternerFehler)
                 intern << b;
-        ASSERT_EQ(intern.size(), 1);
-        EXPECT_EQ(intern[0].textIds, QList<int>{2917});
-        EXPECT_TRUE(intern[0].text.contains(QStringLiteral("Unvollständig"))) << intern[0].text.toStdString();
+        EXPECT_EQ(intern.size(), 1);
+        EXPECT_EQ(intern.value(0).textIds, QList<int>{2917});
+        EXPECT_TRUE(intern.value(0).text.contains(QStringLiteral("Unvollständig"))) << intern.value(0).text.toStdString();
     }
 }

@@ -266,10 +266,10 @@ TEST_F(Optionstest, PumpenautomatVerweigertUnmöglicheBetriebsart)
         if (f.meldung.isEmpty()) {
             EXPECT_TRUE(rec.boxen.isEmpty());
         } else {
-            ASSERT_EQ(rec.boxen.size(), 1);
-            EXPECT_EQ(rec.boxen[0].art, 3);
-            EXPECT_EQ(rec.boxen[0].vorlage, LadeText(2309) + LadeText(3020));
-            EXPECT_EQ(rec.boxen[0].werte.value(0), f.meldung);
+            EXPECT_EQ(rec.boxen.size(), 1);
+            EXPECT_EQ(rec.boxen.value(0).art, 3);
+            EXPECT_EQ(rec.boxen.value(0).vorlage, LadeText(2309) + LadeText(3020));
+            EXPECT_EQ(rec.boxen.value(0).werte.value(0), f.meldung);
         }
         EXPECT_EQ(o.option(), f.option);
         EXPECT_EQ(modul(), f.option);

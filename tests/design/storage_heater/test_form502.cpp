@@ -320,11 +320,11 @@ TEST_F(Tankseite502, AutomatischeWahlSteigtBeiDerAnzahl)
             EXPECT_EQ(seite->gruppeNr, 0);
             EXPECT_FALSE(Ausgelegt());
             EXPECT_EQ(haupt.knöpfe, QStringLiteral("110"));
-            ASSERT_EQ(rec.boxen.size(), 1);
-            EXPECT_EQ(rec.boxen[0].art, Meldungsart::Auslegungsfehler);
-            EXPECT_TRUE(rec.boxen[0].text.startsWith(
+            EXPECT_EQ(rec.boxen.size(), 1);
+            EXPECT_EQ(rec.boxen.value(0).art, Meldungsart::Auslegungsfehler);
+            EXPECT_TRUE(rec.boxen.value(0).text.startsWith(
                 QStringLiteral("Es konnte kein Speicher vom Typ Speicher-Wassererwärmer stehend ausgelegt werden !")));
-            EXPECT_TRUE(rec.boxen[0].text.contains(QStringLiteral("Hilfe erhalten Sie unter:")));
+            EXPECT_TRUE(rec.boxen.value(0).text.contains(QStringLiteral("Hilfe erhalten Sie unter:")));
         }
     }
     // The figures of the chosen set are shown: 2 x 750 l at 70/60 °C.

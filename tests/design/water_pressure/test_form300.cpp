@@ -125,8 +125,8 @@ TEST_F(Seite300, DruckfaktorBis06UndAnfangsdruckUnterEnddruckWerdenAngenommen)
             EXPECT_TRUE(recorder.boxen.isEmpty());
         } else {
             EXPECT_FALSE(Daten().m_IstAusgelegt.m_Value.toBool());
-            ASSERT_EQ(Meldungen({2304, 2308}), f.meldung);
-            EXPECT_EQ(recorder.boxen[0].art, Meldungsart::Anwendungsfehler);
+            EXPECT_EQ(Meldungen({2304, 2308}), f.meldung);
+            EXPECT_EQ(recorder.boxen.value(0).art, Meldungsart::Anwendungsfehler);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cctype>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -1087,13 +1088,22 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
 
 }  // namespace
 
-TEST_F(Anlagenschema, JedeAnlageVerbundenInGleichenFarbenMitSicherheitsventilUndGleichenSchriften)
+// Each plant a case of its own: each is drawn four ways and read back by another program.
+class JedeAnlage : public Anlagenschema, public ::testing::WithParamInterface<int> {};
+
+TEST_P(JedeAnlage, VerbundenInGleichenFarbenMitSicherheitsventilUndGleichenSchriften)
 {
-    for (const Anlage& anlage : AusgelegteAnlagen()) {
-        SCOPED_TRACE(anlage.name);
-        Prüfe(anlage);
-    }
+    Prüfe(AusgelegteAnlagen().at(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Anlagenschema, JedeAnlage, ::testing::Range(0, int(AusgelegteAnlagen().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name;
+                             for (const char c : std::string(AusgelegteAnlagen().at(info.param).name))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
 
 TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
 {

@@ -31,7 +31,7 @@ TEST(DXFZahlen, LesenRundetAufVierStellenHalbZurGeradenUndKenntKeinGebietsschema
     };
     for (const Fall& f : fälle) {
         Festkomma w;
-        ASSERT_TRUE(DXFZahl::Lese(QString::fromUtf8(f.text), w)) << f.text;
+        EXPECT_TRUE(DXFZahl::Lese(QString::fromUtf8(f.text), w)) << f.text;
         EXPECT_EQ(w.Zehntausendstel(), f.zehntausendstel) << f.text;
     }
     Festkomma w;
@@ -100,8 +100,8 @@ TEST(Schemazeichner, BlockrasterUrsprungUndBreite)
                           {101, 550, 700, 350},    {198, 34500, 700, 350}};
     for (const Fall& f : fälle) {
         Festkomma x, y, b;
-        ASSERT_TRUE(Schemazeichner::Blockursprung(f.block, x, y)) << f.block;
-        ASSERT_TRUE(Schemazeichner::Blockbreite(f.block, b)) << f.block;
+        EXPECT_TRUE(Schemazeichner::Blockursprung(f.block, x, y)) << f.block;
+        EXPECT_TRUE(Schemazeichner::Blockbreite(f.block, b)) << f.block;
         EXPECT_EQ(x, F(f.x)) << f.block;
         EXPECT_EQ(y, F(f.y)) << f.block;
         EXPECT_EQ(b, F(f.breite)) << f.block;

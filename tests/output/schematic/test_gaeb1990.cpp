@@ -370,8 +370,8 @@ TEST_F(Gaeb1990Test, MengeMitDreiImpliziertenNachkommastellen)
     };
     for (const auto& f : fälle) {
         const Ausschreibung a(datei([&](Gaeb1990& g) { EXPECT_TRUE(g.WritePosAndKurztext(f.nr, false, f.menge, "T", "")); }));
-        ASSERT_EQ(a.fehler, QString());
-        EXPECT_EQ(sichtbar(a.saetze[0].spalten(7, 34)), sichtbar(f.spalten)) << f.menge;
+        EXPECT_EQ(a.fehler, QString());
+        EXPECT_EQ(sichtbar(a.saetze.value(0).spalten(7, 34)), sichtbar(f.spalten)) << f.menge;
     }
 }
 
@@ -459,8 +459,8 @@ TEST_F(Gaeb1990Test, WasNichtInSeinFeldPasstWirdVerweigertNieBreiterGeschrieben)
             tempname = g.Tempname();
             ASSERT_TRUE(g.WritePosAndKurztext(1, false, 1, "gut", ""));
             EXPECT_FALSE(g.WritePosAndKurztext(f.nr, false, f.menge, "schlecht", "")) << f.nr << " " << f.menge;
-            ASSERT_EQ(meldungen.boxen.size(), 1);
-            EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{f.textId});
+            EXPECT_EQ(meldungen.boxen.size(), 1);
+            EXPECT_EQ(meldungen.boxen.value(0).textIds, QList<int>{f.textId});
             // Nothing of the refused position was written; the writer takes nothing more.
             const Ausschreibung a(lies(tempname));
             EXPECT_EQ(a.fehler, QString());

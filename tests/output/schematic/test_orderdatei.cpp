@@ -130,7 +130,10 @@ TEST(Orderdatei, LiestNurGewoehnlicheDateienBisZurGrenze)
             const bool gelesen = Orderdatei::LeseBytes(f.pfad, inhalt, &fehler);
             return (gelesen ? "1 " : "0 ") + fehler.toUtf8();
         });
-        ASSERT_TRUE(antwort) << "the read did not end";
+        if (!antwort) {
+            ADD_FAILURE() << "the read did not end";
+            continue;
+        }
         EXPECT_EQ(antwort->startsWith('1'), f.gelesen) << antwort->constData();
         EXPECT_TRUE(QString::fromUtf8(*antwort).contains(QString::fromUtf8(f.grund))) << antwort->constData();
     }

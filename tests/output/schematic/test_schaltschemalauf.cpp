@@ -173,8 +173,8 @@ TEST(Rohrwege, VerbindungDesErstenUndLetztenBlockpunkts)
         for (const auto& [n, x, y] : f.punkte)
             l.Anschluss[static_cast<size_t>(n)] = {F(x), F(y)};
         const Rohrwege w = l.BerechneRohrwege();
-        ASSERT_EQ(w.verbindung.has_value(), f.erwartet.has_value());
-        if (f.erwartet) {
+        EXPECT_EQ(w.verbindung.has_value(), f.erwartet.has_value());
+        if (f.erwartet && w.verbindung) {
             EXPECT_EQ(Text(*w.verbindung), Text(*f.erwartet));
         }
     }
@@ -432,10 +432,10 @@ TEST(Schaltschemalauf, SchreibfehlerLassenDieFruehereZeichnungUndDieKopieStehen)
             Schreibfehler fehler(fall.schritt, ENOSPC, fall.erfolgreiche);
             EXPECT_EQ(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei), fall.erfolgreiche == 1);
         }
-        ASSERT_EQ(o.meldungen.boxen.size(), 1);
-        EXPECT_EQ(o.meldungen.boxen[0].art, Meldungsart::Anwendungsfehler);
-        EXPECT_TRUE(o.meldungen.boxen[0].text.contains(fall.erfolgreiche ? kopie : o.pfad(QStringLiteral("DXFneu.dxf"))))
-            << o.meldungen.boxen[0].text.toStdString();
+        EXPECT_EQ(o.meldungen.boxen.size(), 1);
+        EXPECT_EQ(o.meldungen.boxen.value(0).art, Meldungsart::Anwendungsfehler);
+        EXPECT_TRUE(o.meldungen.boxen.value(0).text.contains(fall.erfolgreiche ? kopie : o.pfad(QStringLiteral("DXFneu.dxf"))))
+            << o.meldungen.boxen.value(0).text.toStdString();
         EXPECT_EQ(o.lese(QStringLiteral("plan.dxf")), "alt");
         if (fall.erfolgreiche == 0)
             EXPECT_EQ(o.lese(QStringLiteral("DXFneu.dxf")), "alt");
@@ -497,8 +497,8 @@ TEST(Schaltschemalauf, FehlendeDateienBeendenDenLaufOhneAndereZuBeruehren)
         o.schreibe(QStringLiteral("DXFneu.dxf"), "alt");
         f.vorher(o);
         EXPECT_FALSE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
-        ASSERT_EQ(o.meldungen.boxen.size(), 1);
-        EXPECT_TRUE(o.meldungen.boxen[0].text.contains(o.pfad(f.datei))) << o.meldungen.boxen[0].text.toStdString();
+        EXPECT_EQ(o.meldungen.boxen.size(), 1);
+        EXPECT_TRUE(o.meldungen.boxen.value(0).text.contains(o.pfad(f.datei))) << o.meldungen.boxen.value(0).text.toStdString();
         EXPECT_TRUE(dialoge.anfragen.isEmpty());
         if (f.tempBleibt) {
             EXPECT_EQ(o.lese(QStringLiteral("DXFtemp0.tmp")), QByteArray("alt"));
