@@ -486,11 +486,18 @@ bool TYVO_XML_Schnittstelle::SchreibeRückgabeErfolgreich(int modus, GlobDaten* 
         else
             EntferneAlleKinder(x, QStringLiteral("Warenkorb"));
         const bool körbeOk = heizdaten && ErzeugeWarenkorb(*heizdaten);
+        if (!m_artikelFehler.isEmpty()) {
+            // Articles that could not be read are no success: the answer says why (the user has
+            // been told already), and nothing failed to save.
+            TyvoAustauschdaten& d = zustand().TyvoDaten;
+            d.Ergebnis = -1;
+            d.Hinweis = FormatText(LadeText(zustand().Sprachoffset + 3551), {m_artikelFehler});
+        }
         const pugi::xml_node wurzel = x.GetSingleNodeByXpath(Wurzel, false);
         if (!wurzel) {
             fehler = true;
         } else {
-            if (!körbeOk)
+            if (!körbeOk && m_artikelFehler.isEmpty())
                 fehler = true;
             for (int j = 1; j <= AnzahlKörbe; ++j) {
                 XmlFragment& f = m_körbe[static_cast<size_t>(j - 1)];
