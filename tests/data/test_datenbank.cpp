@@ -669,7 +669,7 @@ TEST_F(DatenbankTest, AbfrageOhneIhreLetzteZeileIstEinFehler)
         rec.leeren();
         datenbank db;
         if (f.neueAbfrage)
-            ASSERT_EQ(db.OpenTab(datei.pfad(), QStringLiteral("Select * From ProjekteTabelle Where ProjektKey = 1"), 3,
+            EXPECT_EQ(db.OpenTab(datei.pfad(), QStringLiteral("Select * From ProjekteTabelle Where ProjektKey = 1"), 3,
                                  f.passwort, true),
                       0);
         DbVerbindung::Fehlerprobe probe;
@@ -685,7 +685,8 @@ TEST_F(DatenbankTest, AbfrageOhneIhreLetzteZeileIstEinFehler)
         const QString vorlage = LadeText(f.text);
         EXPECT_TRUE(db.LetzterFehler().startsWith(vorlage.left(vorlage.indexOf(QLatin1Char('%')))))
             << db.LetzterFehler().toStdString();
-        ASSERT_EQ(rec.boxen.size(), 1);
-        EXPECT_TRUE(rec.boxen.at(0).text.contains(db.LetzterFehler())) << rec.boxen.at(0).text.toStdString();
+        EXPECT_EQ(rec.texte().size(), 1);
+        EXPECT_TRUE(!rec.texte().isEmpty() && rec.texte().first().contains(db.LetzterFehler()))
+            << rec.texte().join(QStringLiteral("\n---\n")).toStdString();
     }
 }

@@ -263,8 +263,8 @@ TEST_F(Hoststart, ArticleReadStoppedByTheBudgetFailsTheAnswerWithOneMessage)
         EXPECT_TRUE(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Hinweis")).startsWith(f.hinweis))
             << Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Hinweis")).toStdString();
         EXPECT_EQ(Körbe(), QStringList());
-        ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).toStdString();
-        EXPECT_TRUE(meldungen.boxen.at(0).text.contains(Vorlagenanfang(3166))) << meldungen.boxen.at(0).text.toStdString();
+        EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(Vorlagenanfang(3166)));
         Schemagerecht();
     }
 }
@@ -302,10 +302,10 @@ TEST_F(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
         Ereignisse();
         EXPECT_FALSE(fenster->isVisible());
         EXPECT_EQ(zustand().AbbruchCode, 3);
-        ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
-        EXPECT_TRUE(meldungen.boxen.at(0).text.contains(Vorlagenanfang(f.text))) << meldungen.boxen.at(0).text.left(500).toStdString();
+        EXPECT_EQ(meldungen.texte().size(), 1)
+            << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
+        EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(Vorlagenanfang(f.text)));
         QFile datei(zustand().TyvoDatei);
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(datei.readAll() == f.inhalt);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == f.inhalt);
     }
 }
