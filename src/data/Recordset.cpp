@@ -154,9 +154,8 @@ bool Recordset::Öffnen(std::shared_ptr<DbVerbindung> verbindung, const QString&
     q.finish();
     if (!abbruch.isEmpty()) {
         // Rows up to where the statement stopped are no snapshot of the query.
-        const QString grund = abbruch;
         Schliessen();
-        return fehler(grund);
+        return fehler(abbruch);
     }
     m_tabelle = tabelle;
     for (int i = 0; i < n; ++i) {
