@@ -668,10 +668,11 @@ TEST_F(DatenbankTest, AbfrageOhneIhreLetzteZeileIstEinFehler)
         ASSERT_TRUE(datei.ausfuehren(zeilen));
         rec.leeren();
         datenbank db;
-        if (f.neueAbfrage)
+        if (f.neueAbfrage) {
             EXPECT_EQ(db.OpenTab(datei.pfad(), QStringLiteral("Select * From ProjekteTabelle Where ProjektKey = 1"), 3,
                                  f.passwort, true),
                       0);
+        }
         DbVerbindung::Fehlerprobe probe;
         probe.anweisungsaufrufe = [&](const QString& sql) {
             return f.bremse && sql.contains(QStringLiteral("ProjekteTabelle")) ? qint64(1) : qint64(0);
