@@ -1,7 +1,10 @@
 // What exchange files of the costliest shapes the program accepts cost: loading alone (each in a
 // child process), and a whole host start of the real program (read, design, answer), started
 // as the host starts it from a portable copy with a fresh home. Prints time and peak memory as
-// ratios: the peak above that of a small file, in multiples of the file's size.
+// ratios: the peak above that of a small file, in multiples of the file's size. Each shape of a
+// host start runs at the largest size up to each bound that the program reads; a shape it reads
+// at no such size, or a run it does not answer, is named with the reason and left out of the
+// summary, which says over how many runs it is taken.
 // Usage: bench_austauschdatei [PROGRAM_FOLDER]  (default: the build's program folder)
 #include <QCoreApplication>
 #include <QDir>
@@ -112,11 +115,67 @@ const Form Formen[] = {
      }},
     {"Anführungszeichen in einem Attribut, so viele die Antwort zulässt",
      [](qint64 größe) {
-         const qint64 platz = XML_Tools::MaxDateigroesse - TYVO_XML_Schnittstelle::Antwortreserve.bytes - 4000;
+         // The answer's room holds the article texts of the baskets as well (a document not
+         // loaded counts in UTF-8, as this file is written).
+         const XML_Tools utf8;
+         const qint64 platz = XML_Tools::MaxDateigroesse - TYVO_XML_Schnittstelle::Antwortreserve.bytes
+                              - TYVO_XML_Schnittstelle::Artikelumfang(utf8).bytes - 4000;
          const qint64 n = std::min(größe - 2000, platz / 6);
          return MitPolster({}, "<P a='" + QByteArray(n, '"') + "'/>", "Heizzentrale Keller");
      }},
 };
+
+// What an answer to the file would make of it, as the program counts it before reading: the file
+// as a save writes it, with room for the answer's own elements and the baskets' article texts.
+// The factor by which that is over what the program reads (at most 1 when it fits); 0 when the
+// file does not even load, with the reason.
+double Antwortfaktor(const QString& pfad, QString& grund)
+{
+    XML_Tools x;
+    if (x.LoadXMLDocument(pfad) != 0) {
+        grund = x.Error_Description().trimmed();
+        return 0;
+    }
+    XML_Tools::Umfang u = x.Dokumentumfang();
+    u += TYVO_XML_Schnittstelle::Antwortreserve;
+    u += TYVO_XML_Schnittstelle::Artikelumfang(x);
+    return std::max({double(u.bytes) / double(XML_Tools::MaxDateigroesse), double(u.marken) / double(XML_Tools::MaxMarken),
+                     double(u.zuweisungen) / double(XML_Tools::MaxZuweisungen)});
+}
+
+// The shape at the largest size up to größe that the program reads and answers: made smaller
+// by what its answer would exceed, until the program's own read takes it. Empty, with the
+// program's reason, when no size of the shape was read.
+QByteArray Lesbar(const Form& f, qint64 größe, const QString& pfad, QString& grund)
+{
+    for (int versuch = 0; versuch < 8 && größe > 0; ++versuch) {
+        const QByteArray inhalt = f.machen(größe);
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(inhalt) != inhalt.size()) {
+            grund = QStringLiteral("nicht geschrieben");
+            return {};
+        }
+        datei.close();
+        QString ladegrund;
+        const double faktor = Antwortfaktor(pfad, ladegrund);
+        if (faktor > 0 && faktor <= 1) {
+            zustandZuruecksetzen();
+            zustand().TyvoDatei = pfad;
+            TYVO_XML_Schnittstelle lesen;
+            QString id;
+            if (lesen.LesenAlleXMLDatenVonTyvo(1, id, grund))
+                return inhalt;
+        } else {
+            grund = ladegrund;
+        }
+        // A shape that cannot shrink (its parts bounded on their own) is refused as it is.
+        const qint64 kleiner = faktor > 1 ? qint64(double(größe) / faktor) - (qint64(1) << 18) : größe - (größe >> 4);
+        if (f.machen(kleiner).size() == inhalt.size())
+            break;
+        größe = kleiner;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -173,18 +232,38 @@ int main(int argc, char** argv)
     }
     std::printf("  kleine Datei: %.2f s CPU, %ld MB Spitze\n", klein2.cpu, klein2.maxRssKb / 1024);
     double schlimmste = 0;
+    int läufe = 0;
+    QStringList ohneAntwort;
     for (const Form& f : Formen) {
         for (const qint64 größe : {XML_Tools::MaxDateigroesse / 2, XML_Tools::MaxDateigroesse - MiB}) {
-            const QByteArray inhalt = f.machen(größe);
+            ++läufe;
+            // The largest file of the shape up to that size which the program reads.
+            const QString pfad = ordner.filePath(QStringLiteral("host.xml"));
+            QString grund;
+            const QByteArray inhalt = Lesbar(f, größe, pfad, grund);
+            if (inhalt.isEmpty()) {
+                ohneAntwort << QStringLiteral("%1, %2 MB: abgewiesen (%3)")
+                                   .arg(QString::fromUtf8(f.name))
+                                   .arg(größe >> 20)
+                                   .arg(grund.simplified().left(200));
+                std::printf("  %s, bis %lld MB: abgewiesen, %s\n", f.name, größe >> 20,
+                            qPrintable(grund.simplified().left(200)));
+                continue;
+            }
             const Start s = Hoststart(programm, kopie, schreibe(QStringLiteral("host.xml"), inhalt));
             const double faktor = double(s.maxRssKb - klein2.maxRssKb) * 1024.0 / double(inhalt.size());
             if (s.beantwortet)
                 schlimmste = std::max(schlimmste, faktor);
-            std::printf("  %s, %lld MB: %s, CPU %.1f x, Spitze %ld MB, %.1f x die Datei\n", f.name,
-                        qint64(inhalt.size()) >> 20, s.beantwortet ? "beantwortet" : "nicht beantwortet",
+            else
+                ohneAntwort << QStringLiteral("%1, %2 MB: nicht beantwortet").arg(QString::fromUtf8(f.name)).arg(inhalt.size() >> 20);
+            std::printf("  %s, %lld MB (bis %lld MB): %s, CPU %.1f x, Spitze %ld MB, %.1f x die Datei\n", f.name,
+                        qint64(inhalt.size()) >> 20, größe >> 20, s.beantwortet ? "beantwortet" : "nicht beantwortet",
                         s.cpu / std::max(klein2.cpu, 0.01), s.maxRssKb / 1024, faktor);
         }
     }
-    std::printf("  höchstens %.1f x die Datei über der kleinen\n", schlimmste);
+    std::printf("  höchstens %.1f x die Datei über der kleinen, über %lld von %d Läufen (die beantworteten)\n", schlimmste,
+                qint64(läufe - ohneAntwort.size()), läufe);
+    for (const QString& l : std::as_const(ohneAntwort))
+        std::printf("  nicht gemessen: %s\n", qPrintable(l));
     return 0;
 }

@@ -79,9 +79,25 @@ thread_local qint64 erlaubt = AufrufeJeAnweisung;
 thread_local qint64 aufrufeInsgesamt = 0;
 thread_local bool prüfungLäuft = false;
 
-int fortschritt(void*)
+// True when a running statement of the connection has done more steps than the fault probe
+// gives it; each statement is counted on its own, also while another one runs in between.
+bool probeBremst(sqlite3* h)
+{
+    for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s)) {
+        if (!sqlite3_stmt_busy(s))
+            continue;
+        const qint64 höchstens = fehlerprobe()->anweisungsaufrufe(QString::fromUtf8(sqlite3_sql(s)));
+        if (höchstens > 0 && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 0) > höchstens * SchritteJeAufruf)
+            return true;
+    }
+    return false;
+}
+
+int fortschritt(void* verbindung)
 {
     ++aufrufeInsgesamt;
+    if (fehlerprobe() && fehlerprobe()->anweisungsaufrufe && probeBremst(static_cast<sqlite3*>(verbindung)))
+        return 1;
     return ++aufrufe > erlaubt ? 1 : 0;
 }
 
@@ -146,7 +162,7 @@ bool abschirmen(const QSqlDatabase& db)
     sqlite3_limit(h, SQLITE_LIMIT_LENGTH, MaxLänge);
     sqlite3_limit(h, SQLITE_LIMIT_SQL_LENGTH, MaxSqlLänge);
     sqlite3_limit(h, SQLITE_LIMIT_EXPR_DEPTH, MaxAusdruckstiefe);
-    sqlite3_progress_handler(h, SchritteJeAufruf, fortschritt, nullptr);
+    sqlite3_progress_handler(h, SchritteJeAufruf, fortschritt, h);
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, anweisungBeginnt, h);
     return true;
 }
@@ -583,6 +599,19 @@ QString DbVerbindung::Grund(const QSqlError& fehler)
     }
 }
 
+QString DbVerbindung::Lesegrund(const QSqlError& fehler)
+{
+    const QString grund = Grund(fehler);
+    return grund == fehler.text() ? text(3550, {fehler.text().trimmed()}) : grund;
+}
+
+QString DbVerbindung::Zeilenweise(QSqlQuery& q, const std::function<void()>& zeile)
+{
+    while (q.next())
+        zeile();
+    return q.lastError().isValid() ? Lesegrund(q.lastError()) : QString();
+}
+
 void DbVerbindung::SetzeFehlerprobe(const Fehlerprobe* probe)
 {
     fehlerprobe() = probe;
@@ -803,10 +832,10 @@ QList<QPair<QString, Spaltenart>> DbVerbindung::Spalten(const QString& tabelle) 
         return *it;
     QList<QPair<QString, Spaltenart>> s;
     QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(JetDialekt::Name(tabelle))))
-        return s;
-    while (q.next())
-        s.append({q.value(1).toString(), Spaltentypen::AusDeklaration(q.value(2).toString())});
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(JetDialekt::Name(tabelle)))
+        || !Zeilenweise(q, [&] { s.append({q.value(1).toString(), Spaltentypen::AusDeklaration(q.value(2).toString())}); })
+                .isEmpty())
+        return {};
     q.finish();
     if (!s.isEmpty())
         m_spalten.insert(tabelle, s);

@@ -95,6 +95,13 @@ public:
     // another connection holds a lock on the file; the kinds of failure a user can act on named
     // with SQLite's text; else SQLite's text.
     static QString Grund(const QSqlError& fehler);
+    // Reads the rows of a query that ran (exec): zeile() for each, in turn. A statement that ends
+    // before its last row (the work bound of a statement, an interrupt, any error of SQLite) is
+    // an error, never the end of the rows: then the reason in German (Lesegrund), else empty.
+    [[nodiscard]] static QString Zeilenweise(QSqlQuery& q, const std::function<void()>& zeile);
+    // The reason in German for the error of a statement that reads: Grund, and SQLite's text in a
+    // German sentence where Grund has none of its own.
+    static QString Lesegrund(const QSqlError& fehler);
     // True while a connection to the file is open in this program (read-only or not), under
     // whatever name: the file is known by its device and inode.
     static bool IstOffen(const QString& pfad);
@@ -144,10 +151,13 @@ public:
     // Fault injection for tests: einrichten runs on every writable connection right after it
     // opens (a full disk: "PRAGMA max_page_count"; a read-only file: "PRAGMA query_only");
     // commitErlaubt is asked before every commit of a DbTransaktion (false: the commit fails
-    // and the transaction is rolled back). Empty functions: no injection.
+    // and the transaction is rolled back); anweisungsaufrufe gives the calls of the progress
+    // handler a statement may take, by its SQL text, on any connection (0: as usual). Empty
+    // functions: no injection.
     struct Fehlerprobe {
         std::function<void(QSqlDatabase& db)> einrichten;
         std::function<bool(const QString& pfad)> commitErlaubt;
+        std::function<qint64(const QString& sql)> anweisungsaufrufe = {};
     };
     static void SetzeFehlerprobe(const Fehlerprobe* probe);
 

@@ -26,10 +26,13 @@ GlobDaten::GlobDaten(const QString& klasse, const QString& tabelle) : m_member(k
 {
     const Programmzustand& z = zustand();
     DBTabArtikel = std::make_unique<datenbank>();
-    DBTabArtikel->OpenTab(z.Artikel_Data_Source, Artikelsicht(), 3, Kennwort::Artikeldatenbank, true);
+    // Without its articles the object could only tell existing articles as missing: it does not
+    // open then (the failure was shown).
+    m_öffnungscode = DBTabArtikel->OpenTab(z.Artikel_Data_Source, Artikelsicht(), 3, Kennwort::Artikeldatenbank, true);
     m_parameter = std::make_unique<datenbank>();
-    m_öffnungscode = m_parameter->OpenTab(z.Projekt_Data_Source, QStringLiteral("Select * From ") + tabelle, 2,
-                                          Kennwort::Projektdatenbank, true);
+    if (m_öffnungscode == 0)
+        m_öffnungscode = m_parameter->OpenTab(z.Projekt_Data_Source, QStringLiteral("Select * From ") + tabelle, 2,
+                                              Kennwort::Projektdatenbank, true);
     if (m_öffnungscode != 0) {
         m_parameter.reset();
         DBTabArtikel.reset();

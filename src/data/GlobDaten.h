@@ -38,7 +38,7 @@ public:
     GlobDaten& operator=(const GlobDaten&) = delete;
 
     // Binds the object to the current project's row; 0, or the code of the failed open of the
-    // parameter table (1 file, 2 query), then nothing is bound.
+    // article view or the parameter table (1 file, 2 query), then nothing is bound.
     int32_t Init();
     // The project's row is deleted when the object is released (after the write-back).
     void LoeschenDatensatzBeiTerminate() { m_löschen = true; }
@@ -46,7 +46,7 @@ public:
     // Release writes the members back to the row; False: the row keeps what it had.
     bool m_TerminateMitUpdate = true;
     // Article numbers, short texts, prices, long-text numbers and schematic texts (read only);
-    // empty when the parameter table could not be opened.
+    // empty when it or the parameter table could not be opened.
     std::unique_ptr<datenbank> DBTabArtikel;
     // The calculation is done.
     conValueAdodb m_IstBerechnet;

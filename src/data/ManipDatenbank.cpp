@@ -583,9 +583,15 @@ QList<qint64> ManipDatenbank::zeilenVon(const QString& tabelle, const QString& p
     if (QSqlQuery* q = verzeichnis(
             QStringLiteral("SELECT zeile FROM temp.kelvor_zeilen WHERE tabelle = ? AND nr = ? ORDER BY zeile"),
             {tabelle, projektNr})) {
-        while (q->next())
-            zeilen << q->value(0).toLongLong();
+        const QString abbruch = DbVerbindung::Zeilenweise(*q, [&] { zeilen << q->value(0).toLongLong(); });
         q->finish();
+        if (!abbruch.isEmpty()) {
+            // Part of the rows is none of them: the project is given up as one whose rows failed.
+            if (m_speicherfehler.isEmpty())
+                m_speicherfehler = abbruch;
+            mangel(Lesebefund::Tabellenfehler);
+            zeilen.clear();
+        }
     }
     return zeilen;
 }

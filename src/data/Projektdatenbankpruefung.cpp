@@ -96,9 +96,11 @@ bool Projektdatenbankprüfung::DateiIntakt(const QString& pfad, QString& befund)
             return false;
         }
         meldungen << q.lastError().text();
-    } else {
-        while (q.next())
-            meldungen << q.value(0).toString();
+    } else if (const QString abbruch = DbVerbindung::Zeilenweise(q, [&] { meldungen << q.value(0).toString(); });
+               !abbruch.isEmpty()) {
+        // A check that did not end tells nothing about the file.
+        befund = abbruch;
+        return false;
     }
     q.finish();
     if (meldungen == QStringList{QStringLiteral("ok")})
@@ -850,13 +852,14 @@ QMap<QString, int> Projektdatenbankprüfung::ErwarteteZeilen(const QString& alt)
         return {{QStringLiteral("?"), -1}};
     QList<std::pair<QString, QString>> projekte;
     QSet<QString> gesehen;
-    while (q.next()) {
-        const QString n = q.value(0).toString();
-        if (!gesehen.contains(n)) {
-            gesehen.insert(n);
-            projekte.append({n, q.value(1).toString().left(2)});
-        }
-    }
+    if (!DbVerbindung::Zeilenweise(q, [&] {
+             const QString n = q.value(0).toString();
+             if (!gesehen.contains(n)) {
+                 gesehen.insert(n);
+                 projekte.append({n, q.value(1).toString().left(2)});
+             }
+         }).isEmpty())
+        return {{QStringLiteral("?"), -1}};
     const auto anzahl = [&db, &nr](const QString& tabelle, const QString& n) {
         if (!db.tables().contains(tabelle))
             return 0;
@@ -888,10 +891,10 @@ QMap<QString, int> Projektdatenbankprüfung::VorhandeneZeilen(const QString& neu
         if (tabelle == Tabelle::DatenbankInfo || !db.tables().contains(tabelle))
             continue;
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT %1 FROM %2").arg(JetDialekt::Name(Tabelle::ProjektNr), JetDialekt::Name(tabelle))))
+        if (!q.exec(QStringLiteral("SELECT %1 FROM %2").arg(JetDialekt::Name(Tabelle::ProjektNr), JetDialekt::Name(tabelle)))
+            || !DbVerbindung::Zeilenweise(q, [&] { zeilen[tabelle + QLatin1Char('\t') + q.value(0).toString()] += 1; })
+                    .isEmpty())
             return {{QStringLiteral("?"), -2}};
-        while (q.next())
-            zeilen[tabelle + QLatin1Char('\t') + q.value(0).toString()] += 1;
     }
     return zeilen;
 }

@@ -73,7 +73,8 @@ bool Recordset::Öffnen(std::shared_ptr<DbVerbindung> verbindung, const QString&
     }
     if (!ok) {
         const QString f = q.lastError().text();
-        return fehler(f.trimmed().isEmpty() ? QStringLiteral("Die Abfrage kann nicht ausgeführt werden.") : f);
+        return fehler(f.trimmed().isEmpty() ? QStringLiteral("Die Abfrage kann nicht ausgeführt werden.")
+                                            : DbVerbindung::Lesegrund(q.lastError()));
     }
     m_verbindung = std::move(verbindung);
     if (!q.isSelect()) {
@@ -139,7 +140,7 @@ bool Recordset::Öffnen(std::shared_ptr<DbVerbindung> verbindung, const QString&
         m_feldIndexGenau.insert(f.name, m_feldIndex.value(f.name.toLower()));
 
     const int n = static_cast<int>(m_felder.size());
-    while (q.next()) {
+    const QString abbruch = DbVerbindung::Zeilenweise(q, [&] {
         Zeile z;
         z.werte.reserve(n);
         if (erste)
@@ -149,8 +150,13 @@ bool Recordset::Öffnen(std::shared_ptr<DbVerbindung> verbindung, const QString&
         z.marke = ++m_nächsteMarke;
         m_zeilen.push_back(std::move(z));
         zähle();
-    }
+    });
     q.finish();
+    if (!abbruch.isEmpty()) {
+        // Rows up to where the statement stopped are no snapshot of the query.
+        Schliessen();
+        return fehler(abbruch);
+    }
     m_tabelle = tabelle;
     for (int i = 0; i < n; ++i) {
         Feld& f = m_felder[i];

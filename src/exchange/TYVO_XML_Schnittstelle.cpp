@@ -304,6 +304,10 @@ void TYVO_XML_Schnittstelle::SetzeXMLFehler(int modus, XML_Tools& xml)
         d.Hinweis = m_hinweis;
     }
     d.FehlerCode = m_fehlerCode;
+    // A file refused for the program's bounds before anything was read cannot take an answer;
+    // its reason is told, no failure to save that nobody tried.
+    if (xml.Abgewiesen())
+        return;
     EntferneAlteRückgabe(modus, xml, false);
 }
 
@@ -486,11 +490,18 @@ bool TYVO_XML_Schnittstelle::SchreibeRückgabeErfolgreich(int modus, GlobDaten* 
         else
             EntferneAlleKinder(x, QStringLiteral("Warenkorb"));
         const bool körbeOk = heizdaten && ErzeugeWarenkorb(*heizdaten);
+        if (!m_artikelFehler.isEmpty()) {
+            // Articles that could not be read are no success: the answer says why (the user has
+            // been told already), and nothing failed to save.
+            TyvoAustauschdaten& d = zustand().TyvoDaten;
+            d.Ergebnis = -1;
+            d.Hinweis = FormatText(LadeText(zustand().Sprachoffset + 3551), {m_artikelFehler});
+        }
         const pugi::xml_node wurzel = x.GetSingleNodeByXpath(Wurzel, false);
         if (!wurzel) {
             fehler = true;
         } else {
-            if (!körbeOk)
+            if (!körbeOk && m_artikelFehler.isEmpty())
                 fehler = true;
             for (int j = 1; j <= AnzahlKörbe; ++j) {
                 XmlFragment& f = m_körbe[static_cast<size_t>(j - 1)];

@@ -80,7 +80,8 @@ private:
     void SpeicherfehlerMelden();
 
     // Article baskets into m_körbe (index 0..6 = basket 1..7); true when both article queries
-    // opened and every line was written.
+    // opened and every line was written. A query that could not be read leaves its reason in
+    // m_artikelFehler.
     bool ErzeugeWarenkorb(const GlobDaten& heizdaten);
     void SchreibeWarenkorbzeile(int korb, int16_t anzahl, const QString& artikel, int16_t art);
 
@@ -93,6 +94,7 @@ private:
 
     std::array<XmlFragment, AnzahlKörbe> m_körbe;
     bool m_korbFehler = false;
+    QString m_artikelFehler;
     int m_korbzeilen = 0;  // written by the running ErzeugeWarenkorb
     datenbank* m_artikelDB = nullptr;   // open only while the baskets are made
     datenbank* m_dimensionDB = nullptr;

@@ -104,6 +104,7 @@ QString TYVO_XML_Schnittstelle::TypBezeichnungText(int art)
 bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
 {
     m_korbFehler = false;
+    m_artikelFehler.clear();
     m_korbzeilen = 0;
     m_körbe = {};
     const Programmzustand& z = zustand();
@@ -117,9 +118,14 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
     const QString dimensionSql = QStringLiteral("Select [arArtikelnr],[diTextzeile],[") + SpalteEinfügetext
         + QStringLiteral("] FROM DIMENSIONSTEXTE LEFT JOIN EINFUEGETEXTE ON DIMENSIONSTEXTE.[ltLangtextnr] = "
                          "EINFUEGETEXTE.[etEinfuegetextnr]");
-    if (artikelDB.OpenTab(z.Artikel_Data_Source, artikelSql, 3, Kennwort::Artikeldatenbank, true) != 0
-        || dimensionDB.OpenTab(z.Artikel_Data_Source, dimensionSql, 3, Kennwort::Artikeldatenbank, true) != 0)
+    if (artikelDB.OpenTab(z.Artikel_Data_Source, artikelSql, 3, Kennwort::Artikeldatenbank, true) != 0) {
+        m_artikelFehler = artikelDB.LetzterFehler();
         return false;
+    }
+    if (dimensionDB.OpenTab(z.Artikel_Data_Source, dimensionSql, 3, Kennwort::Artikeldatenbank, true) != 0) {
+        m_artikelFehler = dimensionDB.LetzterFehler();
+        return false;
+    }
     m_artikelDB = &artikelDB;
     m_dimensionDB = &dimensionDB;
 

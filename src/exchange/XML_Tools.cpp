@@ -156,6 +156,7 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     Zurücksetzen();
     m_kontextPfad.clear();
     m_basisPfad.clear();
+    m_abgewiesen = false;
     Entladen();
     const auto scheitern = [this](const QString& beschreibung, int32_t zeile) {
         m_errorCode = 2;
@@ -164,9 +165,15 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
         Entladen();
         return m_errorCode;
     };
+    const auto abweisen = [&](const QString& beschreibung, int32_t zeile) {
+        m_abgewiesen = true;
+        return scheitern(beschreibung, zeile);
+    };
     QByteArray roh;
     QString grund;
     const Fremdlesen gelesen = LeseFremdeDatei(pfad, MaxDateigroesse, roh, &grund);
+    if (gelesen == Fremdlesen::ZuGroß)
+        return abweisen(Text(3171, {grund, pfad}), 0);
     if (gelesen != Fremdlesen::Gelesen)
         return scheitern(Text(3171, {grund, pfad}), 0);
     const qint64 dateigröße = roh.size();
@@ -189,10 +196,10 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     const XmlVorzählung vorher =
         XmlVorzählen(std::string_view(m_puffer.constData(), static_cast<size_t>(m_puffer.size())), m_zeilen.data());
     if (vorher.marken > MaxMarken || vorher.zuweisungen > MaxZuweisungen)
-        return scheitern(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
+        return abweisen(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
     const qint64 höchstensBaum = std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße);
     const auto zuGroß = [&](qint64 baum) {
-        return scheitern(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
+        return abweisen(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
     };
     if (vorher.baum > höchstensBaum)
         return zuGroß(vorher.baum);
@@ -275,6 +282,7 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 
 void XML_Tools::Verwerfen(const QString& grund)
 {
+    m_abgewiesen = true;
     m_errorCode = 2;
     m_errorDescription = Text(3171, {grund, m_dateiname}) + QStringLiteral("\r\n");
     m_errorLine = 0;

@@ -121,6 +121,10 @@ public:
     // Makes the loaded document a load error (code 2, line 0) with this reason: nothing of it
     // can be read or saved any more.
     void Verwerfen(const QString& grund);
+    // True when the last load was refused for a bound of the program (the file's size, its
+    // markups, the parser's tree) or the document was discarded (Verwerfen), not for its content:
+    // the file may be sound, and nothing was read from it.
+    bool Abgewiesen() const { return m_abgewiesen; }
 
 private:
     void Zurücksetzen();
@@ -150,6 +154,7 @@ private:
     bool m_kontextSetzen = false;
     QString m_elementText;
     int32_t m_errorCode = 0;
+    bool m_abgewiesen = false;
     QString m_errorDescription;
     int32_t m_errorLine = 0;
     QString m_kontextPfad;

@@ -632,3 +632,62 @@ TEST_F(DatenbankTest, AusstehendeAenderungDieNichtGespeichertWerdenKannWirdGemel
                   QStringLiteral("a"));
     }
 }
+
+// A statement that ends before its last row is an error of the read, never its end: the table
+// object does not open (no part of the rows stands for all of them) and tells the reason once, in
+// German, on the program's own files and on the article database alike.
+TEST_F(DatenbankTest, AbfrageOhneIhreLetzteZeileIstEinFehler)
+{
+    const QStringList zeilen = {
+        QStringLiteral("INSERT INTO ProjekteTabelle (ProjektKey, [Projekt Nr], Bauherr) WITH RECURSIVE n(i) AS "
+                       "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT i, i, 'Bauherr ' || i FROM n")};
+    const QString alle = QStringLiteral("Select * From ProjekteTabelle");
+    // SQLite ends this statement with an error at its 2001st row.
+    const QString überlauf = QStringLiteral("Select ProjektKey, CASE WHEN ProjektKey > 2000 THEN "
+                                            "abs(ProjektKey - ProjektKey - 9223372036854775807 - 1) ELSE 0 END AS x From ProjekteTabelle");
+    struct Fall {
+        const char* name;
+        QString passwort;
+        QString sql;
+        bool bremse;      // the statement may do one call's work of the progress handler
+        bool neueAbfrage;  // NewSQL on an object that opened before
+        int text;          // the reason's text
+    };
+    const Fall fälle[] = {
+        {"Arbeitsgrenze, Projektdatenbank", pw, alle, true, false, 3166},
+        {"Arbeitsgrenze, Artikeldatenbank", Kennwort::Artikeldatenbank, alle, true, false, 3166},
+        {"Arbeitsgrenze, neue Abfrage", pw, alle, true, true, 3166},
+        {"Fehler in einer späteren Zeile", pw, überlauf, false, false, 3550},
+        {"Fehler in einer späteren Zeile, Artikeldatenbank", Kennwort::Artikeldatenbank, überlauf, false, false, 3550},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        TestDatenbank datei({QStringLiteral("CREATE TABLE ProjekteTabelle (ProjektKey COUNTER, [Projekt Nr] TEXT(15), "
+                                            "Bauherr TEXT(50))")},
+                            f.passwort);
+        ASSERT_TRUE(datei.ausfuehren(zeilen));
+        rec.leeren();
+        datenbank db;
+        if (f.neueAbfrage) {
+            EXPECT_EQ(db.OpenTab(datei.pfad(), QStringLiteral("Select * From ProjekteTabelle Where ProjektKey = 1"), 3,
+                                 f.passwort, true),
+                      0);
+        }
+        DbVerbindung::Fehlerprobe probe;
+        probe.anweisungsaufrufe = [&](const QString& sql) {
+            return f.bremse && sql.contains(QStringLiteral("ProjekteTabelle")) ? qint64(1) : qint64(0);
+        };
+        DbVerbindung::SetzeFehlerprobe(&probe);
+        const int32_t code = f.neueAbfrage ? db.NewSQL(f.sql, false) : db.OpenTab(datei.pfad(), f.sql, 3, f.passwort, true);
+        DbVerbindung::SetzeFehlerprobe(nullptr);
+        EXPECT_EQ(code, f.neueAbfrage ? dbFehlerNewSQL : dbFehlerRecordsetOpen);
+        EXPECT_FALSE(db.RecordsetIsOpen());
+        EXPECT_TRUE(db.EmptyTab());
+        const QString vorlage = LadeText(f.text);
+        EXPECT_TRUE(db.LetzterFehler().startsWith(vorlage.left(vorlage.indexOf(QLatin1Char('%')))))
+            << db.LetzterFehler().toStdString();
+        EXPECT_EQ(rec.texte().size(), 1);
+        EXPECT_TRUE(!rec.texte().isEmpty() && rec.texte().first().contains(db.LetzterFehler()))
+            << rec.texte().join(QStringLiteral("\n---\n")).toStdString();
+    }
+}

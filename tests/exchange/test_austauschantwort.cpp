@@ -108,11 +108,12 @@ TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
         QString fehler;
         EXPECT_EQ(lesen.LesenAlleXMLDatenVonTyvo(1, id, fehler), f.gelesen);
         if (!f.gelesen) {
-            // Refused like a file that does not load: nothing answered, the file as it was.
+            // Refused like a file that does not load: nothing answered, the file as it was. The
+            // reason goes to the caller; no save was tried, so none failed.
             EXPECT_EQ(zustand().TyvoDaten.FehlerCode, -2);
             EXPECT_TRUE(fehler.contains(Antwortgrenze())) << fehler.left(300).toStdString();
             EXPECT_TRUE(Datei() == f.inhalt);
-            EXPECT_EQ(meldungen.texte(), QStringList{Speicherfehler});
+            EXPECT_EQ(meldungen.texte(), QStringList());
             continue;
         }
         const QString gelesen = zustand().TyvoDaten.ProjektID;

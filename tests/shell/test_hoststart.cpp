@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "base/TyvoAnbindung.h"
 #include "data/Kennwort.h"
@@ -203,4 +204,108 @@ TEST_F(Hoststart, ClosingBeforeTheEndAnswersWithTheAbort)
     Schemagerecht();
     fenster.reset();
     EXPECT_EQ(Projekte(), 1);  // the aborted project stays stored in mode 2
+}
+
+namespace {
+
+// While it lives, every statement whose SQL text holds teil may do one call's work of the
+// progress handler (a thousand steps of SQLite's machine): it stops after its first rows.
+class Anweisungsbremse {
+public:
+    explicit Anweisungsbremse(const QString& teil)
+    {
+        m_probe.anweisungsaufrufe = [teil](const QString& sql) { return sql.contains(teil) ? qint64(1) : qint64(0); };
+        DbVerbindung::SetzeFehlerprobe(&m_probe);
+    }
+    ~Anweisungsbremse() { DbVerbindung::SetzeFehlerprobe(nullptr); }
+    Anweisungsbremse(const Anweisungsbremse&) = delete;
+    Anweisungsbremse& operator=(const Anweisungsbremse&) = delete;
+
+private:
+    DbVerbindung::Fehlerprobe m_probe;
+};
+
+QString Vorlagenanfang(int id)
+{
+    const QString t = LadeText(id);
+    return t.left(t.indexOf(QLatin1Char('%')));
+}
+
+}  // namespace
+
+// Article data read only in part are no answer: the host is told the run failed, the user sees
+// the reason once, and no article that is in the file is called missing.
+TEST_F(Hoststart, ArticleReadStoppedByTheBudgetFailsTheAnswerWithOneMessage)
+{
+    struct Fall {
+        const char* name;
+        QString anweisung;  // part of the SQL text of the statement that stops
+        QString hinweis;    // the start of the answer's Hinweis
+    };
+    const Fall fälle[] = {
+        {"article view of the design", QStringLiteral("INNER JOIN Artikel_Zusatz"),
+         QStringLiteral("Abbruch wegen Fehler im Auslegungsprogramm.")},
+        {"article query of the baskets", QStringLiteral("TitelGruppe"), Vorlagenanfang(3551)},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        zustandZuruecksetzen();
+        meldungen.leeren();
+        {
+            const Anweisungsbremse bremse(f.anweisung);
+            Starten(1, Auslegbar());
+            fenster->show();
+            Ereignisse();
+        }
+        EXPECT_FALSE(fenster->isVisible());
+        EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("-1"));
+        EXPECT_TRUE(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Hinweis")).startsWith(f.hinweis))
+            << Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Hinweis")).toStdString();
+        EXPECT_EQ(Körbe(), QStringList());
+        EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(Vorlagenanfang(3166)));
+        Schemagerecht();
+    }
+}
+
+// A file the program refuses for its bounds before reading anything stays as the host wrote
+// it; the one message the user sees is the reason.
+TEST_F(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
+{
+    const auto mit = [](const QByteArray& alt, const QByteArray& neu) {
+        QByteArray t = Vorlage();
+        EXPECT_TRUE(t.contains(alt));
+        return t.replace(alt, neu);
+    };
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        int text;
+    };
+    const Fall fälle[] = {
+        // Each double quote of a single-quoted attribute is written back as six characters.
+        {"answer larger than the program reads", mit("<Klartext>", "<Klartext a='" + QByteArray(11 << 20, '"') + "'>"),
+         3280},
+        {"more elements than the program reads",
+         mit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(XML_Tools::MaxMarken) + "</P>"), 3175},
+        {"elements taking more memory than such a file may",
+         mit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"), 3282},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        fenster.reset();
+        zustandZuruecksetzen();
+        meldungen.leeren();
+        EXPECT_TRUE(Starten(1, f.inhalt) == f.inhalt);
+        fenster->show();
+        Ereignisse();
+        EXPECT_FALSE(fenster->isVisible());
+        EXPECT_EQ(zustand().AbbruchCode, 3);
+        EXPECT_EQ(meldungen.texte().size(), 1)
+            << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
+        EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(Vorlagenanfang(f.text)));
+        QFile datei(zustand().TyvoDatei);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == f.inhalt);
+    }
 }

@@ -5,11 +5,13 @@
 #include "data/forms/KelvorForm1.h"
 #include "design/cooling/forms/Form200.h"
 #include "design/cooling/forms/Form201.h"
+#include "design/heating/Anlagendaten.h"
 #include "design/heating/forms/Form100.h"
 #include "design/heating/forms/Form101.h"
 #include "design/heating_accessories/forms/Form103.h"
 #include "design/heating_accessories/forms/Form104.h"
 #include "design/heating_accessories/forms/Form105.h"
+#include "design/selection/Behaelterauswahl.h"
 #include "design/selection/forms/Form102.h"
 #include "design/solar/forms/Form600.h"
 #include "design/solar/forms/Form601.h"
@@ -197,10 +199,16 @@ void Seitenmanager::VorwärtsAusProjektseite()
     } else {
         ergebnis = typ->Öffnen();
     }
-    if (ergebnis == 0)
+    if (ergebnis == 0) {
         Seitenwechsel(3, typ->ersteSeite);
-    else
-        z.Status = 3;
+        return;
+    }
+    z.Status = 3;
+    // The data object told why it did not open; the host gets the failure as its answer.
+    if (z.TyvoModus == 1 || z.TyvoModus == 2) {
+        Anlagendaten::TyvoAbbruchMelden(Behälterauswahl::Abbruchgrund);
+        m_h.Beenden();
+    }
 }
 
 void Seitenmanager::Seitenwechsel(int vonStatus, int nachStatus)
