@@ -918,11 +918,6 @@ QString kopiere(const QSqlDatabase& quelldb, sqlite3* quelle, sqlite3* kopie, co
     return {};
 }
 
-void übernahmenEnden()
-{
-    übernahmen().clear();
-}
-
 }  // namespace
 
 std::shared_ptr<DbVerbindung> DbVerbindung::Übernehmen(const DbVerbindung& quelle, const QString& ddl,
@@ -963,11 +958,16 @@ std::shared_ptr<DbVerbindung> DbVerbindung::Übernehmen(const DbVerbindung& quel
     return v;
 }
 
+void DbVerbindung::ÜbernahmenBeenden()
+{
+    übernahmen().clear();
+}
+
 void DbVerbindung::SetzeÜbernahme(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund)
 {
     static const bool beimEnde = [] {
         // The copies go with the application, before Qt SQL's connections do.
-        qAddPostRoutine(übernahmenEnden);
+        qAddPostRoutine(&DbVerbindung::ÜbernahmenBeenden);
         return true;
     }();
     (void)beimEnde;

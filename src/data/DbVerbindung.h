@@ -93,6 +93,9 @@ public:
     // never the file; the copy is kept while it stands here. With kopie nullptr and a grund, such
     // an Öffnen fails with grund; with neither, it opens the file again.
     static void SetzeÜbernahme(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund = {});
+    // Ends every take-in (as the end of the program does): the copies go once no object holds
+    // them, and opens reach the files again.
+    static void ÜbernahmenBeenden();
     // The companions SQLite keeps beside a database file: its rollback journal, WAL file and
     // the WAL file's index, as suffixes of the file's name.
     static const QStringList& Begleitdateien();
