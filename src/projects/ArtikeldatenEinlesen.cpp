@@ -216,8 +216,11 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
         return gewählt;
     const int o = zustand().Sprachoffset;
     const QString nativ = QDir::toNativeSeparators(gewählt);
-    // Without a shipped database of its own the program has nothing else to read.
+    // Without a shipped database of its own the program has nothing else to read; a missing one
+    // is named by the first open.
     if (QFileInfo(gewählt) == QFileInfo(ausgeliefert)) {
+        if (!QFileInfo::exists(gewählt))
+            return gewählt;
         Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3504), {nativ, grund});
         DbVerbindung::SetzeÜbernahme(gewählt, nullptr, grund);
         return gewählt;
