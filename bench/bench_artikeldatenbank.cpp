@@ -120,6 +120,75 @@ QString vorgaben(int kb)
     return sql + QStringLiteral("COMMIT;");
 }
 
+// The table rebuilt with the columns given, without its keys.
+QString ohneSchlüssel(const QString& tabelle, const QString& spalten, const QString& auswahl = QStringLiteral("*"))
+{
+    return QStringLiteral("CREATE TABLE Neu (%1); INSERT INTO Neu SELECT %2 FROM %3; DROP TABLE %3; ALTER TABLE Neu RENAME TO %3;")
+        .arg(spalten, auswahl, tabelle);
+}
+
+const char* const ArtikelSpalten = "arArtikelnr TEXT, arKurztext1 TEXT, arKurztext2 TEXT, arPreis REAL, ltLangtextnr INTEGER";
+const char* const ZusatzSpalten =
+    "artikelnr TEXT, dxfText TEXT, entluefterCode TEXT, entluefterSortier INTEGER, Solaranlage BOOLEAN, TitelGruppe INTEGER";
+
+// One article number k times in ARTIKEL and Artikel_Zusatz, without their keys.
+QString artikelnummerMal(int k)
+{
+    return ohneSchlüssel(QStringLiteral("ARTIKEL"), QString::fromLatin1(ArtikelSpalten))
+           + ohneSchlüssel(QStringLiteral("Artikel_Zusatz"), QString::fromLatin1(ZusatzSpalten))
+           + zeilen("ARTIKEL", "arArtikelnr, arKurztext1, arKurztext2, arPreis, ltLangtextnr",
+                    "'26025', 'Sicherheitsventil', '', 10, 1", k - 1)
+           + zeilen("Artikel_Zusatz", "artikelnr, dxfText, Solaranlage, TitelGruppe", "'26025', 'SV', 0, 2", k - 1)
+           + QStringLiteral("VACUUM;");
+}
+
+// One long text number k times, without the key.
+QString langtextnummerMal(int k)
+{
+    return ohneSchlüssel(QStringLiteral("LANGTEXTE"), QStringLiteral("ltLangtextnr INTEGER, ltText TEXT"))
+           + zeilen("LANGTEXTE", "ltLangtextnr, ltText", "1, 'Langtext'", k - 1) + QStringLiteral("VACUUM;");
+}
+
+// The shipped schema, its statistics taken while the articles' tables held one row, then 5000
+// articles.
+QString alteStatistik()
+{
+    return QStringLiteral("CREATE TABLE AlleArtikel AS SELECT * FROM ARTIKEL; CREATE TABLE AlleZusaetze AS SELECT * FROM Artikel_Zusatz;"
+                          "DELETE FROM ARTIKEL WHERE rowid > 1; DELETE FROM Artikel_Zusatz WHERE rowid > 1; ANALYZE;"
+                          "DELETE FROM ARTIKEL; DELETE FROM Artikel_Zusatz; INSERT INTO ARTIKEL SELECT * FROM AlleArtikel;"
+                          "INSERT INTO Artikel_Zusatz SELECT * FROM AlleZusaetze; DROP TABLE AlleArtikel; DROP TABLE AlleZusaetze;")
+           + kopien("ARTIKEL", "arArtikelnr, arKurztext1, arKurztext2, arPreis, ltLangtextnr",
+                    "arArtikelnr || 'K' || i, arKurztext1, arKurztext2, arPreis, ltLangtextnr", int(MaxArtikeltabellenZeilen))
+           + kopien("Artikel_Zusatz", "artikelnr, dxfText, entluefterCode, entluefterSortier, Solaranlage, TitelGruppe",
+                    "artikelnr || 'K' || i, dxfText, entluefterCode, entluefterSortier, Solaranlage, TitelGruppe",
+                    int(MaxArtikeltabellenZeilen));
+}
+
+const char* const GefäßDeklaration =
+    "[Art Nr] TEXT, [Art Gr Berechn Prg] INTEGER, [Inhalt in ltr] INTEGER, [Max, Betriebsdruck in bar] REAL, "
+    "[Max, Betriebstemperatur in °C] INTEGER, Vordruck REAL, [Durchmesser in mm] INTEGER, [Höhe in mm] INTEGER, "
+    "[MinderBreite in mm] INTEGER, [MinderHöhe in mm] INTEGER, Kälteanlage BOOLEAN, Solaranlage BOOLEAN, Umschreibung TEXT, "
+    "[Art Nr Kappenventil] TEXT, ArtNr2Kappenventil TEXT";
+
+// The vessel table with 1999 columns and 5000 rows.
+QString breiteGefäße()
+{
+    QStringList extra, werte;
+    for (int i = 1; i <= 1984; ++i) {
+        extra << QStringLiteral("x%1 INTEGER").arg(i);
+        werte << QString::number(i * 1000);
+    }
+    return ohneSchlüssel(QStringLiteral("[Grunddaten Gefäße]"),
+                         QString::fromUtf8(GefäßDeklaration) + QStringLiteral(", ") + extra.join(QStringLiteral(", ")),
+                         QStringLiteral("*, ") + werte.join(QStringLiteral(", ")))
+           + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+                            "INSERT INTO [Grunddaten Gefäße] SELECT g.* FROM n, [Grunddaten Gefäße] g "
+                            "LIMIT %1 - (SELECT count(*) FROM [Grunddaten Gefäße]);"
+                            "UPDATE [Grunddaten Gefäße] SET [Art Nr] = [Art Nr] || 'K' || rowid "
+                            "WHERE rowid NOT IN (SELECT min(rowid) FROM [Grunddaten Gefäße] GROUP BY [Art Nr]);")
+                 .arg(MaxArtikeltabellenZeilen);
+}
+
 struct Form {
     const char* name;
     QString sql;  // on a copy of the shipped database
@@ -223,6 +292,19 @@ int main(int argc, char** argv)
          {}},
         {"größer als 64 MB", {}, [](const QString& p) { return QFile(p).resize(qint64(65) << 20); }},
         {"größte zulässige: 5000 Zeilen, Texte an ihren Grenzen", größteZulässige(), {}},
+        {"Artikelnummer 500-mal", artikelnummerMal(500), {}},
+        {"Artikelnummer 4573-mal", artikelnummerMal(4573), {}},
+        {"Langtextnummer 4573-mal", langtextnummerMal(4573), {}},
+        {"alte Statistik, 5000 Artikel", alteStatistik(), {}},
+        {"1999 Spalten, 5000 Gefäße", breiteGefäße(), {}},
+        {"Textspalte mehr, 15 x 3,9 Mio. Zeichen",
+         QStringLiteral("ALTER TABLE [Grunddaten Gefäße] ADD COLUMN Notiz TEXT;"
+                        "UPDATE [Grunddaten Gefäße] SET Notiz = printf('%.*c', 3900000, 'n') WHERE rowid <= 15;"),
+         {}},
+        {"unbekannte Sortierfolge der Artikelnummer",
+         QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'arArtikelnr TEXT COLLATE NOCASE', "
+                        "'arArtikelnr TEXT COLLATE kelvorx') WHERE name = 'ARTIKEL';"),
+         {}},
         {"Schema von 180 KB DEFAULT-Ausdrücken", vorgaben(180), {}},
         {"Schema von 2 MB DEFAULT-Ausdrücken", vorgaben(2000), {}},
     };
@@ -252,8 +334,8 @@ int main(int argc, char** argv)
         std::printf("Hoststart mit der mitgelieferten Datenbank: %.2f s CPU, %ld MB Spitze\n", hostgrund.cpu,
                     hostgrund.maxRssKb / 1024);
     Messung grund;
-    std::printf("%-52s %8s %8s %8s %8s %8s %8s  %s\n", "Datei", "MB", "Start s", "+MB", "Lesen s", "Host +s", "Host +MB",
-                "Ergebnis");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s  %s\n", "Datei", "MB", "Start s", "+MB", "Lesen s", "Host +s", "Host x",
+                "Host +MB", "Ergebnis");
     for (const Form& f : formen) {
         const QString pfad = ordner + QStringLiteral("/%1.db").arg(QString::fromUtf8(f.name).replace(QLatin1Char(' '), QLatin1Char('_')));
         if (!QFileInfo::exists(pfad)) {
@@ -282,9 +364,10 @@ int main(int argc, char** argv)
         const Start h = PrüfeArtikeldatenbank(pfad).isEmpty() ? hoststart(pfad) : Start{};
         std::printf("%8.2f %8ld %8.2f ", s.cpu, s.mb - grund.mb, l.cpu);
         if (h.beantwortet)
-            std::printf("%8.2f %8ld  ", h.cpu - hostgrund.cpu, (h.maxRssKb - hostgrund.maxRssKb) / 1024);
+            std::printf("%8.2f %8.2f %8ld  ", h.cpu - hostgrund.cpu, hostgrund.cpu > 0 ? h.cpu / hostgrund.cpu : 0.0,
+                        (h.maxRssKb - hostgrund.maxRssKb) / 1024);
         else
-            std::printf("%8s %8s  ", "-", "-");
+            std::printf("%8s %8s %8s  ", "-", "-", "-");
         const Programmordner p(pfad);
         imKind([&] { return starte(p.pfade); });
     }

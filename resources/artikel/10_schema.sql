@@ -55,10 +55,12 @@ CREATE TABLE EINFUEGETEXTE (
   etText TEXT
 );
 
+-- One dimension line per article and mask.
 CREATE TABLE DIMENSIONSTEXTE (
   arArtikelnr TEXT COLLATE NOCASE NOT NULL,
   ltLangtextnr INTEGER,
-  diTextzeile TEXT
+  diTextzeile TEXT,
+  UNIQUE (arArtikelnr, ltLangtextnr)
 );
 
 -- Vessel groups and vessels ------------------------------------------------

@@ -7,6 +7,7 @@
 #include "base/Dateileser.h"
 #include "base/Programmzustand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,25 @@ QHash<QString, std::weak_ptr<DbVerbindung>>& offene()
 {
     static QHash<QString, std::weak_ptr<DbVerbindung>> o;
     return o;
+}
+
+// The copies taken in, by the file they were taken from (its canonical path), or the reason an
+// open of that file is refused.
+struct Übernahme {
+    std::shared_ptr<DbVerbindung> kopie;
+    QString grund;
+};
+
+QHash<QString, Übernahme>& übernahmen()
+{
+    static QHash<QString, Übernahme> ü;
+    return ü;
+}
+
+int& verbindungszähler()
+{
+    static int z = 0;
+    return z;
 }
 
 bool setzeFehler(QString* ziel, const QString& text)
@@ -246,31 +266,41 @@ QString zeilenspalte(const Schemaerwartung::Tabelle& t)
                                   : QStringLiteral("substr(CAST(%1 AS TEXT), 1, 40)").arg(JetDialekt::Name(t.zeilenname));
 }
 
+// The rows of a table as the check and the copy read them: in stored order, without an index.
+QString ohneIndex(const Schemaerwartung::Tabelle& t)
+{
+    return JetDialekt::Name(t.name) + QStringLiteral(" NOT INDEXED");
+}
+
+// The reason for a value too large to read in the column spalte of t, in the row at the stored
+// position stelle (counted from 0).
+QString zuGroßAn(const QSqlDatabase& db, const Schemaerwartung::Tabelle& t, const QString& spalte, qint64 stelle)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QVariant name;
+    if (q.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1 OFFSET %3").arg(zeilenspalte(t), ohneIndex(t)).arg(stelle))
+        && q.next())
+        name = q.value(0);
+    return text(3354, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), zeilenwort(t, name), VbVariant(qint64(MaxLänge))})
+        .replace(QStringLiteral("  "), QStringLiteral(" "));
+}
+
 // A value of the table longer than SQLite reads on this connection: the first column whose
-// reading fails, and the row it fails at (the one after the last row read). Empty when none
-// fails so.
+// reading fails, and the row it fails at (the first row too: then the statement fails at its
+// first step). Empty when none fails so.
 QString zuGroßerWert(const QSqlDatabase& db, const Schemaerwartung::Tabelle& t,
                      const QList<QPair<QString, QString>>& spalten)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     for (const auto& [spalte, bedingung] : spalten) {
-        if (!q.exec(QStringLiteral("SELECT rowid, (%1) FROM %2 ORDER BY rowid").arg(bedingung, JetDialekt::Name(t.name))))
-            continue;
-        qint64 zuletzt = std::numeric_limits<qint64>::min();
-        while (q.next())
-            zuletzt = q.value(0).toLongLong();
-        if (!zuGroß(q.lastError()))
-            continue;
-        QVariant name;
-        if (q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > %3 ORDER BY rowid LIMIT 1")
-                       .arg(zeilenspalte(t), JetDialekt::Name(t.name))
-                       .arg(zuletzt))
-            && q.next())
-            name = q.value(0);
-        return text(3354, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), zeilenwort(t, name),
-                           VbVariant(qint64(MaxLänge))})
-            .replace(QStringLiteral("  "), QStringLiteral(" "));
+        qint64 gelesen = 0;
+        if (q.exec(QStringLiteral("SELECT (%1) FROM %2").arg(bedingung, ohneIndex(t))))
+            while (q.next())
+                ++gelesen;
+        if (zuGroß(q.lastError()))
+            return zuGroßAn(db, t, spalte, gelesen);
     }
     return {};
 }
@@ -672,6 +702,14 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
     const QString schluessel = info.canonicalFilePath() + (nurLesen ? QStringLiteral("|r") : QStringLiteral("|w"));
 
     std::shared_ptr<DbVerbindung> v = offene().value(schluessel).lock();
+    // A file taken in is read from its copy only.
+    if (nurLesen && !erwartet) {
+        if (const auto ü = übernahmen().constFind(info.canonicalFilePath()); ü != übernahmen().constEnd()) {
+            if (!ü->kopie)
+                return scheitert(ü->grund, Abweisung::Inhalt);
+            v = ü->kopie;
+        }
+    }
     if (!v && erwartet) {
         // Reading it raw and closing that handle would drop the locks of the open connection.
         if (const std::shared_ptr<DbVerbindung> offen = Geöffnet(pfad))
@@ -685,9 +723,8 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
             return scheitert(text(3251, {MaxSchemaeinträge, VbVariant(MaxSchemabytes / 1024)}), Abweisung::Bleibend);
     }
     if (!v) {
-        static int zaehler = 0;
         v.reset(new DbVerbindung);
-        v->m_name = QStringLiteral("kelvor_db_%1").arg(++zaehler);
+        v->m_name = QStringLiteral("kelvor_db_%1").arg(++verbindungszähler());
         v->m_pfad = pfad;
         v->m_schluessel = schluessel;
         v->m_nurLesen = nurLesen;
@@ -753,6 +790,223 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         v->m_passwort = passwort;
     }
     return v;
+}
+
+namespace {
+
+QSqlError sqliteFehler(sqlite3* h)
+{
+    return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
+                     QString::number(sqlite3_extended_errcode(h)));
+}
+
+// A value of the row as it appears in a reason.
+QString wertText(sqlite3_stmt* zeile, int spalte)
+{
+    if (sqlite3_column_type(zeile, spalte) == SQLITE_NULL)
+        return QStringLiteral("NULL");
+    if (sqlite3_column_type(zeile, spalte) == SQLITE_BLOB)
+        return QStringLiteral("BLOB");
+    return Auszug(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(zeile, spalte))), 20);
+}
+
+// The columns of t that SQLite names in the message of a failed constraint ("UNIQUE constraint
+// failed: T.a, T.b"), as indexes into t.spalten; a column name may hold ", " itself.
+QList<int> genannteSpalten(const Schemaerwartung::Tabelle& t, const QString& meldung)
+{
+    QList<int> spalten;
+    qsizetype ab = meldung.indexOf(QStringLiteral(": "));
+    if (ab < 0)
+        return spalten;
+    ab += 2;
+    const QString vor = t.name + QLatin1Char('.');
+    while (ab < meldung.size()) {
+        if (meldung.mid(ab, vor.size()).compare(vor, Qt::CaseInsensitive) != 0)
+            break;
+        ab += vor.size();
+        int beste = -1;
+        for (int i = 0; i < t.spalten.size(); ++i) {
+            const QString& name = t.spalten.at(i).first;
+            if (meldung.mid(ab, name.size()).compare(name, Qt::CaseInsensitive) == 0
+                && (beste < 0 || name.size() > t.spalten.at(beste).first.size()))
+                beste = i;
+        }
+        if (beste < 0)
+            break;
+        spalten << beste;
+        ab += t.spalten.at(beste).first.size() + 2;
+    }
+    return spalten;
+}
+
+// The column a failed CHECK constraint is about: the column its expression begins with.
+int geprüfteSpalte(const Schemaerwartung::Tabelle& t, const QString& meldung)
+{
+    const qsizetype ab = meldung.indexOf(QStringLiteral(": "));
+    const QString ausdruck = ab < 0 ? QString() : meldung.mid(ab + 2);
+    int beste = -1;
+    for (int i = 0; i < t.spalten.size(); ++i) {
+        const QString& name = t.spalten.at(i).first;
+        if ((ausdruck.startsWith(name, Qt::CaseInsensitive) || ausdruck.startsWith(JetDialekt::Name(name), Qt::CaseInsensitive))
+            && (beste < 0 || name.size() > t.spalten.at(beste).first.size()))
+            beste = i;
+    }
+    return beste;
+}
+
+// Why our schema does not take the row of zeile (the source's columns in the order of
+// t.spalten): from the error of its insert into the copy.
+QString abgelehnteZeile(sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlite3_stmt* zeile)
+{
+    const QString meldung = QString::fromUtf8(sqlite3_errmsg(kopie));
+    const int namensspalte = int(std::find_if(t.spalten.cbegin(), t.spalten.cend(),
+                                              [&t](const auto& s) { return s.first == t.zeilenname; })
+                                 - t.spalten.cbegin());
+    const QString zeilenworte =
+        namensspalte < t.spalten.size() && sqlite3_column_type(zeile, namensspalte) != SQLITE_NULL
+            ? zeilenwort(t, wertText(zeile, namensspalte))
+            : QString();
+    const auto fertig = [](QString grund) { return grund.replace(QStringLiteral("  "), QStringLiteral(" ")); };
+    switch (sqlite3_extended_errcode(kopie)) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE: {
+        const QList<int> schlüssel = genannteSpalten(t, meldung);
+        if (schlüssel.size() == 1 && t.artikel && t.spalten.at(schlüssel.first()).first == t.zeilenname)
+            return text(3500, {wertText(zeile, schlüssel.first()), JetDialekt::Name(t.name), JetDialekt::Name(t.zeilenname)});
+        QStringList namen, werte;
+        for (const int i : schlüssel) {
+            namen << JetDialekt::Name(t.spalten.at(i).first);
+            werte << wertText(zeile, i);
+        }
+        return text(3501, {JetDialekt::Name(t.name), namen.join(QStringLiteral(", ")), werte.join(QStringLiteral(", "))});
+    }
+    case SQLITE_CONSTRAINT_NOTNULL:
+        if (const QList<int> spalte = genannteSpalten(t, meldung); !spalte.isEmpty())
+            return fertig(text(3502, {JetDialekt::Name(t.spalten.at(spalte.first()).first), JetDialekt::Name(t.name), zeilenworte}));
+        break;
+    case SQLITE_CONSTRAINT_CHECK:
+        if (const int spalte = geprüfteSpalte(t, meldung); spalte >= 0)
+            return fertig(text(3503, {JetDialekt::Name(t.spalten.at(spalte).first), JetDialekt::Name(t.name), zeilenworte,
+                                      wertText(zeile, spalte)}));
+        break;
+    default: break;
+    }
+    return DbVerbindung::Grund(sqliteFehler(kopie));
+}
+
+// A statement of the copy, finalized when it goes.
+struct Anweisung {
+    sqlite3_stmt* s = nullptr;
+    Anweisung(sqlite3* h, const QString& sql) { sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &s, nullptr); }
+    ~Anweisung() { sqlite3_finalize(s); }
+    Anweisung(const Anweisung&) = delete;
+    Anweisung& operator=(const Anweisung&) = delete;
+};
+
+// Copies the tables of schema from quelle into kopie (its tables made, a transaction open):
+// empty, or why a row is not taken.
+QString kopiere(const QSqlDatabase& quelldb, sqlite3* quelle, sqlite3* kopie, const Schemaerwartung& schema, Abweisung& art)
+{
+    for (const Schemaerwartung::Tabelle& t : schema.tabellen) {
+        QStringList spalten, platz;
+        for (const auto& s : t.spalten) {
+            spalten << JetDialekt::Name(s.first);
+            platz << QStringLiteral("?");
+        }
+        const QString liste = spalten.join(QStringLiteral(", "));
+        const Anweisung lesen(quelle, QStringLiteral("SELECT %1 FROM %2").arg(liste, ohneIndex(t)));
+        if (!lesen.s)
+            return DbVerbindung::Grund(sqliteFehler(quelle));
+        const Anweisung schreiben(
+            kopie, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(JetDialekt::Name(t.name), liste, platz.join(QStringLiteral(", "))));
+        if (!schreiben.s)
+            return DbVerbindung::Grund(sqliteFehler(kopie));
+        qint64 gelesen = 0;
+        int schritt = SQLITE_ROW;
+        while ((schritt = sqlite3_step(lesen.s)) == SQLITE_ROW) {
+            for (int i = 0; i < int(t.spalten.size()); ++i)
+                sqlite3_bind_value(schreiben.s, i + 1, sqlite3_column_value(lesen.s, i));
+            if (sqlite3_step(schreiben.s) != SQLITE_DONE)
+                return abgelehnteZeile(kopie, t, lesen.s);
+            sqlite3_reset(schreiben.s);
+            ++gelesen;
+        }
+        if (schritt == SQLITE_DONE)
+            continue;
+        const QSqlError fehler = sqliteFehler(quelle);
+        if (zuGroß(fehler)) {
+            // The column that cannot be read in that row.
+            QSqlQuery q(quelldb);
+            for (const auto& s : t.spalten)
+                if (!q.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1 OFFSET %3").arg(JetDialekt::Name(s.first), ohneIndex(t)).arg(gelesen))
+                    && zuGroß(q.lastError()))
+                    return zuGroßAn(quelldb, t, s.first, gelesen);
+        }
+        return lesebefund(fehler, art);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<DbVerbindung> DbVerbindung::Übernehmen(const DbVerbindung& quelle, const QString& ddl,
+                                                      const Schemaerwartung& schema, QString* fehler, Abweisung* art)
+{
+    Abweisung wie = Abweisung::Inhalt;
+    std::shared_ptr<DbVerbindung> v(new DbVerbindung);
+    v->m_name = QStringLiteral("kelvor_db_%1").arg(++verbindungszähler());
+    v->m_pfad = quelle.m_pfad;
+    v->m_schluessel = QStringLiteral("kopie:") + v->m_name;
+    v->m_nurLesen = true;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), v->m_name);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    sqlite3* h = db.open() && abschirmen(db) ? sqliteHandle(db) : nullptr;
+    sqlite3* q = sqliteHandle(quelle.db());
+    if (!h || !q) {
+        setzeFehler(fehler, text(3162));
+        return {};
+    }
+    QString grund;
+    if (sqlite3_exec(h, ddl.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK
+        || (!quelle.m_passwort.isEmpty() && !Kennwort::Setzen(db, quelle.m_passwort))
+        || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        grund = Grund(sqliteFehler(h));
+    if (grund.isEmpty())
+        grund = kopiere(quelle.db(), q, h, schema, wie);
+    if (grund.isEmpty() && (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK
+                            || sqlite3_exec(h, "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK))
+        grund = Grund(sqliteFehler(h));
+    if (!grund.isEmpty()) {
+        setzeFehler(fehler, grund);
+        if (art)
+            *art = wie;
+        return {};
+    }
+    v->m_passwort = quelle.m_passwort;
+    qCDebug(lcDatenbank).noquote() << "übernommen:" << quelle.m_pfad;
+    return v;
+}
+
+void DbVerbindung::ÜbernahmenBeenden()
+{
+    übernahmen().clear();
+}
+
+void DbVerbindung::SetzeÜbernahme(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund)
+{
+    static const bool beimEnde = [] {
+        // The copies go with the application, before Qt SQL's connections do.
+        qAddPostRoutine(&DbVerbindung::ÜbernahmenBeenden);
+        return true;
+    }();
+    (void)beimEnde;
+    const QString schlüssel = QFileInfo(pfad).canonicalFilePath();
+    if (schlüssel.isEmpty())
+        return;
+    if (!kopie && grund.isEmpty())
+        übernahmen().remove(schlüssel);
+    else
+        übernahmen().insert(schlüssel, {std::move(kopie), grund});
 }
 
 bool DbVerbindung::IstOffen(const QString& pfad)

@@ -79,6 +79,23 @@ public:
     static std::shared_ptr<DbVerbindung> ÖffnenVonAußen(const QString& pfad, const QString& passwort,
                                                         const Schemaerwartung& erwartet,
                                                         QString* fehler = nullptr, Abweisung* art = nullptr);
+    // A database of our own schema in memory, taken in from the file of quelle after
+    // ÖffnenVonAußen checked it: ddl makes its tables, keys and indexes, and the tables and
+    // columns of schema are copied by name, each table's rows in their stored order, read without
+    // the file's indexes, collations or statistics. A row that our schema does not take (a key
+    // that repeats, a missing or disallowed value, a value too large to read) ends the copy, and
+    // *fehler names the table, the column and the row. The copy carries the password check of
+    // quelle and is read-only once filled. nullptr when refused; *art (when given) tells the kind.
+    static std::shared_ptr<DbVerbindung> Übernehmen(const DbVerbindung& quelle, const QString& ddl,
+                                                     const Schemaerwartung& schema, QString* fehler = nullptr,
+                                                     Abweisung* art = nullptr);
+    // From now on a read-only Öffnen of the file pfad opens kopie, a copy taken in from it, and
+    // never the file; the copy is kept while it stands here. With kopie nullptr and a grund, such
+    // an Öffnen fails with grund; with neither, it opens the file again.
+    static void SetzeÜbernahme(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund = {});
+    // Ends every take-in (as the end of the program does): the copies go once no object holds
+    // them, and opens reach the files again.
+    static void ÜbernahmenBeenden();
     // The companions SQLite keeps beside a database file: its rollback journal, WAL file and
     // the WAL file's index, as suffixes of the file's name.
     static const QStringList& Begleitdateien();

@@ -49,12 +49,22 @@ bool ArtikeldatenEinlesen()
     return false;
 }
 
+// The statements that make the schema the program ships its article database with (the
+// resource's initialisation is declared outside any unnamed namespace).
+static const QString& artikelschemaDdl()
+{
+    static const QString ddl = [] {
+        Q_INIT_RESOURCE(kelvor_texte);
+        QFile datei(QStringLiteral(":/artikel/10_schema.sql"));
+        return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+    }();
+    return ddl;
+}
+
 const Schemaerwartung& Artikelschema()
 {
     static const Schemaerwartung schema = [] {
-        Q_INIT_RESOURCE(kelvor_texte);
-        QFile ddl(QStringLiteral(":/artikel/10_schema.sql"));
-        Schemaerwartung s = ddl.open(QIODevice::ReadOnly) ? SchemaAusDdl(QString::fromUtf8(ddl.readAll())) : Schemaerwartung{};
+        Schemaerwartung s = SchemaAusDdl(artikelschemaDdl());
         s.textHöchstens = MaxKurztextZeichen;
         s.zeilenHöchstens = MaxArtikeltabellenZeilen;
         const QStringList artikelspalten = {QStringLiteral("arArtikelnr"), QStringLiteral("artikelnr"),
@@ -81,7 +91,7 @@ const Schemaerwartung& Artikelschema()
     return schema;
 }
 
-QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art)
+QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art, std::shared_ptr<DbVerbindung>* kopie)
 {
     using Abweisung = DbVerbindung::Abweisung;
     const auto abgewiesen = [art](Abweisung wie, const QString& grund) {
@@ -94,10 +104,16 @@ QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art
         return abgewiesen(Abweisung::Bleibend, FormatText(LadeText(zustand().Sprachoffset + 2967),
                                                           {VbVariant(MaxArtikeldatenbankBytes >> 20)}));
     QString grund;
-    const std::shared_ptr<DbVerbindung> v =
-        DbVerbindung::ÖffnenVonAußen(pfad, Kennwort::Artikeldatenbank, Artikelschema(), &grund, art);
-    if (!v)
-        return grund;
+    std::shared_ptr<DbVerbindung> v;
+    {
+        const std::shared_ptr<DbVerbindung> datei =
+            DbVerbindung::ÖffnenVonAußen(pfad, Kennwort::Artikeldatenbank, Artikelschema(), &grund, art);
+        if (!datei)
+            return grund;
+        v = DbVerbindung::Übernehmen(*datei, artikelschemaDdl(), Artikelschema(), &grund, art);
+        if (!v)
+            return grund;
+    }
     // The rate is read from the first row only.
     QSqlQuery q(v->db());
     if (!q.exec(QStringLiteral("SELECT [MwStSatz in Prozent] FROM [Waehrung] LIMIT 1")))
@@ -107,6 +123,8 @@ QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art
         return FormatText(LadeText(zustand().Sprachoffset + 2989),
                           {QStringLiteral("[MwStSatz in Prozent]"), QStringLiteral("[Waehrung]"),
                            Auszug(q.value(0).toString())});
+    if (kopie)
+        *kopie = v;
     return {};
 }
 
@@ -185,15 +203,28 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
 {
     const QString gewählt = Artikeldatenbankpfad(pfade, name);
     const QString ausgeliefert = Datenbankdatei(pfade.Installation, name);
-    // Without a shipped database of its own the program has nothing else to read.
-    if (QFileInfo(gewählt) == QFileInfo(ausgeliefert))
-        return gewählt;
+    const auto übernommen = [](const QString& pfad, QString* grund, DbVerbindung::Abweisung* art) {
+        DbVerbindung::SetzeÜbernahme(pfad, nullptr);
+        std::shared_ptr<DbVerbindung> kopie;
+        *grund = PrüfeArtikeldatenbank(pfad, art, &kopie);
+        DbVerbindung::SetzeÜbernahme(pfad, kopie);
+        return grund->isEmpty();
+    };
     DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Inhalt;
-    const QString grund = PrüfeArtikeldatenbank(gewählt, &art);
-    if (grund.isEmpty())
+    QString grund;
+    if (übernommen(gewählt, &grund, &art))
         return gewählt;
     const int o = zustand().Sprachoffset;
     const QString nativ = QDir::toNativeSeparators(gewählt);
+    // Without a shipped database of its own the program has nothing else to read; a missing one
+    // is named by the first open.
+    if (QFileInfo(gewählt) == QFileInfo(ausgeliefert)) {
+        if (!QFileInfo::exists(gewählt))
+            return gewählt;
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3504), {nativ, grund});
+        DbVerbindung::SetzeÜbernahme(gewählt, nullptr, grund);
+        return gewählt;
+    }
     switch (art) {
     case DbVerbindung::Abweisung::Vorübergehend:
         // In use or not readable now: it stays for the next start.
@@ -213,6 +244,11 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
                     {nativ, grund, QDir::toNativeSeparators(abgelegt)});
         break;
     }
+    }
+    QString egal;
+    if (!übernommen(ausgeliefert, &egal, &art)) {
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3504), {QDir::toNativeSeparators(ausgeliefert), egal});
+        DbVerbindung::SetzeÜbernahme(ausgeliefert, nullptr, egal);
     }
     return ausgeliefert;
 }
@@ -263,7 +299,8 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
         return fehlschlag(kopie.errorString());
     if (QString warum; !KopiereDatei(quelle, kopie.fileName(), &warum))
         return fehlschlag(warum);
-    const QString warum = PrüfeArtikeldatenbank(kopie.fileName());
+    std::shared_ptr<DbVerbindung> übernommen;
+    const QString warum = PrüfeArtikeldatenbank(kopie.fileName(), nullptr, &übernommen);
     räumeBegleiter();
     if (!warum.isEmpty())
         return fehlschlag(warum, Artikelersatz::KeineArtikeldatenbank);
@@ -279,6 +316,7 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     }
     kopie.setAutoRemove(false);
     räumeBegleiter();
+    DbVerbindung::SetzeÜbernahme(ziel, übernommen);
     zustand().Artikel_Data_Source = ziel;
     return Artikelersatz::Ersetzt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+
 #include "data/DbVerbindung.h"
 
 struct Datenpfade;
@@ -26,18 +28,23 @@ constexpr qint64 MaxArtikeltabellenZeilen = 5000;
 const Schemaerwartung& Artikelschema();
 // The largest article database the program reads in or starts with.
 constexpr qint64 MaxArtikeldatenbankBytes = qint64(64) << 20;
-// Checks a file from outside as an article database: at most MaxArtikeldatenbankBytes, it opens
-// through the database layer's open for such files with the article database's password and
-// holds the tables and columns of Artikelschema() with values of their kinds; the VAT rate read
-// from [Waehrung] lies between 0 and 100. Empty when usable, else the reason; *art (when given)
-// tells the kind of refusal (the content, a reason that may pass, or one left to the user: too
-// large or too costly to check).
-QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art = nullptr);
-// The article database the program reads from its start on: the user's own copy when it passes
-// PrüfeArtikeldatenbank, else the shipped one, and the user is told why. A copy whose content is
-// refused is renamed beside itself ("<name>.abgelegt", "<name>.abgelegt-2", ...) together with
-// its journal and WAL files; one that cannot be read for a passing reason, or is too large or
-// too costly to check, stays where it is with its companions.
+// Checks a file from outside as an article database and takes it in: at most
+// MaxArtikeldatenbankBytes, it opens through the database layer's open for such files with the
+// article database's password and holds the tables and columns of Artikelschema() with values of
+// their kinds; then these are copied into a database of the shipped schema in memory, which takes
+// every row (no key twice); the VAT rate read from [Waehrung] lies between 0 and 100. Empty when
+// usable (*kopie, when given, is then the copy), else the reason; *art (when given) tells the
+// kind of refusal (the content, a reason that may pass, or one left to the user: too large or too
+// costly to check).
+QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art = nullptr,
+                              std::shared_ptr<DbVerbindung>* kopie = nullptr);
+// The article database the program reads from its start on: the user's own file when it passes
+// PrüfeArtikeldatenbank, else the shipped one, and the user is told why; either is read from its
+// copy only (DbVerbindung::SetzeÜbernahme). A file whose content is refused is renamed beside
+// itself ("<name>.abgelegt", "<name>.abgelegt-2", ...) together with its journal and WAL files;
+// one that cannot be read for a passing reason, or is too large or too costly to check, stays
+// where it is with its companions. When the program has only the one file and it is refused, the
+// user is told, and every open of it fails with the reason.
 QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name);
 // How a replacement ended.
 enum class Artikelersatz {
@@ -49,9 +56,9 @@ enum class Artikelersatz {
 // it wins over the shipped one from then on.
 QString Artikelersatzziel();
 // Copies the file through the checked writer to the target's folder with normal permissions,
-// checks the copy and puts it in the target's place by the same writer (a write-protected target
-// is refused, an old one's mode is kept), then reads the article data from there
-// (zustand().Artikel_Data_Source). A file larger than MaxArtikeldatenbankBytes is refused before
+// checks and takes in the copy and puts it in the target's place by the same writer (a
+// write-protected target is refused, an old one's mode is kept), then reads the article data from
+// there (zustand().Artikel_Data_Source), that is from the copy taken in. A file larger than MaxArtikeldatenbankBytes is refused before
 // it is copied, one beside an unfinished journal or WAL file is not copied, nor the project
 // database or a file a connection of the program has open (by device and inode); the old target's
 // journal and WAL files go with the old file, so the new one never meets them. On failure the

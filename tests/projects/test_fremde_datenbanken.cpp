@@ -30,6 +30,8 @@
 #include "data/JetDialekt.h"
 #include "data/Kennwort.h"
 #include "data/Projektdatenbankpruefung.h"
+#include "data/Recordset.h"
+#include "data/datenbank.h"
 #include "projects/ArtikeldatenEinlesen.h"
 #include "projects/Einlesevorgang.h"
 #include "base/AllgFunktionen.h"
@@ -60,15 +62,23 @@ struct Bericht {
     double mwst = 0;
     int ende = -1;  // the start check's outcome
     qint64 arbeit = 0;  // the work of SQLite's statements, in calls of the progress handler
+    // After the start, what the pages' queries on the article data got: the rows of the articles
+    // joined with their extra data and long texts, the fields of the vessel table read whole, and
+    // the short text found by an article number.
+    int zeilen = -1;
+    int felder = -1;
+    QString kurztext;
 };
 
 QDataStream& operator<<(QDataStream& s, const Bericht& b)
 {
-    return s << b.vorlagen << b.texte << b.artikelquelle << b.währung << b.mwst << b.ende << b.arbeit;
+    return s << b.vorlagen << b.texte << b.artikelquelle << b.währung << b.mwst << b.ende << b.arbeit << b.zeilen << b.felder
+             << b.kurztext;
 }
 QDataStream& operator>>(QDataStream& s, Bericht& b)
 {
-    return s >> b.vorlagen >> b.texte >> b.artikelquelle >> b.währung >> b.mwst >> b.ende >> b.arbeit;
+    return s >> b.vorlagen >> b.texte >> b.artikelquelle >> b.währung >> b.mwst >> b.ende >> b.arbeit >> b.zeilen >> b.felder
+             >> b.kurztext;
 }
 
 struct Lauf {
@@ -216,13 +226,14 @@ QByteArray prüfsumme(const QString& pfad)
     return f.open(QIODevice::ReadOnly) && h.addData(&f) ? h.result() : QByteArray();
 }
 
-enum class Vorgang { Einlesen, ArtikelStart, ProjektStart, Wiederherstellen };
+enum class Vorgang { Einlesen, ArtikelStart, ArtikelAbfragen, ProjektStart, Wiederherstellen };
 
 const char* name(Vorgang v)
 {
     switch (v) {
     case Vorgang::Einlesen: return "Einlesen neuer Artikeldaten";
     case Vorgang::ArtikelStart: return "Start mit eigener Artikeldatenbank";
+    case Vorgang::ArtikelAbfragen: return "Start mit eigener Artikeldatenbank, Abfragen der Seiten";
     case Vorgang::ProjektStart: return "Start, Prüfung der Projektdatenbank";
     case Vorgang::Wiederherstellen: return "Einlesen gesicherter Projekte";
     }
@@ -292,6 +303,10 @@ protected:
                 case Vorgang::ArtikelStart:
                     starten();
                     break;
+                case Vorgang::ArtikelAbfragen:
+                    starten();
+                    abfragen(b);
+                    break;
                 case Vorgang::ProjektStart:
                     b.ende = static_cast<int>(Projektdatenbankprüfung().Prüfen());
                     break;
@@ -318,6 +333,27 @@ protected:
         Programmzustand& z = zustand();
         z.Artikel_Data_Source = ArtikeldatenbankBeimStart({installation.path(), ordner.path()}, QStringLiteral("Artikeld.db"));
         LeseWaehrung(z);
+    }
+
+    // Queries of the shapes the pages run on the article data.
+    static void abfragen(Bericht& b)
+    {
+        const QString& quelle = zustand().Artikel_Data_Source;
+        datenbank artikel, gefäße, nummer;
+        if (artikel.OpenTab(quelle,
+                            QStringLiteral("SELECT ARTIKEL.[arArtikelnr], [arKurztext1], [dxfText], [ltText] FROM (ARTIKEL "
+                                           "INNER JOIN Artikel_Zusatz ON ARTIKEL.[arArtikelnr] = Artikel_Zusatz.[artikelnr]) "
+                                           "LEFT JOIN LANGTEXTE ON ARTIKEL.[ltLangtextnr] = LANGTEXTE.[ltLangtextnr]"),
+                            3, Kennwort::Artikeldatenbank, true)
+            == 0)
+            b.zeilen = artikel.GetADODB_Recordset()->Anzahl();
+        if (gefäße.OpenTab(quelle, QStringLiteral("SELECT * FROM [Grunddaten Gefäße]"), 3, Kennwort::Artikeldatenbank, true) == 0)
+            b.felder = gefäße.GetADODB_Recordset()->FeldAnzahl();
+        if (nummer.OpenTab(quelle, QStringLiteral("SELECT [arKurztext1] FROM ARTIKEL WHERE [arArtikelnr] = '26025'"), 3,
+                           Kennwort::Artikeldatenbank, true)
+                == 0
+            && !nummer.EmptyTab())
+            b.kurztext = nummer.GetFeld(QStringLiteral("arKurztext1")).toString();
     }
 
     QStringList daten() const
@@ -412,6 +448,70 @@ QStringList kurztext(qint64 zeichen)
 QStringList langtexte(qint64 zeichen)
 {
     return {QStringLiteral("UPDATE LANGTEXTE SET ltText = printf('%.*c', %1, '&')").arg(zeichen)};
+}
+
+// The table rebuilt with the columns given (name and type), without its keys and indexes.
+QStringList ohneSchlüssel(const QString& tabelle, const QString& spalten, const QString& zusatz = {})
+{
+    return {QStringLiteral("CREATE TABLE Neu (%1)%2").arg(spalten, zusatz),
+            QStringLiteral("INSERT INTO Neu SELECT * FROM %1").arg(tabelle), QStringLiteral("DROP TABLE %1").arg(tabelle),
+            QStringLiteral("ALTER TABLE Neu RENAME TO %1").arg(tabelle)};
+}
+
+// The table without its keys and one of its rows once more.
+QStringList zweimal(const QString& tabelle, const QString& spalten, const QString& zeile)
+{
+    return ohneSchlüssel(tabelle, spalten) + QStringList{QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE %2").arg(tabelle, zeile)};
+}
+
+const QString ArtikelSpalten =
+    QStringLiteral("arArtikelnr TEXT, arKurztext1 TEXT, arKurztext2 TEXT, arPreis REAL, ltLangtextnr INTEGER");
+const QString ZusatzSpalten = QStringLiteral(
+    "artikelnr TEXT, dxfText TEXT, entluefterCode TEXT, entluefterSortier INTEGER, Solaranlage BOOLEAN, TitelGruppe INTEGER");
+
+// The shipped schema unchanged, its statistics taken while the articles' tables held one row;
+// then up to 5000 articles.
+QStringList alteStatistik()
+{
+    const QString mehr = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) INSERT INTO %1 SELECT %2 || 'K' || i, %3 "
+        "FROM n, %4 LIMIT 5000 - (SELECT count(*) FROM %1)");
+    return {QStringLiteral("CREATE TABLE AlleArtikel AS SELECT * FROM ARTIKEL"),
+            QStringLiteral("CREATE TABLE AlleZusätze AS SELECT * FROM Artikel_Zusatz"),
+            QStringLiteral("DELETE FROM ARTIKEL WHERE rowid > 1"),
+            QStringLiteral("DELETE FROM Artikel_Zusatz WHERE rowid > 1"),
+            QStringLiteral("ANALYZE"),
+            QStringLiteral("DELETE FROM ARTIKEL"),
+            QStringLiteral("DELETE FROM Artikel_Zusatz"),
+            QStringLiteral("INSERT INTO ARTIKEL SELECT * FROM AlleArtikel"),
+            QStringLiteral("INSERT INTO Artikel_Zusatz SELECT * FROM AlleZusätze"),
+            mehr.arg(QStringLiteral("ARTIKEL"), QStringLiteral("arArtikelnr"),
+                     QStringLiteral("arKurztext1, arKurztext2, arPreis, ltLangtextnr"), QStringLiteral("AlleArtikel")),
+            mehr.arg(QStringLiteral("Artikel_Zusatz"), QStringLiteral("artikelnr"),
+                     QStringLiteral("dxfText, entluefterCode, entluefterSortier, Solaranlage, TitelGruppe"), QStringLiteral("AlleZusätze")),
+            QStringLiteral("DROP TABLE AlleArtikel"),
+            QStringLiteral("DROP TABLE AlleZusätze")};
+}
+
+const QString GefäßSpalten = QStringLiteral(
+    "[Art Nr] TEXT, [Art Gr Berechn Prg] INTEGER, [Inhalt in ltr] INTEGER, [Max, Betriebsdruck in bar] REAL, "
+    "[Max, Betriebstemperatur in °C] INTEGER, Vordruck REAL, [Durchmesser in mm] INTEGER, [Höhe in mm] INTEGER, "
+    "[MinderBreite in mm] INTEGER, [MinderHöhe in mm] INTEGER, Kälteanlage BOOLEAN, Solaranlage BOOLEAN, Umschreibung TEXT, "
+    "[Art Nr Kappenventil] TEXT, ArtNr2Kappenventil TEXT");
+
+// The vessel table with as many columns as SQLite allows, the extra ones filled.
+QStringList breiteGefäße()
+{
+    QStringList extra, werte;
+    for (int i = 1; i <= 1984; ++i) {
+        extra << QStringLiteral("x%1").arg(i);
+        werte << QString::number(i);
+    }
+    QStringList sql = ohneSchlüssel(QStringLiteral("[Grunddaten Gefäße]"),
+                                    GefäßSpalten + QStringLiteral(", ") + extra.join(QStringLiteral(" INTEGER, ")) +
+                                        QStringLiteral(" INTEGER"));
+    sql[1] = QStringLiteral("INSERT INTO Neu SELECT *, %1 FROM [Grunddaten Gefäße]").arg(werte.join(QStringLiteral(", ")));
+    return sql;
 }
 
 // Tables whose columns have long DEFAULT expressions, kb KB of schema text in all: each
@@ -575,6 +675,32 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
                                           MaxLangtextZeichen + 1, MaxLangtextZeichen);
     const QString überSqliteGrenze =
         FormatText(text(3354), {QStringLiteral("[arKurztext1]"), QStringLiteral("[ARTIKEL]"), artikel17791, 4000000});
+    // A value too large for SQLite to read, in a table's first row or in a table without rowid.
+    const QString ersteZeileÜberSqliteGrenze = FormatText(
+        text(3354), {QStringLiteral("[arKurztext1]"), QStringLiteral("[ARTIKEL]"), FormatText(text(3352), {QStringLiteral("40101")}), 4000000});
+    const QString ohneRowidÜberSqliteGrenze =
+        FormatText(text(3354), {QStringLiteral("[Firma]"), QStringLiteral("[GebieteService]"),
+                                FormatText(text(3353), {QStringLiteral("[GebietsNr]"), 0}), 4000000});
+    // What our schema does not take: a key twice.
+    const auto artikelZweimal = [](const char* tabelle, const char* spalte) {
+        return FormatText(text(3500), {QStringLiteral("26025"), QString::fromUtf8(tabelle), QString::fromUtf8(spalte)});
+    };
+    const auto schlüsselZweimal = [](const char* tabelle, const char* spalten, const char* werte) {
+        return FormatText(text(3501), {QString::fromUtf8(tabelle), QString::fromUtf8(spalten), QString::fromUtf8(werte)});
+    };
+    // A file taken in with every article, only our columns, and its articles found by number.
+    const QString kurztext26025 =
+        TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+            .wert(QStringLiteral("SELECT arKurztext1 FROM ARTIKEL WHERE arArtikelnr = '26025'"))
+            .toString();
+    const auto abgefragt = [&](int zeilen) {
+        return [&, zeilen](const Bericht& b) {
+            mitEigener(b);
+            EXPECT_EQ(b.zeilen, zeilen);
+            EXPECT_EQ(b.felder, 15);
+            EXPECT_EQ(b.kurztext, kurztext26025);
+        };
+    };
     const QString zuTief = anfang(3350);
     const QString gefäßeZuViele =
         FormatText(text(3355), {QStringLiteral("[Grunddaten Gefäße]"), VbVariant(MaxArtikeltabellenZeilen)});
@@ -613,6 +739,52 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
          eingelesenAbgewiesen(überSqliteGrenze)},
         {"Kurztext länger als SQLite liest", Vorgang::ArtikelStart, kurztext(4000001), alsEigene,
          startMitAusgelieferter(überSqliteGrenze)},
+        {"Kurztext länger als SQLite liest, in der ersten Zeile", Vorgang::Einlesen,
+         {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = printf('%.*c', 4000001, 'x') WHERE rowid = 1")}, {},
+         eingelesenAbgewiesen(ersteZeileÜberSqliteGrenze)},
+        {"Kurztext länger als SQLite liest, in der ersten Zeile", Vorgang::ArtikelStart,
+         {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = printf('%.*c', 4000001, 'x') WHERE rowid = 1")}, alsEigene,
+         startMitAusgelieferter(ersteZeileÜberSqliteGrenze)},
+        {"Wert länger als SQLite liest, in einer Tabelle ohne rowid", Vorgang::Einlesen,
+         ohneSchlüssel(QStringLiteral("GebieteService"),
+                       QStringLiteral("GebietsNr INTEGER NOT NULL PRIMARY KEY, Firma TEXT, Straße TEXT, PlzOrt TEXT, Telefon TEXT, Fax TEXT"),
+                       QStringLiteral(" WITHOUT ROWID"))
+             + QStringList{QStringLiteral("UPDATE GebieteService SET Firma = printf('%.*c', 4000001, 'x') WHERE GebietsNr = 0")},
+         {}, eingelesenAbgewiesen(ohneRowidÜberSqliteGrenze)},
+        // A key twice, which would multiply the rows of the pages' joins: refused with the key.
+        {"Artikelnummer zweimal in ARTIKEL", Vorgang::Einlesen,
+         zweimal(QStringLiteral("ARTIKEL"), ArtikelSpalten, QStringLiteral("arArtikelnr = '26025'")), {},
+         eingelesenAbgewiesen(artikelZweimal("[ARTIKEL]", "[arArtikelnr]"))},
+        {"Artikelnummer zweimal in ARTIKEL", Vorgang::ArtikelStart,
+         zweimal(QStringLiteral("ARTIKEL"), ArtikelSpalten, QStringLiteral("arArtikelnr = '26025'")), alsEigene,
+         startMitAusgelieferter(artikelZweimal("[ARTIKEL]", "[arArtikelnr]"))},
+        {"Artikelnummer zweimal in Artikel_Zusatz", Vorgang::Einlesen,
+         zweimal(QStringLiteral("Artikel_Zusatz"), ZusatzSpalten, QStringLiteral("artikelnr = '26025'")), {},
+         eingelesenAbgewiesen(artikelZweimal("[Artikel_Zusatz]", "[artikelnr]"))},
+        {"Langtextnummer zweimal", Vorgang::Einlesen,
+         zweimal(QStringLiteral("LANGTEXTE"), QStringLiteral("ltLangtextnr INTEGER, ltText TEXT"), QStringLiteral("ltLangtextnr = 1")),
+         {}, eingelesenAbgewiesen(schlüsselZweimal("[LANGTEXTE]", "[ltLangtextnr]", "1"))},
+        {"Maskennummer zweimal", Vorgang::Einlesen,
+         zweimal(QStringLiteral("EINFUEGETEXTE"), QStringLiteral("etEinfuegetextnr INTEGER, etText TEXT"),
+                 QStringLiteral("etEinfuegetextnr = 1")),
+         {}, eingelesenAbgewiesen(schlüsselZweimal("[EINFUEGETEXTE]", "[etEinfuegetextnr]", "1"))},
+        {"Maßzeile eines Artikels zweimal zu einer Maske", Vorgang::Einlesen,
+         zweimal(QStringLiteral("DIMENSIONSTEXTE"), QStringLiteral("arArtikelnr TEXT, ltLangtextnr INTEGER, diTextzeile TEXT"),
+                 QStringLiteral("arArtikelnr = '40101'")),
+         {}, eingelesenAbgewiesen(schlüsselZweimal("[DIMENSIONSTEXTE]", "[arArtikelnr], [ltLangtextnr]", "40101, 1"))},
+        // What only changes how the file's own queries run or what they return: the pages' queries
+        // run on the copy, with every row, only our columns and our collation.
+        {"Statistik aus der Zeit einer Zeile", Vorgang::ArtikelAbfragen, alteStatistik(), alsEigene, abgefragt(5000)},
+        {"1999 Spalten in der Gefäßtabelle", Vorgang::ArtikelAbfragen, breiteGefäße(), alsEigene, abgefragt(427)},
+        {"lange Texte in einer Spalte mehr", Vorgang::ArtikelAbfragen,
+         {QStringLiteral("ALTER TABLE [Grunddaten Gefäße] ADD COLUMN Notiz TEXT"),
+          QStringLiteral("UPDATE [Grunddaten Gefäße] SET Notiz = printf('%.*c', 300000, 'n') WHERE rowid <= 15")},
+         alsEigene, abgefragt(427)},
+        {"unbekannte Sortierfolge der Artikelnummer", Vorgang::ArtikelAbfragen,
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'arArtikelnr TEXT COLLATE NOCASE', "
+                         "'arArtikelnr TEXT COLLATE kelvorx') WHERE name = 'ARTIKEL'")},
+         alsEigene, abgefragt(427)},
         // Sound, but beyond what the program reads: said so, and at start left to the user.
         {"tiefe Ausdrücke", Vorgang::Einlesen, TiefeAusdrücke, {}, eingelesenAbgewiesen(zuTief)},
         {"tiefe Ausdrücke", Vorgang::ArtikelStart, TiefeAusdrücke, alsEigene, startOhneEigene(3253, zuTief)},
@@ -764,12 +936,13 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
     QMap<Vorgang, qint64> grundarbeit;
     {
         TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
-        for (Vorgang v : {Vorgang::Einlesen, Vorgang::ArtikelStart, Vorgang::ProjektStart, Vorgang::Wiederherstellen}) {
+        for (Vorgang v : {Vorgang::Einlesen, Vorgang::ArtikelStart, Vorgang::ArtikelAbfragen, Vorgang::ProjektStart,
+                          Vorgang::Wiederherstellen}) {
             if (std::none_of(std::begin(fälle), std::end(fälle), [&](const Fall& f) {
                     return f.alsNobody == alsNobody && f.vorgang == v;
                 }))
                 continue;
-            if (v == Vorgang::ArtikelStart) {
+            if (v == Vorgang::ArtikelStart || v == Vorgang::ArtikelAbfragen) {
                 ASSERT_TRUE(QFile::copy(neu.pfad(), eigene));
             }
             ASSERT_FALSE(DbVerbindung::IstOffen(db));

@@ -1,5 +1,7 @@
 #include "support/ArtikelFixture.h"
 
+#include "data/DbVerbindung.h"
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -60,6 +62,8 @@ bool ArtikelFixture::Ändern(const QString& pfad, const QString& sql)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("artikelfixture_aendern"));
+    // A copy the program took in before the change is not what the test means to read.
+    DbVerbindung::SetzeÜbernahme(pfad, nullptr);
     return ok;
 }
 

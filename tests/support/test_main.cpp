@@ -1,7 +1,17 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "data/DbVerbindung.h"
 #include "support/TestUmgebung.h"
+
+namespace {
+
+// Each test ends as a run of the program does: the article data it took in go with it.
+class ÜbernahmenEnden : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { DbVerbindung::ÜbernahmenBeenden(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -10,5 +20,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestUmgebung);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ÜbernahmenEnden);
     return RUN_ALL_TESTS();
 }
