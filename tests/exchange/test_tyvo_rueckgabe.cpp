@@ -481,6 +481,57 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
     }
 }
 
+// The start read the exchange file; before the answer, its name is made to lead to another
+// exchange file of the user's (through his own link). The answer reads and writes only the file
+// the start read: it fails as any answer that cannot load, and the other file stays.
+TEST_F(TyvoRueckgabe, EineAndereDateiUnterDemNamenBekommtKeineAntwort)
+{
+    const QString andere = dir.filePath(QStringLiteral("andere.xml"));
+    {
+        QFile f(andere);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Vorlage("gueltig.xml"));
+    }
+    Lesen(1);
+    ASSERT_TRUE(QFile::rename(zustand().TyvoDatei, dir.filePath(QStringLiteral("gelesen.xml"))));
+    ASSERT_TRUE(QFile::link(andere, zustand().TyvoDatei));
+    meldungen.leeren();
+    Erfolg();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text, Speicherfehler);
+    QFile f(andere);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Vorlage("gueltig.xml"));
+}
+
+// Another account's link as the exchange file is refused at the read, naming the link and its
+// owner; the file it names is not read, nor answered.
+TEST_F(TyvoRueckgabe, FremderLinkAlsAustauschdateiWirdNichtGelesen)
+{
+    QTemporaryDir geteilt;
+    ASSERT_TRUE(geteilt.isValid());
+    const QString gültig = dir.filePath(QStringLiteral("gueltig.xml"));
+    {
+        QFile f(gültig);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Vorlage("gueltig.xml"));
+    }
+    zustand().TyvoDatei = geteilt.filePath(QStringLiteral("austausch.xml"));
+    QString grund;
+    if (!FremderLinkImGeteiltenOrdner(geteilt.path(), QStringLiteral("austausch.xml"), gültig, &grund))
+        GTEST_SKIP() << grund.toStdString();
+    TYVO_XML_Schnittstelle s;
+    QString id;
+    QString fehler;
+    EXPECT_FALSE(s.LesenAlleXMLDatenVonTyvo(1, id, fehler));
+    EXPECT_TRUE(fehler.contains(FormatText(LadeText(3408), {QDir::toNativeSeparators(zustand().TyvoDatei),
+                                                            QStringLiteral("nobody")})))
+        << fehler.toStdString();
+    QFile f(gültig);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Vorlage("gueltig.xml"));
+}
+
 // Another account keeps swapping the exchange file in a shared folder without the sticky bit
 // between a link to a valid exchange file of the user's and a link to the user's project
 // database, while host starts read it and answer. Its links are never followed: the database
