@@ -123,6 +123,21 @@ protected:
         TYVO_XML_Schnittstelle s;
         s.RückgabeInXML_AuswahlErfolgreich(zustand().TyvoModus, *heiz);
     }
+    // A valid exchange file of the user's beside the exchange file, as the host wrote it.
+    QString GültigeDatei(const QString& name) const
+    {
+        const QString pfad = dir.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Vorlage("gueltig.xml"));
+        return pfad;
+    }
+    // It still holds what the host wrote.
+    static bool UnverändertGültig(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == Vorlage("gueltig.xml");
+    }
     // Every basket line as "title: count x article kind T title group P price".
     QStringList Körbe() const
     {
@@ -445,11 +460,7 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
     fälle << GehalteneZiele::Ziel{QStringLiteral("eine andere Austauschdatei über einen Link"), andere, andere, {}};
     for (const GehalteneZiele::Ziel& z : fälle) {
         SCOPED_TRACE(z.name.toStdString());
-        {
-            QFile f(andere);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(Vorlage("gueltig.xml"));
-        }
+        GültigeDatei(QStringLiteral("andere.xml"));
         Lesen(1);
         const QByteArray gelesen = Datei();
         // The user's link or hard link under the exchange file's name; the other file by a new link.
@@ -469,7 +480,7 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
         EXPECT_EQ(meldungen.boxen[0].werte.value(1),
                   FormatText(LadeText(3409), {QDir::toNativeSeparators(zustand().TyvoDatei)}));
         if (z.datenbank == andere) {
-            EXPECT_EQ(Datei(), Vorlage("gueltig.xml"));
+            EXPECT_TRUE(UnverändertGültig(andere));
         } else {
             EXPECT_TRUE(ziele.Unversehrt(z));
             // The hard link goes back to its place beside the database for the next case.
@@ -486,12 +497,7 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
 // the start read: it fails as any answer that cannot load, and the other file stays.
 TEST_F(TyvoRueckgabe, EineAndereDateiUnterDemNamenBekommtKeineAntwort)
 {
-    const QString andere = dir.filePath(QStringLiteral("andere.xml"));
-    {
-        QFile f(andere);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Vorlage("gueltig.xml"));
-    }
+    const QString andere = GültigeDatei(QStringLiteral("andere.xml"));
     Lesen(1);
     ASSERT_TRUE(QFile::rename(zustand().TyvoDatei, dir.filePath(QStringLiteral("gelesen.xml"))));
     ASSERT_TRUE(QFile::link(andere, zustand().TyvoDatei));
@@ -499,9 +505,7 @@ TEST_F(TyvoRueckgabe, EineAndereDateiUnterDemNamenBekommtKeineAntwort)
     Erfolg();
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].text, Speicherfehler);
-    QFile f(andere);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), Vorlage("gueltig.xml"));
+    EXPECT_TRUE(UnverändertGültig(andere));
 }
 
 // Another account's link as the exchange file is refused at the read, naming the link and its
@@ -510,12 +514,7 @@ TEST_F(TyvoRueckgabe, FremderLinkAlsAustauschdateiWirdNichtGelesen)
 {
     QTemporaryDir geteilt;
     ASSERT_TRUE(geteilt.isValid());
-    const QString gültig = dir.filePath(QStringLiteral("gueltig.xml"));
-    {
-        QFile f(gültig);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Vorlage("gueltig.xml"));
-    }
+    const QString gültig = GültigeDatei(QStringLiteral("gueltig.xml"));
     zustand().TyvoDatei = geteilt.filePath(QStringLiteral("austausch.xml"));
     QString grund;
     if (!FremderLinkImGeteiltenOrdner(geteilt.path(), QStringLiteral("austausch.xml"), gültig, &grund))
@@ -527,9 +526,7 @@ TEST_F(TyvoRueckgabe, FremderLinkAlsAustauschdateiWirdNichtGelesen)
     EXPECT_TRUE(fehler.contains(FormatText(LadeText(3408), {QDir::toNativeSeparators(zustand().TyvoDatei),
                                                             QStringLiteral("nobody")})))
         << fehler.toStdString();
-    QFile f(gültig);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), Vorlage("gueltig.xml"));
+    EXPECT_TRUE(UnverändertGültig(gültig));
 }
 
 // Another account keeps swapping the exchange file in a shared folder without the sticky bit
@@ -543,12 +540,7 @@ TEST_F(TyvoRueckgabe, FremderWechselDerAustauschdateiLaesstDieDatenbankGanz)
     const GehalteneZiele::Ziel& datenbank = ziele.ziele().first();
     QTemporaryDir geteilt;
     ASSERT_TRUE(geteilt.isValid());
-    const QString gültig = dir.filePath(QStringLiteral("gueltig.xml"));
-    {
-        QFile f(gültig);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Vorlage("gueltig.xml"));
-    }
+    const QString gültig = GültigeDatei(QStringLiteral("gueltig.xml"));
     zustand().TyvoDatei = geteilt.filePath(QStringLiteral("austausch.xml"));
     const FremderWechsler wechsler(geteilt.path(), QStringLiteral("austausch.xml"), {gültig, datenbank.datenbank});
     if (!wechsler.bereit())
@@ -575,9 +567,7 @@ TEST_F(TyvoRueckgabe, FremderWechselDerAustauschdateiLaesstDieDatenbankGanz)
         }
     }
     EXPECT_TRUE(ziele.Unversehrt(datenbank));
-    QFile f(gültig);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), Vorlage("gueltig.xml"));
+    EXPECT_TRUE(UnverändertGültig(gültig));
     RecordProperty("gelesen", gelesen);
 }
 
