@@ -465,8 +465,9 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
         const QByteArray gelesen = Datei();
         // The user's link or hard link under the exchange file's name; the other file by a new link.
         const QString name = z.pfad == andere ? dir.filePath(QStringLiteral("link.xml")) : z.pfad;
-        if (z.pfad == andere)
+        if (z.pfad == andere) {
             ASSERT_TRUE(QFile::link(andere, name));
+        }
         const QString zurück = dir.filePath(QStringLiteral("gelesen.xml"));
         Dateischreiber::VorDemAbschluss = [&] {
             ::rename(QFile::encodeName(zustand().TyvoDatei).constData(), QFile::encodeName(zurück).constData());
