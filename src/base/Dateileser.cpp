@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
 
 #include <cerrno>
@@ -46,9 +47,21 @@ private:
 };
 
 // Opens a regular file for reading without blocking on a pipe or device; -1 with *art set otherwise.
-int öffneRegulär(const QString& pfad, struct stat& st, Fremdlesen& art, QString* grund)
+// zumSchreiben: only through the links the writer follows, and the last one resolved here.
+int öffneRegulär(const QString& pfad, struct stat& st, Fremdlesen& art, QString* grund, bool zumSchreiben = false)
 {
-    Deskriptor d(::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    QByteArray name = QFile::encodeName(pfad);
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    if (zumSchreiben) {
+        if (QString warum; !FolgeLinksZumSchreiben(name, &warum)) {
+            art = Fremdlesen::NichtGeöffnet;
+            if (grund)
+                *grund = warum;
+            return -1;
+        }
+        flags |= O_NOFOLLOW;
+    }
+    Deskriptor d(::open(name.constData(), flags));
     if (d.fd() < 0 || ::fstat(d.fd(), &st) != 0) {
         art = systemfehler(Fremdlesen::NichtGeöffnet, grund);
         return -1;
@@ -81,14 +94,17 @@ Fremdlesen ÖffneFremdeDatei(const QString& pfad, QFile& datei, QString* grund)
     return Fremdlesen::Gelesen;
 }
 
-Fremdlesen LeseFremdeDatei(const QString& pfad, qint64 höchstens, QByteArray& inhalt, QString* grund)
+Fremdlesen LeseFremdeDatei(const QString& pfad, qint64 höchstens, QByteArray& inhalt, QString* grund,
+                           Dateikennung* zumSchreiben)
 {
     inhalt.clear();
     struct stat st {};
     Fremdlesen art = Fremdlesen::Gelesen;
-    const Deskriptor d(öffneRegulär(pfad, st, art, grund));
+    const Deskriptor d(öffneRegulär(pfad, st, art, grund, zumSchreiben != nullptr));
     if (d.fd() < 0)
         return art;
+    if (zumSchreiben)
+        *zumSchreiben = {quint64(st.st_dev), quint64(st.st_ino)};
     if (st.st_size > höchstens)
         return abgewiesen(Fremdlesen::ZuGroß, grund, 2967, {VbVariant(höchstens / (1024 * 1024))});
     // The file may grow while it is read: never more than the limit.

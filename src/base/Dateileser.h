@@ -2,14 +2,27 @@
 #include <QByteArray>
 #include <QString>
 
+#include <compare>
+
 class QFile;
 
 enum class Fremdlesen { Gelesen, NichtGeöffnet, KeineDatei, ZuGroß, Lesefehler };
 
+// What names a file on the system: its device and inode. Not gültig when unknown.
+struct Dateikennung {
+    quint64 gerät = 0;
+    quint64 knoten = 0;
+    bool gültig() const { return knoten != 0; }
+    bool operator==(const Dateikennung&) const = default;
+};
+
 // Reads a file that comes from outside the program whole: only a regular file, opened without
 // blocking (a pipe or device never holds the program up), and at most höchstens bytes. On
 // failure inhalt is empty, the file untouched and *grund (when given) says why.
-Fremdlesen LeseFremdeDatei(const QString& pfad, qint64 höchstens, QByteArray& inhalt, QString* grund = nullptr);
+// A file the program will write back into (zumSchreiben given) is reached only through the links
+// the checked writer follows (none of another account's); *zumSchreiben then names the file read.
+Fremdlesen LeseFremdeDatei(const QString& pfad, qint64 höchstens, QByteArray& inhalt, QString* grund = nullptr,
+                           Dateikennung* zumSchreiben = nullptr);
 // Opens a file from outside for reading as a stream: only a regular file, opened without
 // blocking, then read as usual. On failure datei stays closed and *grund (when given) says why.
 Fremdlesen ÖffneFremdeDatei(const QString& pfad, QFile& datei, QString* grund = nullptr);

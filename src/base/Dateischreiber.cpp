@@ -7,6 +7,8 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
+#include "base/Eigendateien.h"
+#include "base/GehalteneDateien.h"
 #include "base/Programmzustand.h"
 
 #include <algorithm>
@@ -44,7 +46,8 @@ constexpr int TextNichtBestätigt = 2962;
 constexpr int TextSchreibgeschützt = 2963;
 constexpr int TextNameNichtWiedergebbar = 2964;
 constexpr int TextOrdnerAmZiel = 2965;
-constexpr int TextFremderLink = 2990;
+constexpr int TextFremderLink = 3408;
+constexpr int TextNichtMehrGelesen = 3409;
 constexpr int TextAltNichtZurück = 2991;
 constexpr int TextBesitzBleibtNicht = 3206;
 constexpr int TextNichtMehrGehalten = 3326;
@@ -78,34 +81,46 @@ uid_t dateinutzer()
     return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the current one
 }
 
-// The system's protected-symlinks rule: in a sticky folder that everyone may write (/tmp) a
-// link is followed only when it belongs to the user or to the folder's owner. The writer
-// resolves links itself, so the system never applies the rule for it.
+// The system's protected-symlinks rule, applied in every folder: a link is followed only when it
+// belongs to the user or to the folder's owner. The writer resolves links itself, so the system
+// never applies the rule for it.
 bool darfLinkFolgen(const QByteArray& link, const struct stat& st)
 {
     struct stat ordner {};
     if (::stat(ordnerVon(link).constData(), &ordner) != 0)
         return true;  // the open that follows fails on its own
-    if ((ordner.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
-        return true;
     return st.st_uid == dateinutzer() || st.st_uid == ordner.st_uid;
 }
 
 enum class Auflösung { Gut, Fehler, FremderLink };
 
 // Follows the symbolic links at the end of pfad to the file they name, which need not exist.
-Auflösung löseLinksAuf(QByteArray& pfad)
+// Each link is opened itself, so that its owner and its target are those of one link, whoever
+// swaps the name meanwhile. A link that may not be followed is left in pfad, its owner in *besitzer.
+Auflösung löseLinksAuf(QByteArray& pfad, uid_t* besitzer)
 {
     for (int i = 0; i < MaxLinks; ++i) {
-        struct stat st {};
-        if (::lstat(pfad.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        const int fd = ::open(pfad.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
             return Auflösung::Gut;  // a missing file is created; other errors show when it is opened
-        if (!darfLinkFolgen(pfad, st))
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISLNK(st.st_mode)) {
+            ::close(fd);
+            return Auflösung::Gut;
+        }
+        if (!darfLinkFolgen(pfad, st)) {
+            ::close(fd);
+            *besitzer = st.st_uid;
             return Auflösung::FremderLink;
+        }
         char ziel[PATH_MAX];
-        const ssize_t n = ::readlink(pfad.constData(), ziel, sizeof ziel);
-        if (n < 0)
+        const ssize_t n = ::readlinkat(fd, "", ziel, sizeof ziel);
+        const int nummer = errno;
+        ::close(fd);
+        if (n < 0) {
+            errno = nummer;
             return Auflösung::Fehler;
+        }
         if (size_t(n) == sizeof ziel) {
             errno = ENAMETOOLONG;
             return Auflösung::Fehler;
@@ -157,7 +172,59 @@ bool darf(uid_t nutzer, uid_t besitzer, gid_t gruppe, mode_t modus, mode_t recht
     return (bits & recht) == recht;
 }
 
+QString nativ(const QByteArray& pfad)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(pfad));
+}
+
+// Why pfad (links resolved) may not be written: a file an open connection of the program holds,
+// or, for an output, a file the program keeps for itself. Empty when neither.
+QString geschützt(const QByteArray& pfad, Schreibziel art)
+{
+    using GehalteneDateien::Art;
+    if (const std::optional<GehalteneDateien::Befund> b = GehalteneDateien::Gehalten(pfad)) {
+        const int id = b->art == Art::Projektdatenbank   ? 3400
+                       : b->art == Art::Artikeldatenbank ? 3401
+                                                         : 3402;
+        return FormatText(text(b->begleitdatei ? id + 3 : id), {nativ(pfad)});
+    }
+    if (art == Schreibziel::Ausgabe) {
+        switch (Eigendateien::Gehört(QFile::decodeName(pfad))) {
+        case Eigendateien::Eigen::Nein: break;
+        case Eigendateien::Eigen::Datei: return FormatText(text(3406), {nativ(pfad)});
+        case Eigendateien::Eigen::ImOrdner: return FormatText(text(3407), {nativ(pfad)});
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+bool FolgeLinksZumSchreiben(QByteArray& pfad, QString* grund)
+{
+    uid_t besitzer = 0;
+    switch (löseLinksAuf(pfad, &besitzer)) {
+    case Auflösung::Gut: return true;
+    case Auflösung::Fehler:
+        if (grund)
+            *grund = QStringLiteral("readlink: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    case Auflösung::FremderLink:
+        if (grund)
+            *grund = FormatText(text(TextFremderLink), {nativ(pfad), benutzername(besitzer)});
+        return false;
+    }
+    return false;
+}
+
+QString Dateischreiber::Schutzgrund(const QString& ziel)
+{
+    QByteArray pfad = QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath()));
+    QString grund;
+    if (!FolgeLinksZumSchreiben(pfad, &grund))
+        return grund;
+    return geschützt(pfad, Schreibziel::Ausgabe);
+}
 
 const QString& Dateischreiber::Tempmuster()
 {
@@ -165,7 +232,10 @@ const QString& Dateischreiber::Tempmuster()
     return muster;
 }
 
-Dateischreiber::Dateischreiber(QString ziel) : m_ziel(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath())) {}
+Dateischreiber::Dateischreiber(QString ziel, Schreibziel art)
+    : m_ziel(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath())), m_art(art)
+{
+}
 
 Dateischreiber::~Dateischreiber()
 {
@@ -201,8 +271,8 @@ void Dateischreiber::schließeFd()
 
 // The target as the system names it, and whether this user may replace it: refused as writing
 // into it would be, and for everyone when it allows writing to nobody (root would pass the
-// system's check).
-bool Dateischreiber::prüfeZiel()
+// system's check). A replacement (ersatz) is the program putting its own file in place.
+bool Dateischreiber::prüfeZiel(bool ersatz)
 {
     m_fehler.clear();
     m_temp.clear();
@@ -211,13 +281,16 @@ bool Dateischreiber::prüfeZiel()
     if (m_ziel.contains(QChar::ReplacementCharacter))
         return scheitern(text(TextNameNichtWiedergebbar));
     m_pfad = QFile::encodeName(m_ziel);
-    switch (löseLinksAuf(m_pfad)) {
-    case Auflösung::Gut: break;
-    case Auflösung::Fehler: return scheitern("readlink", errno);
-    case Auflösung::FremderLink: return scheitern(text(TextFremderLink));
+    if (QString grund; !FolgeLinksZumSchreiben(m_pfad, &grund))
+        return scheitern(grund);
+    if (!ersatz) {
+        if (const QString grund = geschützt(m_pfad, m_art); !grund.isEmpty())
+            return scheitern(grund);
     }
     struct stat alt {};
     m_altVorhanden = ::stat(m_pfad.constData(), &alt) == 0;
+    if (m_erwarteteDatei.gültig() && !nenntErwarteteDatei(alt))
+        return false;
     if (!m_altVorhanden)
         return true;
     if (S_ISDIR(alt.st_mode))
@@ -234,6 +307,14 @@ bool Dateischreiber::prüfeZiel()
         return scheitern("access", errno);
     }
     return true;
+}
+
+// The target names the file expected (st: its stat, or zeroes when it is missing).
+bool Dateischreiber::nenntErwarteteDatei(const struct stat& st)
+{
+    if (Dateikennung{quint64(st.st_dev), quint64(st.st_ino)} == m_erwarteteDatei && S_ISREG(st.st_mode))
+        return true;
+    return scheitern(FormatText(text(TextNichtMehrGelesen), {QDir::toNativeSeparators(m_ziel)}));
 }
 
 // The new file takes the owner, group and mode of the one it replaces. Only root gives a file
@@ -283,6 +364,7 @@ void Dateischreiber::entferneReste() const
 bool Dateischreiber::öffnen()
 {
     m_fertig = false;
+    m_geschrieben = {};
     m_amPlatz = false;
     if (!prüfeZiel())
         return false;
@@ -294,6 +376,8 @@ bool Dateischreiber::öffnen()
         if (fd >= 0) {
             m_fd = fd;
             m_temp = name;
+            if (struct stat st {}; ::fstat(fd, &st) == 0)
+                m_geschrieben = {quint64(st.st_dev), quint64(st.st_ino)};
             if (!nimmModus(fd)) {
                 verwerfen();
                 return false;
@@ -321,6 +405,11 @@ bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
         dateiaufrufe().schließen(fd);
         return scheitern("open", ordnerfehler);
     }
+    if (m_erwarteteDatei.gültig() && !nenntErwarteteDatei(st)) {
+        dateiaufrufe().schließen(fd);
+        return false;
+    }
+    m_geschrieben = {quint64(st.st_dev), quint64(st.st_ino)};
     m_alt.clear();
     // Both the old content and the new data are held: each at its size, not more.
     m_alt.reserve(qsizetype(st.st_size));
@@ -434,6 +523,14 @@ bool Dateischreiber::abschließen()
         ok = scheitern("close", errno);
     m_fd = -1;
     QIODevice::close();
+    if (ok && VorDemAbschluss)
+        VorDemAbschluss();
+    if (ok && m_erwarteteDatei.gültig()) {
+        // The name must still lead to the file expected; a link put in its place is not the file.
+        struct stat st {};
+        ::lstat(m_pfad.constData(), &st);
+        ok = nenntErwarteteDatei(st);
+    }
     if (ok && dateiaufrufe().umbenennen(m_temp.constData(), m_pfad.constData()) != 0)
         ok = scheitern("rename", errno);
     if (!ok) {
@@ -446,6 +543,7 @@ bool Dateischreiber::abschließen()
 }
 
 std::function<void()> Dateischreiber::VorDemUmbenennen;
+std::function<void()> Dateischreiber::VorDemAbschluss;
 
 // The target still names the file held at gehalten, and that file has no other name.
 bool Dateischreiber::nenntGehalteneDatei(int gehalten)
@@ -466,7 +564,7 @@ bool Dateischreiber::nenntGehalteneDatei(int gehalten)
 bool Dateischreiber::übernehmen(const QString& fertig, int gehalten)
 {
     m_fertig = true;  // fertig belongs to the caller
-    if (!prüfeZiel())
+    if (!prüfeZiel(true))
         return false;
     const QByteArray neu = QFile::encodeName(fertig);
     const int fd = dateiaufrufe().öffnen(neu.constData(), O_RDONLY | O_CLOEXEC, 0);
@@ -517,9 +615,9 @@ void Dateischreiber::verwerfen()
     m_fertig = true;
 }
 
-bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler)
+bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler, Schreibziel art)
 {
-    Dateischreiber datei(ziel);
+    Dateischreiber datei(ziel, art);
     const bool ok = datei.öffnen() && datei.write(inhalt) == inhalt.size() && datei.abschließen();
     if (!ok) {
         datei.verwerfen();
@@ -529,7 +627,7 @@ bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehle
     return ok;
 }
 
-bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, bool* beimLesen)
+bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, bool* beimLesen, Schreibziel art)
 {
     if (beimLesen)
         *beimLesen = false;
@@ -546,7 +644,7 @@ bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, b
     QFile ein;
     if (QString grund; ÖffneFremdeDatei(quelle, ein, &grund) != Fremdlesen::Gelesen)
         return lesefehler(grund);
-    Dateischreiber aus(ziel);
+    Dateischreiber aus(ziel, art);
     if (!aus.öffnen())
         return scheitert(aus.fehler());
     char puffer[64 * 1024];

@@ -5,6 +5,8 @@
 #include <functional>
 #include <sys/types.h>
 
+#include "base/Dateileser.h"
+
 // The system calls the checked writer makes. Tests replace single calls to make them fail
 // (EIO, ENOSPC) at each step; a default-constructed set calls the system.
 struct Dateiaufrufe {
@@ -20,11 +22,22 @@ struct Dateiaufrufe {
 // The calls in use; tests assign to single members and put the set back afterwards.
 Dateiaufrufe& dateiaufrufe();
 
+// What a target is to the program: a file for the user (every output), or one of the files the
+// program keeps for itself (its marks, its copies), which only the program's own work writes.
+enum class Schreibziel { Ausgabe, Eigenablage };
+
+// Follows the symbolic links at the end of pfad to the file they name, which need not exist. A
+// link is followed only when it belongs to this user or to the owner of the folder it lies in
+// (the system's protected-symlinks rule, in every folder); owner and target are read from the
+// same link. False with the reason otherwise.
+bool FolgeLinksZumSchreiben(QByteArray& pfad, QString* grund);
+
 // Writes a file completely or not at all, keeping what the file it replaces promises.
-// The target is resolved once through symbolic links (a dangling link gets the file it names);
-// in a sticky folder everyone may write, a link is followed only when it belongs to the user or
-// to the folder's owner, as the system's protected-symlinks rule has it. An existing target this
-// user may not write, or that allows writing to nobody, is refused before anything is written.
+// The target is resolved once through symbolic links (a dangling link gets the file it names) by
+// FolgeLinksZumSchreiben. Refused before anything is written: a target that then is a file an
+// open connection of this program holds (a database or its companions, under whatever name), a
+// file the program keeps for itself (for an Ausgabe), an existing target this user may not
+// write or that allows writing to nobody.
 // The data go into a temporary file beside the real file ("<name>.kelvor-XXXXXX.tmp"); every
 // write is checked, the file takes the old one's owner, group and permission bits (where the
 // system refuses owner or group, the old owner and group must keep their access through the
@@ -39,7 +52,7 @@ Dateiaufrufe& dateiaufrufe();
 // bytes (it holds the replacement character) is refused.
 class Dateischreiber : public QIODevice {
 public:
-    explicit Dateischreiber(QString ziel);
+    explicit Dateischreiber(QString ziel, Schreibziel art = Schreibziel::Ausgabe);
     ~Dateischreiber() override;
 
     // Checks the target, creates the temporary file and opens the device for writing; temporary
@@ -50,7 +63,8 @@ public:
     bool abschließen();
     // Puts fertig, a complete file another writer made in the target's folder (a database copy),
     // in the target's place by the same rules: target checked, old mode, synced, renamed, folder
-    // synced. On failure fertig stays for the caller to remove. gehalten, when given, is a
+    // synced; the program replaces its own files so, and the rule on held and own files does not
+    // apply. On failure fertig stays for the caller to remove. gehalten, when given, is a
     // descriptor of the file the caller holds at the target (a database held alone): right before
     // the rename the target must still name that file, and the file must have no second name,
     // which the rename would leave on the old file; else nothing is replaced.
@@ -60,6 +74,16 @@ public:
     // The size of the data to come, when the writer knows it before öffnen(): data written in
     // place are held at that size, not more.
     void erwarteGröße(qint64 bytes) { m_erwartet = bytes; }
+    // The file the target must name (a file read to be answered): checked at öffnen() and again
+    // right before the rename; another file there is refused and stays as it is.
+    void erwarteDatei(const Dateikennung& datei) { m_erwarteteDatei = datei; }
+
+    // Why the rules on links, held and own files refuse ziel as the target of an output; empty
+    // when they do not (the dialog that asks for a target checks it before it asks more).
+    static QString Schutzgrund(const QString& ziel);
+
+    // The file that took the target's place, once abschließen() succeeded.
+    const Dateikennung& geschrieben() const { return m_geschrieben; }
 
     // The target as given (the name the user knows) and the temporary file.
     const QString& ziel() const { return m_ziel; }
@@ -71,6 +95,9 @@ public:
     // Tests: called in übernehmen() right before the target is checked a last time and renamed
     // over (where a slow disk makes the rename wait).
     static std::function<void()> VorDemUmbenennen;
+    // Tests: called in abschließen() right before the target is checked a last time and renamed
+    // over.
+    static std::function<void()> VorDemAbschluss;
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -79,7 +106,8 @@ protected:
 private:
     bool scheitern(const char* schritt, int fehlernummer);
     bool scheitern(const QString& grund);
-    bool prüfeZiel();
+    bool prüfeZiel(bool ersatz = false);
+    bool nenntErwarteteDatei(const struct stat& st);
     bool nenntGehalteneDatei(int gehalten);
     bool nimmModus(int fd);
     void synchronisiereOrdner();
@@ -90,6 +118,9 @@ private:
     bool schließeAmPlatz();
 
     QString m_ziel;
+    Schreibziel m_art = Schreibziel::Ausgabe;
+    Dateikennung m_erwarteteDatei;
+    Dateikennung m_geschrieben;
     QByteArray m_pfad;  // the real file, links resolved
     QByteArray m_temp;
     QString m_fehler;
@@ -107,7 +138,9 @@ private:
 };
 
 // Writes inhalt to ziel through a Dateischreiber; on failure *fehler (when given) holds the reason.
-bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler = nullptr);
+bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler = nullptr,
+                   Schreibziel art = Schreibziel::Ausgabe);
 // Copies the file quelle to ziel through a Dateischreiber; on failure *fehler holds the reason and
 // *beimLesen (when given) whether it was quelle that could not be read.
-bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler = nullptr, bool* beimLesen = nullptr);
+bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler = nullptr, bool* beimLesen = nullptr,
+                  Schreibziel art = Schreibziel::Ausgabe);

@@ -1,6 +1,8 @@
 #include "base/Eigendateien.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cctype>
 #include <cerrno>
@@ -76,7 +78,7 @@ bool Markieren(const QString& marke, const QString& ziel, const QByteArray& zusa
             *grund = QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM));
         return false;
     }
-    return SchreibeDatei(marke, kopf() + *id + '\n' + zusatz + '\n', grund);
+    return SchreibeDatei(marke, kopf() + *id + '\n' + zusatz + '\n', grund, Schreibziel::Eigenablage);
 }
 
 std::optional<QByteArray> Markiert(const QString& marke, const QString& ziel)
@@ -155,6 +157,19 @@ qint64 Freiwerdend(const QStringList& dateien)
             summe += qint64(st.st_blocks) * 512;
     }
     return summe;
+}
+
+QString MarkeVon(const QString& datei)
+{
+    return datei + QStringLiteral(".marke");
+}
+
+Eigen Gehört(const QString& pfad)
+{
+    if (IstMarke(pfad) || Markiert(MarkeVon(pfad), pfad))
+        return Eigen::Datei;
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    return Markiert(QDir(ordner).filePath(Ordnermarkenname), ordner) ? Eigen::ImOrdner : Eigen::Nein;
 }
 
 }  // namespace Eigendateien

@@ -25,4 +25,12 @@ QStringList Geöffnet(const QStringList& dateien);
 // The bytes that deleting the files would free: the blocks of those that have no other link.
 qint64 Freiwerdend(const QStringList& dateien);
 
+// Where a mark lies: beside the file it marks, or inside the folder it marks.
+QString MarkeVon(const QString& datei);
+inline const QString Ordnermarkenname = QStringLiteral("kelvor.marke");
+// What pfad (no link) is to the program: a mark of its own, a file that carries its mark, a
+// file in a folder that carries its mark, or none of these.
+enum class Eigen { Nein, Datei, ImOrdner };
+Eigen Gehört(const QString& pfad);
+
 }  // namespace Eigendateien

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Dateileser.h"
 #include "base/TyvoDaten.h"
 
 class GlobDatenHeizung;
@@ -57,6 +58,8 @@ struct Programmzustand {
     // Host mode and run control.
     int TyvoModus = 0;
     QString TyvoDatei;
+    // The exchange file the host start read: every answer goes into that file only.
+    Dateikennung TyvoDateikennung;
     bool TyvoVorgabenPrüfen = false;
     // The exchange record; the highest heat-generator position read and the number read (<= 6).
     TyvoAustauschdaten TyvoDaten;

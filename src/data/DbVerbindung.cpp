@@ -5,6 +5,7 @@
 #include "data/Kennwort.h"
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
+#include "base/GehalteneDateien.h"
 #include "base/Programmzustand.h"
 
 #include <QCoreApplication>
@@ -667,6 +668,30 @@ bool DbVerbindung::Schreibbar(QString* grund) const
     return ok;
 }
 
+namespace {
+
+// What the file at pfad is to an open connection: its database, or one of its companions by name.
+std::optional<GehalteneDateien::Befund> gehalteneDatei(const QByteArray& pfad)
+{
+    using GehalteneDateien::Art;
+    const auto befund = [](const std::shared_ptr<DbVerbindung>& v, bool begleitdatei) {
+        const Art art = v == DbVerbindung::Geöffnet(zustand().Projekt_Data_Source)   ? Art::Projektdatenbank
+                        : v == DbVerbindung::Geöffnet(zustand().Artikel_Data_Source) ? Art::Artikeldatenbank
+                                                                                     : Art::Datenbank;
+        return GehalteneDateien::Befund{art, begleitdatei};
+    };
+    const QString name = QFile::decodeName(pfad);
+    if (const std::shared_ptr<DbVerbindung> v = DbVerbindung::Geöffnet(name))
+        return befund(v, false);
+    for (const QString& endung : DbVerbindung::Begleitdateien())
+        if (name.endsWith(endung))
+            if (const std::shared_ptr<DbVerbindung> v = DbVerbindung::Geöffnet(name.chopped(endung.size())))
+                return befund(v, true);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::shared_ptr<DbVerbindung> DbVerbindung::Öffnen(const QString& pfad, const QString& passwort,
                                                   QString* fehler)
 {
@@ -684,6 +709,9 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
                                                   const Schemaerwartung* erwartet, QString* fehler,
                                                   Abweisung* art)
 {
+    // From the first connection on, the checked writer asks which files the connections hold.
+    static const bool angemeldet = (GehalteneDateien::SetzeAbfrage(gehalteneDatei), true);
+    (void)angemeldet;
     // A failure of access (passing) unless told otherwise.
     const auto scheitert = [&](const QString& grund, Abweisung wie = Abweisung::Vorübergehend) {
         setzeFehler(fehler, grund);

@@ -32,7 +32,7 @@ QString mitEndung(const QFileInfo& f, const QString& zusatz)
 // The mark beside the compaction's working copy.
 QString kopiemarke(const QString& kopie)
 {
-    return kopie + QStringLiteral(".marke");
+    return Eigendateien::MarkeVon(kopie);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ QString KomprimierteKopie(const QString& datenbank)
 
 bool LegeKomprimierteKopieAn(const QString& kopie, QString* grund)
 {
-    Dateischreiber leer(kopie);
+    Dateischreiber leer(kopie, Schreibziel::Eigenablage);
     const auto scheitert = [&](const QString& warum) {
         if (grund)
             *grund = warum;

@@ -217,7 +217,7 @@ const QStringList Journalendungen{QStringLiteral("-journal"), QStringLiteral("-w
 // The mark the program writes into each copy's folder when it makes it; its last line is the
 // copy's place in the order the copies were made (their numbers are taken again once the highest
 // is used up).
-const QString Kopiemarke = QStringLiteral("kelvor.marke");
+const QString& Kopiemarke = Eigendateien::Ordnermarkenname;
 
 struct Kopie {
     QString ordner;
@@ -373,7 +373,9 @@ QString Projektdatenbankprüfung::SichereJournal(const QString& pfad, QString* f
                        && Eigendateien::Markieren(QDir(ordner).filePath(Kopiemarke), ordner, QByteArray::number(folge), &grund);
         // The pair as it lies, under its own names: put back together they are the state found.
         for (const QString& endung : endungen)
-            kopiert = kopiert && KopiereDatei(datei + endung, QDir(ordner).filePath(name + endung), &grund);
+            kopiert = kopiert
+                      && KopiereDatei(datei + endung, QDir(ordner).filePath(name + endung), &grund, nullptr,
+                                      Schreibziel::Eigenablage);
         if (kopiert)
             break;
         if (!ordner.isEmpty())

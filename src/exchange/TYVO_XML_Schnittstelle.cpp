@@ -114,6 +114,7 @@ bool TYVO_XML_Schnittstelle::LeseElementInteger(const QString& name, int16_t& zi
 bool TYVO_XML_Schnittstelle::LesenAlleXMLDatenVonTyvo(int modus)
 {
     m_xml = std::make_unique<XML_Tools>();
+    zustand().TyvoDateikennung = {};
     m_fehlerCode = 0;
     m_allgErrorDescription.clear();
     m_ergebnis = 0;
@@ -127,6 +128,13 @@ bool TYVO_XML_Schnittstelle::LesenAlleXMLDatenVonTyvo(int modus)
     return gelesen;
 }
 
+std::unique_ptr<XML_Tools> TYVO_XML_Schnittstelle::Antwortdokument()
+{
+    auto x = std::make_unique<XML_Tools>();
+    x->BindeAnDatei(zustand().TyvoDateikennung);
+    return x;
+}
+
 bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
 {
     Programmzustand& z = zustand();
@@ -134,6 +142,7 @@ bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
     XML_Tools& x = *m_xml;
     if (x.LoadXMLDocument(z.TyvoDatei) != 0)
         return false;
+    z.TyvoDateikennung = x.GeleseneDatei();
     // A file whose answer the program could not read back is refused before anything is read
     // or answered: it stays as the host wrote it.
     XML_Tools::Umfang antwort = Antwortumfang(x);
@@ -368,6 +377,9 @@ bool TYVO_XML_Schnittstelle::SchreibeAllgDaten(int modus, XML_Tools& xml)
                 QDir::toNativeSeparators(xml.GeladeneDatei()), xml.Error_Description());
         return false;
     }
+    // A later answer of this run goes into the file this one wrote.
+    if (zustand().TyvoDateikennung.gültig())
+        zustand().TyvoDateikennung = xml.GeleseneDatei();
     if (!gut)
         SpeicherfehlerMelden();
     return gut;
@@ -393,7 +405,7 @@ void TYVO_XML_Schnittstelle::RückgabeInXML_AuswahlNutzerabbruch(int modus)
     d.FehlerCode = 1;
     d.Ergebnis = -1;
     d.Hinweis = LadeText(zustand().Sprachoffset + 2601);
-    m_xml = std::make_unique<XML_Tools>();
+    m_xml = Antwortdokument();
     EntferneAlteRückgabe(modus, *m_xml, true);
     m_xml.reset();
 }
@@ -418,7 +430,7 @@ void TYVO_XML_Schnittstelle::RückgabeInXML_AuswahlErfolgreich(int modus)
     d.FehlerCode = 1;
     d.Ergebnis = 1;
     d.Hinweis.clear();
-    m_xml = std::make_unique<XML_Tools>();
+    m_xml = Antwortdokument();
     SchreibeRückgabeErfolgreich(modus, zustand().g_heizdat.get());
     m_xml.reset();
 }
@@ -429,7 +441,7 @@ void TYVO_XML_Schnittstelle::RückgabeInXML_AuswahlErfolgreich(int modus, GlobDa
     d.FehlerCode = 1;
     d.Ergebnis = 1;
     d.Hinweis.clear();
-    m_xml = std::make_unique<XML_Tools>();
+    m_xml = Antwortdokument();
     SchreibeRückgabeErfolgreich(modus, &heizdaten);
     m_xml.reset();
 }
@@ -594,7 +606,7 @@ void TYVO_XML_Schnittstelle::RückgabeInXML_AuswahlDerKomponenteNichtMöglich(in
         d.Ergebnis = -2;
         d.Hinweis.clear();
     }
-    m_xml = std::make_unique<XML_Tools>();
+    m_xml = Antwortdokument();
     EntferneAlteRückgabe(modus, *m_xml, true);
     m_xml.reset();
 }

@@ -60,6 +60,8 @@ private:
     bool LeseElementLong(const QString& name, int32_t& ziel);
     bool LeseElementInteger(const QString& name, int16_t& ziel);
     bool LeseEinlesen(int modus);
+    // A document for an answer: it reads and writes only the exchange file the start read.
+    static std::unique_ptr<XML_Tools> Antwortdokument();
     void SetzeXMLFehler(int modus, XML_Tools& xml);
     // What an answer makes of the loaded file at most, before ProjektID is counted: the file as
     // a save writes it, without the old results every answer removes, with room for the

@@ -8,6 +8,8 @@
 #include "exchange/XmlDurchlauf.h"
 #include "exchange/XmlVorzaehlung.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -169,13 +171,17 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
         m_abgewiesen = true;
         return scheitern(beschreibung, zeile);
     };
+    m_gelesen = {};
     QByteArray roh;
     QString grund;
-    const Fremdlesen gelesen = LeseFremdeDatei(pfad, MaxDateigroesse, roh, &grund);
+    Dateikennung datei;
+    const Fremdlesen gelesen = LeseFremdeDatei(pfad, MaxDateigroesse, roh, &grund, &datei);
     if (gelesen == Fremdlesen::ZuGroß)
         return abweisen(Text(3171, {grund, pfad}), 0);
     if (gelesen != Fremdlesen::Gelesen)
         return scheitern(Text(3171, {grund, pfad}), 0);
+    if (m_gebunden.gültig() && datei != m_gebunden)
+        return scheitern(Text(3409, {QDir::toNativeSeparators(pfad)}), 0);
     const qint64 dateigröße = roh.size();
     QByteArray kodierung;
     bool bom = false;
@@ -274,6 +280,7 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     m_ende = ende;
     m_deklaration = deklaration;
     m_dateiname = pfad;
+    m_gelesen = datei;
     m_kodierung = kodierung;
     m_bom = bom;
     m_kontext = m_dokument;
@@ -349,6 +356,8 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
     // Written as it is serialised; a failed write leaves the old file as it was.
     Dateischreiber datei(ziel);
     datei.erwarteGröße(umfang.bytes);
+    if (ziel == m_dateiname && m_gelesen.gültig())
+        datei.erwarteDatei(m_gelesen);
     bool ok = datei.öffnen();
     if (ok) {
         XmlAusgabe a(m_kodierung, m_bom, &datei);
@@ -359,6 +368,8 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
         datei.verwerfen();
         m_errorCode = 4;
         m_errorDescription = datei.fehler();
+    } else if (ziel == m_dateiname) {
+        m_gelesen = datei.geschrieben();  // the loaded document is now in this file
     }
     return m_errorCode;
 }

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "base/Dateileser.h"
 #include "exchange/XmlEntitaeten.h"
 #include "exchange/XmlKodierung.h"
 
@@ -112,6 +113,12 @@ public:
 
     pugi::xml_node Kontextknoten() const { return m_kontext; }
     QString GeladeneDatei() const { return m_dateiname; }
+    // The file the last load read, or the last save into it wrote. A load reaches it only through
+    // the links the checked writer follows, and a save into it writes only while its name still
+    // leads to it.
+    const Dateikennung& GeleseneDatei() const { return m_gelesen; }
+    // From now on a load reads only that file (another one under the name is a load error).
+    void BindeAnDatei(const Dateikennung& datei) { m_gebunden = datei; }
 
     // What a save writes now: the whole document, one node with its descendants, or a text the
     // program sets (SetElementText), each in the encoding of the loaded file.
@@ -147,6 +154,8 @@ private:
     pugi::xml_document m_dokument;
     XmlEntitaeten m_entitäten;  // of the loaded document
     QString m_dateiname;
+    Dateikennung m_gelesen;
+    Dateikennung m_gebunden;
     pugi::xpath_node_set m_liste;
     bool m_hatListe = false;
     pugi::xml_node m_element;

@@ -20,6 +20,8 @@
 #include "base/AllgFunktionen.h"
 #include "base/DateiDialogSeam.h"
 #include "base/Dateischreiber.h"
+#include "base/Eigendateien.h"
+#include "base/GehalteneDateien.h"
 #include "support/FalscherDialog.h"
 #include "base/FileOP.h"
 #include "base/HilfsFktCommDlg.h"
@@ -804,15 +806,16 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
         // Only the permission bits pass to the new content.
         {"Modus 04755", [&](const QString& a, const QString&) { return datei(a + "/ziel.d81", 04755); }, "ziel.d81", "ziel.d81", {}, 0, 0755},
         {"Modus 02775", [&](const QString& a, const QString&) { return datei(a + "/ziel.d81", 02775); }, "ziel.d81", "ziel.d81", {}, 0, 0775},
-        // Links in a sticky folder everyone may write, as the system's protected-symlinks rule has
-        // it: followed when they belong to the user or to the folder's owner.
+        // Links in a folder everyone may write, as the system's protected-symlinks rule has it for
+        // sticky folders, in every folder: followed when they belong to the user or to the
+        // folder's owner.
         {"Link eines anderen Nutzers im Ordner mit Sticky-Bit",
          [&](const QString& a, const QString& b) {
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
              return ::chmod(QFile::encodeName(a).constData(), 01777) == 0 && gehörtNobody(a + "/link.d81")
                     && datei(b + "/echt.d81", 0644);
          },
-         "link.d81", "b/echt.d81", "b/echt.d81", 2990, 0644, false, false, Braucht::AndererNutzer},
+         "link.d81", "b/echt.d81", "b/echt.d81", 3408, 0644, false, false, Braucht::AndererNutzer},
         {"eigener Link im Ordner mit Sticky-Bit",
          [&](const QString& a, const QString& b) {
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
@@ -830,6 +833,19 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
          [&](const QString& a, const QString& b) {
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
              return gehörtNobody(a + "/link.d81") && datei(b + "/echt.d81", 0644);
+         },
+         "link.d81", "b/echt.d81", "b/echt.d81", 3408, 0644, false, false, Braucht::AndererNutzer},
+        {"Link eines anderen Nutzers hinter einem eigenen Link",
+         [&](const QString& a, const QString& b) {
+             verlinke("fremd.d81", a + "/link.d81");
+             verlinke(QFile::encodeName(b + "/echt.d81"), a + "/fremd.d81");
+             return gehörtNobody(a + "/fremd.d81") && datei(b + "/echt.d81", 0644);
+         },
+         "link.d81", "b/echt.d81", "fremd.d81", 3408, 0644, false, false, Braucht::AndererNutzer},
+        {"Link des Ordnerbesitzers im Ordner ohne Sticky-Bit",
+         [&](const QString& a, const QString& b) {
+             verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
+             return gehörtNobody(a) && gehörtNobody(a + "/link.d81") && datei(b + "/echt.d81", 0644);
          },
          "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644, false, false, Braucht::AndererNutzer},
         // A folder the user may not write (a host program's shared folder): a file the user may
@@ -888,7 +904,11 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
             ok = SchreibeDatei(a + "/" + f.ziel, neu, &fehler);
         }
         EXPECT_EQ(ok, f.grund == 0) << fehler.toStdString();
-        EXPECT_EQ(fehler, f.grund ? LadeText(f.grund) : QString());
+        // A link that is not followed is named, with its owner.
+        const QString fremd = a + (f.linkNachher == "fremd.d81" ? "/fremd.d81" : "/" + f.ziel);
+        EXPECT_EQ(fehler, f.grund == 3408 ? FormatText(LadeText(3408), {QDir::toNativeSeparators(fremd), QStringLiteral("nobody")})
+                          : f.grund       ? LadeText(f.grund)
+                                          : QString());
         if (!linkVorher.isEmpty()) {
             EXPECT_EQ(linkZiel(a + "/" + f.ziel), linkVorher);
         }
@@ -918,6 +938,145 @@ INSTANTIATE_TEST_SUITE_P(, DasZielBleibtWasEsWar,
                                                 : i.param == Braucht::AndererNutzer ? "AndererNutzer"
                                                                                     : "AnderePlatte");
                          });
+
+// What the program keeps for itself, or what a connection of it holds, is no target of an output
+// under whatever name: refused before anything is written, with a reason that names the file and
+// what it is; the program's own work may still write its own files. The held files come from the
+// floor that opens databases: here a stand-in answers for one file "gehalten.db".
+TEST_F(DateischreiberTest, WasDasProgrammHaeltOderFuerSichAnlegtIstKeinZiel)
+{
+    const QString gehalten = pfad("gehalten.db");
+    schreibe(gehalten, "Datenbank");
+    struct stat gst {};
+    ASSERT_EQ(::stat(QFile::encodeName(gehalten).constData(), &gst), 0);
+    GehalteneDateien::SetzeAbfrage([&gst](const QByteArray& p) -> std::optional<GehalteneDateien::Befund> {
+        struct stat st {};
+        if (::stat(p.constData(), &st) == 0 && st.st_dev == gst.st_dev && st.st_ino == gst.st_ino)
+            return GehalteneDateien::Befund{GehalteneDateien::Art::Projektdatenbank, false};
+        if (p.endsWith("-journal") && ::stat(p.chopped(8).constData(), &st) == 0 && st.st_ino == gst.st_ino)
+            return GehalteneDateien::Befund{GehalteneDateien::Art::Projektdatenbank, true};
+        return std::nullopt;
+    });
+    // A file with its mark beside it, a folder with its mark in it.
+    const QString eigen = pfad("eigen.db");
+    schreibe(eigen, "eigen");
+    ASSERT_TRUE(Eigendateien::Markieren(Eigendateien::MarkeVon(eigen), eigen, {}, nullptr));
+    ASSERT_TRUE(QDir().mkpath(pfad("kopie")));
+    ASSERT_TRUE(Eigendateien::Markieren(QDir(pfad("kopie")).filePath(Eigendateien::Ordnermarkenname), pfad("kopie"),
+                                        "1", nullptr));
+    schreibe(pfad("kopie/Projektverwaltung.db"), "kopie");
+    ASSERT_TRUE(QFile::link(gehalten, pfad("link.sic")));
+    ASSERT_TRUE(QFile::link(gehalten + "-journal", pfad("journal-link.sic")));
+    ASSERT_TRUE(QFile::link(eigen, pfad("eigen-link.sic")));
+    ASSERT_EQ(::link(QFile::encodeName(gehalten).constData(), QFile::encodeName(pfad("hart.sic")).constData()), 0);
+    const auto grund = [](int id, const QString& datei) { return FormatText(LadeText(id), {QDir::toNativeSeparators(datei)}); };
+    struct Fall {
+        const char* name;
+        QString ziel;
+        QString grund;                       // of an output; empty: written
+        bool eigeneAblage = false;           // the program's own work writes it
+        QString echt = {};                   // the file that must stay; empty: ziel
+    };
+    const Fall fälle[] = {
+        {"gehaltene Datei", gehalten, grund(3400, gehalten)},
+        {"gehaltene Datei über einen Link", pfad("link.sic"), grund(3400, gehalten), false, gehalten},
+        {"gehaltene Datei über einen harten Link", pfad("hart.sic"), grund(3400, pfad("hart.sic")), false, gehalten},
+        {"ihr Journal, das es noch nicht gibt", gehalten + "-journal", grund(3403, gehalten + "-journal")},
+        {"ihr Journal über einen Link", pfad("journal-link.sic"), grund(3403, gehalten + "-journal"), false,
+         gehalten + "-journal"},
+        {"auch für die eigene Arbeit", gehalten, grund(3400, gehalten), true},
+        {"markierte Datei", eigen, grund(3406, eigen)},
+        {"markierte Datei über einen Link", pfad("eigen-link.sic"), grund(3406, eigen), false, eigen},
+        {"die Marke selbst", Eigendateien::MarkeVon(eigen), grund(3406, Eigendateien::MarkeVon(eigen))},
+        {"Datei im markierten Ordner", pfad("kopie/Projektverwaltung.db"), grund(3407, pfad("kopie/Projektverwaltung.db"))},
+        {"neue Datei im markierten Ordner", pfad("kopie/neu.sic"), grund(3407, pfad("kopie/neu.sic"))},
+        {"markierte Datei, von der eigenen Arbeit", eigen, {}, true},
+        {"Datei im markierten Ordner, von der eigenen Arbeit", pfad("kopie/Projektverwaltung.db"), {}, true},
+        {"gewöhnliche Datei daneben", pfad("sicherung.sic"), {}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString echt = f.echt.isEmpty() ? f.ziel : f.echt;
+        const QByteArray vorher = lies(echt);
+        QString fehler;
+        const bool ok = SchreibeDatei(f.ziel, neu, &fehler, f.eigeneAblage ? Schreibziel::Eigenablage : Schreibziel::Ausgabe);
+        EXPECT_EQ(ok, f.grund.isEmpty()) << fehler.toStdString();
+        EXPECT_EQ(fehler, f.grund);
+        EXPECT_EQ(lies(echt), f.grund.isEmpty() ? neu : vorher);
+        if (!f.eigeneAblage) {
+            EXPECT_EQ(Dateischreiber::Schutzgrund(f.ziel), f.grund);
+        }
+        EXPECT_TRUE(recorder.boxen.isEmpty());
+        if (f.grund.isEmpty())
+            schreibe(echt, vorher == "<fehlt>" ? QByteArray() : vorher);
+    }
+    EXPECT_FALSE(QFile::exists(gehalten + "-journal"));
+    EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files | QDir::Hidden), QStringList());
+    GehalteneDateien::SetzeAbfrage({});
+}
+
+// A file read to be answered: the answer replaces it only while its name leads to it, checked
+// when the writer opens and again right before the rename; another file there stays as it is.
+TEST_F(DateischreiberTest, DieErwarteteDateiAllein)
+{
+    const QString ziel = pfad("austausch.xml");
+    const QString andere = pfad("andere.xml");
+    const auto kennung = [](const QString& p) {
+        struct stat st {};
+        ::stat(QFile::encodeName(p).constData(), &st);
+        return Dateikennung{quint64(st.st_dev), quint64(st.st_ino)};
+    };
+    // Puts another file under the target's name: a new file, the user's link to another file,
+    // or nothing.
+    // The old file is kept aside, so that the new one cannot take its inode.
+    const std::function<void()> neueDatei = [&] {
+        QFile::remove(pfad("beiseite.xml"));
+        QFile::rename(ziel, pfad("beiseite.xml"));
+        schreibe(ziel, "neu angelegt");
+    };
+    const std::function<void()> linkAufAndere = [&] {
+        QFile::remove(ziel);
+        QFile::link(andere, ziel);
+    };
+    const std::function<void()> entfernt = [&] { QFile::remove(ziel); };
+    struct Fall {
+        const char* name;
+        std::function<void()> vorDemÖffnen;
+        std::function<void()> vorDemUmbenennen;
+    };
+    const Fall fälle[] = {
+        {"unverändert", {}, {}},
+        {"vor dem Öffnen eine neue Datei", neueDatei, {}},
+        {"vor dem Öffnen ein Link auf eine andere", linkAufAndere, {}},
+        {"vor dem Öffnen entfernt", entfernt, {}},
+        {"vor dem Umbenennen eine neue Datei", {}, neueDatei},
+        {"vor dem Umbenennen ein Link auf eine andere", {}, linkAufAndere},
+        {"vor dem Umbenennen entfernt", {}, entfernt},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(ziel);
+        schreibe(ziel, "gelesen");
+        schreibe(andere, "andere");
+        Dateischreiber d(ziel);
+        d.erwarteDatei(kennung(ziel));
+        if (f.vorDemÖffnen)
+            f.vorDemÖffnen();
+        Dateischreiber::VorDemAbschluss = f.vorDemUmbenennen;
+        const bool ok = d.öffnen() && d.write(neu) == neu.size() && d.abschließen();
+        Dateischreiber::VorDemAbschluss = nullptr;
+        const bool unverändert = !f.vorDemÖffnen && !f.vorDemUmbenennen;
+        EXPECT_EQ(ok, unverändert) << d.fehler().toStdString();
+        EXPECT_EQ(lies(andere), "andere");
+        if (unverändert) {
+            EXPECT_EQ(lies(ziel), neu);
+            continue;
+        }
+        EXPECT_EQ(d.fehler(), FormatText(LadeText(3409), {QDir::toNativeSeparators(ziel)}));
+        EXPECT_NE(lies(ziel), neu);
+        EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
 
 // A name whose bytes are no UTF-8 (a Latin-1 "ä") reads with the replacement character; written
 // as it reads, it would make another file beside the old one.

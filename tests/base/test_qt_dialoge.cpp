@@ -15,9 +15,11 @@
 
 #include <functional>
 
+#include "base/Eigendateien.h"
 #include "base/forms/QtDateiDialog.h"
 #include "base/forms/QtMessagePresenter.h"
 #include "support/Dialogwache.h"
+#include "support/MeldungsRecorder.h"
 #include "support/Testhauptfenster.h"
 
 namespace {
@@ -214,3 +216,40 @@ TEST(QtDateiDialog, OpenSaveAndCancel)
         EXPECT_EQ(QtDateiDialog().zeige(a), QDir::toNativeSeparators(ordner.filePath("neu.sic")));
     }
 }
+
+// A file the program keeps for itself is refused in the save dialog before it asks whether to
+// overwrite: one message naming the file, the dialog stays open for another name.
+TEST(QtDateiDialog, EigeneDateiWirdVorDerUeberschreibfrageAbgewiesen)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString eigen = ordner.filePath("eigen.sic");
+    {
+        QFile f(eigen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eigen");
+    }
+    ASSERT_TRUE(Eigendateien::Markieren(Eigendateien::MarkeVon(eigen), eigen, {}, nullptr));
+    MeldungsRecorder meldungen;
+    DateiDialogAnfrage a;
+    a.startOrdner = ordner.path();
+    a.standardEndung = QStringLiteral("sic");
+    a.filter = QStringList{"*.sic", "*.sic"};
+    a.speichern = true;
+    int gefragt = 0;
+    Dialogwache<QFileDialog> wache([&](QFileDialog* d) {
+        wähleDatei(d, QStringLiteral("eigen"));
+        gefragt = int(meldungen.boxen.size());
+        EXPECT_TRUE(d->isVisible());
+        wähleDatei(d, QStringLiteral("anders"));
+    });
+    EXPECT_EQ(QtDateiDialog().zeige(a), QDir::toNativeSeparators(ordner.filePath("anders.sic")));
+    EXPECT_EQ(gefragt, 1);
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].textIds.value(0), 3410);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QDir::toNativeSeparators(eigen))) << meldungen.boxen[0].text.toStdString();
+    QFile f(eigen);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "eigen");
+}
+

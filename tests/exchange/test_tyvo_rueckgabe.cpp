@@ -7,10 +7,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
 
+#include "base/Dateischreiber.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
 #include "data/Kennwort.h"
@@ -20,6 +22,8 @@
 #include "exchange/XML_Tools.h"
 #include "support/ArtikelFixture.h"
 #include "support/Datenobjektdatenbanken.h"
+#include "support/FremderBenutzer.h"
+#include "support/GehalteneZiele.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
 #include "Austauschdatei.h"
@@ -118,6 +122,21 @@ protected:
     {
         TYVO_XML_Schnittstelle s;
         s.RückgabeInXML_AuswahlErfolgreich(zustand().TyvoModus, *heiz);
+    }
+    // A valid exchange file of the user's beside the exchange file, as the host wrote it.
+    QString GültigeDatei(const QString& name) const
+    {
+        const QString pfad = dir.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Vorlage("gueltig.xml"));
+        return pfad;
+    }
+    // It still holds what the host wrote.
+    static bool UnverändertGültig(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == Vorlage("gueltig.xml");
     }
     // Every basket line as "title: count x article kind T title group P price".
     QStringList Körbe() const
@@ -423,6 +442,134 @@ TEST_F(TyvoRueckgabe, SchreibgeschuetzteDateiBleibtUnberuehrt)
     EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(zustand().TyvoDatei), LadeText(2963)}));
     EXPECT_EQ(Datei(), inhalt);
     EXPECT_TRUE(QDir(QFileInfo(zustand().TyvoDatei).absolutePath()).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files).isEmpty());
+}
+
+// The answer goes only into the file that was read. Right before the answer replaces it, the
+// exchange file's name is made to lead elsewhere: to a database of the program through the
+// user's link or a hard link, or to another exchange file of the user's. The answer is refused
+// as any failed answer is, with one message; what the name leads to stays whole.
+TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
+{
+    ArtikelFixture artikel(ArtikelFixture::Demo{});
+    const GehalteneZiele ziele(QStringLiteral("xml"), zustand().Projekt_Data_Source, artikel.pfad());
+    QList<GehalteneZiele::Ziel> fälle;
+    for (const GehalteneZiele::Ziel& z : ziele.ziele())
+        if (z.pfad != z.datenbank)
+            fälle << z;
+    const QString andere = dir.filePath(QStringLiteral("andere.xml"));
+    fälle << GehalteneZiele::Ziel{QStringLiteral("eine andere Austauschdatei über einen Link"), andere, andere, {}};
+    for (const GehalteneZiele::Ziel& z : fälle) {
+        SCOPED_TRACE(z.name.toStdString());
+        GültigeDatei(QStringLiteral("andere.xml"));
+        Lesen(1);
+        const QByteArray gelesen = Datei();
+        // The user's link or hard link under the exchange file's name; the other file by a new link.
+        const QString name = z.pfad == andere ? dir.filePath(QStringLiteral("link.xml")) : z.pfad;
+        if (z.pfad == andere) {
+            ASSERT_TRUE(QFile::link(andere, name));
+        }
+        const QString zurück = dir.filePath(QStringLiteral("gelesen.xml"));
+        Dateischreiber::VorDemAbschluss = [&] {
+            ::rename(QFile::encodeName(zustand().TyvoDatei).constData(), QFile::encodeName(zurück).constData());
+            ::rename(QFile::encodeName(name).constData(), QFile::encodeName(zustand().TyvoDatei).constData());
+        };
+        meldungen.leeren();
+        Erfolg();
+        Dateischreiber::VorDemAbschluss = nullptr;
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(1),
+                  FormatText(LadeText(3409), {QDir::toNativeSeparators(zustand().TyvoDatei)}));
+        if (z.datenbank == andere) {
+            EXPECT_TRUE(UnverändertGültig(andere));
+        } else {
+            EXPECT_TRUE(ziele.Unversehrt(z));
+            // The hard link goes back to its place beside the database for the next case.
+            ASSERT_EQ(::rename(QFile::encodeName(zustand().TyvoDatei).constData(), QFile::encodeName(z.pfad).constData()), 0);
+        }
+        QFile::remove(zustand().TyvoDatei);
+        ASSERT_TRUE(QFile::rename(zurück, zustand().TyvoDatei));
+        EXPECT_EQ(Datei(), gelesen);
+    }
+}
+
+// The start read the exchange file; before the answer, its name is made to lead to another
+// exchange file of the user's (through his own link). The answer reads and writes only the file
+// the start read: it fails as any answer that cannot load, and the other file stays.
+TEST_F(TyvoRueckgabe, EineAndereDateiUnterDemNamenBekommtKeineAntwort)
+{
+    const QString andere = GültigeDatei(QStringLiteral("andere.xml"));
+    Lesen(1);
+    ASSERT_TRUE(QFile::rename(zustand().TyvoDatei, dir.filePath(QStringLiteral("gelesen.xml"))));
+    ASSERT_TRUE(QFile::link(andere, zustand().TyvoDatei));
+    meldungen.leeren();
+    Erfolg();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text, Speicherfehler);
+    EXPECT_TRUE(UnverändertGültig(andere));
+}
+
+// Another account's link as the exchange file is refused at the read, naming the link and its
+// owner; the file it names is not read, nor answered.
+TEST_F(TyvoRueckgabe, FremderLinkAlsAustauschdateiWirdNichtGelesen)
+{
+    QTemporaryDir geteilt;
+    ASSERT_TRUE(geteilt.isValid());
+    const QString gültig = GültigeDatei(QStringLiteral("gueltig.xml"));
+    zustand().TyvoDatei = geteilt.filePath(QStringLiteral("austausch.xml"));
+    QString grund;
+    if (!FremderLinkImGeteiltenOrdner(geteilt.path(), QStringLiteral("austausch.xml"), gültig, &grund))
+        GTEST_SKIP() << grund.toStdString();
+    TYVO_XML_Schnittstelle s;
+    QString id;
+    QString fehler;
+    EXPECT_FALSE(s.LesenAlleXMLDatenVonTyvo(1, id, fehler));
+    EXPECT_TRUE(fehler.contains(FormatText(LadeText(3408), {QDir::toNativeSeparators(zustand().TyvoDatei),
+                                                            QStringLiteral("nobody")})))
+        << fehler.toStdString();
+    EXPECT_TRUE(UnverändertGültig(gültig));
+}
+
+// Another account keeps swapping the exchange file in a shared folder without the sticky bit
+// between a link to a valid exchange file of the user's and a link to the user's project
+// database, while host starts read it and answer. Its links are never followed: the database
+// and the valid file stay whole whatever the timing.
+TEST_F(TyvoRueckgabe, FremderWechselDerAustauschdateiLaesstDieDatenbankGanz)
+{
+    ArtikelFixture artikel(ArtikelFixture::Demo{});
+    const GehalteneZiele ziele(QStringLiteral("xml"), zustand().Projekt_Data_Source, artikel.pfad());
+    const GehalteneZiele::Ziel& datenbank = ziele.ziele().first();
+    QTemporaryDir geteilt;
+    ASSERT_TRUE(geteilt.isValid());
+    const QString gültig = GültigeDatei(QStringLiteral("gueltig.xml"));
+    zustand().TyvoDatei = geteilt.filePath(QStringLiteral("austausch.xml"));
+    const FremderWechsler wechsler(geteilt.path(), QStringLiteral("austausch.xml"), {gültig, datenbank.datenbank});
+    if (!wechsler.bereit())
+        GTEST_SKIP() << "only root can be another user";
+    constexpr int Starts = 40;
+    int gelesen = 0;
+    for (int i = 0; i < Starts; ++i) {
+        // The host puts its file in place; the other account may swap it at any moment.
+        const QString neu = geteilt.filePath(QStringLiteral("host.tmp"));
+        {
+            QFile f(neu);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(Vorlage("gueltig.xml"));
+        }
+        ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(zustand().TyvoDatei).constData());
+        meldungen.leeren();
+        TYVO_XML_Schnittstelle s;
+        if (s.LesenAlleXMLDatenVonTyvo(1)) {
+            ++gelesen;
+            zustand().TyvoModus = 1;
+            Erfolg();
+        } else {
+            TYVO_XML_Schnittstelle().RückgabeInXML_AuswahlNutzerabbruch(1);
+        }
+    }
+    EXPECT_TRUE(ziele.Unversehrt(datenbank));
+    EXPECT_TRUE(UnverändertGültig(gültig));
+    RecordProperty("gelesen", gelesen);
 }
 
 // --- Changed host inputs of a stored project ---

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "base/Programmzustand.h"
 #include "support/FalscherDialog.h"
 #include "support/FremderBenutzer.h"
+#include "support/GehalteneZiele.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
@@ -621,3 +623,64 @@ TEST_F(SicherungTest, SichernUndEinlesenNebenFremdenNamenImTempOrdner)
     for (const QFileInfo& f : QDir(temp.path()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
         EXPECT_TRUE(f.isSymLink()) << f.fileName().toStdString();
 }
+
+// The program's databases are no target for a backup, under whatever name the user picks: the
+// backup fails with one message that says what the file is, and the database stays whole.
+TEST_F(SicherungTest, DieDatenbankenDesProgrammsSindKeinZiel)
+{
+    const GehalteneZiele ziele(QStringLiteral("sic"), zustand().Projekt_Data_Source);
+    for (const GehalteneZiele::Ziel& z : ziele.ziele()) {
+        SCOPED_TRACE(z.name.toStdString());
+        meldungen.leeren();
+        dialog.antwort = z.pfad;
+        Projektsicherung s(*seite);
+        s.Laden();
+        markiere(s, {QStringLiteral("1"), QStringLiteral("2")});
+        EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2961});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(1), z.grund);
+        EXPECT_TRUE(ziele.Unversehrt(z));
+        EXPECT_EQ(zeilen(QStringLiteral("ProjekteTabelle")), 5);
+        EXPECT_TRUE(tempDateien().isEmpty());
+    }
+}
+
+// Another account has put a link in place of the user's old backup in a shared folder without
+// the sticky bit: to the user's private file, or to his database. The backup does not follow it
+// and names the link and its owner; what it names stays as it was, and the link stays.
+TEST_F(SicherungTest, FremderLinkImGeteiltenOrdnerWirdNichtVerfolgt)
+{
+    QTemporaryDir geteilt;
+    QTemporaryDir privat;
+    ASSERT_TRUE(geteilt.isValid() && privat.isValid());
+    const QString privatDatei = privat.filePath(QStringLiteral("privat.db"));
+    {
+        QFile f(privatDatei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nur meins");
+    }
+    const QString link = geteilt.filePath(QStringLiteral("Sicherung.sic"));
+    for (const QString& ziel : {privatDatei, zustand().Projekt_Data_Source}) {
+        SCOPED_TRACE(ziel.toStdString());
+        QString grund;
+        if (!FremderLinkImGeteiltenOrdner(geteilt.path(), QStringLiteral("Sicherung.sic"), ziel, &grund))
+            GTEST_SKIP() << grund.toStdString();
+        const QByteArray vorher = lies(ziel);
+        meldungen.leeren();
+        dialog.antwort = link;
+        Projektsicherung s(*seite);
+        s.Laden();
+        markiere(s, {QStringLiteral("1")});
+        const QByteArray markiert = lies(ziel);
+        EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2961});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(1),
+                  FormatText(LadeText(3408), {QDir::toNativeSeparators(link), QStringLiteral("nobody")}));
+        EXPECT_EQ(lies(ziel), ziel == privatDatei ? vorher : markiert);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), ziel);
+        EXPECT_EQ(zeilen(QStringLiteral("ProjekteTabelle")), 5);
+    }
+}
+

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <cstdio>
 #include <grp.h>
 #include <pwd.h>
@@ -66,4 +67,80 @@ bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund)
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The folder shared without the sticky bit, reachable by everyone.
+bool teile(const QString& ordner, QString* grund)
+{
+    if (::geteuid() != 0 || !::getpwnam("nobody")) {
+        *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
+        return false;
+    }
+    if (::chmod(QFile::encodeName(ordner).constData(), 0777) != 0) {
+        *grund = QStringLiteral("chmod");
+        return false;
+    }
+    FürAlleErreichbar(ordner);
+    return true;
+}
+
+// Puts a link to ziel at name, over whatever lies there, in one rename.
+bool verlinke(const QByteArray& ziel, const QByteArray& name)
+{
+    const QByteArray neu = name + ".fremd";
+    ::unlink(neu.constData());
+    return ::symlink(ziel.constData(), neu.constData()) == 0 && ::rename(neu.constData(), name.constData()) == 0;
+}
+
+}  // namespace
+
+bool FremderLinkImGeteiltenOrdner(const QString& ordner, const QString& name, const QString& ziel, QString* grund)
+{
+    if (!teile(ordner, grund))
+        return false;
+    const QByteArray link = QFile::encodeName(QDir(ordner).filePath(name));
+    const QByteArray z = QFile::encodeName(ziel);
+    const pid_t kind = ::fork();
+    if (kind < 0) {
+        *grund = QStringLiteral("fork");
+        return false;
+    }
+    if (kind == 0)
+        ::_exit(WerdeNobody() && verlinke(z, link) ? 0 : 1);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        *grund = QStringLiteral("Link als nobody nicht angelegt (%1)").arg(status);
+        return false;
+    }
+    return true;
+}
+
+FremderWechsler::FremderWechsler(const QString& ordner, const QString& name, const QStringList& ziele)
+{
+    QString grund;
+    if (!teile(ordner, &grund) || ziele.isEmpty())
+        return;
+    const QByteArray link = QFile::encodeName(QDir(ordner).filePath(name));
+    QList<QByteArray> z;
+    for (const QString& ziel : ziele)
+        z << QFile::encodeName(ziel);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (!WerdeNobody())
+            ::_exit(1);
+        for (qsizetype i = 0;; ++i)
+            verlinke(z.at(i % z.size()), link);
+    }
+    m_pid = kind;
+}
+
+FremderWechsler::~FremderWechsler()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Makes the folder a shared temporary folder (sticky and writable by everyone, reachable by
 // everyone) and, as the user "nobody" in a child process, fills it with links to nowhere named
@@ -12,3 +13,24 @@ void FürAlleErreichbar(const QString& ordner);
 // In a child process of a test run as root: becomes the user "nobody" for good. False when that
 // cannot be done here.
 bool WerdeNobody();
+
+// Makes ordner a shared folder without the sticky bit, as team folders often are (writable and
+// reachable by everyone), and, as the user "nobody" in a child process, puts a symbolic link
+// name in it that names ziel, in place of whatever lay there. False when that cannot be done
+// here (not root, no such user); the reason in *grund.
+bool FremderLinkImGeteiltenOrdner(const QString& ordner, const QString& name, const QString& ziel, QString* grund);
+
+// A process of the user "nobody" that keeps swapping name in the shared folder ordner between
+// links to the files ziele, in turn, until the object ends. bereit() is false when that cannot
+// be done here (not root, no such user).
+class FremderWechsler {
+public:
+    FremderWechsler(const QString& ordner, const QString& name, const QStringList& ziele);
+    ~FremderWechsler();
+    FremderWechsler(const FremderWechsler&) = delete;
+    FremderWechsler& operator=(const FremderWechsler&) = delete;
+    bool bereit() const { return m_pid > 0; }
+
+private:
+    int m_pid = -1;
+};

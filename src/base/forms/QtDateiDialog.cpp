@@ -3,6 +3,37 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+
+#include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
+#include "base/Programmzustand.h"
+
+namespace {
+
+// A save dialog that refuses, before it asks whether to overwrite, a target the checked writer
+// would refuse for what it is (a file the program holds or keeps, another account's link); the
+// dialog stays open for another name.
+class Speicherdialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptSave) {
+            const QString ziel = selectedFiles().value(0);
+            if (!ziel.isEmpty() && !QFileInfo(ziel).isDir()) {
+                if (const QString grund = Dateischreiber::Schutzgrund(ziel); !grund.isEmpty()) {
+                    Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3410), grund);
+                    return;
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
 
 QStringList QtNamensfilter(const QStringList& filter)
 {
@@ -21,7 +52,7 @@ QStringList QtNamensfilter(const QStringList& filter)
 
 QString QtDateiDialog::zeige(const DateiDialogAnfrage& anfrage)
 {
-    QFileDialog dialog(QApplication::activeWindow(), anfrage.titel);
+    Speicherdialog dialog(QApplication::activeWindow(), anfrage.titel);
     dialog.setAcceptMode(anfrage.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(anfrage.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString ordner = anfrage.startOrdner;

@@ -15,6 +15,7 @@
 #include "design/heating/GlobDatenHeizung.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/reports/Drucken.h"
+#include "support/GehalteneZiele.h"
 #include "support/QStringAusgabe.h"
 #include "base/AllgFunktionen.h"
 #include "support/Schreibfehler.h"
@@ -610,6 +611,26 @@ TEST_F(HeizungsberichtTest, SchreibgeschuetztePdfBleibtUnberuehrt)
     EXPECT_EQ(f.readAll(), "alt");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"bericht.pdf"});
     setzeDrucker(nullptr);
+}
+
+// The program's databases are no target for a PDF, under whatever name: one message that says
+// what the file is, the database whole.
+TEST_F(HeizungsberichtTest, DieDatenbankenDesProgrammsSindKeinPdfZiel)
+{
+    ASSERT_NO_FATAL_FAILURE(AnlageAutomat());
+    const GehalteneZiele ziele(QStringLiteral("pdf"), zustand().Projekt_Data_Source, zustand().Artikel_Data_Source);
+    for (const GehalteneZiele::Ziel& z : ziele.ziele()) {
+        SCOPED_TRACE(z.name.toStdString());
+        PdfDrucker pdf(z.pfad);
+        setzeDrucker(&pdf);
+        meldungen.leeren();
+        Bericht(2, 1);
+        setzeDrucker(nullptr);
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(1), z.grund);
+        EXPECT_TRUE(ziele.Unversehrt(z));
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/Sicherungsdatei.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/schematic/Gaeb1990.h"
+#include "support/GehalteneZiele.h"
 #include "support/MeldungsRecorder.h"
 #include "base/AllgFunktionen.h"
 #include "support/Schreibfehler.h"
@@ -683,3 +684,27 @@ TEST_F(Gaeb1990Test, DieEndeZahlHatFuenfStellenMehrPositionenWerdenVerweigert)
     EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2929});
     EXPECT_EQ(puffer->size(), (2 * Gaeb1990::MaxPositionen + 1) * 82);
 }
+
+// The program's databases are no target for a tender file, under whatever name: one message
+// that says what the file is, the dialog asked again, the database whole.
+TEST_F(Gaeb1990Test, DieDatenbankenDesProgrammsSindKeinZiel)
+{
+    const GehalteneZiele ziele(QStringLiteral("d81"));
+    for (const GehalteneZiele::Ziel& z : ziele.ziele()) {
+        SCOPED_TRACE(z.name.toStdString());
+        meldungen.leeren();
+        Speicherdialog dialog;
+        dialog.antworten.push_back(z.pfad);  // then the user cancels
+        Gaeb1990 g;
+        g.WriteKopf(Datum, QStringLiteral("LV"), QString());
+        g.WriteEnde();
+        EXPECT_FALSE(g.SaveAndClose());
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2960});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(1), z.grund);
+        EXPECT_EQ(dialog.anfragen.size(), 2);
+        EXPECT_TRUE(ziele.Unversehrt(z));
+        EXPECT_TRUE(tempdateien().isEmpty());
+    }
+}
+

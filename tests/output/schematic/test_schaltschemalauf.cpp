@@ -13,6 +13,7 @@
 #include "base/DateiDialogSeam.h"
 #include "base/DruckerSeam.h"
 #include "output/schematic/Schaltschemalauf.h"
+#include "support/GehalteneZiele.h"
 #include "support/QStringAusgabe.h"
 #include "Festkommawert.h"
 #include "Schemaordner.h"
@@ -462,6 +463,30 @@ TEST(Schaltschemalauf, SchreibgeschuetzteKopieBleibtUnberuehrt)
     EXPECT_EQ(o.lese(QStringLiteral("plan.dxf")), "alt");
     EXPECT_EQ(dialoge.anfragen.size(), 2);
     EXPECT_TRUE(QDir(o.pfad(QStringLiteral("."))).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files).isEmpty());
+}
+
+// The program's databases are no target for the drawing's copy, under whatever name: one
+// message that says what the file is, the dialog asked again, the database whole.
+TEST(Schaltschemalauf, DieDatenbankenDesProgrammsSindKeinZiel)
+{
+    const GehalteneZiele ziele(QStringLiteral("dxf"));
+    for (const GehalteneZiele::Ziel& z : ziele.ziele()) {
+        SCOPED_TRACE(z.name.toStdString());
+        Schemaordner o;
+        Dateidialoge dialoge;
+        dialoge.antworten = {z.pfad};  // then the user cancels
+        o.meldungen.antworten = {MsgAntwort::Ja};  // a name not ending in .dxf is asked about
+        o.order(Anlagen()[5].second);
+        EXPECT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));  // the drawing itself is written
+        QList<MeldungsBox> fehler;
+        for (const MeldungsBox& b : o.meldungen.boxen)
+            if (b.art == Meldungsart::Anwendungsfehler)
+                fehler << b;
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_EQ(fehler[0].werte.value(2), z.grund);
+        EXPECT_EQ(dialoge.anfragen.size(), 2);
+        EXPECT_TRUE(ziele.Unversehrt(z));
+    }
 }
 
 TEST(Schaltschemalauf, FehlendeDateienBeendenDenLaufOhneAndereZuBeruehren)
