@@ -245,7 +245,7 @@ TEST_F(Hoststart, ArticleReadStoppedByTheBudgetFailsTheAnswerWithOneMessage)
     const Fall fälle[] = {
         {"article view of the design", QStringLiteral("INNER JOIN Artikel_Zusatz"),
          QStringLiteral("Abbruch wegen Fehler im Auslegungsprogramm.")},
-        {"article query of the baskets", QStringLiteral("TitelGruppe"), Vorlagenanfang(3551)},
+        {"article query of the baskets", QStringLiteral("[TitelGruppe] FROM (ARTIKEL LEFT JOIN"), Vorlagenanfang(3551)},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
