@@ -165,6 +165,12 @@ const QString& Dateischreiber::Tempmuster()
     return muster;
 }
 
+QString Dateischreiber::AufgelöstesZiel(const QString& ziel)
+{
+    QByteArray pfad = QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath()));
+    return löseLinksAuf(pfad) == Auflösung::Gut ? QFile::decodeName(pfad) : QString();
+}
+
 Dateischreiber::Dateischreiber(QString ziel) : m_ziel(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath())) {}
 
 Dateischreiber::~Dateischreiber()

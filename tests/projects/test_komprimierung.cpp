@@ -298,6 +298,30 @@ TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
     zustand().Projekt_Data_Source = db;
 }
 
+// The data on a second disk: the database's path is a link onto another file system. The working
+// copy is made beside the real file, so that it can be renamed over it; the link stays.
+TEST_F(Komprimierung, HinterEinemLinkAufEinAnderesDateisystem)
+{
+    KleinesDateisystem platte("16m");
+    if (!platte.bereit())
+        GTEST_SKIP() << "Link auf ein anderes Dateisystem: tmpfs lässt sich hier nicht einhängen";
+    const QString echt = platte.pfad(QStringLiteral("Kelvor-Daten.db"));
+    ASSERT_TRUE(QFile::copy(db, echt));
+    ASSERT_TRUE(QFile::remove(db));
+    ASSERT_TRUE(QFile::link(echt, db));
+    const QStringList vorher = inhalt(echt);
+    const qint64 größe = QFileInfo(echt).size();
+
+    EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren());
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    EXPECT_EQ(QFile::symLinkTarget(db), echt);
+    EXPECT_EQ(inhalt(echt), vorher);
+    EXPECT_LT(QFileInfo(echt).size(), größe);
+    EXPECT_EQ(QDir(QFileInfo(echt).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(echt).fileName()});
+    EXPECT_EQ(QDir(daten).entryList({QStringLiteral("*T10*"), QStringLiteral("*.marke")}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
 namespace {
 
 // The surroundings another instance runs in.
