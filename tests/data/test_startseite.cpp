@@ -684,29 +684,37 @@ TEST_F(Startseite, KonvertierungHinterEinemLinkAufEinAnderesDateisystem)
 }
 
 // The database is missing while a file lies under a working name. Only the program's own
-// compacted copy goes into its place; any other file stays as it is, nothing is created, and the
-// program ends naming it: the user's (a backup under the old name an earlier version used for the
-// old database during a conversion, or a file of a working name), and the program's own new
-// database of a conversion.
+// compacted copy that no process writes goes into its place; any other file stays as it is,
+// nothing is created, and the program ends naming it: the user's (a backup under the old name an
+// earlier version used for the old database during a conversion, or a file of a working name),
+// the program's own copy while a process has it open, and the program's own new database of a
+// conversion.
 TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
 {
     struct Fall {
         const char* name;
         QString datei;
         bool eigene;  // made the way the program makes it, with its mark
+        bool offen;   // a process has it open
         int textId;
     };
+    const QString kopie = Projektdateien::KomprimierteKopie(pfad);
     const QList<Fall> fälle = {
-        {"Sicherheitskopie des Benutzers", Projektdateien::Sicherheitskopie(pfad), false, 3450},
-        {"Kopie des Benutzers unter dem Namen der komprimierten Kopie", Projektdateien::KomprimierteKopie(pfad), false, 3450},
-        {"Datei des Benutzers unter dem Namen der Konvertierungsdatei", Projektdateien::Konvertierungsdatei(pfad), false, 3450},
-        {"Konvertierungsdatei des Programms", Projektdateien::Konvertierungsdatei(pfad), true, 2453},
+        {"Sicherheitskopie des Benutzers", Projektdateien::Sicherheitskopie(pfad), false, false, 3450},
+        {"Kopie des Benutzers unter dem Namen der komprimierten Kopie", kopie, false, false, 3450},
+        {"komprimierte Kopie des Programms, noch geöffnet", kopie, true, true, 3450},
+        {"Datei des Benutzers unter dem Namen der Konvertierungsdatei", Projektdateien::Konvertierungsdatei(pfad), false,
+         false, 3450},
+        {"Konvertierungsdatei des Programms", Projektdateien::Konvertierungsdatei(pfad), true, false, 2453},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         QFile::remove(pfad);
         meldungen.leeren();
-        if (fall.eigene) {
+        if (fall.eigene && fall.datei == kopie) {
+            QString grund;
+            ASSERT_TRUE(Projektdateien::LegeKomprimierteKopieAn(kopie, &grund)) << grund.toStdString();
+        } else if (fall.eigene) {
             QString grund;
             ASSERT_EQ(Projektdateien::LegeKonvertierungsdateiAn(pfad, &grund), fall.datei) << grund.toStdString();
         }
@@ -717,11 +725,15 @@ TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
             projekt(d, QStringLiteral("N-1"), QStringLiteral("He"), QStringLiteral("nur hier"));
         }
         const QByteArray vorher = inhalt(fall.datei);
+        QFile offen(fall.datei);
+        if (fall.offen)
+            ASSERT_TRUE(offen.open(QIODevice::ReadOnly));
 
         EXPECT_EQ(prüfen(), Ende::Beenden);
+        offen.close();
         ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{fall.textId});
-        if (fall.eigene)
+        if (fall.textId == 2453)
             EXPECT_EQ(meldungen.boxen[0].werte, QStringList{QDir::toNativeSeparators(fall.datei)});
         else
             EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(fall.datei),

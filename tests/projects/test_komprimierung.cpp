@@ -223,6 +223,14 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
              f.write("eigene Datei");
          },
          text(3204, {kopie, text(3311)}), true},
+        // The mark is not written over a file of the user's either.
+        {"Datei des Benutzers mit dem Namen der Marke",
+         [this](Umstände&) {
+             QFile f(kopie + QStringLiteral(".marke"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("eigene Notiz");
+         },
+         text(3313, {kopie, text(3453, {kopie + QStringLiteral(".marke")})}), false},
         {"Datenbank im Programm selbst geöffnet",
          [this](Umstände& u) {
              u.offen = std::make_unique<datenbank>();
@@ -268,6 +276,12 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
         EXPECT_EQ(lies(db), vorher);
         EXPECT_EQ(QFileInfo::exists(kopie), f.kopieBleibt);
         erwarteFehlschlag(f.grund);
+        if (QFile marke(kopie + QStringLiteral(".marke")); marke.exists()) {
+            ASSERT_TRUE(marke.open(QIODevice::ReadOnly));
+            EXPECT_EQ(marke.readAll(), QByteArray("eigene Notiz"));
+            marke.close();
+            marke.remove();
+        }
     }
     // Without a database nothing is done, and that is said.
     QDir(kopie).removeRecursively();
