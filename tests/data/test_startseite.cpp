@@ -687,7 +687,8 @@ TEST_F(Startseite, KonvertierungHinterEinemLinkAufEinAnderesDateisystem)
 // compacted copy that no process writes goes into its place; any other file stays as it is,
 // nothing is created, and the program ends naming it: the user's (a backup under the old name an
 // earlier version used for the old database during a conversion, or a file of a working name),
-// the program's own copy while a process has it open, and the program's own new database of a
+// the program's own copy while a process has it open or when it cannot be moved (a new database
+// beside it would let the next start's clean-up take it), and the program's own new database of a
 // conversion.
 TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
 {
@@ -697,12 +698,14 @@ TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
         bool eigene;  // made the way the program makes it, with its mark
         bool offen;   // a process has it open
         int textId;
+        bool verschiebenScheitert = false;
     };
     const QString kopie = Projektdateien::KomprimierteKopie(pfad);
     const QList<Fall> fälle = {
         {"Sicherheitskopie des Benutzers", Projektdateien::Sicherheitskopie(pfad), false, false, 3450},
         {"Kopie des Benutzers unter dem Namen der komprimierten Kopie", kopie, false, false, 3450},
         {"komprimierte Kopie des Programms, noch geöffnet", kopie, true, true, 3450},
+        {"komprimierte Kopie des Programms, Verschieben scheitert", kopie, true, false, 3450, true},
         {"Datei des Benutzers unter dem Namen der Konvertierungsdatei", Projektdateien::Konvertierungsdatei(pfad), false,
          false, 3450},
         {"Konvertierungsdatei des Programms", Projektdateien::Konvertierungsdatei(pfad), true, false, 2453},
@@ -728,9 +731,13 @@ TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
         QFile offen(fall.datei);
         if (fall.offen)
             ASSERT_TRUE(offen.open(QIODevice::ReadOnly));
+        const auto verschieben = prüfung->verschieben;
+        if (fall.verschiebenScheitert)
+            prüfung->verschieben = [](const QString&, const QString&) { return false; };
 
         EXPECT_EQ(prüfen(), Ende::Beenden);
         offen.close();
+        prüfung->verschieben = verschieben;
         ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{fall.textId});
         if (fall.textId == 2453)
