@@ -738,15 +738,18 @@ TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
         EXPECT_EQ(prüfen(), Ende::Beenden);
         offen.close();
         prüfung->verschieben = verschieben;
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{fall.textId});
-        if (fall.textId == 2453)
-            EXPECT_EQ(meldungen.boxen[0].werte, QStringList{QDir::toNativeSeparators(fall.datei)});
-        else
-            EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(fall.datei),
-                                                             QStringLiteral("Projektverwaltung.db")}));
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        const QStringList werte = fall.textId == 2453
+                                      ? QStringList{QDir::toNativeSeparators(fall.datei)}
+                                      : QStringList{QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(fall.datei),
+                                                    QStringLiteral("Projektverwaltung.db")};
+        for (const MeldungsBox& box : std::as_const(meldungen.boxen)) {
+            EXPECT_EQ(box.textIds, QList<int>{fall.textId});
+            EXPECT_EQ(box.werte, werte);
+        }
         EXPECT_FALSE(QFileInfo::exists(pfad));
         EXPECT_EQ(inhalt(fall.datei), vorher);
+        QFile::remove(pfad);
         QFile::remove(fall.datei);
         QFile::remove(fall.datei + QStringLiteral(".marke"));
     }
