@@ -729,8 +729,9 @@ TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
         }
         const QByteArray vorher = inhalt(fall.datei);
         QFile offen(fall.datei);
-        if (fall.offen)
+        if (fall.offen) {
             ASSERT_TRUE(offen.open(QIODevice::ReadOnly));
+        }
         const auto verschieben = prüfung->verschieben;
         if (fall.verschiebenScheitert)
             prüfung->verschieben = [](const QString&, const QString&) { return false; };
@@ -793,10 +794,11 @@ TEST_F(Startseite, KonvertierungLaesstDieDateienDesBenutzers)
         EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert);
         EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
         EXPECT_EQ(inhalt(fall.datei), vorher);
-        if (fall.datenbank)
+        if (fall.datenbank) {
             EXPECT_EQ(SqlDatei(fall.datei).zeilen(QStringLiteral("SELECT Projektbezeichnung FROM ProjekteTabelle "
                                                                  "WHERE \"Projekt Nr\" = '2022-077'")),
                       QStringList{QStringLiteral("nur in der Sicherung")});
+        }
         QStringList übrig = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
         übrig.removeAll(QFileInfo(fall.datei).fileName());
         EXPECT_EQ(übrig, QStringList{QStringLiteral("Projektverwaltung.db")});
