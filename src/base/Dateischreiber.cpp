@@ -232,6 +232,13 @@ const QString& Dateischreiber::Tempmuster()
     return muster;
 }
 
+QString Dateischreiber::AufgelöstesZiel(const QString& ziel)
+{
+    QByteArray pfad = QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath()));
+    uid_t besitzer = 0;
+    return löseLinksAuf(pfad, &besitzer) == Auflösung::Gut ? QFile::decodeName(pfad) : QString();
+}
+
 Dateischreiber::Dateischreiber(QString ziel, Schreibziel art)
     : m_ziel(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath())), m_art(art)
 {

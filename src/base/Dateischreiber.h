@@ -90,6 +90,9 @@ public:
     QString tempname() const;
     QString fehler() const { return m_fehler; }
 
+    // The file a writer of ziel replaces: the links at the end of the path followed by the rules
+    // above (a dangling link gives the file it names). Empty when a link is refused or unreadable.
+    static QString AufgelöstesZiel(const QString& ziel);
     // The name pattern of our temporary files, for the clean-up at start.
     static const QString& Tempmuster();
     // Tests: called in übernehmen() right before the target is checked a last time and renamed

@@ -221,6 +221,12 @@ bool Instanzsperre::NochAmPlatz() const
            && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino;
 }
 
+long Instanzsperre::Namen() const
+{
+    struct stat st {};
+    return m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? long(st.st_nlink) : 0;
+}
+
 Instanzsperre::~Instanzsperre()
 {
     if (!m_allein.isEmpty())

@@ -41,6 +41,8 @@ public:
     bool Ersetzen(const QString& fertig, QString* grund) const;
     // True while the database's path names the file held.
     bool NochAmPlatz() const;
+    // The number of names (hard links) of the file held; 0 when it cannot be asked.
+    long Namen() const;
 
     // The locked byte: SQLite locks from 1 GiB to 1 GiB + 511.
     static constexpr long long Sperrbyte = 0x40000000LL + 0x10000;

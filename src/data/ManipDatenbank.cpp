@@ -218,7 +218,8 @@ void ManipDatenbank::CreateDBank(const QString& PathNameDBank)
     if (m_zustand != Bereit)
         return;
     m_pfad = PathNameDBank;
-    if (!QFileInfo::exists(m_pfad)) {
+    // An empty file is a new database too (one made beforehand to carry the program's mark).
+    if (!QFileInfo::exists(m_pfad) || QFileInfo(m_pfad).size() == 0) {
         const QString fehler = legeDateiAn(m_pfad, m_passwort);
         if (!fehler.isEmpty()) {
             meldung(2417, {m_pfad, fehler});

@@ -18,9 +18,18 @@
 
 namespace {
 
-QString daneben(const QString& datenbank, const QString& name)
+// The database's real file, links at the end of its path followed as the checked writer follows
+// them: the file that a replacement renames over.
+QString echteDatei(const QString& datenbank)
 {
-    return QFileInfo(datenbank).dir().filePath(name);
+    const QString echt = Dateischreiber::AufgelöstesZiel(datenbank);
+    return echt.isEmpty() ? QFileInfo(datenbank).absoluteFilePath() : echt;
+}
+
+// A name in the folder of the real file (the folder's path kept as it is, links and "..").
+QString daneben(const QString& echt, const QString& name)
+{
+    return echt.left(echt.lastIndexOf(QLatin1Char('/')) + 1) + name;
 }
 
 QString mitEndung(const QFileInfo& f, const QString& zusatz)
@@ -29,10 +38,73 @@ QString mitEndung(const QFileInfo& f, const QString& zusatz)
     return f.completeBaseName() + zusatz + (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
 }
 
-// The mark beside the compaction's working copy.
-QString kopiemarke(const QString& kopie)
+// The mark beside a working file.
+QString marke(const QString& datei)
 {
-    return Eigendateien::MarkeVon(kopie);
+    return Eigendateien::MarkeVon(datei);
+}
+
+// Anything under that name, also a link that leads nowhere.
+bool vorhanden(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
+}
+
+bool scheitert(QString* grund, const QString& warum)
+{
+    if (grund)
+        *grund = warum;
+    return false;
+}
+
+// Makes datei as an empty file with the program's mark; a file of the user's at the mark's name
+// is not written over.
+bool legeArbeitsdateiAn(const QString& datei, QString* grund)
+{
+    const QString m = marke(datei);
+    if (vorhanden(m) && !Eigendateien::IstMarke(m))
+        return scheitert(grund, FormatText(LadeText(zustand().Sprachoffset + 3453), QDir::toNativeSeparators(m)));
+    Dateischreiber leer(datei, Schreibziel::Eigenablage);
+    if (!leer.öffnen())
+        return scheitert(grund, leer.fehler());
+    // The mark names the file, which keeps its identity when it is renamed into place.
+    if (QString warum; !Eigendateien::Markieren(m, leer.tempname(), {}, &warum))
+        return scheitert(grund, warum);
+    return leer.abschließen() || scheitert(grund, leer.fehler());
+}
+
+// The file loses the program's mark.
+void gibAb(const QString& datei)
+{
+    if (const QString m = marke(datei); Eigendateien::IstMarke(m))
+        QFile::remove(m);
+}
+
+// Removes datei with its journals when it carries the program's mark and no process has them
+// open, then a mark of the program's that names no file there. True when no file of that name is
+// left; else *grund says why it stays.
+bool entferneArbeitsdatei(const QString& datei, QString* grund)
+{
+    const QString m = marke(datei);
+    if (vorhanden(datei)) {
+        if (!Eigendateien::Markiert(m, datei)) {
+            // A mark that names another file is left from a file that is gone.
+            if (Eigendateien::IstMarke(m))
+                QFile::remove(m);
+            return scheitert(grund, LadeText(zustand().Sprachoffset + 3311));
+        }
+        QStringList dateien;
+        for (const QString& endung : {QStringLiteral("-journal"), QStringLiteral("-wal"), QString()})
+            dateien << datei + endung;
+        if (!Eigendateien::Geöffnet(dateien).isEmpty())
+            return scheitert(grund, LadeText(zustand().Sprachoffset + 3312));
+        for (const QString& d : std::as_const(dateien))
+            if (::unlink(QFile::encodeName(d).constData()) != 0 && errno != ENOENT)
+                return scheitert(grund, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    gibAb(datei);
+    return true;
 }
 
 }  // namespace
@@ -41,70 +113,74 @@ namespace Projektdateien {
 
 QString KomprimierteKopie(const QString& datenbank)
 {
-    return daneben(datenbank, mitEndung(QFileInfo(datenbank), QStringLiteral("T10")));
+    const QString echt = echteDatei(datenbank);
+    return daneben(echt, mitEndung(QFileInfo(echt), QStringLiteral("T10")));
 }
 
 bool LegeKomprimierteKopieAn(const QString& kopie, QString* grund)
 {
-    Dateischreiber leer(kopie, Schreibziel::Eigenablage);
-    const auto scheitert = [&](const QString& warum) {
-        if (grund)
-            *grund = warum;
-        return false;
-    };
-    if (!leer.öffnen())
-        return scheitert(leer.fehler());
-    // The mark names the file, which keeps its identity when it is renamed into place.
-    if (QString warum; !Eigendateien::Markieren(kopiemarke(kopie), leer.tempname(), {}, &warum))
-        return scheitert(warum);
-    return leer.abschließen() || scheitert(leer.fehler());
+    return legeArbeitsdateiAn(kopie, grund);
 }
 
 bool EntferneKomprimierungsreste(const QString& datenbank, QString* grund)
 {
-    const QString kopie = KomprimierteKopie(datenbank);
-    const QString marke = kopiemarke(kopie);
-    const auto scheitert = [&](const QString& warum) {
-        if (grund)
-            *grund = warum;
-        return false;
-    };
-    struct stat st {};
-    if (::lstat(QFile::encodeName(kopie).constData(), &st) == 0) {
-        if (!Eigendateien::Markiert(marke, kopie)) {
-            // A mark that names another file is left from a copy that is gone.
-            if (Eigendateien::IstMarke(marke))
-                QFile::remove(marke);
-            return scheitert(LadeText(zustand().Sprachoffset + 3311));
-        }
-        QStringList dateien;
-        for (const QString& endung : {QStringLiteral("-journal"), QStringLiteral("-wal"), QString()})
-            dateien << kopie + endung;
-        if (!Eigendateien::Geöffnet(dateien).isEmpty())
-            return scheitert(LadeText(zustand().Sprachoffset + 3312));
-        for (const QString& d : std::as_const(dateien))
-            if (::unlink(QFile::encodeName(d).constData()) != 0 && errno != ENOENT)
-                return scheitert(QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    if (Eigendateien::IstMarke(marke))
-        QFile::remove(marke);
-    return true;
+    return entferneArbeitsdatei(KomprimierteKopie(datenbank), grund);
 }
 
 void GibKomprimierteKopieAb(const QString& kopie)
 {
-    if (const QString marke = kopiemarke(kopie); Eigendateien::IstMarke(marke))
-        QFile::remove(marke);
+    gibAb(kopie);
 }
 
 QString Konvertierungsdatei(const QString& datenbank)
 {
-    return daneben(datenbank, QFileInfo(datenbank).completeBaseName() + QStringLiteral(".$$$"));
+    const QString echt = echteDatei(datenbank);
+    return daneben(echt, QFileInfo(echt).completeBaseName() + QStringLiteral(".$$$"));
+}
+
+QString LegeKonvertierungsdateiAn(const QString& datenbank, QString* grund)
+{
+    const QString erste = Konvertierungsdatei(datenbank);
+    const QString vorne = erste.chopped(4);
+    constexpr int MaxNamen = 100;
+    // What earlier runs left under the names in use goes; the first free name is taken.
+    QString frei;
+    for (int n = 1; n <= MaxNamen; ++n) {
+        const QString datei = n == 1 ? erste : vorne + QStringLiteral("-%1.$$$").arg(n);
+        const bool belegt = vorhanden(datei) || vorhanden(marke(datei));
+        if (!belegt && !frei.isEmpty())
+            break;
+        if (entferneArbeitsdatei(datei, nullptr) && !vorhanden(marke(datei)) && frei.isEmpty())
+            frei = datei;
+    }
+    if (frei.isEmpty()) {
+        scheitert(grund, QString::fromLocal8Bit(std::strerror(EEXIST)));
+        return {};
+    }
+    return legeArbeitsdateiAn(frei, grund) ? frei : QString();
+}
+
+void EntferneKonvertierungsdatei(const QString& neu)
+{
+    entferneArbeitsdatei(neu, nullptr);
+}
+
+void GibKonvertierungsdateiAb(const QString& neu)
+{
+    gibAb(neu);
 }
 
 QString Sicherheitskopie(const QString& datenbank)
 {
-    return daneben(datenbank, mitEndung(QFileInfo(datenbank), QStringLiteral("Alt")));
+    const QFileInfo f(datenbank);
+    return f.dir().filePath(mitEndung(f, QStringLiteral("Alt")));
+}
+
+Rest ArtDesRests(const QString& datei)
+{
+    if (!vorhanden(datei))
+        return Rest::Keiner;
+    return Eigendateien::Markiert(marke(datei), datei) ? Rest::Eigener : Rest::Fremder;
 }
 
 bool Schreibbar(const QString& datenbank, QString* grund)

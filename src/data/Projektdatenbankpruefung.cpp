@@ -445,7 +445,6 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     bool beenden = false;
     m_konvertierung = Konvertierung::Konvertiert;
 
-    WiederherstellenNachKonvertierung();
     WiederherstellenNachKomprimierung();
     EntferneKomprimierungsreste();
     static bool aufgeräumt = false;
@@ -455,9 +454,11 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     }
 
     const QString db = z.Projekt_Data_Source;
+    // A file under a working name while the database is missing.
     QString übrig;
-    for (const QString& datei : {Projektdateien::Sicherheitskopie(db), Projektdateien::Konvertierungsdatei(db)})
-        if (übrig.isEmpty() && existiert(datei))
+    for (const QString& datei : {Projektdateien::KomprimierteKopie(db), Projektdateien::Konvertierungsdatei(db),
+                                 Projektdateien::Sicherheitskopie(db)})
+        if (übrig.isEmpty() && Projektdateien::ArtDesRests(datei) != Projektdateien::Rest::Keiner)
             übrig = datei;
     QString befund;
     // A journal beside the database is played back at the first read-write open, also one that
@@ -469,10 +470,14 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
         Meldung(Meldungsart::Datenbankfehler, text(2417), nativ(db), kopierfehler);
         beenden = true;
     } else if (!existiert(db) && !übrig.isEmpty()) {
-        // The database is missing while a conversion left a file behind: that file must not be
-        // lost under a new, empty database.
+        // The database is missing while a file lies under a working name: a new, empty database
+        // would hide it. One of the user's is not put in its place either.
         z.ErrorCancel = false;
-        Meldung(Meldungsart::InternerFehler, text(2453), nativ(übrig));
+        if (übrig == Projektdateien::Konvertierungsdatei(db)
+            && Projektdateien::ArtDesRests(übrig) == Projektdateien::Rest::Eigener)
+            Meldung(Meldungsart::InternerFehler, text(2453), nativ(übrig));
+        else
+            Meldung(Meldungsart::Anwendungsfehler, text(3450), nativ(db), nativ(übrig), QFileInfo(db).fileName());
         beenden = true;
     } else if (existiert(db) && !DateiIntakt(db, befund)) {
         if (!journalkopie.isEmpty())
@@ -543,7 +548,7 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     }
     if (m_konvertierung == Konvertierung::Fehlgeschlagen) {
         z.AbbruchCode = 1;
-        z.AbbruchText = ErsetzeZeilenumbruch(text(2452));
+        z.AbbruchText = ErsetzeZeilenumbruch(m_abbruchtext.isEmpty() ? text(2452) : m_abbruchtext);
         return Ende::Abbruch;
     }
     return Ende::Weiter;
@@ -586,22 +591,20 @@ int Projektdatenbankprüfung::RäumeZwischendateienAuf()
     return entfernt;
 }
 
-// A conversion that stopped between moving the old database aside and moving the new one into
-// place: the old database goes back.
-void Projektdatenbankprüfung::WiederherstellenNachKonvertierung()
-{
-    const QString db = zustand().Projekt_Data_Source;
-    const QString sicherung = Projektdateien::Sicherheitskopie(db);
-    if (!existiert(db) && existiert(sicherung))
-        verschieben(sicherung, db);
-}
-
+// The compaction's copy goes into the database's place when the database is missing: only the
+// program's own copy, which no process has open (a compaction that writes it), held alone while
+// it is moved so that no other start moves it too. A failure leaves it where it is, named.
 void Projektdatenbankprüfung::WiederherstellenNachKomprimierung()
 {
     const QString db = zustand().Projekt_Data_Source;
     const QString kopie = Projektdateien::KomprimierteKopie(db);
-    if (!existiert(db) && existiert(kopie))
-        verschieben(kopie, db);  // a failure leaves no database: the check then creates one
+    if (existiert(db) || Projektdateien::ArtDesRests(kopie) != Projektdateien::Rest::Eigener
+        || !Eigendateien::Geöffnet({kopie}).isEmpty())
+        return;
+    std::unique_ptr<Instanzsperre> allein;
+    if (Instanzsperre::Nehmen(kopie, Instanzsperre::Art::Komprimieren, 0, allein) == Instanzsperre::Ergebnis::Gehalten
+        && allein->NochAmPlatz())
+        verschieben(kopie, db);
 }
 
 void Projektdatenbankprüfung::EntferneKomprimierungsreste()
@@ -678,7 +681,7 @@ Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
 {
     Programmzustand& z = zustand();
     const QString alt = z.Projekt_Data_Source;
-    const QString neu = Projektdateien::Konvertierungsdatei(alt);
+    m_abbruchtext.clear();
     if (Fortschrittsfenster* f = fenster()) {
         f->Zeigen();
         f->SchreibeInfo(text(236));
@@ -691,8 +694,19 @@ Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
         return Konvertierung::Fehlgeschlagen;
     const int gesichert = SichereAlleProjekte();
     Konvertierung ergebnis = Konvertierung::Fehlgeschlagen;
+    // The new database under a name of the program's own; a file of the user's keeps its name.
+    QString neu;
+    if (gesichert == 0 || gesichert == 1) {
+        QString grund;
+        neu = Projektdateien::LegeKonvertierungsdateiAn(alt, &grund);
+        if (neu.isEmpty()) {
+            z.ErrorCancel = false;
+            Meldung(Meldungsart::Anwendungsfehler, text(3325), nativ(alt),
+                    FormatText(text(3313), nativ(Projektdateien::Konvertierungsdatei(alt)), grund));
+        }
+    }
     // A database without projects is replaced the same way, by an empty new one.
-    if ((gesichert == 0 || gesichert == 1) && LöscheDatei(neu)) {
+    if (!neu.isEmpty()) {
         z.Projekt_Data_Source = neu;
         if (Fortschrittsfenster* f = fenster()) {
             f->SchreibeInfo(text(237));
@@ -721,9 +735,11 @@ Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
         }
     }
     z.Projekt_Data_Source = alt;
-    // Another file in the old one's place: the new one stays beside it.
-    if (ergebnis == Konvertierung::Fehlgeschlagen && allein->NochAmPlatz())
-        LöscheDatei(neu);
+    // Another file in the old one's place: the new one stays beside it, as the user's.
+    if (!neu.isEmpty() && ergebnis == Konvertierung::Fehlgeschlagen && allein->NochAmPlatz())
+        Projektdateien::EntferneKonvertierungsdatei(neu);
+    else if (!neu.isEmpty())
+        Projektdateien::GibKonvertierungsdateiAb(neu);
     if (!m_transferdatei.isEmpty())
         LöscheDatei(m_transferdatei);
     m_transferdatei.clear();
@@ -932,12 +948,13 @@ bool Projektdatenbankprüfung::StelleDatenbankdateiWiederHer(const Instanzsperre
     if (QString grund; !allein.Ersetzen(neuPfad, &grund)) {
         if (!allein.NochAmPlatz())
             grund += QStringLiteral("\\n\\n") + FormatText(text(3328), nativ(neuPfad));
+        else if (const long namen = allein.Namen(); namen > 1)
+            // The file keeps its names at the next start: starting again does not help.
+            m_abbruchtext = FormatText(text(3451), nativ(alt), QString::number(namen));
         zustand().ErrorCancel = false;
         Meldung(Meldungsart::Anwendungsfehler, text(3325), nativ(alt), grund);
         return true;
     }
-    // A copy an interrupted conversion of an earlier version left beside it.
-    LöscheDatei(Projektdateien::Sicherheitskopie(alt));
     return false;
 }
 

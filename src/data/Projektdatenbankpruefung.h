@@ -12,7 +12,7 @@
 class Instanzsperre;
 
 // The start page's check of the project database, run at every activation of the page: puts back
-// a database left by an interrupted compaction or conversion, refuses a damaged file, creates a
+// a database left by an interrupted compaction, refuses a damaged file, creates a
 // missing database, extends one of the current schema, converts an older one through the transfer
 // stream after asking, and ends the program on a newer one. Works on zustand().Projekt_Data_Source
 // and shows its progress in a Fortschrittsfenster made by the given factory.
@@ -77,7 +77,6 @@ public:
     static int RäumeZwischendateienAuf();
 
 private:
-    void WiederherstellenNachKonvertierung();
     void WiederherstellenNachKomprimierung();
     // What a killed or failed compaction left beside the database goes, while no compaction
     // holds the database.
@@ -108,4 +107,5 @@ private:
     QString m_transferdatei;
     long m_projektanzahl = 0;
     Konvertierung m_konvertierung = Konvertierung::Konvertiert;
+    QString m_abbruchtext;  // the end text after a failed conversion, when 2452's does not fit
 };

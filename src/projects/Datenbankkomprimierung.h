@@ -21,7 +21,7 @@ public:
     // or compacts or converts it, or the step that failed with its cause). Only when another file
     // took the database's place meanwhile does the copy stay, and the message names it.
     bool DatenbankKomprimieren();
-    // The working copy: "ProjektverwaltungT10.db" beside "Projektverwaltung.db".
+    // The working copy: "ProjektverwaltungT10.db" beside the real file of "Projektverwaltung.db".
     static QString Arbeitskopie(const QString& datenbank);
 
 protected:

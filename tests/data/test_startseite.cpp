@@ -204,10 +204,14 @@ protected:
     // No file of the conversion is left beside the database or in the temp folder.
     void keineArbeitsdateien()
     {
-        EXPECT_FALSE(QFileInfo::exists(Projektdateien::Konvertierungsdatei(pfad)));
+        for (const QString& name : QDir(QFileInfo(pfad).path()).entryList({QStringLiteral("*.$$$*"), QStringLiteral("*.marke")}))
+            ADD_FAILURE() << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(Projektdateien::Sicherheitskopie(pfad)));
         EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList());
     }
+
+    // Converts an old database whose path is a link to echt.
+    void konvertiereHinterLink(const QString& echt);
 
     QString temp;
     QStringList protokoll;
@@ -243,6 +247,9 @@ TEST_F(Startseite, KomprimierteKopieWirdAnIhrenPlatzGestellt)
 {
     const QString kopie = Projektdateien::KomprimierteKopie(pfad);
     EXPECT_EQ(QFileInfo(kopie).fileName(), QStringLiteral("ProjektverwaltungT10.db"));
+    // The copy as a compaction makes it: first an empty file with the program's mark.
+    QString grund;
+    ASSERT_TRUE(Projektdateien::LegeKomprimierteKopieAn(kopie, &grund)) << grund.toStdString();
     baue(kopie);
     version(2, 5, 0, kopie);
     {
@@ -252,6 +259,7 @@ TEST_F(Startseite, KomprimierteKopieWirdAnIhrenPlatzGestellt)
 
     EXPECT_EQ(prüfen(), Ende::Weiter);
     EXPECT_FALSE(QFileInfo::exists(kopie));
+    EXPECT_FALSE(QFileInfo::exists(kopie + QStringLiteral(".marke")));
     EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT \"Projekt Nr\" FROM ProjekteTabelle")),
               QStringList{QStringLiteral("K-1")});
     // A current database: no progress window, only the hourglass.
@@ -348,9 +356,12 @@ TEST_F(Startseite, KonvertierungUeberDenTransferstrom)
     altDatenbank20();
     // A file left by an interrupted earlier run goes first.
     {
-        QFile rest(Projektdateien::Konvertierungsdatei(pfad));
-        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
-        rest.write("Rest eines alten Laufs");
+        QString grund;
+        const QString rest = Projektdateien::LegeKonvertierungsdateiAn(pfad, &grund);
+        ASSERT_EQ(rest, Projektdateien::Konvertierungsdatei(pfad)) << grund.toStdString();
+        QFile f(rest);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("Rest eines alten Laufs");
     }
     zustand().Meldungsflag = true;
     meldungen.antworten = {MsgAntwort::Nein};
@@ -426,13 +437,14 @@ protected:
         altDatenbank20();
         meldungen.antworten = {MsgAntwort::Nein};
     }
-    void erwarteAbbruch(const QByteArray& vorher)
+    void erwarteAbbruch(const QByteArray& vorher,
+                        const QString& endtext = QStringLiteral("Konvertierungsfehler Datenbank!\r\n\r\n"
+                                                                "Bitte starten Sie das Programm nochmals."))
     {
         EXPECT_EQ(prüfen(), Ende::Abbruch);
         EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Fehlgeschlagen);
         EXPECT_EQ(zustand().AbbruchCode, 1);
-        EXPECT_EQ(zustand().AbbruchText,
-                  QStringLiteral("Konvertierungsfehler Datenbank!\r\n\r\nBitte starten Sie das Programm nochmals."));
+        EXPECT_EQ(zustand().AbbruchText, endtext);
         EXPECT_EQ(zustand().Projekt_Data_Source, pfad);
         EXPECT_FALSE(prüfung->beschäftigt());
         EXPECT_EQ(inhalt(pfad), vorher);
@@ -500,17 +512,20 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
         std::function<void(Umstände&)> vorbereiten;
         QString grund;
         bool neuBleibt;
+        QString endtext;  // when starting again would fail the same way
     };
     const Fall fälle[] = {
+        // The mark and the empty new database are renamed into place before the new database is.
         {"Umbenennen scheitert",
-         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO); },
-         QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(EIO)), false},
+         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2); },
+         QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(EIO)), false, {}},
         {"zweiter Name der Datenbank",
          [&](Umstände&) {
              ASSERT_TRUE(QDir().mkpath(QFileInfo(zweiter).path()));
              ASSERT_EQ(::link(QFile::encodeName(pfad).constData(), QFile::encodeName(zweiter).constData()), 0);
          },
-         FormatText(text(3327), QStringLiteral("2")), false},
+         FormatText(text(3327), QStringLiteral("2")), false,
+         ErsetzeZeilenumbruch(FormatText(text(3451), QDir::toNativeSeparators(pfad), QStringLiteral("2")))},
         {"andere Datei an ihrem Platz",
          [&](Umstände&) {
              ASSERT_TRUE(QFile::copy(pfad, fremd));
@@ -518,13 +533,13 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
                  ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(pfad).constData()), 0);
              };
          },
-         text(3326) + QStringLiteral("\\n\\n") + FormatText(text(3328), QDir::toNativeSeparators(neu)), true},
+         text(3326) + QStringLiteral("\\n\\n") + FormatText(text(3328), QDir::toNativeSeparators(neu)), true, {}},
         {"in einem anderen Kelvor geöffnet",
          [&](Umstände& u) {
              u.andere = std::make_unique<AndereInstanz>(pfad, nullptr);
              ASSERT_TRUE(u.andere->bereit());
          },
-         text(3330), false},
+         text(3330), false, {}},
     };
     const QByteArray vorher = inhalt(pfad);
     for (const Fall& f : fälle) {
@@ -533,13 +548,18 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
         meldungen.antworten = {MsgAntwort::Nein};
         Umstände u;
         f.vorbereiten(u);
-        erwarteAbbruch(vorher);
+        if (f.endtext.isEmpty())
+            erwarteAbbruch(vorher);
+        else
+            erwarteAbbruch(vorher, f.endtext);
         Dateischreiber::VorDemUmbenennen = nullptr;
         u = {};
         EXPECT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
         EXPECT_EQ(meldungen.boxen.value(1).textIds, QList<int>{3325});
         EXPECT_EQ(meldungen.boxen.value(1).werte, (QStringList{QDir::toNativeSeparators(pfad), f.grund}));
         EXPECT_EQ(QFileInfo::exists(neu), f.neuBleibt);
+        // A new database kept for the user is no longer the program's.
+        EXPECT_FALSE(QFileInfo::exists(neu + QStringLiteral(".marke")));
         EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList());
         QFile::remove(neu);
         QFile::remove(zweiter);
@@ -651,79 +671,167 @@ TEST_F(FehlgeschlageneKonvertierung, SchreibfehlerDerNeuenDatenbank)
               QStringList{QStringLiteral("80000")});
 }
 
-// An earlier version moved the old database aside and stopped before the new one was in place:
-// the next start puts the old database back and asks again; no empty database is made.
-TEST_F(FehlgeschlageneKonvertierung, AbgebrocheneKonvertierungEinerFrueherenVersionGehtZurueck)
-{
-    const QByteArray vorher = inhalt(pfad);
-    const QString sicherung = Projektdateien::Sicherheitskopie(pfad);
-    ASSERT_TRUE(QFile::rename(pfad, sicherung));
-    meldungen.antworten = {MsgAntwort::Ja};
-    EXPECT_EQ(prüfen(), Ende::Beenden);
-    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-    EXPECT_EQ(meldungen.boxen[0].stil, MsgStil::JaNein | MsgStil::Frage);
-    EXPECT_EQ(inhalt(pfad), vorher);
-    keineArbeitsdateien();
-}
-
 // The converted database takes the old one's place as the checked writer puts a file in place:
-// a database behind a link stays behind it, with its permissions.
-TEST_F(Startseite, KonvertierteDatenbankBleibtHinterIhremLinkMitIhrenRechten)
+// a database behind a link stays behind it, with its permissions; the new database is made
+// beside the real file, so that it can be renamed over it, and nothing of it is left.
+void Startseite::konvertiereHinterLink(const QString& echt)
 {
     altDatenbank20();
-    const QString echt = ordner.filePath(QStringLiteral("Ablage/Projektverwaltung.db"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(echt).path()));
-    ASSERT_TRUE(QFile::rename(pfad, echt));
+    ASSERT_TRUE(QFile::copy(pfad, echt));
+    ASSERT_TRUE(QFile::remove(pfad));
     ASSERT_TRUE(QFile::link(echt, pfad));
     ASSERT_EQ(::chmod(QFile::encodeName(echt).constData(), 0640), 0);
     meldungen.antworten = {MsgAntwort::Nein};
 
     EXPECT_EQ(prüfen(), Ende::Weiter);
     EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert);
+    EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);  // the question only
     EXPECT_EQ(QFile::symLinkTarget(pfad), echt);
     EXPECT_EQ(versionszeilen(echt), QStringList{QStringLiteral("2|5|0")});
+    EXPECT_EQ(SqlDatei(echt).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(echt).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     keineArbeitsdateien();
     EXPECT_EQ(QDir(QFileInfo(echt).path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("Projektverwaltung.db")});
+              QStringList{QFileInfo(echt).fileName()});
 }
 
+TEST_F(Startseite, KonvertierteDatenbankBleibtHinterIhremLinkMitIhrenRechten)
+{
+    konvertiereHinterLink(ordner.filePath(QStringLiteral("Ablage/Projektverwaltung.db")));
+}
+
+// The data on a second disk: the link leads onto another file system.
+TEST_F(Startseite, KonvertierungHinterEinemLinkAufEinAnderesDateisystem)
+{
+    KleinesDateisystem platte("16m");
+    if (!platte.bereit())
+        GTEST_SKIP() << "Link auf ein anderes Dateisystem: tmpfs lässt sich hier nicht einhängen";
+    konvertiereHinterLink(platte.pfad(QStringLiteral("Kelvor-Daten.db")));
+}
+
+// The database is missing while a file lies under a working name. Only the program's own
+// compacted copy that no process writes goes into its place; any other file stays as it is,
+// nothing is created, and the program ends naming it: the user's (a backup under the old name an
+// earlier version used for the old database during a conversion, or a file of a working name),
+// the program's own copy while a process has it open or when it cannot be moved (a new database
+// beside it would let the next start's clean-up take it), and the program's own new database of a
+// conversion.
 TEST_F(Startseite, ReiheDerArbeitsdateienOhneDatenbank)
 {
-    // The database is missing while a conversion left a file: the file is named, nothing is
-    // created, the program ends. With the old database under its backup name, that goes back.
     struct Fall {
         const char* name;
         QString datei;
-        bool zurück;
+        bool eigene;  // made the way the program makes it, with its mark
+        bool offen;   // a process has it open
+        int textId;
+        bool verschiebenScheitert = false;
     };
+    const QString kopie = Projektdateien::KomprimierteKopie(pfad);
     const QList<Fall> fälle = {
-        {"Konvertierungsdatei", Projektdateien::Konvertierungsdatei(pfad), false},
-        {"Sicherheitskopie", Projektdateien::Sicherheitskopie(pfad), true},
+        {"Sicherheitskopie des Benutzers", Projektdateien::Sicherheitskopie(pfad), false, false, 3450},
+        {"Kopie des Benutzers unter dem Namen der komprimierten Kopie", kopie, false, false, 3450},
+        {"komprimierte Kopie des Programms, noch geöffnet", kopie, true, true, 3450},
+        {"komprimierte Kopie des Programms, Verschieben scheitert", kopie, true, false, 3450, true},
+        {"Datei des Benutzers unter dem Namen der Konvertierungsdatei", Projektdateien::Konvertierungsdatei(pfad), false,
+         false, 3450},
+        {"Konvertierungsdatei des Programms", Projektdateien::Konvertierungsdatei(pfad), true, false, 2453},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         QFile::remove(pfad);
         meldungen.leeren();
+        if (fall.eigene && fall.datei == kopie) {
+            QString grund;
+            ASSERT_TRUE(Projektdateien::LegeKomprimierteKopieAn(kopie, &grund)) << grund.toStdString();
+        } else if (fall.eigene) {
+            QString grund;
+            ASSERT_EQ(Projektdateien::LegeKonvertierungsdateiAn(pfad, &grund), fall.datei) << grund.toStdString();
+        }
         baue(fall.datei);
         version(2, 5, 0, fall.datei);
-        const QByteArray vorher = inhalt(fall.datei);
-        const Ende ende = prüfen();
-        if (fall.zurück) {
-            EXPECT_EQ(ende, Ende::Weiter);
-            EXPECT_FALSE(QFileInfo::exists(fall.datei));
-            EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
-        } else {
-            EXPECT_EQ(ende, Ende::Beenden);
-            EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-            EXPECT_EQ(meldungen.boxen.value(0).art, Meldungsart::InternerFehler);
-            EXPECT_EQ(meldungen.boxen.value(0).werte, QStringList{QDir::toNativeSeparators(fall.datei)});
-            EXPECT_FALSE(QFileInfo::exists(pfad));
-            EXPECT_EQ(inhalt(fall.datei), vorher);
-            QFile::remove(fall.datei);
+        {
+            SqlDatei d(fall.datei);
+            projekt(d, QStringLiteral("N-1"), QStringLiteral("He"), QStringLiteral("nur hier"));
         }
+        const QByteArray vorher = inhalt(fall.datei);
+        QFile offen(fall.datei);
+        if (fall.offen) {
+            ASSERT_TRUE(offen.open(QIODevice::ReadOnly));
+        }
+        const auto verschieben = prüfung->verschieben;
+        if (fall.verschiebenScheitert)
+            prüfung->verschieben = [](const QString&, const QString&) { return false; };
+
+        EXPECT_EQ(prüfen(), Ende::Beenden);
+        offen.close();
+        prüfung->verschieben = verschieben;
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        const QStringList werte = fall.textId == 2453
+                                      ? QStringList{QDir::toNativeSeparators(fall.datei)}
+                                      : QStringList{QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(fall.datei),
+                                                    QStringLiteral("Projektverwaltung.db")};
+        for (const MeldungsBox& box : std::as_const(meldungen.boxen)) {
+            EXPECT_EQ(box.textIds, QList<int>{fall.textId});
+            EXPECT_EQ(box.werte, werte);
+        }
+        EXPECT_FALSE(QFileInfo::exists(pfad));
+        EXPECT_EQ(inhalt(fall.datei), vorher);
+        QFile::remove(pfad);
+        QFile::remove(fall.datei);
+        QFile::remove(fall.datei + QStringLiteral(".marke"));
+    }
+}
+
+// A conversion keeps every file of the user's beside the database, whatever its name: a backup
+// under the old name an earlier version used for the old database (with a project that is only
+// there), a file under the name of the conversion's new database and one under the name of its
+// mark. The new database is made under another name, and nothing of it is left.
+TEST_F(Startseite, KonvertierungLaesstDieDateienDesBenutzers)
+{
+    struct Fall {
+        const char* name;
+        QString datei;
+        bool datenbank;  // a database of its own, else a text
+    };
+    const QString konvertierungsdatei = Projektdateien::Konvertierungsdatei(pfad);
+    const QList<Fall> fälle = {
+        {"Sicherheitskopie des Benutzers", Projektdateien::Sicherheitskopie(pfad), true},
+        {"Datei mit dem Namen der Konvertierungsdatei", konvertierungsdatei, false},
+        {"Datei mit dem Namen ihrer Marke", konvertierungsdatei + QStringLiteral(".marke"), false},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(pfad);
+        meldungen.leeren();
+        meldungen.antworten = {MsgAntwort::Nein};
+        altDatenbank20();
+        if (fall.datenbank) {
+            ASSERT_TRUE(QFile::copy(pfad, fall.datei));
+            SqlDatei d(fall.datei);
+            projekt(d, QStringLiteral("2022-077"), QStringLiteral("He"), QStringLiteral("nur in der Sicherung"));
+        } else {
+            QFile f(fall.datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Notizen zur Umstellung\n");
+        }
+        const QByteArray vorher = inhalt(fall.datei);
+
+        EXPECT_EQ(prüfen(), Ende::Weiter);
+        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert);
+        EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
+        EXPECT_EQ(inhalt(fall.datei), vorher);
+        if (fall.datenbank) {
+            EXPECT_EQ(SqlDatei(fall.datei).zeilen(QStringLiteral("SELECT Projektbezeichnung FROM ProjekteTabelle "
+                                                                 "WHERE \"Projekt Nr\" = '2022-077'")),
+                      QStringList{QStringLiteral("nur in der Sicherung")});
+        }
+        QStringList übrig = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
+        übrig.removeAll(QFileInfo(fall.datei).fileName());
+        EXPECT_EQ(übrig, QStringList{QStringLiteral("Projektverwaltung.db")});
+        QFile::remove(fall.datei);
     }
 }
 

@@ -223,6 +223,14 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
              f.write("eigene Datei");
          },
          text(3204, {kopie, text(3311)}), true},
+        // The mark is not written over a file of the user's either.
+        {"Datei des Benutzers mit dem Namen der Marke",
+         [this](Umstände&) {
+             QFile f(kopie + QStringLiteral(".marke"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("eigene Notiz");
+         },
+         text(3313, {kopie, text(3453, {kopie + QStringLiteral(".marke")})}), false},
         {"Datenbank im Programm selbst geöffnet",
          [this](Umstände& u) {
              u.offen = std::make_unique<datenbank>();
@@ -268,6 +276,12 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
         EXPECT_EQ(lies(db), vorher);
         EXPECT_EQ(QFileInfo::exists(kopie), f.kopieBleibt);
         erwarteFehlschlag(f.grund);
+        if (QFile marke(kopie + QStringLiteral(".marke")); marke.exists()) {
+            ASSERT_TRUE(marke.open(QIODevice::ReadOnly));
+            EXPECT_EQ(marke.readAll(), QByteArray("eigene Notiz"));
+            marke.close();
+            marke.remove();
+        }
     }
     // Without a database nothing is done, and that is said.
     QDir(kopie).removeRecursively();
@@ -296,6 +310,30 @@ TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
     EXPECT_FALSE(QFileInfo::exists(Datenbankkomprimierung::Arbeitskopie(quelle)));
     erwarteFehlschlag(systemfehler(ENOSPC));
     zustand().Projekt_Data_Source = db;
+}
+
+// The data on a second disk: the database's path is a link onto another file system. The working
+// copy is made beside the real file, so that it can be renamed over it; the link stays.
+TEST_F(Komprimierung, HinterEinemLinkAufEinAnderesDateisystem)
+{
+    KleinesDateisystem platte("16m");
+    if (!platte.bereit())
+        GTEST_SKIP() << "Link auf ein anderes Dateisystem: tmpfs lässt sich hier nicht einhängen";
+    const QString echt = platte.pfad(QStringLiteral("Kelvor-Daten.db"));
+    ASSERT_TRUE(QFile::copy(db, echt));
+    ASSERT_TRUE(QFile::remove(db));
+    ASSERT_TRUE(QFile::link(echt, db));
+    const QStringList vorher = inhalt(echt);
+    const qint64 größe = QFileInfo(echt).size();
+
+    EXPECT_TRUE(Datenbankkomprimierung().DatenbankKomprimieren());
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    EXPECT_EQ(QFile::symLinkTarget(db), echt);
+    EXPECT_EQ(inhalt(echt), vorher);
+    EXPECT_LT(QFileInfo(echt).size(), größe);
+    EXPECT_EQ(QDir(QFileInfo(echt).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(echt).fileName()});
+    EXPECT_EQ(QDir(daten).entryList({QStringLiteral("*T10*"), QStringLiteral("*.marke")}, QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 namespace {
