@@ -1,11 +1,14 @@
-// Restores a file of n sound and n damaged projects (each damaged one given up after its rows
-// were written) into a project database that holds n other projects; prints the time for n and
-// for 2n, which should grow about linearly. Then restores a project with one remark line of
-// 20 MB and of 200 MB, each in a child process: its peak memory should not grow with the line.
-// Last, restores a backup of heating projects with every field filled (about 5 kB a project, as
-// the writer gives them) into an empty database, in a child process each: the peak memory, the
-// time and the file's size for 2,000 projects and for m (second argument, default 200,000), and
-// their ratios; the peak should not grow with the file.
+// Restores a file of n sound projects, and one of n sound and n damaged projects (each damaged
+// one given up after its rows were written), into a project database that holds n other
+// projects, for n and 4n: the damaged ones should cost about what sound ones do, so the ratio of
+// the two times stays near 2 and does not grow with n. Then a backup of heating projects with every
+// field filled, sound and damaged alike (the damaged ones store nothing), into an empty database:
+// a damaged project should cost about what a sound one of its size does. Then restores a
+// project with one remark line of 20 MB and of 200 MB, each in a child process: its peak memory
+// should not grow with the line. Last, restores a backup of sound heating projects into an empty
+// database, in a child process each: the peak memory, the time and the file's size for 2,000
+// projects and for m (second argument, default 200,000), and their ratios; the peak should not
+// grow with the file.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,16 +52,9 @@ QString neueDatenbank(const QTemporaryDir& ordner)
     return ordner.filePath(QStringLiteral("Sicherung.sic"));
 }
 
-qint64 lauf(int n)
+// Milliseconds to restore the file into the database as it is.
+qint64 einlesen(const QString& datei, const QByteArray& inhalt)
 {
-    QTemporaryDir ordner;
-    const QString datei = neueDatenbank(ordner);
-    for (int i = 0; i < n; ++i)
-        FuegeZeileEin(Tabelle::ProjekteTabelle, {{Tabelle::ProjektNr, QStringLiteral("S%1").arg(i)},
-                                                 {QStringLiteral("Projektart"), QStringLiteral("Dr")}});
-    QByteArray inhalt;
-    for (int i = 0; i < n; ++i)
-        inhalt += projekt("G" + QByteArray::number(i), false) + projekt("D" + QByteArray::number(i), true);
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
         return -1;
@@ -68,6 +64,23 @@ qint64 lauf(int n)
     uhr.start();
     Einlesevorgang().LiesDatei(datei);
     return uhr.elapsed();
+}
+
+// n sound projects, and n damaged ones after each when beschädigt, over n stored.
+qint64 lauf(int n, bool beschädigt)
+{
+    QTemporaryDir ordner;
+    const QString datei = neueDatenbank(ordner);
+    for (int i = 0; i < n; ++i)
+        FuegeZeileEin(Tabelle::ProjekteTabelle, {{Tabelle::ProjektNr, QStringLiteral("S%1").arg(i)},
+                                                 {QStringLiteral("Projektart"), QStringLiteral("Dr")}});
+    QByteArray inhalt;
+    for (int i = 0; i < n; ++i) {
+        inhalt += projekt("G" + QByteArray::number(i), false);
+        if (beschädigt)
+            inhalt += projekt("D" + QByteArray::number(i), true);
+    }
+    return einlesen(datei, inhalt);
 }
 
 // Peak resident size (kB) of a child that restores one project whose remark line has the given
@@ -126,6 +139,26 @@ QByteArray vorlage()
     return p + zeile("$ENDE$", "$TABELLE$") + zeile("$ENDE$", "$PROJEKT$");
 }
 
+// n heating projects of the template into an empty database; each given up after its rows were
+// written when beschädigt.
+qint64 heizungsprojekte(int n, bool beschädigt)
+{
+    QTemporaryDir ordner;
+    const QString datei = neueDatenbank(ordner);
+    QByteArray muster = vorlage();
+    if (beschädigt)
+        muster.replace("$ENDE$\t$TABELLE$\t\r\n$ENDE$\t$PROJEKT$", "$ENDE$\t$TABELE$\t\r\n$ENDE$\t$PROJEKT$");
+    QByteArray inhalt;
+    for (int i = 0; i < n; ++i)
+        inhalt += QByteArray(muster).replace("#", "2024-" + QByteArray::number(i));
+    return einlesen(datei, inhalt);
+}
+
+double verhältnis(qint64 a, qint64 b)
+{
+    return a > 0 && b > 0 ? double(a) / double(b) : 0.0;
+}
+
 struct Ergebnis {
     long spitzeKb = -1;
     double sekunden = 0;
@@ -174,11 +207,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    for (const int k : {n, 2 * n}) {
-        const qint64 ms = lauf(k);
-        std::printf("restoring %d sound and %d damaged projects over %d stored: %lld ms\n", k, k, k,
-                    static_cast<long long>(ms));
+    for (const int k : {n, 4 * n}) {
+        const qint64 gesund = lauf(k, false);
+        const qint64 beide = lauf(k, true);
+        std::printf("over %d stored: %d sound projects %lld ms, %d sound and %d damaged %lld ms, ratio %.2f\n", k, k,
+                    static_cast<long long>(gesund), k, k, static_cast<long long>(beide), verhältnis(beide, gesund));
     }
+    const int h = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1500;
+    const qint64 gesund = heizungsprojekte(h, false);
+    const qint64 beschädigt = heizungsprojekte(h, true);
+    std::printf("%d heating projects with every field: sound %lld ms, damaged (none stored) %lld ms, ratio %.2f\n", h,
+                static_cast<long long>(gesund), static_cast<long long>(beschädigt), verhältnis(beschädigt, gesund));
     const long klein = spitzeKb(20LL << 20);
     const long groß = spitzeKb(200LL << 20);
     std::printf("restoring a 20 MB remark line: peak %ld kB; a 200 MB line: peak %ld kB; ratio %.2f\n", klein, groß,
