@@ -1,14 +1,16 @@
 // Restores a file of n sound projects, and one of n sound and n damaged projects (each damaged
 // one given up after its rows were written), into a project database that holds n other
-// projects, for n and 4n: the damaged ones should cost about what sound ones do, so the ratio of
-// the two times stays near 2 and does not grow with n. Then a backup of heating projects with every
+// projects, for n and 4n: a damaged project should cost no more than a sound one, and the ratio
+// of the two times should not grow with n. Then a backup of heating projects with every
 // field filled, sound and damaged alike (the damaged ones store nothing), into an empty database:
 // a damaged project should cost about what a sound one of its size does. Then restores a
 // project with one remark line of 20 MB and of 200 MB, each in a child process: its peak memory
 // should not grow with the line. Last, restores a backup of sound heating projects into an empty
 // database, in a child process each: the peak memory, the time and the file's size for 2,000
-// projects and for m (second argument, default 200,000), and their ratios; the peak should not
-// grow with the file.
+// projects and for m (second argument, default 200,000; 0 leaves out the measures of memory),
+// and their ratios; the peak should not grow with the file. Times of a restore in this process
+// are the least of three runs. Arguments: n (default 2,000), m, the number of heating projects
+// (default 1,500).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,6 +66,17 @@ qint64 einlesen(const QString& datei, const QByteArray& inhalt)
     uhr.start();
     Einlesevorgang().LiesDatei(datei);
     return uhr.elapsed();
+}
+
+// The least time of three runs: a busy machine adds to a run, never takes from it.
+template <typename Lauf>
+qint64 bester(Lauf lauf)
+{
+    qint64 ms = -1;
+    for (int i = 0; i < 3; ++i)
+        if (const qint64 t = lauf(); t >= 0 && (ms < 0 || t < ms))
+            ms = t;
+    return ms;
 }
 
 // n sound projects, and n damaged ones after each when beschädigt, over n stored.
@@ -208,21 +221,23 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     for (const int k : {n, 4 * n}) {
-        const qint64 gesund = lauf(k, false);
-        const qint64 beide = lauf(k, true);
+        const qint64 gesund = bester([k] { return lauf(k, false); });
+        const qint64 beide = bester([k] { return lauf(k, true); });
         std::printf("over %d stored: %d sound projects %lld ms, %d sound and %d damaged %lld ms, ratio %.2f\n", k, k,
                     static_cast<long long>(gesund), k, k, static_cast<long long>(beide), verhältnis(beide, gesund));
     }
     const int h = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1500;
-    const qint64 gesund = heizungsprojekte(h, false);
-    const qint64 beschädigt = heizungsprojekte(h, true);
+    const qint64 gesund = bester([h] { return heizungsprojekte(h, false); });
+    const qint64 beschädigt = bester([h] { return heizungsprojekte(h, true); });
     std::printf("%d heating projects with every field: sound %lld ms, damaged (none stored) %lld ms, ratio %.2f\n", h,
                 static_cast<long long>(gesund), static_cast<long long>(beschädigt), verhältnis(beschädigt, gesund));
+    const int m = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
+    if (m <= 0)
+        return 0;
     const long klein = spitzeKb(20LL << 20);
     const long groß = spitzeKb(200LL << 20);
     std::printf("restoring a 20 MB remark line: peak %ld kB; a 200 MB line: peak %ld kB; ratio %.2f\n", klein, groß,
                 klein > 0 ? double(groß) / double(klein) : 0.0);
-    const int m = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
     const Ergebnis zweitausend = menge(2000);
     const Ergebnis viele = menge(m);
     for (const auto& [anzahl, e] : {std::pair{2000, zweitausend}, std::pair{m, viele}})
