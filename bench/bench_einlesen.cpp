@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -84,9 +86,18 @@ qint64 lauf(int n, bool beschädigt)
 {
     QTemporaryDir ordner;
     const QString datei = neueDatenbank(ordner);
-    for (int i = 0; i < n; ++i)
-        FuegeZeileEin(Tabelle::ProjekteTabelle, {{Tabelle::ProjektNr, QStringLiteral("S%1").arg(i)},
-                                                 {QStringLiteral("Projektart"), QStringLiteral("Dr")}});
+    {
+        // In one statement: rows added one by one cost the table's reading each.
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_fuellen"));
+        d.setDatabaseName(zustand().Projekt_Data_Source);
+        if (!d.open()
+            || !QSqlQuery(d).exec(QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM r WHERE i < %1) "
+                                                 "INSERT INTO ProjekteTabelle ([Projekt Nr], Projektart) SELECT 'S' || i, 'Dr' FROM r")
+                                      .arg(n - 1)))
+            return -1;
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_fuellen"));
     QByteArray inhalt;
     for (int i = 0; i < n; ++i) {
         inhalt += projekt("G" + QByteArray::number(i), false);

@@ -911,7 +911,15 @@ long ManipDatenbank::Load_Projekt()
         m_speicherfehler = DbVerbindung::TransaktionBeendetText();
         return TransferErgebnis::Speicherfehler;
     }
-    QSqlQuery(db).exec(QStringLiteral("SAVEPOINT kelvor_projekt"));
+    // Prepared once for the run, as every statement a project runs.
+    const auto führeAus = [&verbindung](const char* sql, QString* fehler = nullptr) {
+        QSqlQuery* q = verbindung->Anweisung(QString::fromUtf8(sql), fehler);
+        const bool ok = q && q->exec();
+        if (q && !ok && fehler)
+            *fehler = q->lastError().text();
+        return ok;
+    };
+    führeAus("SAVEPOINT kelvor_projekt");
     long r = ladeProjekt();
     if (!verbindung->TransaktionIntakt())
         mangel(Lesebefund::Tabellenfehler);
@@ -923,18 +931,18 @@ long ManipDatenbank::Load_Projekt()
     // The number stays read in the run also when the project is given up (outside the savepoint).
     const QString nr = m_befund.projektNr;
     if (m_befund.mangel == Lesebefund::Keiner) {
-        QSqlQuery release(db);
-        if (release.exec(QStringLiteral("RELEASE kelvor_projekt"))) {
+        QString fehler;
+        if (führeAus("RELEASE kelvor_projekt", &fehler)) {
             if (!nr.isEmpty())
                 merkeGelesen(nr, r == TransferErgebnis::Fertig || r == TransferErgebnis::Dateiende);
             return m_befund.mangel == Lesebefund::Keiner ? r : TransferErgebnis::Speicherfehler;
         }
         m_befund.mangel = Lesebefund::Tabellenfehler;
-        m_speicherfehler = release.lastError().text();
+        m_speicherfehler = fehler;
     }
     if (verbindung->TransaktionIntakt()) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO kelvor_projekt"));
-        QSqlQuery(db).exec(QStringLiteral("RELEASE kelvor_projekt"));
+        führeAus("ROLLBACK TO kelvor_projekt");
+        führeAus("RELEASE kelvor_projekt");
     } else if (m_speicherfehler.isEmpty()) {
         m_speicherfehler = DbVerbindung::TransaktionBeendetText();
     }
