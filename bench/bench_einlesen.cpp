@@ -1,15 +1,22 @@
-// Restores a file of n sound and n damaged projects (each damaged one given up after its rows
-// were written) into a project database that holds n other projects; prints the time for n and
-// for 2n, which should grow about linearly. Then restores a project with one remark line of
-// 20 MB and of 200 MB, each in a child process: its peak memory should not grow with the line.
-// Last, restores a backup of heating projects with every field filled (about 5 kB a project, as
-// the writer gives them) into an empty database, in a child process each: the peak memory, the
-// time and the file's size for 2,000 projects and for m (second argument, default 200,000), and
-// their ratios; the peak should not grow with the file.
+// Restores a file of n sound projects, and one of n sound and n damaged projects (each damaged
+// one given up after its rows were written), into a project database that holds n other
+// projects, for n and 4n: a damaged project should cost no more than a sound one, and the ratio
+// of the two times should not grow with n. Then a backup of heating projects with every
+// field filled, sound and damaged alike (the damaged ones store nothing), into an empty database:
+// a damaged project should cost about what a sound one of its size does. Then restores a
+// project with one remark line of 20 MB and of 200 MB, each in a child process: its peak memory
+// should not grow with the line. Last, restores a backup of sound heating projects into an empty
+// database, in a child process each: the peak memory, the time and the file's size for 2,000
+// projects and for m (second argument, default 200,000; 0 leaves out the measures of memory),
+// and their ratios; the peak should not grow with the file. Times of a restore in this process
+// are the least of three runs. Arguments: n (default 2,000), m, the number of heating projects
+// (default 1,500).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -49,16 +56,9 @@ QString neueDatenbank(const QTemporaryDir& ordner)
     return ordner.filePath(QStringLiteral("Sicherung.sic"));
 }
 
-qint64 lauf(int n)
+// Milliseconds to restore the file into the database as it is.
+qint64 einlesen(const QString& datei, const QByteArray& inhalt)
 {
-    QTemporaryDir ordner;
-    const QString datei = neueDatenbank(ordner);
-    for (int i = 0; i < n; ++i)
-        FuegeZeileEin(Tabelle::ProjekteTabelle, {{Tabelle::ProjektNr, QStringLiteral("S%1").arg(i)},
-                                                 {QStringLiteral("Projektart"), QStringLiteral("Dr")}});
-    QByteArray inhalt;
-    for (int i = 0; i < n; ++i)
-        inhalt += projekt("G" + QByteArray::number(i), false) + projekt("D" + QByteArray::number(i), true);
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
         return -1;
@@ -68,6 +68,43 @@ qint64 lauf(int n)
     uhr.start();
     Einlesevorgang().LiesDatei(datei);
     return uhr.elapsed();
+}
+
+// The least time of three runs: a busy machine adds to a run, never takes from it.
+template <typename Lauf>
+qint64 bester(Lauf lauf)
+{
+    qint64 ms = -1;
+    for (int i = 0; i < 3; ++i)
+        if (const qint64 t = lauf(); t >= 0 && (ms < 0 || t < ms))
+            ms = t;
+    return ms;
+}
+
+// n sound projects, and n damaged ones after each when beschädigt, over n stored.
+qint64 lauf(int n, bool beschädigt)
+{
+    QTemporaryDir ordner;
+    const QString datei = neueDatenbank(ordner);
+    {
+        // In one statement: rows added one by one cost the table's reading each.
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_fuellen"));
+        d.setDatabaseName(zustand().Projekt_Data_Source);
+        if (!d.open()
+            || !QSqlQuery(d).exec(QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM r WHERE i < %1) "
+                                                 "INSERT INTO ProjekteTabelle ([Projekt Nr], Projektart) SELECT 'S' || i, 'Dr' FROM r")
+                                      .arg(n - 1)))
+            return -1;
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_fuellen"));
+    QByteArray inhalt;
+    for (int i = 0; i < n; ++i) {
+        inhalt += projekt("G" + QByteArray::number(i), false);
+        if (beschädigt)
+            inhalt += projekt("D" + QByteArray::number(i), true);
+    }
+    return einlesen(datei, inhalt);
 }
 
 // Peak resident size (kB) of a child that restores one project whose remark line has the given
@@ -126,6 +163,26 @@ QByteArray vorlage()
     return p + zeile("$ENDE$", "$TABELLE$") + zeile("$ENDE$", "$PROJEKT$");
 }
 
+// n heating projects of the template into an empty database; each given up after its rows were
+// written when beschädigt.
+qint64 heizungsprojekte(int n, bool beschädigt)
+{
+    QTemporaryDir ordner;
+    const QString datei = neueDatenbank(ordner);
+    QByteArray muster = vorlage();
+    if (beschädigt)
+        muster.replace("$ENDE$\t$TABELLE$\t\r\n$ENDE$\t$PROJEKT$", "$ENDE$\t$TABELE$\t\r\n$ENDE$\t$PROJEKT$");
+    QByteArray inhalt;
+    for (int i = 0; i < n; ++i)
+        inhalt += QByteArray(muster).replace("#", "2024-" + QByteArray::number(i));
+    return einlesen(datei, inhalt);
+}
+
+double verhältnis(qint64 a, qint64 b)
+{
+    return a > 0 && b > 0 ? double(a) / double(b) : 0.0;
+}
+
 struct Ergebnis {
     long spitzeKb = -1;
     double sekunden = 0;
@@ -174,16 +231,24 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    for (const int k : {n, 2 * n}) {
-        const qint64 ms = lauf(k);
-        std::printf("restoring %d sound and %d damaged projects over %d stored: %lld ms\n", k, k, k,
-                    static_cast<long long>(ms));
+    for (const int k : {n, 4 * n}) {
+        const qint64 gesund = bester([k] { return lauf(k, false); });
+        const qint64 beide = bester([k] { return lauf(k, true); });
+        std::printf("over %d stored: %d sound projects %lld ms, %d sound and %d damaged %lld ms, ratio %.2f\n", k, k,
+                    static_cast<long long>(gesund), k, k, static_cast<long long>(beide), verhältnis(beide, gesund));
     }
+    const int h = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1500;
+    const qint64 gesund = bester([h] { return heizungsprojekte(h, false); });
+    const qint64 beschädigt = bester([h] { return heizungsprojekte(h, true); });
+    std::printf("%d heating projects with every field: sound %lld ms, damaged (none stored) %lld ms, ratio %.2f\n", h,
+                static_cast<long long>(gesund), static_cast<long long>(beschädigt), verhältnis(beschädigt, gesund));
+    const int m = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
+    if (m <= 0)
+        return 0;
     const long klein = spitzeKb(20LL << 20);
     const long groß = spitzeKb(200LL << 20);
     std::printf("restoring a 20 MB remark line: peak %ld kB; a 200 MB line: peak %ld kB; ratio %.2f\n", klein, groß,
                 klein > 0 ? double(groß) / double(klein) : 0.0);
-    const int m = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
     const Ergebnis zweitausend = menge(2000);
     const Ergebnis viele = menge(m);
     for (const auto& [anzahl, e] : {std::pair{2000, zweitausend}, std::pair{m, viele}})

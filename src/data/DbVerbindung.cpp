@@ -22,9 +22,11 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -641,6 +643,31 @@ QString DbVerbindung::Zeilenweise(QSqlQuery& q, const std::function<void()>& zei
     while (q.next())
         zeile();
     return q.lastError().isValid() ? Lesegrund(q.lastError()) : QString();
+}
+
+QString DbVerbindung::TemporärerSpeicher()
+{
+    QList<QByteArray> ordner;
+    if (sqlite3_temp_directory)
+        ordner << QByteArray(sqlite3_temp_directory);
+    for (const char* name : {"SQLITE_TMPDIR", "TMPDIR"})
+        if (const char* wert = std::getenv(name))
+            ordner << QByteArray(wert);
+    ordner << "/var/tmp" << "/usr/tmp" << "/tmp" << ".";
+    for (const QByteArray& o : std::as_const(ordner)) {
+        struct stat st {};
+        if (::stat(o.constData(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(o.constData(), W_OK | X_OK) == 0)
+            return QFile::decodeName(o);
+    }
+    return {};
+}
+
+QString DbVerbindung::GrundTemporär(const QSqlError& fehler)
+{
+    bool zahl = false;
+    if ((fehler.nativeErrorCode().toInt(&zahl) & 0xff) != SQLITE_FULL || !zahl)
+        return fehler.text();
+    return text(3622, {QDir::toNativeSeparators(TemporärerSpeicher()), fehler.text()});
 }
 
 void DbVerbindung::SetzeFehlerprobe(const Fehlerprobe* probe)

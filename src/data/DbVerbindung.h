@@ -119,6 +119,14 @@ public:
     // The reason in German for the error of a statement that reads: Grund, and SQLite's text in a
     // German sentence where Grund has none of its own.
     static QString Lesegrund(const QSqlError& fehler);
+    // The folder SQLite puts its temporary files in (temporary tables beyond their cache, sorts,
+    // statement journals), found as SQLite finds it: the folder set for the process, else
+    // SQLITE_TMPDIR, TMPDIR, /var/tmp, /usr/tmp, /tmp, the current folder, the first that is a
+    // folder this process may write into. Empty when none is.
+    static QString TemporärerSpeicher();
+    // The reason for an error of a statement that writes only to the connection's temporary
+    // tables: a full store is named as the temporary one, with its folder; else SQLite's text.
+    static QString GrundTemporär(const QSqlError& fehler);
     // True while a connection to the file is open in this program (read-only or not), under
     // whatever name: the file is known by its device and inode.
     static bool IstOffen(const QString& pfad);

@@ -446,8 +446,15 @@ long ManipDatenbank::öffneArbeitstabelle()
         return code;
     }
     m_tab = m_tabellen[Tabelle::ProjekteTabelle].tab.get();
-    m_lauf = std::make_unique<DbTransaktion>(m_tab->Verbindung());
-    if (const QString fehler = legeVerzeichnisAn(); !fehler.isEmpty()) {
+    // The directory's tables are made before the run's transaction begins: a schema changed
+    // inside it makes SQLite read every schema anew and prepare every statement again at each
+    // ROLLBACK TO, that is for every project given up. Filled inside it, from the state the run reads.
+    QString fehler = legeVerzeichnisAn();
+    if (fehler.isEmpty()) {
+        m_lauf = std::make_unique<DbTransaktion>(m_tab->Verbindung());
+        fehler = fülleVerzeichnis();
+    }
+    if (!fehler.isEmpty()) {
         DatenbankMeldung(dbFehlerRecordsetOpen, fehler, QString(), ::zustand().Projekt_Data_Source);
         schließeArbeitstabelle();
         return dbFehlerRecordsetOpen;
@@ -459,9 +466,7 @@ long ManipDatenbank::öffneArbeitstabelle()
 // row it saved when the run ends, also after a cancel or an error.
 bool ManipDatenbank::schließeArbeitstabelle()
 {
-    entferneVerzeichnis();
     m_akt = nullptr;
-    m_tab = nullptr;
     bool ok = true;
     if (m_lauf) {
         ok = m_lauf->Commit();
@@ -469,17 +474,19 @@ bool ManipDatenbank::schließeArbeitstabelle()
             m_speicherfehler = m_lauf->Fehler();
         m_lauf.reset();
     }
+    entferneVerzeichnis();
+    m_tab = nullptr;
     m_tabellen.clear();
     return ok;
 }
 
 void ManipDatenbank::Load_Verwerfen()
 {
-    m_verzeichnis = false;  // rolled back with the run
     m_akt = nullptr;
+    m_lauf.reset();  // rolled back
+    entferneVerzeichnis();
     m_tab = nullptr;
     m_tabellen.clear();
-    m_lauf.reset();  // rolled back
 }
 
 // The table object of a table for the run, opened when first needed on none of its rows: each
@@ -524,27 +531,32 @@ void ManipDatenbank::merkeNeueZeile(const QString& tabelle, const QString& proje
 
 QString ManipDatenbank::legeVerzeichnisAn()
 {
+    QSqlQuery q(m_tab->Verbindung()->db());
+    for (const char* s : {"DROP TABLE IF EXISTS temp.kelvor_zeilen", "DROP TABLE IF EXISTS temp.kelvor_gelesen",
+                          "CREATE TEMP TABLE kelvor_zeilen (tabelle TEXT NOT NULL, nr TEXT NOT NULL COLLATE NOCASE, "
+                          "zeile INTEGER NOT NULL)",
+                          "CREATE INDEX temp.kelvor_zeilen_nr ON kelvor_zeilen (tabelle, nr, zeile)",
+                          "CREATE TEMP TABLE kelvor_gelesen (nr TEXT PRIMARY KEY COLLATE NOCASE, "
+                          "gespeichert INTEGER NOT NULL)"}) {
+        if (!q.exec(QString::fromUtf8(s)))
+            return DbVerbindung::GrundTemporär(q.lastError());
+        m_verzeichnis = true;
+    }
+    return {};
+}
+
+QString ManipDatenbank::fülleVerzeichnis()
+{
     QSqlDatabase db = m_tab->Verbindung()->db();
     const QStringList vorhanden = db.tables();
-    QStringList sql{
-        QStringLiteral("DROP TABLE IF EXISTS temp.kelvor_zeilen"),
-        QStringLiteral("DROP TABLE IF EXISTS temp.kelvor_gelesen"),
-        QStringLiteral("CREATE TEMP TABLE kelvor_zeilen (tabelle TEXT NOT NULL, nr TEXT NOT NULL COLLATE NOCASE, "
-                       "zeile INTEGER NOT NULL)"),
-        QStringLiteral("CREATE TEMP TABLE kelvor_gelesen (nr TEXT PRIMARY KEY COLLATE NOCASE, "
-                       "gespeichert INTEGER NOT NULL)")};
-    for (const QString& tabelle : Tabellenaufbau::Tabellen())
-        if (tabelle != Tabelle::DatenbankInfo && vorhanden.contains(tabelle, Qt::CaseInsensitive))
-            sql << QStringLiteral("INSERT INTO temp.kelvor_zeilen (tabelle, nr, zeile) SELECT %1, %2, rowid FROM %3 "
-                                  "WHERE %2 IS NOT NULL")
-                       .arg(JetDialekt::Textliteral(tabelle), JetDialekt::Name(Tabelle::ProjektNr),
-                            JetDialekt::Name(tabelle));
-    sql << QStringLiteral("CREATE INDEX temp.kelvor_zeilen_nr ON kelvor_zeilen (tabelle, nr, zeile)");
     QSqlQuery q(db);
-    for (const QString& s : std::as_const(sql))
-        if (!q.exec(s))
-            return q.lastError().text();
-    m_verzeichnis = true;
+    for (const QString& tabelle : Tabellenaufbau::Tabellen())
+        if (tabelle != Tabelle::DatenbankInfo && vorhanden.contains(tabelle, Qt::CaseInsensitive)
+            && !q.exec(QStringLiteral("INSERT INTO temp.kelvor_zeilen (tabelle, nr, zeile) SELECT %1, %2, rowid FROM %3 "
+                                      "WHERE %2 IS NOT NULL")
+                           .arg(JetDialekt::Textliteral(tabelle), JetDialekt::Name(Tabelle::ProjektNr),
+                                JetDialekt::Name(tabelle))))
+            return DbVerbindung::GrundTemporär(q.lastError());
     return {};
 }
 
@@ -569,7 +581,7 @@ QSqlQuery* ManipDatenbank::verzeichnis(const QString& sql, const QList<QVariant>
             q->bindValue(i, werte[i]);
         if (q->exec())
             return q;
-        fehler = q->lastError().text();
+        fehler = DbVerbindung::GrundTemporär(q->lastError());
         q->finish();
     }
     if (m_speicherfehler.isEmpty())
@@ -868,12 +880,16 @@ bool ManipDatenbank::mangel(int art)
 
 // Reads lines up to the next table or project frame line. In whole-project mode the begin of
 // the next project ends the current one, and a field line between blocks is a fault.
-long ManipDatenbank::liesBisBlock()
+// übergangen: lines were passed over on the way.
+long ManipDatenbank::liesBisBlock(bool* übergangen)
 {
-    for (;;) {
+    for (bool erste = true;; erste = false) {
         const long r = Load_readStreamLine();
-        if (r != 0 || IsBeginnTabelle() || IsEndeProjekt() || (m_ganzeProjekte && IsBeginnProjekt()))
+        if (r != 0 || IsBeginnTabelle() || IsEndeProjekt() || (m_ganzeProjekte && IsBeginnProjekt())) {
+            if (übergangen)
+                *übergangen = !erste;
             return r;
+        }
         if (!istMarkenzeile() && mangel(Lesebefund::Aufbau))
             return TransferErgebnis::Lesefehler;
     }
@@ -902,7 +918,15 @@ long ManipDatenbank::Load_Projekt()
         m_speicherfehler = DbVerbindung::TransaktionBeendetText();
         return TransferErgebnis::Speicherfehler;
     }
-    QSqlQuery(db).exec(QStringLiteral("SAVEPOINT kelvor_projekt"));
+    // Prepared once for the run, as every statement a project runs.
+    const auto führeAus = [&verbindung](const char* sql, QString* fehler = nullptr) {
+        QSqlQuery* q = verbindung->Anweisung(QString::fromUtf8(sql), fehler);
+        const bool ok = q && q->exec();
+        if (q && !ok && fehler)
+            *fehler = q->lastError().text();
+        return ok;
+    };
+    führeAus("SAVEPOINT kelvor_projekt");
     long r = ladeProjekt();
     if (!verbindung->TransaktionIntakt())
         mangel(Lesebefund::Tabellenfehler);
@@ -914,18 +938,18 @@ long ManipDatenbank::Load_Projekt()
     // The number stays read in the run also when the project is given up (outside the savepoint).
     const QString nr = m_befund.projektNr;
     if (m_befund.mangel == Lesebefund::Keiner) {
-        QSqlQuery release(db);
-        if (release.exec(QStringLiteral("RELEASE kelvor_projekt"))) {
+        QString fehler;
+        if (führeAus("RELEASE kelvor_projekt", &fehler)) {
             if (!nr.isEmpty())
                 merkeGelesen(nr, r == TransferErgebnis::Fertig || r == TransferErgebnis::Dateiende);
             return m_befund.mangel == Lesebefund::Keiner ? r : TransferErgebnis::Speicherfehler;
         }
         m_befund.mangel = Lesebefund::Tabellenfehler;
-        m_speicherfehler = release.lastError().text();
+        m_speicherfehler = fehler;
     }
     if (verbindung->TransaktionIntakt()) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO kelvor_projekt"));
-        QSqlQuery(db).exec(QStringLiteral("RELEASE kelvor_projekt"));
+        führeAus("ROLLBACK TO kelvor_projekt");
+        führeAus("RELEASE kelvor_projekt");
     } else if (m_speicherfehler.isEmpty()) {
         m_speicherfehler = DbVerbindung::TransaktionBeendetText();
     }
@@ -942,7 +966,9 @@ long ManipDatenbank::Load_Projekt()
     case Lesebefund::Steuerzeichen:
     case Lesebefund::Projektart:
     case Lesebefund::Parameterblock:
-    case Lesebefund::Blockart: return TransferErgebnis::Verworfen;
+    case Lesebefund::Blockart:
+    case Lesebefund::Zapfstellenblock:
+    case Lesebefund::Zusatzblock: return TransferErgebnis::Verworfen;
     case Lesebefund::Aufbau:
         if (r == TransferErgebnis::Fertig || r == TransferErgebnis::Lesefehler || r == TransferErgebnis::Übersprungen)
             return TransferErgebnis::Verworfen;
@@ -1003,12 +1029,29 @@ long ManipDatenbank::ladeProjekt()
     r = Load_Parametertabelle(m_projektart);
     if (r != 0)
         return r;
-    r = liesBisBlock();
+    bool übergangen = false;
+    r = liesBisBlock(&übergangen);
     if (r == TransferErgebnis::Dateiende && !IsEndeProjekt() && (m_projektart == QLatin1String("Sp") || IsBeginnTabelle()))
         mangel(Lesebefund::Unvollständig);
     if (r != 0 || !IsBeginnTabelle())
         return r;
-    return Load_Zapfstellen();
+    if (!m_ganzeProjekte)
+        return Load_Zapfstellen();
+    // Only a storage heater project has a third block, of dwelling rows, and then it ends. A
+    // block after lines out of place (a damaged end line) is one of a project that follows.
+    if (m_projektart != QLatin1String("Sp")) {
+        Load_readStreamLine();
+        mangel(übergangen ? Lesebefund::Aufbau
+                          : IsBeginnZeile() ? Lesebefund::Zapfstellenblock : Lesebefund::Zusatzblock);
+        return TransferErgebnis::Lesefehler;
+    }
+    r = Load_Zapfstellen();
+    if (r != 0 || m_befund.mangel != Lesebefund::Keiner)
+        return r;
+    r = liesBisBlock(&übergangen);
+    if (IsBeginnTabelle() && mangel(übergangen ? Lesebefund::Aufbau : Lesebefund::Zusatzblock))
+        return TransferErgebnis::Lesefehler;
+    return r;
 }
 
 // A project that replaces one of the database replaces its rows of every type: the parameter
@@ -1203,13 +1246,14 @@ long ManipDatenbank::Load_Zapfstellen()
     vergissZeilen(Tabelle::SpeicherBedarfsKz);
 
     long r = TransferErgebnis::Fertig;
-    for (;;) {
+    for (bool erste = true;; erste = false) {
         for (;;) {
             r = Load_readStreamLine();
             if (r != 0 || IsBeginnZeile() || IsEndeTabelle())
                 break;
-            // Between the rows of the block there is nothing else.
-            if (mangel(Lesebefund::Aufbau))
+            // Between the rows of the block there is nothing else; a block that begins with a
+            // field is none of rows.
+            if (mangel(erste && !istMarkenzeile() ? Lesebefund::Zusatzblock : Lesebefund::Aufbau))
                 return TransferErgebnis::Lesefehler;
         }
         if (r == TransferErgebnis::Dateiende && !IsEndeTabelle())

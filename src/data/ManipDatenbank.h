@@ -33,6 +33,8 @@ struct Lesebefund {
         Projektart,     // the type is none of the six, or missing: no parameter row can be stored
         Parameterblock, // the parameter block of the project's type is missing
         Blockart,       // the parameter block is one of another type (see blockart)
+        Zapfstellenblock, // dwelling rows after the parameter block of a type that has none
+        Zusatzblock,    // a block after the last one the project's type has, or of another kind
     };
     QString projektNr;   // empty until the project number was read
     int mangel = Keiner; // the first fault found
@@ -131,7 +133,9 @@ public:
     // not kept, into an empty database as over a stored project; reading goes on at the next project
     // (Load_Projekt returns Verworfen, or Dateiende when the file ended inside the project).
     // A parameter block is taken only as one of the project's type: when another type's table
-    // has more of its fields, it is another type's block and the project is not kept.
+    // has more of its fields, it is another type's block and the project is not kept. Neither
+    // is a project with a block its type does not have: dwelling rows after any type but "Sp",
+    // a third block that is not of rows, a block after the dwelling rows.
     // A project number is matched to a stored one by Projektnummer::Schlüssel, as typed (blanks
     // count); one with a control character is not read.
     void Load_NurGanzeProjekte(bool ein) { m_ganzeProjekte = ein; }
@@ -171,13 +175,14 @@ private:
     // so that the memory does not grow with the tables): every row of the project tables, and
     // the numbers the run has read.
     QString legeVerzeichnisAn();
+    QString fülleVerzeichnis();
     void entferneVerzeichnis();
     QSqlQuery* verzeichnis(const QString& sql, const QList<QVariant>& werte);
     QList<qint64> zeilenVon(const QString& tabelle, const QString& projektNr);
     void vergissZeilen(const QString& tabelle);
     bool warGelesen(const QString& projektNr);
     void merkeGelesen(const QString& projektNr, bool gespeichert);
-    long liesBisBlock();
+    long liesBisBlock(bool* übergangen = nullptr);
     long ladeProjekt();
     bool mangel(int art);
     bool istMarkenzeile() const;

@@ -45,6 +45,8 @@ constexpr int TextNrUnbekannteArt = 3221;
 constexpr int TextNrOhneArt = 3222;
 constexpr int TextNrOhneParameter = 3223;
 constexpr int TextNrFremderBlock = 3340;
+constexpr int TextNrZapfstellenblock = 3620;
+constexpr int TextNrZusatzblock = 3621;
 constexpr int TextNrProjektdatenbank = 3331;
 constexpr int TextNrGeöffneteDatenbank = 3332;
 
@@ -88,6 +90,10 @@ QString mangeltext(const Lesebefund& b)
         ursache = FormatText(text(TextNrOhneParameter), {Auszug(b.projektart)});
     else if (b.mangel == Lesebefund::Blockart)
         ursache = FormatText(text(TextNrFremderBlock), {b.blockart, b.projektart.left(2)});
+    else if (b.mangel == Lesebefund::Zapfstellenblock)
+        ursache = FormatText(text(TextNrZapfstellenblock), {b.projektart.left(2)});
+    else if (b.mangel == Lesebefund::Zusatzblock)
+        ursache = FormatText(text(TextNrZusatzblock), {b.projektart.left(2)});
     else if (grund != 0)
         ursache = text(grund);
     if (!ursache.isEmpty()) {

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <map>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sqlite3.h>
 
 #include "ProjekteFixture.h"
 #include "data/DbVerbindung.h"
@@ -468,16 +471,18 @@ TEST_F(Einlesen, ParameterblockNurUnterSeinerProjektart)
             const QList<MeldungsBox> m = mängel();
             if (f.meldung.isEmpty()) {
                 EXPECT_TRUE(m.isEmpty()) << texte(meldungen);
-                ASSERT_EQ(p1nachher.size(), 2) << p1nachher.join(u'\n').toStdString();
-                EXPECT_TRUE(p1nachher[1].startsWith(QStringLiteral("Solarparameter:'P1'|"))) << p1nachher[1].toStdString();
-                continue;
+                EXPECT_EQ(p1nachher.size(), 2) << p1nachher.join(u'\n').toStdString();
+                EXPECT_TRUE(p1nachher.value(1).startsWith(QStringLiteral("Solarparameter:'P1'|")))
+                    << p1nachher.join(u'\n').toStdString();
+            } else {
+                EXPECT_EQ(p1nachher, p1);
+                EXPECT_EQ(nummern(), gespeichert ? QStringList({QStringLiteral("P1"), QStringLiteral("S1")})
+                                                 : QStringList{QStringLiteral("S1")});
+                EXPECT_EQ(m.size(), 1) << texte(meldungen);
+                const QString text = m.value(0).text;
+                EXPECT_TRUE(text.contains(f.meldung)) << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral("Eingelesen wurden 1 Projekte."))) << text.toStdString();
             }
-            EXPECT_EQ(p1nachher, p1);
-            EXPECT_EQ(nummern(), gespeichert ? QStringList({QStringLiteral("P1"), QStringLiteral("S1")})
-                                             : QStringList{QStringLiteral("S1")});
-            ASSERT_EQ(m.size(), 1) << texte(meldungen);
-            EXPECT_TRUE(m[0].text.contains(f.meldung)) << m[0].text.toStdString();
-            EXPECT_TRUE(m[0].text.contains(QStringLiteral("Eingelesen wurden 1 Projekte."))) << m[0].text.toStdString();
         }
     }
 
@@ -493,14 +498,232 @@ TEST_F(Einlesen, ParameterblockNurUnterSeinerProjektart)
         einlesen(zeilen(projektZeilen("P1", "He", "erst", heizung) + projektZeilen("P1", "So", "zwei", heizung)));
 
         const QStringList p1 = projektinhalt(QStringLiteral("P1"));
-        ASSERT_EQ(p1.size(), 2) << p1.join(u'\n').toStdString();
-        EXPECT_TRUE(p1[0].startsWith(QStringLiteral("ProjekteTabelle:'P1'|'He'|NULL|'erst'"))) << p1[0].toStdString();
-        EXPECT_TRUE(p1[1].startsWith(QStringLiteral("Heizungsparameter:'P1'|"))) << p1[1].toStdString();
+        EXPECT_EQ(p1.size(), 2) << p1.join(u'\n').toStdString();
+        EXPECT_TRUE(p1.value(0).startsWith(QStringLiteral("ProjekteTabelle:'P1'|'He'|NULL|'erst'"))) << p1.join(u'\n').toStdString();
+        EXPECT_TRUE(p1.value(1).startsWith(QStringLiteral("Heizungsparameter:'P1'|"))) << p1.join(u'\n').toStdString();
         const QList<MeldungsBox> m = mängel();
-        ASSERT_EQ(m.size(), 1) << texte(meldungen);
+        EXPECT_EQ(m.size(), 1) << texte(meldungen);
+        const QString text = m.value(0).text;
         for (const QString& teil : {QStringLiteral("Projekt P1: Die Projektnummer steht mehr als einmal in der Datei."),
                                     fremd("He", "So"), QStringLiteral("Eingelesen wurden 1 Projekte.")})
-            EXPECT_TRUE(m[0].text.contains(teil)) << m[0].text.toStdString();
+            EXPECT_TRUE(text.contains(teil)) << text.toStdString();
+    }
+}
+
+// A project with a block its type does not have is given up whole and named, into an empty
+// database as over a stored project (which stays): dwelling rows belong to "Sp" only, the third
+// block of "Sp" is one of rows, and after it the project ends.
+TEST_F(Einlesen, BlockDenDieProjektartNichtHatGibtDasProjektAuf)
+{
+    const Zeilen wohnungen{{"$BEGIN$", "$TABELLE$"}, {"$BEGIN$", "$ZEILE$"}, {"Projekt Nr", "P1"},
+                           {"WohnungsgruppenNr", "1"}, {"$ENDE$", "$ZEILE$"}, {"$ENDE$", "$TABELLE$"}};
+    const Zeilen felder{{"$BEGIN$", "$TABELLE$"}, {"Projekt Nr", "P1"}, {"Nutzvolumen", "80"}, {"$ENDE$", "$TABELLE$"}};
+    // P1 of the type with its blocks, then the given lines before its end line.
+    const auto mit = [](const char* art, const Zeilen& danach) {
+        Zeilen z = projektZeilen("P1", art, "neu");
+        z.removeLast();
+        return z + danach + Zeilen{{"$ENDE$", "$PROJEKT$"}};
+    };
+    const auto wohnungsdaten = [](const char* art) {
+        return QStringLiteral("Projekt P1: Die Daten der Wohnungsgruppen gehören zur Projektart \"Sp\", nicht zur "
+                              "Projektart \"%1\" des Projekts. Das Projekt wurde nicht eingelesen.")
+            .arg(QString::fromUtf8(art));
+    };
+    const auto zusatz = [](const char* art) {
+        return QStringLiteral("Projekt P1: Das Projekt hat einen Block, den die Projektart \"%1\" nicht hat. Das "
+                              "Projekt wurde nicht eingelesen.")
+            .arg(QString::fromUtf8(art));
+    };
+    struct Fall {
+        std::string name;
+        Zeilen projekt;
+        QString meldung;  // empty: P1 is stored with its one dwelling row
+    };
+    std::vector<Fall> fälle;
+    for (const char* art : {"He", "Kü", "So", "Tr", "Dr"})
+        fälle.push_back({std::string("dwelling rows after ") + art, mit(art, wohnungen), wohnungsdaten(art)});
+    fälle.push_back({"a block of fields after He", mit("He", felder), zusatz("He")});
+    fälle.push_back({"a block of fields after Sp's parameter block", mit("Sp", felder), zusatz("Sp")});
+    fälle.push_back({"a block after Sp's dwelling rows", mit("Sp", wohnungen + felder), zusatz("Sp")});
+    fälle.push_back({"Sp with its dwelling rows", mit("Sp", wohnungen), {}});
+    const Zeilen s1 = projektZeilen("S1", "Dr", "S", {{"Nutzvolumen", "5"}});
+    int n = 0;
+    for (const Fall& f : fälle) {
+        for (const bool gespeichert : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.name << (gespeichert ? ", over a stored project" : ", into an empty database"));
+            neueDatenbank(QStringLiteral("Block%1.db").arg(++n));
+            if (gespeichert)
+                speicherprojekt(QStringLiteral("P1"));
+            const QStringList p1 = projektinhalt(QStringLiteral("P1"));
+            meldungen.leeren();
+            KonfliktSkript skript;
+            skript.antworten = {KonfliktAntwort::AlleÜberschreiben};
+            einlesen(zeilen(f.projekt + s1));
+
+            const QStringList p1nachher = projektinhalt(QStringLiteral("P1"));
+            const QList<MeldungsBox> m = mängel();
+            EXPECT_EQ(nummern().contains(QStringLiteral("S1")), true);
+            if (f.meldung.isEmpty()) {
+                EXPECT_TRUE(m.isEmpty()) << texte(meldungen);
+                EXPECT_EQ(p1nachher.filter(QStringLiteral("SpeicherBedarfsKz:")).size(), 1) << p1nachher.join(u'\n').toStdString();
+            } else {
+                EXPECT_EQ(p1nachher, p1);
+                EXPECT_EQ(m.size(), 1) << texte(meldungen);
+                const QString text = m.value(0).text;
+                EXPECT_TRUE(text.contains(f.meldung)) << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral("Eingelesen wurden 1 Projekte."))) << text.toStdString();
+            }
+        }
+    }
+}
+
+namespace {
+
+// At the begin of every project the restore reads: how often, so far, the statements the
+// connection to the project database keeps were prepared again. SQLite does so after it had to
+// read the schema anew (a ROLLBACK TO over a change of the schema resets it).
+class Neuvorbereitungen : public EinleseAnzeige {
+public:
+    void LesenBeginnt() override {}
+    void LesenEndet() override {}
+    void SchreibeProjektNr(const QString&) override
+    {
+        ++projekte;
+        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Geöffnet(zustand().Projekt_Data_Source);
+        const QVariant h = v ? v->db().driver()->handle() : QVariant();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+            return;
+        sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+        int n = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+            n += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+        anzahl = std::max(anzahl, n);
+    }
+    int projekte = 0;
+    int anzahl = 0;
+};
+
+}  // namespace
+
+// A project given up is rolled back to the savepoint it began with. The schema stays as the run
+// found it, so no project given up makes SQLite read it again and prepare the run's statements
+// anew: that work does not grow with the projects given up.
+TEST_F(Einlesen, AufgegebeneProjekteLesenDasSchemaNichtNeu)
+{
+    // A sound and a damaged project, k times; the damaged one is given up after its rows were
+    // written (a misspelt end line of its parameter block).
+    static std::vector<QByteArray> nr;
+    const auto paare = [](int k) {
+        while (static_cast<int>(nr.size()) < 2 * k)
+            nr.push_back("N" + QByteArray::number(static_cast<int>(nr.size())));
+        Zeilen z;
+        for (int i = 0; i < k; ++i) {
+            z += projektZeilen(nr[2 * i].constData(), "Dr", "gut", {{"Nutzvolumen", "5"}});
+            const Zeilen d = projektZeilen(nr[2 * i + 1].constData(), "Dr", "kaputt", {{"Nutzvolumen", "5"}});
+            z += ersetzt(d, d.size() - 2, "$ENDE$", "$TABELE$");
+        }
+        return zeilen(z);
+    };
+    int anzahl[2] = {};
+    const int k[2] = {3, 12};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(testing::Message() << k[i] << " projects given up");
+        neueDatenbank(QStringLiteral("Schema%1.db").arg(i));
+        meldungen.leeren();
+        Neuvorbereitungen zähler;
+        Einlesevorgang().LiesDatei(datei(QStringLiteral("Sicherung.sic"), paare(k[i])), &zähler);
+        EXPECT_EQ(zähler.projekte, 2 * k[i]);
+        EXPECT_EQ(nummern().size(), k[i]);
+        EXPECT_EQ(mängel().size(), 1) << texte(meldungen);
+        anzahl[i] = zähler.anzahl;
+    }
+    EXPECT_EQ(anzahl[1], anzahl[0]);
+}
+
+namespace {
+
+// The folder of SQLite's temporary files for the process while it lives (SQLite reads
+// SQLITE_TMPDIR and TMPDIR once per process; this setting goes before them).
+class SqliteTempOrdner {
+public:
+    explicit SqliteTempOrdner(const QString& ordner)
+        : m_vorher(sqlite3_temp_directory)
+    {
+        sqlite3_temp_directory = sqlite3_mprintf("%s", QFile::encodeName(ordner).constData());
+    }
+    ~SqliteTempOrdner()
+    {
+        sqlite3_free(sqlite3_temp_directory);
+        sqlite3_temp_directory = m_vorher;
+    }
+    SqliteTempOrdner(const SqliteTempOrdner&) = delete;
+    SqliteTempOrdner& operator=(const SqliteTempOrdner&) = delete;
+
+private:
+    char* m_vorher;
+};
+
+}  // namespace
+
+// SQLite's temporary store lies on a full disk, the database's disk has room: a restore whose
+// directory of rows outgrows its cache, at the start (many stored projects) or in the run (many
+// projects in the file), stores nothing, and its one message names the temporary store and its
+// folder.
+TEST_F(Einlesen, VollerTemporärerSpeicherWirdMitSeinemOrdnerGenannt)
+{
+    KleinesDateisystem platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+    platte.füllen();
+    const QString voll = QFileInfo(platte.pfad(QStringLiteral("voll"))).absolutePath();
+    const SqliteTempOrdner temp(voll);
+    ASSERT_EQ(DbVerbindung::TemporärerSpeicher(), voll);
+    // The temporary tables keep a few pages in memory, as a large restore's rows would not fit
+    // into their cache.
+    const DbVerbindung::Fehlerprobe probe{
+        [](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA temp.cache_size = 10")); }, {}};
+    const auto viele = [](const char* vorne, int n) {
+        QByteArray d;
+        for (int i = 0; i < n; ++i) {
+            const QByteArray nr = vorne + QByteArray::number(i);
+            d += zeilen(projektZeilen(nr.constData(), "Dr", "B"));
+        }
+        return d;
+    };
+    const struct {
+        const char* name;
+        int gespeichert;  // projects stored before
+        QByteArray datei;
+    } fälle[] = {
+        {"stored projects read at the start", 3000, zeilen(projektZeilen("N1", "Dr", "neu"))},
+        {"projects of the file in the run", 0, viele("N", 1500)},
+    };
+    int n = 0;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        neueDatenbank(QStringLiteral("Temp%1.db").arg(++n));
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kelvor_fuellen"));
+            d.setDatabaseName(db);
+            ASSERT_TRUE(d.open());
+            EXPECT_TRUE(QSqlQuery(d).exec(
+                QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < %1) "
+                               "INSERT INTO ProjekteTabelle ([Projekt Nr], Projektart) SELECT 'S' || i, 'Dr' FROM r")
+                    .arg(f.gespeichert)))
+                << d.lastError().text().toStdString();
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kelvor_fuellen"));
+        const QStringList vorher = inhalt(db);
+        meldungen.leeren();
+        DbVerbindung::SetzeFehlerprobe(&probe);
+        einlesen(f.datei);
+        DbVerbindung::SetzeFehlerprobe(nullptr);
+        EXPECT_EQ(inhalt(db), vorher);
+        EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        const QString text = QString(meldungen.boxen.value(0).text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_TRUE(text.contains(QStringLiteral("Der Speicher für temporäre Tabellen im Ordner\n%1\nist voll (").arg(voll)))
+            << text.toStdString();
     }
 }
 
