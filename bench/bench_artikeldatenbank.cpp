@@ -2,19 +2,26 @@
 // its own: the child's CPU time and peak memory, and how much more than with the shipped
 // database; then a whole host start of the real program (read, design, answer) with the file as
 // its article database, against one with the shipped database. Every row should stay within
-// 2 s and 150 MB more, whether the file is used or refused.
+// 2 s and 150 MB more, whether the file is used or refused. Last, with every file the check
+// lets through, each page of every system type entered through the real main window, and the
+// results, tender texts and long texts put out: each step against the same step with the
+// shipped database, which should also stay within 2 s and 150 MB more.
 //   bench_artikeldatenbank [ordner [programmordner]]
 //                                          makes the files (in ordner, kept) and measures them
 //   bench_artikeldatenbank start <datei>   one start with datei as the user's article database,
 //                                          to be measured from outside (/usr/bin/time -v)
 //   bench_artikeldatenbank lies <datei>    one read-in of datei, the same
-#include <QCoreApplication>
+//   bench_artikeldatenbank seiten <datei>  the page walk with datei, one line for each step
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -22,10 +29,13 @@
 #include <unistd.h>
 
 #include "base/Datenpfade.h"
+#include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "projects/ArtikeldatenEinlesen.h"
+#include "shell/Anlagenweg.h"
 #include "shell/Waehrung.h"
 #include "support/MeldungsRecorder.h"
+#include "support/TestUmgebung.h"
 
 #include "Hoststart.h"
 
@@ -259,10 +269,195 @@ Messung imKind(const std::function<int()>& arbeit)
     return {r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6, r.ru_maxrss / 1024};
 }
 
+// A value of the process's status in KB (VmRSS, VmHWM).
+long statusKb(const char* feld)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& z : f.readAll().split('\n'))
+        if (z.startsWith(feld))
+            return z.mid(qsizetype(std::strlen(feld))).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+double cpuSelbst()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+class Ablage : public Zwischenablage {
+public:
+    Ablage() { setzeZwischenablage(this); }
+    ~Ablage() override { setzeZwischenablage(nullptr); }
+    void leeren() override {}
+    void setzeText(const QString&) override {}
+};
+
+// The design of every system type through the real main window, with datei as the program's
+// only article database (taken in as the start takes it in), then the results, the tender texts
+// and the long texts of each. Each step prints the CPU time it took and its peak memory above
+// what the process held before it: the start, each page as it is entered ("betreten") and once
+// calculated or chosen ("gerechnet"), each dialog of a page as it is loaded, and each output.
+class Seitenmessung : public Anlagenweg {
+public:
+    explicit Seitenmessung(const QString& datei) { artikeldatei = datei; }
+    void SetUp() override
+    {
+        Marke();
+        Anlagenweg::SetUp();
+        Schritt("Start", "");
+    }
+    void TestBody() override
+    {
+        PdfDrucker druck(dir.filePath(QStringLiteral("druck.pdf")));
+        setzeDrucker(&druck);
+        Ablage ablage;
+        for (const Typ& t : Typen) {
+            m_typ = t.art;
+            Marke();
+            ASSERT_TRUE(NeuesProjekt(t.knopf, QString::fromLatin1(t.nr)));
+            ASSERT_NO_FATAL_FAILURE((this->*t.auslegen)());
+            ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+            Schritt("3", "betreten");
+            Befehl(fenster->Mergebnissezeigen, Preise);
+            Schritt("Ergebnisse", "");
+            Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
+            Schritt("Ausschreibungstexte", "");
+            Befehl(fenster->Mlangtextdrucken, Preise);
+            Schritt("Langtexte", "");
+            for (const MeldungsBox& m : recorder.boxen)
+                std::printf("MELDUNG\t%s\t%s\n", m_typ, qPrintable(m.text.simplified().left(160)));
+            recorder.leeren();
+        }
+        setzeDrucker(nullptr);
+    }
+
+protected:
+    void Angekommen(bool gesperrt) override
+    {
+        Schritt(QByteArray::number(zustand().Status).constData(), gesperrt ? "gerechnet" : "betreten");
+    }
+    void DialogAnsehen(QDialog& d) override { Schritt(qPrintable(d.objectName()), "geladen"); }
+
+private:
+    void Marke()
+    {
+        QFile rücksetzen(QStringLiteral("/proc/self/clear_refs"));  // the peak back to the present
+        if (rücksetzen.open(QIODevice::WriteOnly))
+            rücksetzen.write("5");
+        m_cpu = cpuSelbst();
+        m_kb = statusKb("VmRSS:");
+    }
+    void Schritt(const char* wo, const char* was)
+    {
+        std::printf("SCHRITT\t%s %s %s\t%.3f\t%ld\n", m_typ, wo, was, cpuSelbst() - m_cpu,
+                    std::max(0L, statusKb("VmHWM:") - m_kb));
+        std::fflush(stdout);
+        Marke();
+    }
+
+    const char* m_typ = "";
+    double m_cpu = 0;
+    long m_kb = 0;
+};
+
+int seiten(int argc, char** argv, const QString& datei)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new TestUmgebung);
+    ::testing::RegisterTest("Seiten", "Artikeldaten", nullptr, nullptr, __FILE__, __LINE__,
+                            [datei]() -> Seitenmessung* { return new Seitenmessung(datei); });
+    return RUN_ALL_TESTS();
+}
+
+struct Seitenschritt {
+    QString name;
+    double cpu = 0;
+    long kb = 0;
+};
+
+// The page walk with datei in a process of its own: its steps, and what went wrong (messages,
+// failures) in fehler.
+QList<Seitenschritt> seitenweg(const QString& datei, QString* fehler)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("seiten"), datei});
+    p.waitForFinished(-1);
+    QList<Seitenschritt> schritte;
+    QStringList falsch;
+    for (const QByteArray& z : p.readAll().split('\n')) {
+        const QList<QByteArray> f = z.split('\t');
+        if (z.startsWith("SCHRITT\t") && f.size() == 4)
+            schritte.append({QString::fromUtf8(f[1]), f[2].toDouble(), f[3].toLong()});
+        else if (z.startsWith("MELDUNG\t") || z.contains("Failure") || z.startsWith("[  FAILED"))
+            falsch << QString::fromUtf8(z).simplified().left(200);
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        falsch << QStringLiteral("Ende %1").arg(p.exitCode());
+    *fehler = falsch.join(QStringLiteral("; "));
+    return schritte;
+}
+
+// Each step of the page walk with each file against the same step with the shipped database:
+// s CPU with the shipped one; per file its CPU above that, the ratio, and its peak memory above.
+// A step beyond 2 s or 150 MB more is marked with '!'.
+void seitenVergleichen(const QList<QPair<QString, QString>>& dateien)
+{
+    QString fehler;
+    const QList<Seitenschritt> grund = seitenweg(QStringLiteral(KELVOR_ARTIKEL_DB), &fehler);
+    if (grund.isEmpty() || !fehler.isEmpty()) {
+        std::printf("Seitenweg mit der mitgelieferten Datenbank: %s\n", qPrintable(fehler));
+        return;
+    }
+    QList<QList<Seitenschritt>> läufe;
+    std::printf("\nSeiten und Ausgaben, je Schritt gegen die mitgelieferte Datenbank:\n");
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        läufe.append(seitenweg(dateien[i].second, &fehler));
+        std::printf("  [%lld] %s%s%s\n", static_cast<long long>(i + 1), qPrintable(dateien[i].first),
+                    fehler.isEmpty() ? "" : ": ", qPrintable(fehler));
+    }
+    std::printf("%-30s %7s", "Schritt", "s");
+    for (qsizetype i = 0; i < dateien.size(); ++i)
+        std::printf("  %5s%lld %5s %5s", "+s", static_cast<long long>(i + 1), "x", "+MB");
+    std::printf("\n");
+    QList<double> maxS(dateien.size(), 0);
+    QList<long> maxMb(dateien.size(), 0);
+    for (qsizetype k = 0; k < grund.size(); ++k) {
+        const Seitenschritt& g = grund[k];
+        std::printf("%-30s %7.2f", qPrintable(g.name), g.cpu);
+        for (qsizetype i = 0; i < läufe.size(); ++i) {
+            if (k >= läufe[i].size() || läufe[i][k].name != g.name) {
+                std::printf("  %6s %5s %5s", "-", "-", "-");
+                continue;
+            }
+            const Seitenschritt& s = läufe[i][k];
+            const double mehr = s.cpu - g.cpu;
+            const long mb = (s.kb - g.kb) / 1024;
+            maxS[i] = std::max(maxS[i], mehr);
+            maxMb[i] = std::max(maxMb[i], mb);
+            std::printf("  %6.2f %5.1f %4ld%c", mehr, g.cpu > 0.005 ? s.cpu / g.cpu : 0.0, mb,
+                        mehr > 2.0 || mb > 150 ? '!' : ' ');
+        }
+        std::printf("\n");
+    }
+    std::printf("%-30s %7s", "höchstens", "");
+    for (qsizetype i = 0; i < läufe.size(); ++i)
+        std::printf("  %6.2f %5s %4ld ", maxS[i], "", maxMb[i]);
+    std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "seiten") == 0)
+        return seiten(argc, argv, QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("start")) {
@@ -334,6 +529,7 @@ int main(int argc, char** argv)
         std::printf("Hoststart mit der mitgelieferten Datenbank: %.2f s CPU, %ld MB Spitze\n", hostgrund.cpu,
                     hostgrund.maxRssKb / 1024);
     Messung grund;
+    QList<QPair<QString, QString>> angenommen;  // the files used, for the page walk
     std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s  %s\n", "Datei", "MB", "Start s", "+MB", "Lesen s", "Host +s", "Host x",
                 "Host +MB", "Ergebnis");
     for (const Form& f : formen) {
@@ -370,6 +566,9 @@ int main(int argc, char** argv)
             std::printf("%8s %8s %8s  ", "-", "-", "-");
         const Programmordner p(pfad);
         imKind([&] { return starte(p.pfade); });
+        if (h.beantwortet && (!f.sql.isEmpty() || f.danach))
+            angenommen.append({QString::fromUtf8(f.name), pfad});
     }
+    seitenVergleichen(angenommen);
     return 0;
 }

@@ -720,9 +720,9 @@ std::optional<GehalteneDateien::Befund> gehalteneDatei(const QByteArray& pfad)
 }  // namespace
 
 std::shared_ptr<DbVerbindung> DbVerbindung::Öffnen(const QString& pfad, const QString& passwort,
-                                                  QString* fehler)
+                                                  QString* fehler, bool* gemeldet)
 {
-    return öffnen(pfad, passwort, nullptr, fehler, nullptr);
+    return öffnen(pfad, passwort, nullptr, fehler, nullptr, gemeldet);
 }
 
 std::shared_ptr<DbVerbindung> DbVerbindung::ÖffnenVonAußen(const QString& pfad, const QString& passwort,
@@ -734,7 +734,7 @@ std::shared_ptr<DbVerbindung> DbVerbindung::ÖffnenVonAußen(const QString& pfad
 
 std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const QString& passwort,
                                                   const Schemaerwartung* erwartet, QString* fehler,
-                                                  Abweisung* art)
+                                                  Abweisung* art, bool* gemeldet)
 {
     // From the first connection on, the checked writer asks which files the connections hold.
     static const bool angemeldet = (GehalteneDateien::SetzeAbfrage(gehalteneDatei), true);
@@ -746,6 +746,8 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
             *art = wie;
         return std::shared_ptr<DbVerbindung>();
     };
+    if (gemeldet)
+        *gemeldet = false;
     const QFileInfo info(pfad);
     if (pfad.trimmed().isEmpty() || !info.exists())
         return scheitert(text(3161, {pfad}));
@@ -760,8 +762,11 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
     // A file taken in is read from its copy only.
     if (nurLesen && !erwartet) {
         if (const auto ü = übernahmen().constFind(info.canonicalFilePath()); ü != übernahmen().constEnd()) {
-            if (!ü->kopie)
+            if (!ü->kopie) {
+                if (gemeldet)
+                    *gemeldet = true;
                 return scheitert(ü->grund, Abweisung::Inhalt);
+            }
             v = ü->kopie;
         }
     }

@@ -56,8 +56,10 @@ public:
     // fit. A writable connection to the project database holds the instances' shared hold on it
     // (Instanzsperre) while it is open, waiting a moment while a compaction holds it alone; when
     // the hold cannot be taken, the file is not opened and the description names the cause.
+    // *gemeldet (when given) tells whether the user has been told the description already: the
+    // file's take-in was refused and the user told why (SetzeÜbernahme).
     static std::shared_ptr<DbVerbindung> Öffnen(const QString& pfad, const QString& passwort,
-                                                QString* fehler = nullptr);
+                                                QString* fehler = nullptr, bool* gemeldet = nullptr);
     // Why a file from outside was not opened.
     enum class Abweisung {
         Inhalt,         // its content is refused: it is damaged or no database of the kind expected
@@ -90,8 +92,9 @@ public:
                                                      const Schemaerwartung& schema, QString* fehler = nullptr,
                                                      Abweisung* art = nullptr);
     // From now on a read-only Öffnen of the file pfad opens kopie, a copy taken in from it, and
-    // never the file; the copy is kept while it stands here. With kopie nullptr and a grund, such
-    // an Öffnen fails with grund; with neither, it opens the file again.
+    // never the file; the copy is kept while it stands here. With kopie nullptr and a grund, the
+    // reason the user has been told, such an Öffnen fails with grund as one told already; with
+    // neither, it opens the file again.
     static void SetzeÜbernahme(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund = {});
     // Ends every take-in (as the end of the program does): the copies go once no object holds
     // them, and opens reach the files again.
@@ -196,7 +199,7 @@ private:
     DbVerbindung() = default;
     static std::shared_ptr<DbVerbindung> öffnen(const QString& pfad, const QString& passwort,
                                                 const Schemaerwartung* erwartet, QString* fehler,
-                                                Abweisung* art);
+                                                Abweisung* art, bool* gemeldet = nullptr);
     void prüfeSchema() const;
 
     QString m_name;

@@ -70,11 +70,13 @@ int32_t datenbank::OpenTab(const QString& Data_Source, const QString& SQL_String
     m_verbindung.reset();
 
     QString f;
-    std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(Data_Source, passwort, &f);
+    bool gemeldet = false;
+    std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(Data_Source, passwort, &f, &gemeldet);
     if (!v) {
         m_fehlercode = dbFehlerConnectionOpen;
         m_letzterFehler = f;
-        if (fehlerAnzeige)
+        // A reason the user has been told already is not told again for each table.
+        if (fehlerAnzeige && !gemeldet)
             DatenbankMeldung(m_fehlercode, f, QString(), m_sql);
         return m_fehlercode;
     }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -247,7 +248,26 @@ bool nobodyMöglich()
     return ::geteuid() == 0 && ::getpwnam("nobody") != nullptr;
 }
 
+class FremdeDatenbanken;
+// Files made in place before the run (the crafted project database, the user's article database
+// and what lies beside it), given the crafted article database; and what must hold after it.
+using Einrichtung = std::function<void(FremdeDatenbanken&, const QString& artikeldatei)>;
+using Prüfung = std::function<void(FremdeDatenbanken&, const Bericht&)>;
+
+struct Fall {
+    const char* name;
+    Vorgang vorgang;
+    QStringList artikel;  // the crafted article database (shipped one changed)
+    Einrichtung einrichten;
+    Prüfung danach;
+    bool alsNobody = false;
+};
+
 class FremdeDatenbanken : public Projekte {
+public:
+    // The crafted databases, each with the work run on it: one test case each.
+    static const std::vector<Fall>& Fälle();
+
 protected:
     void SetUp() override
     {
@@ -264,6 +284,9 @@ protected:
                            "SELECT printf('P%04d', i), 'He', 'Bauherr ' || i FROM n"));
         sql(QStringLiteral("INSERT INTO DatenbankInfo (DBVersionHaupt, DBVersionNeben, DBVersionRevis) VALUES (2, 5, 0)"));
         sicherung = datei(QStringLiteral("projekte.sic"), zeilen(projektZeilen("N1", "He", "neu")));
+        journal = eigene + QStringLiteral("-journal");
+        abgelegt = eigene + QStringLiteral(".abgelegt");
+        projektdatenbank = inhaltVon(db);
     }
     void TearDown() override
     {
@@ -383,13 +406,38 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(datenordner).constData(), 0555), 0);
     }
 
-    // The crafted databases of the table below, those run by the user nobody or the others.
-    void InIhrenGrenzen(bool alsNobody);
+    // What holds after a case: the checks of the table's rows.
+    static Prüfung eingelesenAbgewiesen(const QString& grund, int vorlage = 2981);
+    static Prüfung startMitAusgelieferter(const QString& grund, const QStringList& begleiter = {});
+    static Prüfung startOhneEigene(int vorlage, const QString& grund, const QStringList& begleiter = {});
+    static Prüfung projekteUnverändert(const QString& grund);
+    static Prüfung abgefragt(int zeilen);
+    void eingelesen(const Bericht& b);
+    void mitEigener(const Bericht& b);
+    void nichtWiederhergestellt(const Bericht& b);
+    // What a case makes before its run.
+    static Einrichtung sperren(QString FremdeDatenbanken::*datei, const char* beginn);
+    void alsEigene(const QString& artikeldatei);
+
+    // The same work on sound files, the reference for the bounds of work and memory: measured
+    // once per process for each kind of work.
+    struct Grundlage {
+        long mehrKb = 0;
+        qint64 arbeit = 0;
+    };
+    Grundlage grundlage(Vorgang v);
 
     QTemporaryDir installation;
     QString ausgeliefert;
     QString eigene;
     QString sicherung;
+    QString journal;   // beside the user's article database
+    QString abgelegt;  // the user's article database set aside
+    QByteArray projektdatenbank;  // as SetUp made it
+    QByteArray vorher;            // the project database as the case made it
+    QByteArray eigeneVorher;      // the user's article database as the case made it
+    QByteArray fremdesJournal;
+    std::unique_ptr<Sperre> sperre;
 };
 
 // The shipped article database with its [Waehrung] table replaced by one whose third column
@@ -565,105 +613,119 @@ void schlangenbombe(const QString& pfad)
     ASSERT_TRUE(f.resize(Seite));
 }
 
-struct Fall {
-    const char* name;
-    Vorgang vorgang;
-    QStringList artikel;  // the crafted article database (shipped one changed)
-    // Files made in place before the run (the crafted project database, the user's article
-    // database and what lies beside it); given the crafted article database.
-    std::function<void(const QString& artikeldatei)> einrichten;
-    std::function<void(const Bericht&)> danach;
-    bool alsNobody = false;
-};
-
 }  // namespace
 
-void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
+// Read-in refused: the article database in use stays, no file is left in "Daten".
+Prüfung FremdeDatenbanken::eingelesenAbgewiesen(const QString& grund, int vorlage)
 {
-    const QByteArray projektdatenbank = inhaltVon(db);
-    QByteArray vorher;        // the project database as the case made it
-    QByteArray eigeneVorher;  // the user's article database as the case made it
-    QByteArray fremdesJournal;
-    std::unique_ptr<Sperre> sperre;
-    const QString journal = eigene + QStringLiteral("-journal");
-    const QString abgelegt = eigene + QStringLiteral(".abgelegt");
-
-    // Read-in refused: the article database in use stays, no file is left in "Daten".
-    const auto eingelesenAbgewiesen = [&](const QString& grund, int vorlage = 2981) {
-        return [this, grund, vorlage](const Bericht& b) {
-            ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
-            EXPECT_EQ(b.vorlagen[0], text(vorlage));
-            EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
-            EXPECT_EQ(b.artikelquelle, ausgeliefert);
-            EXPECT_EQ(daten(), QStringList{QStringLiteral("Projektverwaltung.db")});
-        };
-    };
-    // At start the user's copy gives way to the shipped one and is kept under another name,
-    // with what lay beside it.
-    const auto startMitAusgelieferter = [&](const QString& grund, const QStringList& begleiter = {}) {
-        return [&, grund, begleiter](const Bericht& b) {
-            ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
-            EXPECT_EQ(b.vorlagen[0], text(2982));
-            EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
-            EXPECT_TRUE(b.texte[0].contains(QDir::toNativeSeparators(abgelegt)));
-            EXPECT_EQ(b.artikelquelle, ausgeliefert);
-            EXPECT_EQ(b.währung, QStringLiteral("EUR"));
-            EXPECT_EQ(b.mwst, 19.0);
-            EXPECT_FALSE(QFileInfo::exists(eigene));
-            EXPECT_EQ(prüfsumme(abgelegt), eigeneVorher);
-            EXPECT_EQ(daten(), datenMit(QStringLiteral("Artikeld.db.abgelegt"), begleiter));
-        };
-    };
-    // A sound file: read in, or used from the start on, without a word.
-    const auto eingelesen = [&](const Bericht& b) {
-        EXPECT_TRUE(b.vorlagen.isEmpty()) << b.texte.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(b.artikelquelle, eigene);
-        EXPECT_EQ(daten(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
-    };
-    const auto mitEigener = [&](const Bericht& b) {
-        eingelesen(b);
-        EXPECT_EQ(b.währung, QStringLiteral("EUR"));
-        EXPECT_EQ(prüfsumme(eigene), eigeneVorher);
-    };
-    // At start the user's copy is not used this time and stays as it is, with what lies beside it.
-    const auto startOhneEigene = [&](int vorlage, const QString& grund, const QStringList& begleiter = {}) {
-        return [&, vorlage, grund, begleiter](const Bericht& b) {
-            ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
-            EXPECT_EQ(b.vorlagen[0], text(vorlage));
-            EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
-            EXPECT_EQ(b.artikelquelle, ausgeliefert);
-            EXPECT_EQ(b.währung, QStringLiteral("EUR"));
-            EXPECT_EQ(prüfsumme(eigene), eigeneVorher);
-            EXPECT_EQ(daten(), datenMit(QStringLiteral("Artikeld.db"), begleiter));
-        };
-    };
-    // The project database stays as it was and the program ends with the reason.
-    const auto projekteUnverändert = [&](const QString& grund) {
-        return [&, grund](const Bericht& b) {
-            EXPECT_EQ(b.ende, static_cast<int>(Projektdatenbankprüfung::Ende::Beenden));
-            ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
-            EXPECT_EQ(b.vorlagen[0], text(2417));
-            EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
-            EXPECT_EQ(inhaltVon(db), vorher);
-        };
-    };
-    const QString vonAnderemProgramm = text(2980);
-    // Another process holds the file in a transaction begun so.
-    const auto sperren = [&](const QString& pfad, const char* beginn) {
-        return [&sperre, pfad, beginn](const QString&) {
-            sperre = std::make_unique<Sperre>(pfad, beginn);
-            ASSERT_TRUE(sperre->gesperrt());
-        };
-    };
-    // The restore refused: the project database in use by another program, and unchanged.
-    const auto nichtWiederhergestellt = [&](const Bericht& b) {
+    return [grund, vorlage](FremdeDatenbanken& t, const Bericht& b) {
         ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(b.vorlagen[0], text(2920));
-        EXPECT_TRUE(b.texte[0].contains(vonAnderemProgramm)) << b.texte[0].toStdString();
-        EXPECT_EQ(inhaltVon(db), vorher);
+        EXPECT_EQ(b.vorlagen[0], text(vorlage));
+        EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
+        EXPECT_EQ(b.artikelquelle, t.ausgeliefert);
+        EXPECT_EQ(t.daten(), QStringList{QStringLiteral("Projektverwaltung.db")});
     };
-    // The user's article database is the crafted one.
-    const auto alsEigene = [&](const QString& artikeldatei) { ASSERT_TRUE(QFile::copy(artikeldatei, eigene)); };
+}
+
+// At start the user's copy gives way to the shipped one and is kept under another name, with
+// what lay beside it.
+Prüfung FremdeDatenbanken::startMitAusgelieferter(const QString& grund, const QStringList& begleiter)
+{
+    return [grund, begleiter](FremdeDatenbanken& t, const Bericht& b) {
+        ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.vorlagen[0], text(2982));
+        EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
+        EXPECT_TRUE(b.texte[0].contains(QDir::toNativeSeparators(t.abgelegt)));
+        EXPECT_EQ(b.artikelquelle, t.ausgeliefert);
+        EXPECT_EQ(b.währung, QStringLiteral("EUR"));
+        EXPECT_EQ(b.mwst, 19.0);
+        EXPECT_FALSE(QFileInfo::exists(t.eigene));
+        EXPECT_EQ(prüfsumme(t.abgelegt), t.eigeneVorher);
+        EXPECT_EQ(t.daten(), datenMit(QStringLiteral("Artikeld.db.abgelegt"), begleiter));
+    };
+}
+
+// A sound file: read in, or used from the start on, without a word.
+void FremdeDatenbanken::eingelesen(const Bericht& b)
+{
+    EXPECT_TRUE(b.vorlagen.isEmpty()) << b.texte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(b.artikelquelle, eigene);
+    EXPECT_EQ(daten(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
+}
+
+void FremdeDatenbanken::mitEigener(const Bericht& b)
+{
+    eingelesen(b);
+    EXPECT_EQ(b.währung, QStringLiteral("EUR"));
+    EXPECT_EQ(prüfsumme(eigene), eigeneVorher);
+}
+
+// At start the user's copy is not used this time and stays as it is, with what lies beside it.
+Prüfung FremdeDatenbanken::startOhneEigene(int vorlage, const QString& grund, const QStringList& begleiter)
+{
+    return [vorlage, grund, begleiter](FremdeDatenbanken& t, const Bericht& b) {
+        ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.vorlagen[0], text(vorlage));
+        EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
+        EXPECT_EQ(b.artikelquelle, t.ausgeliefert);
+        EXPECT_EQ(b.währung, QStringLiteral("EUR"));
+        EXPECT_EQ(prüfsumme(t.eigene), t.eigeneVorher);
+        EXPECT_EQ(t.daten(), datenMit(QStringLiteral("Artikeld.db"), begleiter));
+    };
+}
+
+// The project database stays as it was and the program ends with the reason.
+Prüfung FremdeDatenbanken::projekteUnverändert(const QString& grund)
+{
+    return [grund](FremdeDatenbanken& t, const Bericht& b) {
+        EXPECT_EQ(b.ende, static_cast<int>(Projektdatenbankprüfung::Ende::Beenden));
+        ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.vorlagen[0], text(2417));
+        EXPECT_TRUE(b.texte[0].contains(grund)) << b.texte[0].toStdString();
+        EXPECT_EQ(inhaltVon(t.db), t.vorher);
+    };
+}
+
+// Another process holds the file in a transaction begun so.
+Einrichtung FremdeDatenbanken::sperren(QString FremdeDatenbanken::*datei, const char* beginn)
+{
+    return [datei, beginn](FremdeDatenbanken& t, const QString&) {
+        t.sperre = std::make_unique<Sperre>(t.*datei, beginn);
+        ASSERT_TRUE(t.sperre->gesperrt());
+    };
+}
+
+// The restore refused: the project database in use by another program, and unchanged.
+void FremdeDatenbanken::nichtWiederhergestellt(const Bericht& b)
+{
+    ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(b.vorlagen[0], text(2920));
+    EXPECT_TRUE(b.texte[0].contains(text(2980))) << b.texte[0].toStdString();
+    EXPECT_EQ(inhaltVon(db), vorher);
+}
+
+// The user's article database is the crafted one.
+void FremdeDatenbanken::alsEigene(const QString& artikeldatei)
+{
+    ASSERT_TRUE(QFile::copy(artikeldatei, eigene));
+}
+
+// A file taken in with every article, only our columns, and its articles found by number.
+Prüfung FremdeDatenbanken::abgefragt(int zeilen)
+{
+    return [zeilen](FremdeDatenbanken& t, const Bericht& b) {
+        t.mitEigener(b);
+        EXPECT_EQ(b.zeilen, zeilen);
+        EXPECT_EQ(b.felder, 15);
+        EXPECT_EQ(b.kurztext,
+                  TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+                      .wert(QStringLiteral("SELECT arKurztext1 FROM ARTIKEL WHERE arArtikelnr = '26025'"))
+                      .toString());
+    };
+}
+
+const std::vector<Fall>& FremdeDatenbanken::Fälle()
+{
     // The reason for a text too long for its column names the table, column and article.
     const auto zuLang = [](const char* spalte, const char* tabelle, const QString& zeile, qint64 zeichen, int höchstens) {
         return FormatText(text(3351), {JetDialekt::Name(QString::fromLatin1(spalte)), JetDialekt::Name(QString::fromLatin1(tabelle)), zeile,
@@ -688,19 +750,6 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
     const auto schlüsselZweimal = [](const char* tabelle, const char* spalten, const char* werte) {
         return FormatText(text(3501), {QString::fromUtf8(tabelle), QString::fromUtf8(spalten), QString::fromUtf8(werte)});
     };
-    // A file taken in with every article, only our columns, and its articles found by number.
-    const QString kurztext26025 =
-        TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
-            .wert(QStringLiteral("SELECT arKurztext1 FROM ARTIKEL WHERE arArtikelnr = '26025'"))
-            .toString();
-    const auto abgefragt = [&](int zeilen) {
-        return [&, zeilen](const Bericht& b) {
-            mitEigener(b);
-            EXPECT_EQ(b.zeilen, zeilen);
-            EXPECT_EQ(b.felder, 15);
-            EXPECT_EQ(b.kurztext, kurztext26025);
-        };
-    };
     const QString zuTief = anfang(3350);
     const QString gefäßeZuViele =
         FormatText(text(3355), {QStringLiteral("[Grunddaten Gefäße]"), VbVariant(MaxArtikeltabellenZeilen)});
@@ -711,8 +760,19 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
             .arg(MaxArtikeltabellenZeilen)};
     const QString schemaZuGroß = anfang(3251);
     const QString größerAls = anfang(2967);
+    const QString vonAnderemProgramm = text(2980);
+    const Einrichtung alsEigene = &FremdeDatenbanken::alsEigene;
+    const Prüfung eingelesen = &FremdeDatenbanken::eingelesen;
+    const Prüfung mitEigener = &FremdeDatenbanken::mitEigener;
+    const Prüfung nichtWiederhergestellt = &FremdeDatenbanken::nichtWiederhergestellt;
+    const auto undAlsEigene = [](std::function<void(const QString&)> machen) -> Einrichtung {
+        return [machen](FremdeDatenbanken& t, const QString& artikeldatei) {
+            machen(artikeldatei);
+            t.alsEigene(artikeldatei);
+        };
+    };
 
-    const Fall fälle[] = {
+    static const std::vector<Fall> fälle = {
         {"Schemabombe", Vorgang::Einlesen, Schemabombe, {}, eingelesenAbgewiesen(QStringLiteral("[Waehrung]"))},
         {"Schemabombe", Vorgang::ArtikelStart, Schemabombe, alsEigene, startMitAusgelieferter(QStringLiteral("[Waehrung]"))},
         {"endlose Sicht", Vorgang::Einlesen, EndloseSicht, {}, eingelesenAbgewiesen(QStringLiteral("KelvorZugang"))},
@@ -791,221 +851,222 @@ void FremdeDatenbanken::InIhrenGrenzen(bool alsNobody)
         {"mehr Zeilen als erlaubt", Vorgang::Einlesen, zeilenÜberDerGrenze, {}, eingelesenAbgewiesen(zuVieleZeilen)},
         {"mehr Zeilen als erlaubt", Vorgang::ArtikelStart, zeilenÜberDerGrenze, alsEigene,
          startOhneEigene(3253, zuVieleZeilen)},
-        {"Schemaseiten mit zu vielen Kindern", Vorgang::Einlesen, {}, schlangenbombe, eingelesenAbgewiesen(anfang(3251))},
-        {"Schemaseiten mit zu vielen Kindern", Vorgang::ArtikelStart, {},
-         [&](const QString& artikeldatei) {
-             schlangenbombe(artikeldatei);
-             alsEigene(artikeldatei);
-         },
+        {"Schemaseiten mit zu vielen Kindern", Vorgang::Einlesen, {},
+         [](FremdeDatenbanken&, const QString& artikeldatei) { schlangenbombe(artikeldatei); },
+         eingelesenAbgewiesen(anfang(3251))},
+        {"Schemaseiten mit zu vielen Kindern", Vorgang::ArtikelStart, {}, undAlsEigene(schlangenbombe),
          startOhneEigene(3253, anfang(3251))},
-        {"Schemaseiten mit zu vielen Kindern", Vorgang::ProjektStart, {}, [&](const QString&) { schlangenbombe(db); },
-         projekteUnverändert(anfang(3251))},
+        {"Schemaseiten mit zu vielen Kindern", Vorgang::ProjektStart, {},
+         [](FremdeDatenbanken& t, const QString&) { schlangenbombe(t.db); }, projekteUnverändert(anfang(3251))},
         // Too costly or too large: refused within the bounds, said so, and at start left to the user.
         {"große Tabellen", Vorgang::Einlesen, GroßeTabellen, {}, eingelesenAbgewiesen(gefäßeZuViele)},
         {"große Tabellen", Vorgang::ArtikelStart, GroßeTabellen, alsEigene, startOhneEigene(3253, gefäßeZuViele)},
         {"mehr Tabellen als das Schema haben darf", Vorgang::Einlesen, {},
-         [&](const QString& artikeldatei) { leereTabellen(artikeldatei, ZuVieleTabellen); }, eingelesenAbgewiesen(schemaZuGroß)},
+         [](FremdeDatenbanken&, const QString& artikeldatei) { leereTabellen(artikeldatei, ZuVieleTabellen); },
+         eingelesenAbgewiesen(schemaZuGroß)},
         {"mehr Tabellen als das Schema haben darf", Vorgang::ArtikelStart, {},
-         [&](const QString& artikeldatei) {
-             leereTabellen(artikeldatei, ZuVieleTabellen);
-             alsEigene(artikeldatei);
-         },
+         undAlsEigene([](const QString& artikeldatei) { leereTabellen(artikeldatei, ZuVieleTabellen); }),
          startOhneEigene(3253, schemaZuGroß)},
         // As many tables as the bound allows: each read once, so the check stays far below its budget.
-        {"viele Tabellen", Vorgang::Einlesen, {}, [&](const QString& artikeldatei) { leereTabellen(artikeldatei, VieleTabellen); },
-         eingelesen},
+        {"viele Tabellen", Vorgang::Einlesen, {},
+         [](FremdeDatenbanken&, const QString& artikeldatei) { leereTabellen(artikeldatei, VieleTabellen); }, eingelesen},
         {"viele Tabellen", Vorgang::ArtikelStart, {},
-         [&](const QString& artikeldatei) {
-             leereTabellen(artikeldatei, VieleTabellen);
-             alsEigene(artikeldatei);
-         },
-         mitEigener},
+         undAlsEigene([](const QString& artikeldatei) { leereTabellen(artikeldatei, VieleTabellen); }), mitEigener},
         {"Schema aus 300 KB DEFAULT-Ausdrücken", Vorgang::Einlesen, vorgaben(300), {}, eingelesenAbgewiesen(schemaZuGroß)},
         {"150000 Tabellen auf einer Wurzelseite", Vorgang::Einlesen, GeteilteWurzel, {}, eingelesenAbgewiesen(schemaZuGroß)},
         {"150000 Tabellen auf einer Wurzelseite", Vorgang::ArtikelStart, GeteilteWurzel, alsEigene,
          startOhneEigene(3253, schemaZuGroß)},
         {"größer als erlaubt", Vorgang::Einlesen, {},
-         [&](const QString&) {
+         [](FremdeDatenbanken& t, const QString&) {
              // A sound database with space after its pages.
-             const QString groß = ordner.filePath(QStringLiteral("groß/Artikeld.db"));
+             const QString groß = t.ordner.filePath(QStringLiteral("groß/Artikeld.db"));
              ASSERT_TRUE(QDir().mkpath(QFileInfo(groß).path()));
-             ASSERT_TRUE(QFile::copy(ausgeliefert, groß));
+             ASSERT_TRUE(QFile::copy(t.ausgeliefert, groß));
              ASSERT_TRUE(QFile(groß).resize(MaxArtikeldatenbankBytes + 1));
-             dateiwahl.antwort = groß;
+             t.dateiwahl.antwort = groß;
          },
          eingelesenAbgewiesen(größerAls)},
         {"größer als erlaubt", Vorgang::ArtikelStart, {},
-         [&](const QString&) {
-             ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
-             ASSERT_TRUE(QFile(eigene).resize(MaxArtikeldatenbankBytes + 1));
+         [](FremdeDatenbanken& t, const QString&) {
+             ASSERT_TRUE(QFile::copy(t.ausgeliefert, t.eigene));
+             ASSERT_TRUE(QFile(t.eigene).resize(MaxArtikeldatenbankBytes + 1));
          },
          startOhneEigene(3253, größerAls)},
         {"Ordner statt Datei", Vorgang::ArtikelStart, {},
-         [&](const QString&) { ASSERT_TRUE(QDir().mkpath(eigene)); }, startOhneEigene(3253, text(2965))},
+         [](FremdeDatenbanken& t, const QString&) { ASSERT_TRUE(QDir().mkpath(t.eigene)); }, startOhneEigene(3253, text(2965))},
         // Another program's unfinished write: the file and its journal stay together.
         {"heißes Journal", Vorgang::ArtikelStart, {},
-         [&](const QString&) {
-             alsEigene(ausgeliefert);
-             fremdesJournal = heißesJournal(eigene);
-             ASSERT_FALSE(fremdesJournal.isEmpty());
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             t.fremdesJournal = heißesJournal(t.eigene);
+             ASSERT_FALSE(t.fremdesJournal.isEmpty());
          },
-         [&](const Bericht& b) {
-             startOhneEigene(3160, QDir::toNativeSeparators(journal), {QStringLiteral("-journal")})(b);
-             EXPECT_EQ(inhaltVon(journal), fremdesJournal);
+         [](FremdeDatenbanken& t, const Bericht& b) {
+             startOhneEigene(3160, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
+             EXPECT_EQ(inhaltVon(t.journal), t.fremdesJournal);
          }},
         {"heißes Journal neben der Datei", Vorgang::Einlesen, {},
-         [&](const QString& artikeldatei) { ASSERT_FALSE(heißesJournal(artikeldatei).isEmpty()); },
+         [](FremdeDatenbanken&, const QString& artikeldatei) { ASSERT_FALSE(heißesJournal(artikeldatei).isEmpty()); },
          eingelesenAbgewiesen(anfang(3252), 2916)},
         {"unbrauchbar, mit Journal", Vorgang::ArtikelStart, MwStAlsWort,
-         [&](const QString& artikeldatei) {
-             alsEigene(artikeldatei);
+         [](FremdeDatenbanken& t, const QString& artikeldatei) {
+             t.alsEigene(artikeldatei);
              // A journal whose transaction is done (the journal_mode PERSIST leaves it so).
-             QFile j(journal);
+             QFile j(t.journal);
              ASSERT_TRUE(j.open(QIODevice::WriteOnly));
              j.write(QByteArray(512, '\0'));
          },
          startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"), {QStringLiteral("-journal")})},
         {"unbrauchbar, im WAL-Modus", Vorgang::ArtikelStart, MwStAlsWort,
-         [&](const QString& artikeldatei) {
+         [](FremdeDatenbanken& t, const QString& artikeldatei) {
              roh(artikeldatei, QStringLiteral("PRAGMA journal_mode = WAL"));
-             alsEigene(artikeldatei);
-             QFile wal(eigene + QStringLiteral("-wal"));
+             t.alsEigene(artikeldatei);
+             QFile wal(t.eigene + QStringLiteral("-wal"));
              ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
          },
          startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"), {QStringLiteral("-shm"), QStringLiteral("-wal")})},
         // A read-only folder: nothing is set aside; what cannot be read now is told so.
         {"WAL-Modus im schreibgeschützten Ordner", Vorgang::ArtikelStart, {},
-         [&](const QString& artikeldatei) {
+         [](FremdeDatenbanken& t, const QString& artikeldatei) {
              roh(artikeldatei, QStringLiteral("PRAGMA journal_mode = WAL"));
-             alsEigene(artikeldatei);
-             nurLesbarFürNobody();
+             t.alsEigene(artikeldatei);
+             t.nurLesbarFürNobody();
          },
          startOhneEigene(3160, anfang(3255)), true},
         {"unbrauchbar im schreibgeschützten Ordner", Vorgang::ArtikelStart, MwStAlsWort,
-         [&](const QString& artikeldatei) {
-             alsEigene(artikeldatei);
-             nurLesbarFürNobody();
+         [](FremdeDatenbanken& t, const QString& artikeldatei) {
+             t.alsEigene(artikeldatei);
+             t.nurLesbarFürNobody();
          },
-         [&](const Bericht& b) {
-             startOhneEigene(3254, QStringLiteral("[MwStSatz in Prozent]"))(b);
+         [](FremdeDatenbanken& t, const Bericht& b) {
+             startOhneEigene(3254, QStringLiteral("[MwStSatz in Prozent]"))(t, b);
              EXPECT_TRUE(b.texte.value(0).contains(QString::fromLocal8Bit(std::strerror(EACCES))))
                  << b.texte.value(0).toStdString();
          },
          true},
         {"Trigger löscht die Projekte", Vorgang::ProjektStart, {},
-         [&](const QString&) {
-             sql(QStringLiteral("DELETE FROM DatenbankInfo"));
-             sql(QStringLiteral("CREATE TRIGGER Aufraeumen AFTER INSERT ON DatenbankInfo BEGIN DELETE FROM ProjekteTabelle; END"));
+         [](FremdeDatenbanken& t, const QString&) {
+             t.sql(QStringLiteral("DELETE FROM DatenbankInfo"));
+             t.sql(QStringLiteral("CREATE TRIGGER Aufraeumen AFTER INSERT ON DatenbankInfo BEGIN DELETE FROM ProjekteTabelle; END"));
          },
-         [&](const Bericht& b) { projekteUnverändert(QStringLiteral("Aufraeumen"))(b); }},
+         projekteUnverändert(QStringLiteral("Aufraeumen"))},
         {"fremdes Journal", Vorgang::ProjektStart, {},
-         [&](const QString&) {
+         [](FremdeDatenbanken& t, const QString&) {
              QTemporaryDir anderswo;
-             fremdesJournal = heißesJournal(anderswo.filePath(QStringLiteral("andere.db")));
-             ASSERT_FALSE(fremdesJournal.isEmpty());
-             QFile j(db + QStringLiteral("-journal"));
+             t.fremdesJournal = heißesJournal(anderswo.filePath(QStringLiteral("andere.db")));
+             ASSERT_FALSE(t.fremdesJournal.isEmpty());
+             QFile j(t.db + QStringLiteral("-journal"));
              ASSERT_TRUE(j.open(QIODevice::WriteOnly));
-             j.write(fremdesJournal);
+             j.write(t.fremdesJournal);
          },
-         [&](const Bericht& b) {
+         [](FremdeDatenbanken& t, const Bericht& b) {
              // The pair as it lay is kept, and a damage found is told with where it is.
-             const QString kopie = Datenordner(ordner.path()) + QStringLiteral("/Journalkopie");
-             EXPECT_EQ(inhaltVon(kopie + QStringLiteral("/Projektverwaltung.db")), projektdatenbank);
-             EXPECT_EQ(inhaltVon(kopie + QStringLiteral("/Projektverwaltung.db-journal")), fremdesJournal);
+             const QString kopie = Datenordner(t.ordner.path()) + QStringLiteral("/Journalkopie");
+             EXPECT_EQ(inhaltVon(kopie + QStringLiteral("/Projektverwaltung.db")), t.projektdatenbank);
+             EXPECT_EQ(inhaltVon(kopie + QStringLiteral("/Projektverwaltung.db-journal")), t.fremdesJournal);
              ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
              EXPECT_EQ(b.vorlagen[0], text(2417));
              EXPECT_TRUE(b.texte[0].contains(QDir::toNativeSeparators(kopie))) << b.texte[0].toStdString();
          }},
-        {"von anderem Programm gesperrt", Vorgang::ProjektStart, {}, sperren(db, "BEGIN EXCLUSIVE"),
-         [&](const Bericht& b) { projekteUnverändert(vonAnderemProgramm)(b); }},
-        {"von anderem Programm gesperrt", Vorgang::Wiederherstellen, {}, sperren(db, "BEGIN EXCLUSIVE"),
+        {"von anderem Programm gesperrt", Vorgang::ProjektStart, {}, sperren(&FremdeDatenbanken::db, "BEGIN EXCLUSIVE"),
+         projekteUnverändert(vonAnderemProgramm)},
+        {"von anderem Programm gesperrt", Vorgang::Wiederherstellen, {}, sperren(&FremdeDatenbanken::db, "BEGIN EXCLUSIVE"),
          nichtWiederhergestellt},
         {"in einer Schreibtransaktion eines anderen Programms", Vorgang::Wiederherstellen, {},
-         sperren(db, "BEGIN IMMEDIATE"), nichtWiederhergestellt},
+         sperren(&FremdeDatenbanken::db, "BEGIN IMMEDIATE"), nichtWiederhergestellt},
         // Only busy: the shipped one serves this run, the user's own stays where it is.
         {"von anderem Programm gesperrt", Vorgang::ArtikelStart, {},
-         [&](const QString&) {
-             alsEigene(ausgeliefert);
-             sperren(eigene, "BEGIN EXCLUSIVE")({});
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             sperren(&FremdeDatenbanken::eigene, "BEGIN EXCLUSIVE")(t, {});
          },
          startOhneEigene(3160, vonAnderemProgramm)},
     };
+    return fälle;
+}
 
-    // The same work on sound files: the reference for the bounds of work and memory.
-    QMap<Vorgang, long> grundlage;
-    QMap<Vorgang, qint64> grundarbeit;
-    {
+FremdeDatenbanken::Grundlage FremdeDatenbanken::grundlage(Vorgang v)
+{
+    static QMap<Vorgang, Grundlage> gemessen;
+    if (!gemessen.contains(v)) {
         TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
-        for (Vorgang v : {Vorgang::Einlesen, Vorgang::ArtikelStart, Vorgang::ArtikelAbfragen, Vorgang::ProjektStart,
-                          Vorgang::Wiederherstellen}) {
-            if (std::none_of(std::begin(fälle), std::end(fälle), [&](const Fall& f) {
-                    return f.alsNobody == alsNobody && f.vorgang == v;
-                }))
-                continue;
-            if (v == Vorgang::ArtikelStart || v == Vorgang::ArtikelAbfragen) {
-                ASSERT_TRUE(QFile::copy(neu.pfad(), eigene));
-            }
-            ASSERT_FALSE(DbVerbindung::IstOffen(db));
-            const Lauf l = lauf(v, neu.pfad());
-            ASSERT_TRUE(l.beendet) << name(v);
-            EXPECT_TRUE(l.bericht.vorlagen.isEmpty()) << name(v) << ": " << l.bericht.texte.join(QLatin1Char('\n')).toStdString();
-            grundlage[v] = l.mehrKb;
-            grundarbeit[v] = l.bericht.arbeit;
-            QFile::remove(eigene);
+        if (v == Vorgang::ArtikelStart || v == Vorgang::ArtikelAbfragen) {
+            EXPECT_TRUE(QFile::copy(neu.pfad(), eigene));
+        }
+        EXPECT_FALSE(DbVerbindung::IstOffen(db));
+        const Lauf l = lauf(v, neu.pfad());
+        QFile::remove(eigene);
+        EXPECT_TRUE(l.beendet) << name(v);
+        EXPECT_TRUE(l.bericht.vorlagen.isEmpty()) << name(v) << ": " << l.bericht.texte.join(QLatin1Char('\n')).toStdString();
+        if (!l.beendet || !l.bericht.vorlagen.isEmpty())
+            return {};
+        gemessen[v] = {l.mehrKb, l.bericht.arbeit};
+    }
+    return gemessen[v];
+}
+
+namespace {
+
+// Each crafted database a case of its own, named by its row and the work run on it.
+class EineFremdeDatenbank : public FremdeDatenbanken, public ::testing::WithParamInterface<int> {};
+
+std::string fallname(const ::testing::TestParamInfo<int>& info)
+{
+    const Fall& f = FremdeDatenbanken::Fälle().at(info.param);
+    static const std::pair<const char*, const char*> umschrift[] = {
+        {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"}, {"Ö", "Oe"}, {"Ü", "Ue"}, {"ß", "ss"}};
+    std::string name;
+    bool gross = true;
+    for (const char* c = f.name; *c; ++c) {
+        const auto u = std::find_if(std::begin(umschrift), std::end(umschrift), [c](const auto& p) {
+            return std::strncmp(c, p.first, std::strlen(p.first)) == 0;
+        });
+        if (u != std::end(umschrift)) {
+            name += gross ? static_cast<char>(std::toupper(static_cast<unsigned char>(u->second[0]))) : u->second[0];
+            name += u->second + 1;
+            c += std::strlen(u->first) - 1;
+            gross = false;
+        } else if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += gross ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            gross = false;
+        } else {
+            gross = true;
         }
     }
-
-    for (const Fall& f : fälle) {
-        if (f.alsNobody != alsNobody)
-            continue;
-        SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
-        // Every case starts from the same files.
-        ASSERT_EQ(::chmod(QFile::encodeName(Datenordner(ordner.path())).constData(), 0755), 0);
-        QDir(eigene).removeRecursively();
-        for (const QString& datei : QDir(Datenordner(ordner.path())).entryList({QStringLiteral("Artikeld.db*")}, QDir::Files))
-            QFile::remove(Datenordner(ordner.path()) + QLatin1Char('/') + datei);
-        QFile::remove(db + QStringLiteral("-journal"));
-        QDir(Datenordner(ordner.path()) + QStringLiteral("/Journalkopie")).removeRecursively();
-        QFile::remove(db);
-        {
-            QFile f2(db);
-            ASSERT_TRUE(f2.open(QIODevice::WriteOnly));
-            f2.write(projektdatenbank);
-        }
-        zustand().Artikel_Data_Source = ausgeliefert;
-        std::unique_ptr<TestDatenbank> artikel =
-            std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, f.artikel,
-                                            QStringLiteral("Artikeld.db"));
-        dateiwahl.antwort = artikel->pfad();
-        if (f.einrichten)
-            f.einrichten(artikel->pfad());
-        vorher = inhaltVon(db);
-        eigeneVorher = prüfsumme(eigene);
-        ASSERT_FALSE(DbVerbindung::IstOffen(db));  // a connection must not pass into the child
-        const Lauf l = lauf(f.vorgang, dateiwahl.antwort, f.alsNobody);
-        sperre.reset();
-        if (!l.beendet) {
-            ADD_FAILURE() << "ended by the test after " << l.sekunden << " s, " << l.mehrKb / 1024 << " MB more";
-            continue;
-        }
-        EXPECT_LE(l.bericht.arbeit, grundarbeit[f.vorgang] + MaxMehrArbeit);
-        EXPECT_LT(l.mehrKb - grundlage[f.vorgang], MaxMehrKb) << l.mehrKb / 1024 << " MB";
-        f.danach(l.bericht);
-    }
+    static const char* const vorgänge[] = {"Einlesen", "ArtikelStart", "ArtikelAbfragen", "ProjektStart", "Wiederherstellen"};
+    return name + "_" + vorgänge[static_cast<int>(f.vorgang)];
 }
 
-TEST_F(FremdeDatenbanken, BleibenInIhrenGrenzenUndNichtsGehtVerloren)
+}  // namespace
+
+// Each run within the bounds of work and memory of the same work on sound files, and what the
+// case's row asks after it. A data folder the program may only read is met only by another user
+// than root.
+TEST_P(EineFremdeDatenbank, BleibtInIhrenGrenzenUndNichtsGehtVerloren)
 {
-    InIhrenGrenzen(false);
+    const Fall& f = Fälle().at(GetParam());
+    if (f.alsNobody && !nobodyMöglich())
+        GTEST_SKIP() << f.name << ": nur als root mit einem Benutzer nobody";
+    SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
+    const Grundlage grund = grundlage(f.vorgang);
+    std::unique_ptr<TestDatenbank> artikel =
+        std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, f.artikel,
+                                        QStringLiteral("Artikeld.db"));
+    dateiwahl.antwort = artikel->pfad();
+    if (f.einrichten)
+        f.einrichten(*this, artikel->pfad());
+    vorher = inhaltVon(db);
+    eigeneVorher = prüfsumme(eigene);
+    ASSERT_FALSE(DbVerbindung::IstOffen(db));  // a connection must not pass into the child
+    const Lauf l = lauf(f.vorgang, dateiwahl.antwort, f.alsNobody);
+    sperre.reset();
+    ASSERT_TRUE(l.beendet) << "ended by the test after " << l.sekunden << " s, " << l.mehrKb / 1024 << " MB more";
+    EXPECT_LE(l.bericht.arbeit, grund.arbeit + MaxMehrArbeit);
+    EXPECT_LT(l.mehrKb - grund.mehrKb, MaxMehrKb) << l.mehrKb / 1024 << " MB";
+    f.danach(*this, l.bericht);
 }
 
-// The same in a data folder the program may only read: only another user than root meets it.
-TEST_F(FremdeDatenbanken, ImSchreibgeschütztenOrdnerBleibenSieInIhrenGrenzen)
-{
-    if (!nobodyMöglich())
-        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
-    InIhrenGrenzen(true);
-}
+INSTANTIATE_TEST_SUITE_P(, EineFremdeDatenbank, ::testing::Range(0, int(FremdeDatenbanken::Fälle().size())), fallname);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -149,7 +150,11 @@ protected:
             ASSERT_GT(b.DataGrid1->model()->rowCount(), 0);
             QTest::mouseClick(b.Text3[1], Qt::LeftButton);
             Auswahlgitter* g = b.DataGrid1;
-            const auto mitte = [g](int r) { return QPoint(40, g->rowViewportPosition(r) + g->rowHeight(r) / 2); };
+            // The middle of row r, brought into view first (a long list scrolls).
+            const auto mitte = [g](int r) {
+                g->scrollTo(g->model()->index(r, 0));
+                return QPoint(40, g->rowViewportPosition(r) + g->rowHeight(r) / 2);
+            };
             // The pointer over the last row: that row is current and in the type box.
             b.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&b, 60000));

@@ -1,6 +1,7 @@
 #include "support/Hauptfensterweg.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -26,6 +27,11 @@ Hauptfensterweg::~Hauptfensterweg() = default;
 void Hauptfensterweg::SetUp()
 {
     ASSERT_NO_FATAL_FAILURE(BereiteProgrammordnerVor(dir));
+    if (!artikeldatei.isEmpty()) {
+        const QString ziel = dir.filePath(QStringLiteral("Daten/Artikeld.db"));
+        ASSERT_TRUE(QFile::remove(ziel));
+        ASSERT_TRUE(QFile::copy(artikeldatei, ziel)) << artikeldatei.toStdString();
+    }
     if (!artikelSql.isEmpty()) {
         ASSERT_TRUE(ArtikelFixture::Ändern(dir.filePath(QStringLiteral("Daten/Artikeld.db")), artikelSql));
     }

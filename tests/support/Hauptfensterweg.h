@@ -60,6 +60,7 @@ protected:
 
     QStringList weitereSql;  // rows of the project database, set before SetUp
     QString artikelSql;      // statements for the program folder's copy of the demo article database
+    QString artikeldatei;    // when set, the program folder's article database is a copy of this file
     QTemporaryDir dir;
     MeldungsRecorder recorder;
     std::unique_ptr<MDIForm1> fenster;
