@@ -53,8 +53,9 @@ ERZEUGER_OBEN, ERZEUGER_UNTEN, SV_Y = 540, 240, 596
 # generator and the pressure maintenance; the shut-off lies beyond.
 KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 190, 140, 95, 50
 RUECKLAUF_SAMMLER_X = 240
-# where the expansion line leaves the upper row in the main circuit's block
-AUSDEHNUNG_X = ERZEUGER_RUECKLAUF_X
+# where the expansion line leaves the upper row in the main circuit's block, its cap valve there,
+# and the open end of the network's return below the return header
+AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, -100, -300
 
 
 def zahl(v):
@@ -142,11 +143,12 @@ def inhalt(zeilen):
 # --- Parts ------------------------------------------------------------------------------------
 
 def oben_leitungen(s):
-    """Return header and the flow line of an upper-row block, from a little inside the block on
-    into the next one (so the first block's ends stand clear of the frame). Their outer ends are
-    the plant's connections to its network."""
+    """The return header from the generator's return on to the next block's, and the flow line
+    of a generator's block, from a little inside the block on into the next one (so the first
+    block's ends stand clear of the frame). The network's return comes in through the main
+    circuit's block."""
     x = OBEN_ANFANG_X
-    s.linie(x, RUECKLAUF_Y, x + OBEN_BREITE, RUECKLAUF_Y, farbe=BLAU, anfang=NETZ)
+    s.linie(RUECKLAUF_SAMMLER_X, RUECKLAUF_Y, RUECKLAUF_SAMMLER_X + OBEN_BREITE, RUECKLAUF_Y, farbe=BLAU)
     s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
 
 
@@ -367,11 +369,14 @@ def sicherheit_klein(zeichne, leitungen=False):
 
 
 def hauptkreis_leitungen(s):
-    """The main circuit's block: the flow on to the network, the return header on to the
-    expansion line, which leaves the row at the last generator's tee."""
+    """The main circuit's block: the flow on to the network, the network's return coming up into
+    the end of the return header. The expansion line leaves the row at the last generator's tee."""
     x = OBEN_ANFANG_X
     s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
-    s.linie(x, RUECKLAUF_Y, AUSDEHNUNG_X, RUECKLAUF_Y, farbe=BLAU, ende=ANSCHLUSS)
+    x = RUECKLAUF_SAMMLER_X
+    s.linie(x, NETZ_Y, x, RUECKLAUF_Y, farbe=BLAU, anfang=NETZ)
+    pfeil(s, x, NETZ_Y, 0, 1, BLAU)
+    s.text(x - 260, x - 20, NETZ_Y - 10, "Rücklauf")
 
 
 def entspannungstopf(s):
@@ -432,23 +437,28 @@ def ohne_entlueftung(s):
 
 
 def anbindung(s):
-    kappenventil(s, 260, 0, senkrecht=False)
-    s.text(100, 300, 85, "Anbindung")
+    """The cap valve of the pressure maintenance's connection, in the expansion line where it
+    leaves the row."""
+    kappenventil(s, AUSDEHNUNG_X, ANBINDUNG_Y)
+    s.text(AUSDEHNUNG_X + 25, 610, ANBINDUNG_Y - 10, "Anbindung")
 
 
 def schlammabscheider(s):
-    s.rechteck(80, -60, 160, 60, farbe=BLAU)
-    s.zug([(80, -60), (160, 60)], farbe=BLAU)
-    s.zug([(80, 60), (160, -60)], farbe=BLAU)
-    # the drain off its bottom, shut by a valve
-    s.linie(120, -60, 120, -105, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    ventil(s, 120, -115, senkrecht=True, farbe=BLAU, groesse=10)
-    # the article's text below the device, left of the expansion line
-    s.text(-300, 300, -200, "Abscheider1")
+    """The dirt separator in the network's return before it reaches a generator; the label names
+    its article (or how many there are)."""
+    x, oben, unten = RUECKLAUF_SAMMLER_X, -70, -150
+    s.rechteck(x - 30, unten, x + 30, oben, farbe=BLAU)
+    s.zug([(x - 30, unten), (x + 30, oben)], farbe=BLAU)
+    s.zug([(x - 30, oben), (x + 30, unten)], farbe=BLAU)
+    # the drain off its side, shut by a valve
+    s.linie(x - 30, -110, x - 50, -110, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    ventil(s, x - 60, -110, senkrecht=False, farbe=BLAU, groesse=10)
+    # the article's text left of the device, under the last generator's block
+    s.text(x - 680, x - 80, -110, "Abscheider1")
 
 
 def ohne_schlammabscheider(s):
-    """No dirt separator: the return passes."""
+    """No dirt separator: the network's return passes."""
 
 
 # --- Lower row --------------------------------------------------------------------------------
