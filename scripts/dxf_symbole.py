@@ -33,7 +33,6 @@ ROT, GELB, GRUEN, BLAU, MAGENTA, SCHWARZ = 1, 2, 3, 5, 6, 7
 # What a pipe's end meets besides another pipe (see Symbol.linie).
 ANSCHLUSS, NETZ = "Anschluss", "Netz"
 OBEN_BREITE, UNTEN_BREITE = 620, 350
-OBEN_ANFANG_X = 40
 VORLAUF_Y, RUECKLAUF_Y = 700, 0
 SAMMLER_Y, BEISTELL_Y, NACHSPEISE_Y = 250, -350, 450
 KALTWASSER_X = 380
@@ -47,6 +46,12 @@ GEFAESS_X, AUTOMAT_X = 175, 210
 ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
 # the generator's top and bottom edges and its safety valve on the flow just above it
 ERZEUGER_OBEN, ERZEUGER_UNTEN, SV_Y = 540, 240, 596
+# A generator's flow: the safety valve first, then (teed off to the left) its low-water protection
+# and pressure limiters, then its cap valve and plain shut-off, then the flow header. The safety
+# valve blows off to the right, over the generator, down into the expansion trap where there is one.
+WMS_Y, MINDRUCK_Y, MAXDRUCK_Y, KAPPE_VORLAUF_Y, ABSPERR_VORLAUF_Y = 635, 700, 760, 820, 868
+SAMMLER_VORLAUF_Y = 900
+ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # A generator's return: straight down from the generator through its cap valve to the tee of the
 # expansion line, on through the plain shut-off and over to the return header at x 240. The
 # expansion line joins the tees of all generators, so nothing but a cap valve lies between a
@@ -56,6 +61,8 @@ RUECKLAUF_SAMMLER_X = 240
 # where the expansion line leaves the upper row in the main circuit's block, its cap valve there,
 # and the open end of the network's return below the return header
 AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, -100, -300
+# the flow's open end to the network
+NETZ_VORLAUF_X = 560
 
 
 def zahl(v):
@@ -147,9 +154,9 @@ def oben_leitungen(s):
     of a generator's block, from a little inside the block on into the next one (so the first
     block's ends stand clear of the frame). The network's return comes in through the main
     circuit's block."""
-    x = OBEN_ANFANG_X
     s.linie(RUECKLAUF_SAMMLER_X, RUECKLAUF_Y, RUECKLAUF_SAMMLER_X + OBEN_BREITE, RUECKLAUF_Y, farbe=BLAU)
-    s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
+    x = ERZEUGER_VORLAUF_X
+    s.linie(x, SAMMLER_VORLAUF_Y, x + OBEN_BREITE, SAMMLER_VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
 
 
 def unten_sammler(s, x):
@@ -198,9 +205,10 @@ def pfeil(s, x, y, dx, dy, farbe):
     s.zug([(x - g * dy, y - g * dx), (x + g * dy, y + g * dx), spitze], farbe=farbe, geschlossen=True)
 
 
-def sicherheitsventil(s, x, y, links=False, farbe=ROT):
+def sicherheitsventil(s, x, y, links=False, farbe=ROT, ablauf=None):
     """A spring-loaded angle safety valve teed off a vertical pipe at (x, y): the inlet from the
-    pipe, the spring on top, the blow-off line down into a tundish; "SV" beside the spring."""
+    pipe, the spring on top, the blow-off line down into a tundish, or along the points of ablauf
+    to an open end pointing down; "SV" beside the spring."""
     r = -1 if links else 1
     c = x + 50 * r
     s.linie(x, y, x + 30 * r, y, farbe=farbe, ende=ANSCHLUSS)
@@ -208,8 +216,16 @@ def sicherheitsventil(s, x, y, links=False, farbe=ROT):
     s.zug([(c - 12, y - 20), (c + 12, y - 20), (c, y)], farbe=farbe, geschlossen=True)
     s.zug([(c, y), (c, y + 14)], farbe=farbe)
     s.zug([(c, y + 14), (c + 9, y + 19), (c - 9, y + 25), (c + 9, y + 31), (c - 9, y + 37), (c, y + 42)], farbe=farbe)
-    s.linie(c, y - 20, c, y - 30, farbe=farbe, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    s.zug([(c - 10, y - 30), (c + 10, y - 30), (c, y - 42)], farbe=farbe, geschlossen=True)
+    if ablauf:
+        punkte = [(c, y - 20)] + ablauf
+        for i in range(len(punkte) - 1):
+            (x1, y1), (x2, y2) = punkte[i], punkte[i + 1]
+            s.linie(x1, y1, x2, y2, farbe=farbe, anfang=ANSCHLUSS if i == 0 else None,
+                    ende=ANSCHLUSS if i == len(punkte) - 2 else None)
+        pfeil(s, punkte[-1][0], punkte[-1][1], 0, -1, farbe)
+    else:
+        s.linie(c, y - 20, c, y - 30, farbe=farbe, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        s.zug([(c - 10, y - 30), (c + 10, y - 30), (c, y - 42)], farbe=farbe, geschlossen=True)
     if links:
         s.text(c - 114, c - 14, y + 12, "SV")
     else:
@@ -274,12 +290,13 @@ def erzeuger(titel, innen, farbe=ROT):
     s = Symbol()
     oben_leitungen(s)
     s.rechteck(140, ERZEUGER_UNTEN, 440, ERZEUGER_OBEN, farbe=farbe)
-    s.linie(ERZEUGER_VORLAUF_X, ERZEUGER_OBEN, ERZEUGER_VORLAUF_X, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
+    s.linie(ERZEUGER_VORLAUF_X, ERZEUGER_OBEN, ERZEUGER_VORLAUF_X, SAMMLER_VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
     ruecklauf(s)
     # nothing can shut the safety valve off from the generator: it is the first thing on the
-    # flow, the shut-off valve sits above it with room for a cap valve between them
-    sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y)
-    ventil(s, ERZEUGER_VORLAUF_X, 682, farbe=ROT, groesse=10)
+    # flow, the shut-off valve sits at the top with room for the safety devices and a cap valve
+    sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y,
+                      ablauf=[(ERZEUGER_VORLAUF_X + 50, ABBLASE_Y), (ABBLASE_X, ABBLASE_Y), (ABBLASE_X, ABBLASE_ENDE_Y)])
+    ventil(s, ERZEUGER_VORLAUF_X, ABSPERR_VORLAUF_Y, farbe=ROT, groesse=10)
     innen(s)
     s.text(150, 430, 505, titel)
     s.text(150, 430, 255, "Leistung1")
@@ -371,8 +388,10 @@ def sicherheit_klein(zeichne, leitungen=False):
 def hauptkreis_leitungen(s):
     """The main circuit's block: the flow on to the network, the network's return coming up into
     the end of the return header. The expansion line leaves the row at the last generator's tee."""
-    x = OBEN_ANFANG_X
-    s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
+    x, y = ERZEUGER_VORLAUF_X, SAMMLER_VORLAUF_Y
+    s.linie(x, y, NETZ_VORLAUF_X, y, farbe=ROT, anfang=NETZ, ende=NETZ)
+    pfeil(s, NETZ_VORLAUF_X, y, 1, 0, ROT)
+    s.text(440, 610, y - 40, "Vorlauf")
     x = RUECKLAUF_SAMMLER_X
     s.linie(x, NETZ_Y, x, RUECKLAUF_Y, farbe=BLAU, anfang=NETZ)
     pfeil(s, x, NETZ_Y, 0, 1, BLAU)
@@ -380,24 +399,31 @@ def hauptkreis_leitungen(s):
 
 
 def entspannungstopf(s):
-    s.rechteck(490, 740, 610, 820, farbe=GRUEN)
-    s.linie(550, VORLAUF_Y, 550, 740, farbe=GRUEN, ende=ANSCHLUSS)
-    s.linie(550, 820, 550, 860, farbe=GRUEN, punkt=True)
-    s.text(495, 605, 768, "ET")
+    """The expansion trap at the end of the safety valve's blow-off line, its vent up."""
+    x, y = ABBLASE_X, ABBLASE_ENDE_Y
+    s.rechteck(x - 40, y - 75, x + 40, y, farbe=GRUEN)
+    s.linie(x + 30, y, x + 30, y + 60, farbe=GRUEN, punkt=True)
+    s.text(x - 35, x + 35, y - 55, "ET")
+
+
+def geraet_am_vorlauf(s, y, x_rand):
+    """The pipe from the generator's flow at height y to a device whose right edge is x_rand."""
+    s.linie(x_rand, y, ERZEUGER_VORLAUF_X, y, farbe=ROT, anfang=ANSCHLUSS)
 
 
 def wassermangel(s):
-    s.rechteck(450, 380, 620, 460, farbe=GELB)
-    s.linie(615, 460, 615, VORLAUF_Y, farbe=GELB)
-    s.text(455, 605, 408, "WMS")
+    s.rechteck(60, WMS_Y - 20, 180, WMS_Y + 20, farbe=GELB)
+    geraet_am_vorlauf(s, WMS_Y, 180)
+    s.text(65, 175, WMS_Y - 8, "WMS")
 
 
-def druckbegrenzer(s, x, y, text):
-    """A pressure limiter below the flow line, its label to the right."""
+def druckbegrenzer(s, y, text):
+    """A pressure limiter on the generator's flow, its label to the left."""
+    x = 150
     s.kreis(x, y, 18, farbe=GELB)
     s.linie(x - 12, y - 12, x + 12, y + 12, farbe=GELB)
-    s.linie(x, y + 18, x, VORLAUF_Y, farbe=GELB)
-    s.text(x + 22, 610, y - 10, text)
+    geraet_am_vorlauf(s, y, x + 18)
+    s.text(20, 128, y - 10, text)
 
 
 def einzelabsicherung(s):
@@ -406,8 +432,8 @@ def einzelabsicherung(s):
     s.linie(590, 200, 590, AUSDEHNUNG_Y, farbe=GRUEN, anfang=ANSCHLUSS)
     s.text(465, 605, 270, "MAG")
     # the vessels' labels above the trap, across the block
-    s.text(10, 610, 960, "Absicherung1")
-    s.text(10, 610, 900, "Gefäß2")
+    s.text(10, 610, SAMMLER_VORLAUF_Y + 110, "Absicherung1")
+    s.text(10, 610, SAMMLER_VORLAUF_Y + 50, "Gefäß2")
 
 
 def kappenventile(anzahl):
@@ -416,7 +442,7 @@ def kappenventile(anzahl):
     def zeichne(s):
         kappenventil(s, ERZEUGER_RUECKLAUF_X, KAPPE_RUECKLAUF_Y)
         if anzahl > 1:
-            kappenventil(s, ERZEUGER_VORLAUF_X, 634)
+            kappenventil(s, ERZEUGER_VORLAUF_X, KAPPE_VORLAUF_Y)
     return zeichne
 
 
@@ -425,11 +451,12 @@ def keine_kappe(s):
 
 
 def entlueftung(s):
-    s.linie(200, VORLAUF_Y, 200, 760, farbe=ROT, ende=ANSCHLUSS)
-    s.rechteck(170, 760, 230, 860, farbe=SCHWARZ)
-    s.linie(200, 860, 200, 900, farbe=SCHWARZ)
-    pfeil(s, 200, 900, 0, 1, SCHWARZ)
-    s.text(240, 330, 795, "LA")
+    x, y = 400, SAMMLER_VORLAUF_Y
+    s.linie(x, y, x, y + 60, farbe=ROT, ende=ANSCHLUSS)
+    s.rechteck(x - 30, y + 60, x + 30, y + 160, farbe=SCHWARZ)
+    s.linie(x, y + 160, x, y + 200, farbe=SCHWARZ)
+    pfeil(s, x, y + 200, 0, 1, SCHWARZ)
+    s.text(x + 40, x + 130, y + 95, "LA")
 
 
 def ohne_entlueftung(s):
@@ -743,8 +770,8 @@ def bibliothek():
         "Druckerh.dxf": druckerhoehung(),
         "Entspato.dxf": sicherheit_klein(entspannungstopf),
         "Wasmansi.dxf": sicherheit_klein(wassermangel),
-        "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, 470, 570, "min")),
-        "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, 500, 645, "max")),
+        "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MINDRUCK_Y, "min")),
+        "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MAXDRUCK_Y, "max")),
         "Kseinabs.dxf": sicherheit_klein(einzelabsicherung),
         "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
         "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),
