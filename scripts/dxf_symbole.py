@@ -56,7 +56,10 @@ ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # expansion line, on through the plain shut-off and over to the return header at x 240. The
 # expansion line joins the tees of all generators, so nothing but a cap valve lies between a
 # generator and the pressure maintenance; the shut-off lies beyond.
-KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 190, 140, 95, 50
+KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 140, 95, 50
+# with single protection the generator's own vessel joins its return above all that, through a
+# cap valve of its own
+EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 470, 520
 RUECKLAUF_SAMMLER_X = 240
 # where the expansion line leaves the upper row in the main circuit's block, its cap valve there,
 # and the open end of the network's return below the return header
@@ -427,10 +430,11 @@ def druckbegrenzer(s, y, text):
 
 
 def einzelabsicherung(s):
-    # the generator's own vessel on its return (the generator draws the safety valve)
-    s.rechteck(460, 200, 610, 360, farbe=GRUEN)
-    s.linie(590, 200, 590, AUSDEHNUNG_Y, farbe=GRUEN, anfang=ANSCHLUSS)
-    s.text(465, 605, 270, "MAG")
+    # the generator's own vessel beside it (the generator draws the safety valve)
+    behaelter(s, EINZEL_X - 40, EINZEL_X + 40, EINZEL_Y + 38, 440)
+    s.linie(ERZEUGER_RUECKLAUF_X, EINZEL_Y, EINZEL_X, EINZEL_Y, farbe=BLAU)
+    s.linie(EINZEL_X, EINZEL_Y, EINZEL_X, EINZEL_Y + 38, farbe=BLAU, ende=ANSCHLUSS)
+    kappenventil(s, EINZEL_KAPPE_X, EINZEL_Y, senkrecht=False)
     # the vessels' labels above the trap, across the block
     s.text(10, 610, SAMMLER_VORLAUF_Y + 110, "Absicherung1")
     s.text(10, 610, SAMMLER_VORLAUF_Y + 50, "Gefäß2")
