@@ -41,8 +41,9 @@ DURCHFLUSS_X = 300
 OFFENES_ENDE_X = 60
 # half the size of a system separator; the height of a modular automat's separator
 TRENNER_HALB, TRENNER_Y = 18, 10
-# where the devices of the lower row hang from the header
-GEFAESS_X, AUTOMAT_X = 175, 210
+# where the devices of the lower row hang from the header: every block's at the same place, so
+# that the header of one kind of device ends where the next kind takes it on
+GEFAESS_X = AUTOMAT_X = 175
 ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
 # the generator's top and bottom edges and its safety valve on the flow just above it
 ERZEUGER_OBEN, ERZEUGER_UNTEN, SV_Y = 540, 240, 596
@@ -536,14 +537,14 @@ def durchstroemt(s):
 def automat(titel, maschine, zweite=None, modul=None):
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
-    behaelter(s, 150, 270, -320, 80)
+    behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
     s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, AUTOMAT_X, 180)
-    s.rechteck(20, -320, 130, -100, farbe=MAGENTA)
-    maschine(s, 75, -170, r=28)
+    s.rechteck(10, -320, 95, -100, farbe=MAGENTA)
+    maschine(s, 52, -170, r=28)
     if zweite:
-        zweite(s, 75, -260, r=28)
-    s.linie(130, -150, 150, -150, farbe=MAGENTA)
+        zweite(s, 52, -260, r=28)
+    s.linie(95, -150, AUTOMAT_X - 60, -150, farbe=MAGENTA)
     # down to the line that joins the add-on vessels (the drawing run draws it between the first
     # and the last connection circle of the row)
     s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
@@ -561,7 +562,7 @@ def beistell(titel):
     of the row (the header starts at its line) and an add-on vessel between two automats."""
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
-    behaelter(s, 150, 270, -320, 80)
+    behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
     s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, AUTOMAT_X, 180)
     s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
@@ -665,11 +666,11 @@ def systemtrenner():
     on the right, in the system's colour, into the vessel's side. It has no make-up line of its
     own, so the drawing run joins nothing to it; its name stands under the automat's."""
     s = Symbol()
-    y, x = TRENNER_Y, 105
-    pfeil(s, 20, y, 1, 0, GRUEN)
-    s.linie(20, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    y, x = TRENNER_Y, 70
+    pfeil(s, 0, y, 1, 0, GRUEN)
+    s.linie(0, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     trenner(s, x, y)
-    s.linie(x + TRENNER_HALB, y, 150, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     s.text(5, 345, -520, "Systemtrenner BA")
     return s
 
