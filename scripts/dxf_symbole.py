@@ -39,6 +39,9 @@ KALTWASSER_X = 380
 DURCHFLUSS_X = 300
 # the open end of the water line of drinking-water and pressure-boosting plants, clear of the frame
 OFFENES_ENDE_X = 60
+# the intermediate vessel's line, where the header before it enters, where the expansion line
+# comes into it
+VB_X, VB_AUSLASS_Y, VB_EINLASS_Y = 260, -240, 330
 # half the size of a system separator; the height of a modular automat's separator
 TRENNER_HALB, TRENNER_Y = 18, 10
 # where the devices of the lower row hang from the header: every block's at the same place, so
@@ -572,24 +575,34 @@ def beistell(titel):
 
 
 def zwischengefaess(mit_ena):
+    """The intermediate vessel between the expansion line and the vessels: the header of the
+    devices before it ends in its side low down; the expansion line comes down into its top
+    through a cap valve (a ZELT stub from the vessel's line on into the next block, where the
+    drawing run brings the expansion line down)."""
     s = Symbol()
-    unten_sammler(s, GEFAESS_X)
-    behaelter(s, 110, 240, -300, 120, membran=False)
-    s.linie(GEFAESS_X, 120, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    kappenventil(s, GEFAESS_X, 190)
+    x, mitte = GEFAESS_X, VB_X
+    s.linie(x, SAMMLER_Y, x, VB_AUSLASS_Y, farbe=BLAU)
+    s.linie(x, VB_AUSLASS_Y, mitte - 50, VB_AUSLASS_Y, farbe=BLAU, ende=ANSCHLUSS)
+    behaelter(s, mitte - 50, mitte + 50, -300, 100, membran=False)
+    s.linie(mitte, 100, mitte, VB_EINLASS_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, mitte, 200)
+    s.linie(mitte, VB_EINLASS_Y, mitte + UNTEN_BREITE, VB_EINLASS_Y, layer="ZELT", farbe=BLAU)
     s.text(5, 345, -400, "Vorschaltgefäß")
     if mit_ena:
         # the make-up automat of the next block feeds the vessel
-        s.linie(240, -200, UNTEN_BREITE, -200, farbe=GRUEN, anfang=ANSCHLUSS)
+        s.linie(mitte + 50, -200, UNTEN_BREITE, -200, farbe=GRUEN, anfang=ANSCHLUSS)
     return s
 
 
 def nachspeiseautomat(fuer_vb):
+    """The make-up automat; next to an intermediate vessel it takes its water from the expansion
+    line where it comes into the vessel, otherwise it hangs from the header."""
     s = Symbol()
-    unten_sammler(s, GEFAESS_X)
+    if not fuer_vb:
+        unten_sammler(s, GEFAESS_X)
     s.rechteck(80, -260, 280, 60, farbe=MAGENTA)
     pumpe(s, 180, -120, r=40)
-    s.linie(GEFAESS_X, 60, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(GEFAESS_X, 60, GEFAESS_X, VB_EINLASS_Y if fuer_vb else SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, GEFAESS_X, 170)
     s.text(5, 345, -320, "Nachspeisung")
     # make-up water out of the unit up to the make-up line

@@ -244,15 +244,19 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         EXPECT_EQ(z.Last_Y_1, erzeuger ? F(1940) : null) << name;
         // Lower row: the expansion header from the device's line in block 101 to the same place
         // in block 102.
-        const bool sammler = reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
-                             reihe == Reihe::Nachspeiseautomat;
+        // The intermediate vessel carries the expansion line from its inlet above the header; the
+        // make-up automat beside it hangs from that line and carries none.
+        const bool vorschalt = datei.startsWith(QStringLiteral("VB_"));
+        const bool sammler = (reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
+                              reihe == Reihe::Nachspeiseautomat) &&
+                             datei != u"ENA_fuerVB.dxf";
         if (sammler) {
             EXPECT_GT(z.Last_X_2, F(900)) << name;
             EXPECT_LT(z.Last_X_2, F(1250)) << name;
         } else {
             EXPECT_EQ(z.Last_X_2, null) << name;
         }
-        EXPECT_EQ(z.Last_Y_2, sammler ? F(950) : null) << name;
+        EXPECT_EQ(z.Last_Y_2, sammler ? F(vorschalt ? 1030 : 950) : null) << name;
         // Make-up: the second run's point above the header, inside the block.
         const bool nachspeisung = reihe == Reihe::Nachspeisung || reihe == Reihe::Nachspeiseautomat;
         EXPECT_EQ(z.Last_Y_2FL, nachspeisung ? F(1150) : null) << name;
