@@ -590,28 +590,33 @@ def zwischengefaess(mit_ena):
     s.text(5, 345, -400, "Vorschaltgefäß")
     if mit_ena:
         # the make-up automat of the next block feeds the vessel
-        s.linie(mitte + 50, -200, UNTEN_BREITE, -200, farbe=GRUEN, anfang=ANSCHLUSS)
+        s.linie(mitte + 50, -200, UNTEN_BREITE, -200, farbe=BLAU, anfang=ANSCHLUSS)
     return s
 
 
 def nachspeiseautomat(fuer_vb):
-    """The make-up automat; next to an intermediate vessel it takes its water from the expansion
-    line where it comes into the vessel, otherwise it hangs from the header."""
+    """The make-up automat: drinking water comes in from the right through its system separator;
+    what it gives the plant is the system's water. Next to an intermediate vessel it takes its
+    water from the expansion line where it comes into the vessel and feeds the vessel; otherwise
+    it hangs from the header and gives its water back into it."""
     s = Symbol()
     if not fuer_vb:
         unten_sammler(s, GEFAESS_X)
-    s.rechteck(80, -260, 280, 60, farbe=MAGENTA)
-    pumpe(s, 180, -120, r=40)
+    s.rechteck(80, -260, 250, 60, farbe=MAGENTA)
+    pumpe(s, 165, -120, r=40)
     s.linie(GEFAESS_X, 60, GEFAESS_X, VB_EINLASS_Y if fuer_vb else SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, GEFAESS_X, 170)
     s.text(5, 345, -320, "Nachspeisung")
-    # make-up water out of the unit up to the make-up line
-    s.linie(60, NACHSPEISE_Y, 300, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
-    s.linie(60, NACHSPEISE_Y, 60, -40, farbe=GRUEN)
-    s.linie(60, -40, 80, -40, farbe=GRUEN, ende=ANSCHLUSS)
     if fuer_vb:
         # into the intermediate vessel of the block before
-        s.linie(80, -200, 0, -200, farbe=GRUEN, anfang=ANSCHLUSS)
+        s.linie(80, -200, 0, -200, farbe=BLAU, anfang=ANSCHLUSS)
+    else:
+        s.linie(230, 60, 230, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    y, x = -150, 300
+    pfeil(s, 345, y, -1, 0, GRUEN)
+    s.linie(345, y, x + TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    trenner(s, x, y)
+    s.linie(x - TRENNER_HALB, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     return s
 
 

@@ -1079,9 +1079,9 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Absperrfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
-    // a separator for each automat's and each make-up unit's
+    // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa)\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_\\w+)\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {

@@ -258,7 +258,8 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         }
         EXPECT_EQ(z.Last_Y_2, sammler ? F(vorschalt ? 1030 : 950) : null) << name;
         // Make-up: the second run's point above the header, inside the block.
-        const bool nachspeisung = reihe == Reihe::Nachspeisung || reihe == Reihe::Nachspeiseautomat;
+        // (The make-up automat gives its water back through its own lines.)
+        const bool nachspeisung = reihe == Reihe::Nachspeisung;
         EXPECT_EQ(z.Last_Y_2FL, nachspeisung ? F(1150) : null) << name;
         if (nachspeisung) {
             EXPECT_GT(z.Last_X_2FL, F(550)) << name;
