@@ -689,7 +689,7 @@ def systemtrenner():
     s.linie(0, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     trenner(s, x, y)
     s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    s.text(5, 345, -520, "Systemtrenner BA")
+    s.text(5, 345, -505, "Systemtrenner BA")
     return s
 
 
