@@ -262,10 +262,11 @@ QStringList Rohrfehler(const QList<Entity>& ents, qsizetype rahmenAb)
     return f;
 }
 
-// The headers and the connecting pipes (layer ZELT) reach the plant's network through pipes alone:
-// a header that breaks off between two devices leaves its ends on the devices' lines, which the
-// check of the ends does not see. The line that joins the connection circles below the automats
-// joins devices, not the network.
+// The headers and the connecting pipes (layer ZELT) reach the plant's network through pipes, and
+// through a device that two of them enter (an intermediate vessel in the expansion line): a header
+// that breaks off between two devices leaves its ends on the devices' lines, which the check of the
+// ends does not see. The line that joins the connection circles below the automats joins devices,
+// not the network.
 QStringList Netzfehler(const QList<Entity>& ents, qsizetype rahmenAb)
 {
     QList<qsizetype> rohre;
@@ -286,6 +287,43 @@ QStringList Netzfehler(const QList<Entity>& ents, qsizetype rahmenAb)
         for (qsizetype b = a + 1; b < rohre.size(); ++b)
             if (berühren(ents[rohre[a]], ents[rohre[b]]))
                 netz[wurzel(a)] = wurzel(b);
+    // A device's outline: its lines, arcs and circles that touch each other; pipes whose device
+    // ends lie on one outline are joined through it.
+    QList<qsizetype> umriss;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (!Rohr(ents[i]) && ents[i].art != u"TEXT" && ents[i].layer != u"ZELT" && !ents[i].punkte.isEmpty())
+            umriss << i;
+    QList<qsizetype> gerät(umriss.size());
+    std::iota(gerät.begin(), gerät.end(), 0);
+    const auto gerätewurzel = [&](qsizetype k) {
+        while (gerät[k] != k)
+            k = gerät[k] = gerät[gerät[k]];
+        return k;
+    };
+    for (qsizetype a = 0; a < umriss.size(); ++a)
+        for (qsizetype b = a + 1; b < umriss.size(); ++b) {
+            const Entity& ea = ents[umriss[a]];
+            const Entity& eb = ents[umriss[b]];
+            if (std::any_of(ea.punkte.begin(), ea.punkte.end(), [&](QPointF p) { return Trifft(p, eb); }) ||
+                std::any_of(eb.punkte.begin(), eb.punkte.end(), [&](QPointF p) { return Trifft(p, ea); }))
+                gerät[gerätewurzel(a)] = gerätewurzel(b);
+        }
+    QHash<qsizetype, qsizetype> ersterAmGerät;
+    for (qsizetype k = 0; k < rohre.size(); ++k)
+        for (int e = 0; e < 2; ++e) {
+            const Entity& r = ents[rohre[k]];
+            if (r.marke[e] != u"Anschluss")
+                continue;
+            for (qsizetype u = 0; u < umriss.size(); ++u)
+                if (Trifft(r.punkte[e], ents[umriss[u]])) {
+                    const qsizetype g = gerätewurzel(u);
+                    if (ersterAmGerät.contains(g))
+                        netz[wurzel(k)] = wurzel(ersterAmGerät[g]);
+                    else
+                        ersterAmGerät[g] = k;
+                    break;
+                }
+        }
     QSet<qsizetype> amNetz;
     for (qsizetype k = 0; k < rohre.size(); ++k)
         if (ents[rohre[k]].marke[0] == u"Netz" || ents[rohre[k]].marke[1] == u"Netz")
@@ -1042,9 +1080,9 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Absperrfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
-    // a separator for each automat's and each make-up unit's
+    // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa)\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_\\w+)\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
