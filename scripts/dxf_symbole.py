@@ -45,8 +45,16 @@ TRENNER_HALB, TRENNER_Y = 18, 10
 # where the devices of the lower row hang from the header
 GEFAESS_X, AUTOMAT_X = 175, 210
 ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
-# the generator's top edge and its safety valve on the flow just above it
-ERZEUGER_OBEN, SV_Y = 540, 596
+# the generator's top and bottom edges and its safety valve on the flow just above it
+ERZEUGER_OBEN, ERZEUGER_UNTEN, SV_Y = 540, 240, 596
+# A generator's return: straight down from the generator through its cap valve to the tee of the
+# expansion line, on through the plain shut-off and over to the return header at x 240. The
+# expansion line joins the tees of all generators, so nothing but a cap valve lies between a
+# generator and the pressure maintenance; the shut-off lies beyond.
+KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 190, 140, 95, 50
+RUECKLAUF_SAMMLER_X = 240
+# where the expansion line leaves the upper row in the main circuit's block
+AUSDEHNUNG_X = ERZEUGER_RUECKLAUF_X
 
 
 def zahl(v):
@@ -134,11 +142,11 @@ def inhalt(zeilen):
 # --- Parts ------------------------------------------------------------------------------------
 
 def oben_leitungen(s):
-    """Return header stub and the flow line of an upper-row block, from a little inside the block
-    on into the next one (so the first block's ends stand clear of the frame). Their outer ends are
+    """Return header and the flow line of an upper-row block, from a little inside the block on
+    into the next one (so the first block's ends stand clear of the frame). Their outer ends are
     the plant's connections to its network."""
     x = OBEN_ANFANG_X
-    s.linie(x, RUECKLAUF_Y, x + OBEN_BREITE, RUECKLAUF_Y, layer="ZELT", farbe=BLAU, anfang=NETZ)
+    s.linie(x, RUECKLAUF_Y, x + OBEN_BREITE, RUECKLAUF_Y, farbe=BLAU, anfang=NETZ)
     s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
 
 
@@ -248,41 +256,51 @@ def anschlusskreis(s, x, y):
 
 # --- Upper row --------------------------------------------------------------------------------
 
+def ruecklauf(s):
+    """The generator's return and its stretch of the expansion line (a ZELT stub from its tee to
+    the next block's: the last one is where the expansion line leaves the row)."""
+    x, y = ERZEUGER_RUECKLAUF_X, AUSDEHNUNG_Y
+    s.linie(x, ERZEUGER_UNTEN, x, y, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(x, y, x + OBEN_BREITE, y, layer="ZELT", farbe=BLAU)
+    s.linie(x, y, x, VERSATZ_RUECKLAUF_Y, farbe=BLAU)
+    ventil(s, x, ABSPERR_RUECKLAUF_Y, farbe=BLAU)
+    s.linie(x, VERSATZ_RUECKLAUF_Y, RUECKLAUF_SAMMLER_X, VERSATZ_RUECKLAUF_Y, farbe=BLAU)
+    s.linie(RUECKLAUF_SAMMLER_X, VERSATZ_RUECKLAUF_Y, RUECKLAUF_SAMMLER_X, RUECKLAUF_Y, farbe=BLAU)
+
+
 def erzeuger(titel, innen, farbe=ROT):
     s = Symbol()
     oben_leitungen(s)
-    s.rechteck(140, 160, 440, ERZEUGER_OBEN, farbe=farbe)
+    s.rechteck(140, ERZEUGER_UNTEN, 440, ERZEUGER_OBEN, farbe=farbe)
     s.linie(ERZEUGER_VORLAUF_X, ERZEUGER_OBEN, ERZEUGER_VORLAUF_X, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
-    s.linie(ERZEUGER_RUECKLAUF_X, 160, ERZEUGER_RUECKLAUF_X, RUECKLAUF_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    ruecklauf(s)
     # nothing can shut the safety valve off from the generator: it is the first thing on the
-    # flow, the shut-off valve sits above it with room for a cap valve between them; below the
-    # return's shut-off valve the return leaves room for a cap valve too
+    # flow, the shut-off valve sits above it with room for a cap valve between them
     sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y)
     ventil(s, ERZEUGER_VORLAUF_X, 682, farbe=ROT, groesse=10)
-    ventil(s, ERZEUGER_RUECKLAUF_X, 110, farbe=BLAU)
     innen(s)
     s.text(150, 430, 505, titel)
-    s.text(150, 430, 195, "Leistung1")
+    s.text(150, 430, 255, "Leistung1")
     return s
 
 
 def kessel_innen(s):
-    s.zug([(250, 260), (300, 420), (350, 260)], farbe=ROT, geschlossen=True)
-    s.linie(262.5, 300, 337.5, 300, farbe=GELB)
+    s.zug([(250, 300), (300, 460), (350, 300)], farbe=ROT, geschlossen=True)
+    s.linie(262.5, 340, 337.5, 340, farbe=GELB)
 
 
 def waermetauscher_innen(s):
-    s.zug([(220, 420), (260, 460), (300, 420), (340, 460), (380, 420)], farbe=ROT)
-    s.zug([(220, 300), (260, 340), (300, 300), (340, 340), (380, 300)], farbe=BLAU)
-    s.linie(200, 380, 400, 380, farbe=BLAU, punkt=True)
+    s.zug([(220, 440), (260, 480), (300, 440), (340, 480), (380, 440)], farbe=ROT)
+    s.zug([(220, 320), (260, 360), (300, 320), (340, 360), (380, 320)], farbe=BLAU)
+    s.linie(200, 400, 400, 400, farbe=BLAU, punkt=True)
 
 
 def kaelte_innen(s):
     for w in (0, 60, 120):
         a = math.radians(w)
-        s.linie(300 - 70 * math.cos(a), 350 - 70 * math.sin(a), 300 + 70 * math.cos(a), 350 + 70 * math.sin(a),
+        s.linie(300 - 70 * math.cos(a), 380 - 70 * math.sin(a), 300 + 70 * math.cos(a), 380 + 70 * math.sin(a),
                 farbe=SCHWARZ)
-    s.kreis(300, 350, 20, farbe=SCHWARZ)
+    s.kreis(300, 380, 20, farbe=SCHWARZ)
 
 
 def speicher():
@@ -343,9 +361,17 @@ def sicherheit_klein(zeichne, leitungen=False):
     the block's headers (leitungen), the rest only their own parts, so no header lies twice."""
     s = Symbol()
     if leitungen:
-        oben_leitungen(s)
+        hauptkreis_leitungen(s)
     zeichne(s)
     return s
+
+
+def hauptkreis_leitungen(s):
+    """The main circuit's block: the flow on to the network, the return header on to the
+    expansion line, which leaves the row at the last generator's tee."""
+    x = OBEN_ANFANG_X
+    s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
+    s.linie(x, RUECKLAUF_Y, AUSDEHNUNG_X, RUECKLAUF_Y, farbe=BLAU, ende=ANSCHLUSS)
 
 
 def entspannungstopf(s):
@@ -372,7 +398,7 @@ def druckbegrenzer(s, x, y, text):
 def einzelabsicherung(s):
     # the generator's own vessel on its return (the generator draws the safety valve)
     s.rechteck(460, 200, 610, 360, farbe=GRUEN)
-    s.linie(590, 200, 590, RUECKLAUF_Y, farbe=GRUEN, anfang=ANSCHLUSS)
+    s.linie(590, 200, 590, AUSDEHNUNG_Y, farbe=GRUEN, anfang=ANSCHLUSS)
     s.text(465, 605, 270, "MAG")
     # the vessels' labels above the trap, across the block
     s.text(10, 610, 960, "Absicherung1")
@@ -381,9 +407,9 @@ def einzelabsicherung(s):
 
 def kappenventile(anzahl):
     """Cap valves in the generator's own lines, which the generator of the block draws: in its
-    return, the second one in its flow above the safety valve's branch."""
+    return right below it, the second one in its flow above the safety valve's branch."""
     def zeichne(s):
-        kappenventil(s, ERZEUGER_RUECKLAUF_X, 45)
+        kappenventil(s, ERZEUGER_RUECKLAUF_X, KAPPE_RUECKLAUF_Y)
         if anzahl > 1:
             kappenventil(s, ERZEUGER_VORLAUF_X, 634)
     return zeichne
@@ -406,19 +432,19 @@ def ohne_entlueftung(s):
 
 
 def anbindung(s):
-    kappenventil(s, 500, 0, senkrecht=False)
-    s.text(390, 610, 50, "Anbindung")
+    kappenventil(s, 260, 0, senkrecht=False)
+    s.text(100, 300, 85, "Anbindung")
 
 
 def schlammabscheider(s):
-    s.rechteck(240, -60, 320, 60, farbe=BLAU)
-    s.zug([(240, -60), (320, 60)], farbe=BLAU)
-    s.zug([(240, 60), (320, -60)], farbe=BLAU)
+    s.rechteck(80, -60, 160, 60, farbe=BLAU)
+    s.zug([(80, -60), (160, 60)], farbe=BLAU)
+    s.zug([(80, 60), (160, -60)], farbe=BLAU)
     # the drain off its bottom, shut by a valve
-    s.linie(280, -60, 280, -105, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    ventil(s, 280, -115, senkrecht=True, farbe=BLAU, groesse=10)
-    # the article's text below the device, across the block
-    s.text(20, 600, -200, "Abscheider1")
+    s.linie(120, -60, 120, -105, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    ventil(s, 120, -115, senkrecht=True, farbe=BLAU, groesse=10)
+    # the article's text below the device, left of the expansion line
+    s.text(-300, 300, -200, "Abscheider1")
 
 
 def ohne_schlammabscheider(s):

@@ -30,6 +30,8 @@ private:
     // file or a value outside the range.
     bool Koordinate(Festkomma ursprung, Festkomma& ziel);
     bool Fehlschlag(Ende e);
+    // A length of the symbol file at the symbol's size; false outside the range.
+    bool Skaliere(Festkomma& w) const;
 
     // Group rules of several kinds.
     bool Linientyp();
@@ -74,6 +76,8 @@ private:
     const QStringList& m_zeilen;
     qsizetype m_pos = 0;
     const int m_block;
+    // The factor the block's symbols are drawn at.
+    const double m_f;
     Festkomma m_ox, m_oy, m_breite;
 
     Ende m_ende = Ende::Gut;

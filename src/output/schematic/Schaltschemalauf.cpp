@@ -62,6 +62,20 @@ bool LeseOderMelde(const QString& pfad, QByteArray& inhalt)
     return false;
 }
 
+// How many blocks the lower row of an order file spans: from block 100 to the highest one drawn.
+int UntereBlöcke(const QByteArray& order)
+{
+    int höchster = 0;
+    Orderdatei::Leser leser;
+    leser.zeichne = [&](const std::array<QString, Orderdatei::Leser::AnzahlFelder>& felder) {
+        const int block = static_cast<int>(Zahlen::RundenGerade(DXFZahl::LeseDouble(felder[0].trimmed())));
+        if (block >= 100)
+            höchster = std::max(höchster, block);
+    };
+    leser.Lese(order);
+    return höchster >= 100 ? höchster - 99 : 0;
+}
+
 }  // namespace
 
 Blattflaeche::Blattflaeche(QPainter& painter, double pixelbreite)
@@ -173,6 +187,8 @@ bool Schaltschemalauf::DXF_ausgabe(const QString& orderdatei, float massstab, in
         return false;
     if (Ziel == ZielDatei && !LeseOderMelde(Vorlagedateiname, vorlage))
         return false;
+
+    UntereReiheEinpassen(UntereBlöcke(order));
 
     QFile temp(Tempdateiname);
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

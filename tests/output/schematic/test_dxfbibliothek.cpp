@@ -237,9 +237,11 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         const bool oben = reihe == Reihe::Oben;
         Zeichne(z, Blocknummer(reihe), Ordner + u'/' + datei, strom);
         const Festkomma null;
-        // Upper row: a return stub from block 2 on into block 3, low enough not to be shifted.
-        EXPECT_EQ(z.Last_X_1, oben ? F(1370) : null) << name;
-        EXPECT_EQ(z.Last_Y_1, oben ? F(1800) : null) << name;
+        // Upper row: a generator's stretch of the expansion line from its tee in block 2 to the
+        // next block's, low enough not to be shifted; the main circuit draws none of its own.
+        const bool erzeuger = oben && !datei.startsWith(QStringLiteral("Entlueft"));
+        EXPECT_EQ(z.Last_X_1, erzeuger ? F(1690) : null) << name;
+        EXPECT_EQ(z.Last_Y_1, erzeuger ? F(1940) : null) << name;
         // Lower row: the expansion header from the device's line in block 101 to the same place
         // in block 102.
         const bool sammler = reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
