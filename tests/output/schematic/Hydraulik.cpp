@@ -62,6 +62,25 @@ double Abstand(QPointF p, const QRectF& r)
     return std::hypot(dx, dy);
 }
 
+// The base line of a text: it is centred on its second point, its first one is where it may start.
+QLineF Grundlinie(const Entity& e)
+{
+    const QPointF a = e.punkte.first(), mitte = e.punkte.last();
+    return QLineF(a, mitte + (mitte - a));
+}
+
+// From a text's base line to a frame.
+double Abstand(const QLineF& l, const QRectF& r)
+{
+    if (r.contains(l.p1()) || r.contains(l.p2()))
+        return 0;
+    double d = 1e18;
+    for (const QLineF& k : {QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+                            QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft())})
+        d = std::min(d, Abstand(l, k));
+    return d;
+}
+
 bool Geschlossen(const Entity& e)
 {
     return (e.art == u"POLYLINE" && e.punkte.size() >= 4 && QLineF(e.punkte.first(), e.punkte.last()).length() < Toleranz) ||
@@ -362,10 +381,23 @@ Hydraulik::Hydraulik(const QList<Entity>& ents, qsizetype rahmenAb) : m_ents(ent
                               int(*art) < int(m_geräte[nächstes].art)))
             m_geräte[nächstes].art = *art;
     }
-    for (Gerät& g : m_geräte)
-        if (g.art == Art::Unbekannt && !g.gehäuse &&
-            std::any_of(g.teile.begin(), g.teile.end(), [&](qsizetype i) { return ents[i].art == u"CIRCLE"; }))
+    // Unlabelled: a vessel by its outline alone, two dished ends and straight sides (a generator's
+    // own one), a pump by its circle.
+    for (Gerät& g : m_geräte) {
+        if (g.art != Art::Unbekannt || g.gehäuse)
+            continue;
+        const auto anzahl = [&](const std::function<bool(const Entity&)>& wie) {
+            return std::count_if(g.teile.begin(), g.teile.end(), [&](qsizetype i) { return wie(ents[i]); });
+        };
+        const qsizetype böden = anzahl([](const Entity& e) { return e.art == u"ARC"; });
+        const qsizetype seiten = anzahl([](const Entity& e) {
+            return e.art == u"LINE" || (e.art == u"POLYLINE" && e.punkte.size() == 2);
+        });
+        if (böden == 2 && böden + seiten == g.teile.size())
+            g.art = Art::Gefäß;
+        else if (anzahl([](const Entity& e) { return e.art == u"CIRCLE"; }) > 0)
             g.art = Art::Pumpe;
+    }
     for (const Gerät& g : m_geräte)
         if (g.art == Art::Erzeuger)
             m_obenAb = std::min(m_obenAb, g.rahmen.top() - 250);
@@ -423,7 +455,24 @@ Hydraulik::Hydraulik(const QList<Entity>& ents, qsizetype rahmenAb) : m_ents(ent
         }
     }
 
-    // The headers' outer ends in the generators' row are the plant's network.
+    // The plant's network: an open end labelled as the flow or the return to it, and the headers'
+    // outer ends in the generators' row.
+    for (qsizetype i = 0; i < rahmenAb; ++i) {
+        const Entity& e = ents[i];
+        if (e.art != u"TEXT" || e.punkte.isEmpty() || !QStringList{QStringLiteral("Vorlauf"), QStringLiteral("Rücklauf")}.contains(e.text.trimmed()))
+            continue;
+        int nächstes = -1;
+        double abstand = 100;
+        for (int g = 0; g < m_geräte.size(); ++g) {
+            const double d = Abstand(Grundlinie(e), m_geräte[g].rahmen);
+            if (m_geräte[g].art == Art::OffenesEnde && d < abstand) {
+                abstand = d;
+                nächstes = g;
+            }
+        }
+        if (nächstes >= 0 && !m_kanten[nächstes].isEmpty())
+            m_netz << nächstes;
+    }
     for (int k = int(m_geräte.size()); k < m_kanten.size(); ++k) {
         if (m_kanten[k].size() != 1)
             continue;
@@ -630,9 +679,10 @@ QStringList Hydraulik::Einzelabsicherungsfehler(bool einzeln) const
         for (int g : eigene) {
             if (frei[e].contains(g) && Erreichbar({e}, OhneVentil).contains(g))
                 f << QStringLiteral("%1 joined to its %2 without a cap valve").arg(Name(g), Name(e));
+            // another generator may share it only through its cap valve
             for (int andere : erzeuger)
-                if (andere != e && frei[andere].contains(g))
-                    f << QStringLiteral("%1 of the %2 reached by the %3 past its shut-offs").arg(Name(g), Name(e), Name(andere));
+                if (andere != e && Erreichbar({andere}, OhneVentil).contains(g))
+                    f << QStringLiteral("%1 of the %2 shared with the %3 without a valve").arg(Name(g), Name(e), Name(andere));
             if (vomNetz.contains(g))
                 f << QStringLiteral("%1 of the %2 reached from the network past its shut-offs").arg(Name(g), Name(e));
         }
@@ -676,7 +726,7 @@ QStringList Hydraulik::Schlammabscheiderfehler(int anordnung) const
             const Entity& e = m_ents[i];
             if (e.art == u"TEXT" && !e.punkte.isEmpty() && e.text.contains(anzahl))
                 for (int a : abscheider)
-                    beschriftet = beschriftet || Abstand(e.punkte[0], m_geräte[a].rahmen) < 300;
+                    beschriftet = beschriftet || Abstand(Grundlinie(e), m_geräte[a].rahmen) < 300;
         }
         if (!beschriftet)
             f << QStringLiteral("%1 dirt separators for %2 generators, none labelled with the count")
