@@ -7,8 +7,9 @@ safety items, main circuit) are 620 wide: the return header lies at y 0 (a stub 
 the renderer stretches to the next block) and the flow line at y 700. Lower-row blocks (vessels,
 automats, make-up) are 350 wide: the expansion header lies at y 250 (a ZELT stub from the device's
 own line to the same place in the next block); every vessel hangs below it, automats and add-on
-vessels also reach down to connection circles on layer ZELT at y -350, which the renderer joins,
-make-up lines end on layer ZELTFL at y 450.
+vessels also reach down (on layer ZELTA) to connection circles on layer ZELT at y -350, which the
+renderer joins, drawing the lines down to them only then; make-up lines end on layer ZELTFL at
+y 450.
 
 Outlines are polylines, circles and arcs; a LINE in red, green or blue is a pipe. Where a pipe's end
 meets no other pipe, a DXF comment (group 999) on the line says what it meets: a device's
@@ -277,6 +278,13 @@ def liegender_behaelter(s, x1, x2, y1, y2, farbe=BLAU):
 
 def anschlusskreis(s, x, y):
     s.kreis(x, y, 5, layer="ZELT", farbe=BLAU)
+
+
+def anschlussleitung(s, x, y, bis):
+    """A vessel's line from its bottom at (x, y) down to its connection circle at height bis. It
+    lies on layer ZELTA: the drawing run draws it only when it joins the circle to another one."""
+    s.linie(x, y, x, bis, layer="ZELTA", farbe=BLAU, anfang=ANSCHLUSS)
+    anschlusskreis(s, x, bis)
 
 
 # --- Upper row --------------------------------------------------------------------------------
@@ -549,9 +557,9 @@ def automat(titel, maschine, zweite=None, modul=None):
         zweite(s, 52, -260, r=28)
     s.linie(95, -150, AUTOMAT_X - 60, -150, farbe=MAGENTA)
     # down to the line that joins the add-on vessels (the drawing run draws it between the first
-    # and the last connection circle of the row)
-    s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
+    # and the last connection circle of the row, and the lines down to them only with it: a lone
+    # automat has none)
+    anschlussleitung(s, AUTOMAT_X, -320, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     if modul:
         s.text(5, 345, -460, modul, layer="Textstat")
@@ -568,8 +576,7 @@ def beistell(titel):
     behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
     s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, AUTOMAT_X, 180)
-    s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
+    anschlussleitung(s, AUTOMAT_X, -320, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     return s
 
@@ -770,8 +777,8 @@ def vorlage():
          "  0", "LTYPE", code(2), "PUNKT", code(70), ganz(0), code(3), ". . . . . . .",
          code(72), ganz(65), code(73), ganz(2), code(40), zahl(6), code(49), zahl(0), code(49), zahl(-6),
          "  0", "ENDTAB",
-         "  0", "TABLE", code(2), "LAYER", code(70), ganz(5)]
-    for name, farbe in (("0", 7), ("ZELT", BLAU), ("ZELTR", BLAU), ("ZELTFL", GRUEN), ("Textstat", 7)):
+         "  0", "TABLE", code(2), "LAYER", code(70), ganz(6)]
+    for name, farbe in (("0", 7), ("ZELT", BLAU), ("ZELTR", BLAU), ("ZELTFL", GRUEN), ("ZELTA", BLAU), ("Textstat", 7)):
         z += ["  0", "LAYER", code(2), name, code(70), ganz(0), code(62), ganz(farbe), code(6), "CONTINUOUS"]
     z += ["  0", "ENDTAB",
           "  0", "TABLE", code(2), "STYLE", code(70), ganz(1),

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -162,6 +163,19 @@ bool Schemazeichner::Breite(int n, Festkomma& breite) const
 double Schemazeichner::Massstab(int n) const
 {
     return n >= 100 && n <= 199 ? m_untenMassstab : 1;
+}
+
+void Schemazeichner::ZeichneAnschlussleitung(const Anschlussleitung& l, DXFZeilenstrom& strom)
+{
+    for (const QString& z : l.zeilen)
+        strom.WriteLine(z);
+    for (Zeichenflaeche* f : {PictureDXF, ausdruck == u"J" ? Printer : nullptr}) {
+        if (!f)
+            continue;
+        f->setzeStrichart(l.strichart);
+        f->linie(l.von, l.bis, l.farbe);
+        f->setzeStrichart(0);
+    }
 }
 
 void Schemazeichner::SymboleBehalten(bool behalten)
@@ -325,6 +339,8 @@ bool DXFSymbollauf::Grundgruppe(const QString& zeile, unsigned gruppen, Festkomm
             m_zeltr = l == u"ZELTR";
         if (gruppen & SetztZeltfl)
             m_zeltfl = l == u"ZELTFL";
+        if (gruppen & SetztZelta)
+            m_zelta = l == u"ZELTA";
     } else if (zeile == u" 62") {
         ok = Farbe();
     } else if (zeile == u" 10") {
@@ -421,6 +437,18 @@ DXFSymbollauf::Ende DXFSymbollauf::Lauf()
 
 bool DXFSymbollauf::Linie()
 {
+    // The entity is held until its layer is known: a line to the connection circle waits for the
+    // closing step, every other one goes on as read.
+    DXFZeilenliste gehalten;
+    m_ziel = &gehalten;
+    m_zelta = false;
+    bool zurückgehalten = false;
+    const auto weiter = qScopeGuard([&] {
+        m_ziel = &m_strom;
+        if (!zurückgehalten)
+            for (const QString& z : gehalten.zeilen)
+                m_strom.WriteLine(z);
+    });
     Beginne(QStringLiteral("LINE"));
     Festkomma x1, y1, x2, y2, z;
     const bool obereReihe = m_block >= 1 && m_block <= 99;
@@ -436,7 +464,7 @@ bool DXFSymbollauf::Linie()
         } else if (zeile == u" 31") {
             ok = Koordinate(Festkomma(), z);
             ++m_anzahl;
-        } else if (Grundgruppe(zeile, MitLinientyp | SetztZelt | SetztZeltr | SetztZeltfl, x1, y1, z, ok)) {
+        } else if (Grundgruppe(zeile, MitLinientyp | SetztZelt | SetztZeltr | SetztZeltfl | SetztZelta, x1, y1, z, ok)) {
         } else if (zeile == u" 11") {
             QString wert;
             if (!Lies(wert))
@@ -468,7 +496,13 @@ bool DXFSymbollauf::Linie()
             if (m_anzahl == 6) {
                 const QPointF von = Abbild(x1, y1), bis = Abbild(x2, y2);
                 const QColor farbe = Bildschirmfarbe(m_farbe);
-                Zeichne([&](Zeichenflaeche& f) { f.linie(von, bis, farbe); }, true);
+                if (m_zelta) {
+                    m_z.Anschlussleitungen.append({gehalten.zeilen, von, bis, farbe, m_strichart});
+                    zurückgehalten = true;
+                    m_strichart = 0;
+                } else {
+                    Zeichne([&](Zeichenflaeche& f) { f.linie(von, bis, farbe); }, true);
+                }
                 m_anzahl = 0;
                 return true;
             }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QDateTime>
+#include <QList>
+#include <QPointF>
 #include <QHash>
 #include <QIODevice>
 #include <QString>
@@ -87,6 +90,18 @@ public:
     Festkomma Last_X_1FL, Last_Y_1FL, Last_X_2FL, Last_Y_2FL;
     // Per block the centre of its last connection circle: [n][0] x, [n][1] y.
     std::array<std::array<Festkomma, 2>, AnzahlBlöcke> Anschluss{};
+    // The lines that lead to a connection circle (layer ZELTA), held back while the symbols are
+    // drawn: the closing step draws them when it joins the circles, so a circle that stays alone
+    // leaves no line that ends in nothing.
+    struct Anschlussleitung {
+        QStringList zeilen;  // the entity as the stream gets it
+        QPointF von, bis;    // on the surfaces
+        QColor farbe;
+        int strichart = 0;
+    };
+    QList<Anschlussleitung> Anschlussleitungen;
+    // Draws a held-back line on the picture, the printer and into the stream.
+    void ZeichneAnschlussleitung(const Anschlussleitung& l, DXFZeilenstrom& strom);
 
     // Replaceable seams: the system beep (a LINE closed at a wrong count) and the clock of the
     // "$QZV$" label. Empty: no sound, the current time.

@@ -171,6 +171,7 @@ bool Schaltschemalauf::DXF_ausgabe(const QString& orderdatei, float massstab, in
     Last_Y_2 = Festkomma();
     for (size_t k = 1; k < Anschluss.size(); ++k)
         Anschluss[k] = {};
+    Anschlussleitungen.clear();
     if (BildLeeren)
         BildLeeren();
 
@@ -343,8 +344,11 @@ void Schaltschemalauf::Abschluss(const std::array<QString, Orderdatei::Leser::An
             if (!s.Leer())
                 Rohr(s, massstab, strom);
     }
-    if (w.verbindung)
+    if (w.verbindung) {
         Rohr(*w.verbindung, massstab, strom);
+        for (const Anschlussleitung& l : Anschlussleitungen)
+            ZeichneAnschlussleitung(l, strom);
+    }
 
     // The frame at block 0 with the project texts; the higher fields keep their values.
     DXFFelder feld = FelderDerSymbolzeile(felder);

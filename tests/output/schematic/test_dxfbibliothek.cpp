@@ -287,7 +287,7 @@ TEST(DXFBibliothek, VorlageHatKopfTabellenUndLeereEntities)
     ASSERT_GE(seite, 0);
     EXPECT_EQ(z.mid(seite + 1, 2), (QStringList{"  3", "ANSI_1252"}));
     EXPECT_GE(z.indexOf(QStringLiteral("$EXTMAX")), 0);
-    for (const char* name : {"CONTINUOUS", "PUNKT", "ZELT", "ZELTR", "ZELTFL", "Textstat", "STANDARD"})
+    for (const char* name : {"CONTINUOUS", "PUNKT", "ZELT", "ZELTR", "ZELTFL", "ZELTA", "Textstat", "STANDARD"})
         EXPECT_GE(z.indexOf(QString::fromLatin1(name)), 0) << name;
     const qsizetype layer = z.indexOf(QStringLiteral("LAYER"));
     EXPECT_GE(z.indexOf(QStringLiteral("0"), layer), 0);
