@@ -1293,7 +1293,7 @@ TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
 }
 
 // The combinations in shares, each share a case of its own.
-constexpr int Kombinationsteile = 16;
+constexpr int Kombinationsteile = 24;
 class JedeKombination : public Anlagenschema, public ::testing::WithParamInterface<int> {};
 
 TEST_P(JedeKombination, Hydraulisch)
