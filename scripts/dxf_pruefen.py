@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Checks a schematic drawing with an independent DXF reader.
+"""Checks schematic drawings with an independent DXF reader.
 
-    dxf_pruefen.py ZEICHNUNG.dxf ENTITIES.tmp
+    dxf_pruefen.py ZEICHNUNG.dxf ENTITIES.tmp [ZEICHNUNG.dxf ENTITIES.tmp ...]
 
-The drawing must load, its audit must report no errors, and its model space must hold the
-entities of the entity stream ENTITIES.tmp in the same order: the same kinds, layers, points and
-vertex counts. Exit code 0 when all holds; otherwise the faults are printed and the code is 1.
+Each drawing must load, its audit must report no errors, and its model space must hold the
+entities of its entity stream in the same order: the same kinds, layers, colours, line types,
+points (every vertex, a text's both ends), radii, arc angles and texts, all that the drawing test
+reads a plant from. Exit code 0 when all holds; otherwise the faults are printed and the code is 1.
 """
 import sys
 
@@ -25,24 +26,36 @@ def paare(pfad):
 
 
 def strom_entities(pfad):
-    """Entities of the stream: kind, layer, first point, second point, vertex count."""
+    """Entities of the stream: kind, layer, colour, line type, first and second point, radius,
+    angles, text, and a polyline's vertices."""
     ergebnis = []
     aktuell = None
     for code, wert in paare(pfad):
         if code == "0":
             if wert in ARTEN:
-                aktuell = {"art": wert, "layer": "0", "p": {}, "ecken": 0}
+                aktuell = {"art": wert, "layer": "0", "p": {}, "ecken": [], "farbe": 256, "typ": "BYLAYER",
+                           "text": ""}
                 ergebnis.append(aktuell)
             elif wert == "VERTEX" and aktuell is not None and aktuell["art"] == "POLYLINE":
-                aktuell["ecken"] += 1
+                aktuell["ecken"].append({})
             elif wert != "VERTEX":
                 aktuell = None if wert != "SEQEND" else aktuell
             continue
         if aktuell is None:
             continue
-        if code == "8" and aktuell["ecken"] == 0:
+        if aktuell["ecken"]:
+            if code in ("10", "20"):
+                aktuell["ecken"][-1][code] = float(wert)
+            continue
+        if code == "8":
             aktuell["layer"] = wert.strip()
-        if code in ("10", "20", "11", "21") and aktuell["ecken"] == 0 and code not in aktuell["p"]:
+        elif code == "62":
+            aktuell["farbe"] = int(wert)
+        elif code == "6":
+            aktuell["typ"] = wert.strip()
+        elif code == "1":
+            aktuell["text"] = wert
+        elif code in ("10", "20", "11", "21", "40", "50", "51") and code not in aktuell["p"]:
             aktuell["p"][code] = float(wert)
     return ergebnis
 
@@ -51,17 +64,13 @@ def nah(a, b):
     return abs(a - b) < 1e-6
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    zeichnung, stromdatei = sys.argv[1], sys.argv[2]
+def pruefe(zeichnung, stromdatei):
+    """The faults of one drawing against its entity stream."""
     fehler = []
     try:
         doc = ezdxf.readfile(zeichnung)
     except Exception as e:  # noqa: BLE001 - any failure to read is the answer
-        print(f"{zeichnung}: nicht lesbar: {e}")
-        return 1
+        return [f"nicht lesbar: {e}"]
     pruefer = doc.audit()
     for f in pruefer.errors:
         fehler.append(f"Audit: {f.message}")
@@ -77,29 +86,50 @@ def main():
             continue
         if e.dxf.layer != s["layer"]:
             fehler.append(f"Entity {n} ({art}): Layer {e.dxf.layer!r} statt {s['layer']!r}")
+        if e.dxf.color != s["farbe"]:
+            fehler.append(f"Entity {n} ({art}): Farbe {e.dxf.color} statt {s['farbe']}")
+        if art != "POLYLINE" and e.dxf.linetype.upper() != s["typ"].upper():
+            fehler.append(f"Entity {n} ({art}): Linientyp {e.dxf.linetype!r} statt {s['typ']!r}")
         p = s["p"]
         if art == "LINE":
             ist = (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)
             soll = (p.get("10", 0), p.get("20", 0), p.get("11", 0), p.get("21", 0))
-        elif art in ("CIRCLE", "ARC"):
-            ist = (e.dxf.center.x, e.dxf.center.y)
-            soll = (p.get("10", 0), p.get("20", 0))
+        elif art == "CIRCLE":
+            ist = (e.dxf.center.x, e.dxf.center.y, e.dxf.radius)
+            soll = (p.get("10", 0), p.get("20", 0), p.get("40", 0))
+        elif art == "ARC":
+            ist = (e.dxf.center.x, e.dxf.center.y, e.dxf.radius, e.dxf.start_angle, e.dxf.end_angle)
+            soll = (p.get("10", 0), p.get("20", 0), p.get("40", 0), p.get("50", 0), p.get("51", 0))
         elif art == "POINT":
             ist = (e.dxf.location.x, e.dxf.location.y)
             soll = (p.get("10", 0), p.get("20", 0))
         elif art == "TEXT":
-            ist = (e.dxf.insert.x, e.dxf.insert.y)
-            soll = (p.get("10", 0), p.get("20", 0))
+            ende = e.dxf.get("align_point", e.dxf.insert)
+            ist = (e.dxf.insert.x, e.dxf.insert.y, ende.x, ende.y, e.dxf.height)
+            soll = (p.get("10", 0), p.get("20", 0), p.get("11", 0), p.get("21", 0), p.get("40", 0))
+            if e.dxf.text != s["text"]:
+                fehler.append(f"Entity {n} (TEXT): {e.dxf.text!r} statt {s['text']!r}")
         else:
-            ist = (len(e.vertices),)
-            soll = (s["ecken"],)
-        if not all(nah(a, b) for a, b in zip(ist, soll)):
+            ist = tuple(c for v in e.vertices for c in (v.dxf.location.x, v.dxf.location.y))
+            soll = tuple(c for v in s["ecken"] for c in (v.get("10", 0), v.get("20", 0)))
+        if len(ist) != len(soll) or not all(nah(a, b) for a, b in zip(ist, soll)):
             fehler.append(f"Entity {n} ({art}): {ist} statt {soll}")
-    for f in fehler[:40]:
-        print(f)
-    if not fehler:
-        print(f"{zeichnung}: {len(gelesen)} Entities, Audit ohne Fehler")
-    return 1 if fehler else 0
+    return fehler
+
+
+def main():
+    if len(sys.argv) < 3 or len(sys.argv) % 2 != 1:
+        print(__doc__)
+        return 2
+    alle = 0
+    for zeichnung, stromdatei in zip(sys.argv[1::2], sys.argv[2::2]):
+        fehler = pruefe(zeichnung, stromdatei)
+        for f in fehler[:40]:
+            print(f"{zeichnung}: {f}")
+        if not fehler:
+            print(f"{zeichnung}: Audit ohne Fehler, Entities wie im Strom")
+        alle += len(fehler)
+    return 1 if alle else 0
 
 
 if __name__ == "__main__":

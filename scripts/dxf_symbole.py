@@ -7,8 +7,9 @@ safety items, main circuit) are 620 wide: the return header lies at y 0 (a stub 
 the renderer stretches to the next block) and the flow line at y 700. Lower-row blocks (vessels,
 automats, make-up) are 350 wide: the expansion header lies at y 250 (a ZELT stub from the device's
 own line to the same place in the next block); every vessel hangs below it, automats and add-on
-vessels also reach down to connection circles on layer ZELT at y -350, which the renderer joins,
-make-up lines end on layer ZELTFL at y 450.
+vessels also reach down (on layer ZELTA) to connection circles on layer ZELT at y -350, which the
+renderer joins, drawing the lines down to them only then; make-up lines end on layer ZELTFL at
+y 450.
 
 Outlines are polylines, circles and arcs; a LINE in red, green or blue is a pipe. Where a pipe's end
 meets no other pipe, a DXF comment (group 999) on the line says what it meets: a device's
@@ -33,20 +34,43 @@ ROT, GELB, GRUEN, BLAU, MAGENTA, SCHWARZ = 1, 2, 3, 5, 6, 7
 # What a pipe's end meets besides another pipe (see Symbol.linie).
 ANSCHLUSS, NETZ = "Anschluss", "Netz"
 OBEN_BREITE, UNTEN_BREITE = 620, 350
-OBEN_ANFANG_X = 40
 VORLAUF_Y, RUECKLAUF_Y = 700, 0
 SAMMLER_Y, BEISTELL_Y, NACHSPEISE_Y = 250, -350, 450
 KALTWASSER_X = 380
 DURCHFLUSS_X = 300
 # the open end of the water line of drinking-water and pressure-boosting plants, clear of the frame
 OFFENES_ENDE_X = 60
+# the intermediate vessel's line, where the header before it enters, where the expansion line
+# comes into it
+VB_X, VB_AUSLASS_Y, VB_EINLASS_Y = 260, -240, 330
 # half the size of a system separator; the height of a modular automat's separator
 TRENNER_HALB, TRENNER_Y = 18, 10
-# where the devices of the lower row hang from the header
-GEFAESS_X, AUTOMAT_X = 175, 210
+# where the devices of the lower row hang from the header: every block's at the same place, so
+# that the header of one kind of device ends where the next kind takes it on
+GEFAESS_X = AUTOMAT_X = 175
 ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
-# the generator's top edge and its safety valve on the flow just above it
-ERZEUGER_OBEN, SV_Y = 540, 596
+# the generator's top and bottom edges and its safety valve on the flow just above it
+ERZEUGER_OBEN, ERZEUGER_UNTEN, SV_Y = 540, 240, 596
+# A generator's flow: the safety valve first, then (teed off to the left) its low-water protection
+# and pressure limiters, then its cap valve and plain shut-off, then the flow header. The safety
+# valve blows off to the right, over the generator, down into the expansion trap where there is one.
+WMS_Y, MINDRUCK_Y, MAXDRUCK_Y, KAPPE_VORLAUF_Y, ABSPERR_VORLAUF_Y = 635, 700, 760, 820, 868
+SAMMLER_VORLAUF_Y = 900
+ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
+# A generator's return: straight down from the generator through its cap valve to the tee of the
+# expansion line, on through the plain shut-off and over to the return header at x 240. The
+# expansion line joins the tees of all generators, so nothing but a cap valve lies between a
+# generator and the pressure maintenance; the shut-off lies beyond.
+KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 140, 95, 50
+# with single protection the generator's own vessel joins its return above all that, through a
+# cap valve of its own
+EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 470, 520
+RUECKLAUF_SAMMLER_X = 240
+# where the expansion line leaves the upper row in the main circuit's block, its cap valve there,
+# and the open end of the network's return below the return header
+AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, -100, -300
+# the flow's open end to the network
+NETZ_VORLAUF_X = 560
 
 
 def zahl(v):
@@ -134,12 +158,13 @@ def inhalt(zeilen):
 # --- Parts ------------------------------------------------------------------------------------
 
 def oben_leitungen(s):
-    """Return header stub and the flow line of an upper-row block, from a little inside the block
-    on into the next one (so the first block's ends stand clear of the frame). Their outer ends are
-    the plant's connections to its network."""
-    x = OBEN_ANFANG_X
-    s.linie(x, RUECKLAUF_Y, x + OBEN_BREITE, RUECKLAUF_Y, layer="ZELT", farbe=BLAU, anfang=NETZ)
-    s.linie(x, VORLAUF_Y, x + OBEN_BREITE, VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
+    """The return header from the generator's return on to the next block's, and the flow line
+    of a generator's block, from a little inside the block on into the next one (so the first
+    block's ends stand clear of the frame). The network's return comes in through the main
+    circuit's block."""
+    s.linie(RUECKLAUF_SAMMLER_X, RUECKLAUF_Y, RUECKLAUF_SAMMLER_X + OBEN_BREITE, RUECKLAUF_Y, farbe=BLAU)
+    x = ERZEUGER_VORLAUF_X
+    s.linie(x, SAMMLER_VORLAUF_Y, x + OBEN_BREITE, SAMMLER_VORLAUF_Y, farbe=ROT, anfang=NETZ, ende=NETZ)
 
 
 def unten_sammler(s, x):
@@ -188,9 +213,10 @@ def pfeil(s, x, y, dx, dy, farbe):
     s.zug([(x - g * dy, y - g * dx), (x + g * dy, y + g * dx), spitze], farbe=farbe, geschlossen=True)
 
 
-def sicherheitsventil(s, x, y, links=False, farbe=ROT):
+def sicherheitsventil(s, x, y, links=False, farbe=ROT, ablauf=None):
     """A spring-loaded angle safety valve teed off a vertical pipe at (x, y): the inlet from the
-    pipe, the spring on top, the blow-off line down into a tundish; "SV" beside the spring."""
+    pipe, the spring on top, the blow-off line down into a tundish, or along the points of ablauf
+    to an open end pointing down; "SV" beside the spring."""
     r = -1 if links else 1
     c = x + 50 * r
     s.linie(x, y, x + 30 * r, y, farbe=farbe, ende=ANSCHLUSS)
@@ -198,8 +224,16 @@ def sicherheitsventil(s, x, y, links=False, farbe=ROT):
     s.zug([(c - 12, y - 20), (c + 12, y - 20), (c, y)], farbe=farbe, geschlossen=True)
     s.zug([(c, y), (c, y + 14)], farbe=farbe)
     s.zug([(c, y + 14), (c + 9, y + 19), (c - 9, y + 25), (c + 9, y + 31), (c - 9, y + 37), (c, y + 42)], farbe=farbe)
-    s.linie(c, y - 20, c, y - 30, farbe=farbe, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    s.zug([(c - 10, y - 30), (c + 10, y - 30), (c, y - 42)], farbe=farbe, geschlossen=True)
+    if ablauf:
+        punkte = [(c, y - 20)] + ablauf
+        for i in range(len(punkte) - 1):
+            (x1, y1), (x2, y2) = punkte[i], punkte[i + 1]
+            s.linie(x1, y1, x2, y2, farbe=farbe, anfang=ANSCHLUSS if i == 0 else None,
+                    ende=ANSCHLUSS if i == len(punkte) - 2 else None)
+        pfeil(s, punkte[-1][0], punkte[-1][1], 0, -1, farbe)
+    else:
+        s.linie(c, y - 20, c, y - 30, farbe=farbe, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        s.zug([(c - 10, y - 30), (c + 10, y - 30), (c, y - 42)], farbe=farbe, geschlossen=True)
     if links:
         s.text(c - 114, c - 14, y + 12, "SV")
     else:
@@ -246,43 +280,61 @@ def anschlusskreis(s, x, y):
     s.kreis(x, y, 5, layer="ZELT", farbe=BLAU)
 
 
+def anschlussleitung(s, x, y, bis):
+    """A vessel's line from its bottom at (x, y) down to its connection circle at height bis. It
+    lies on layer ZELTA: the drawing run draws it only when it joins the circle to another one."""
+    s.linie(x, y, x, bis, layer="ZELTA", farbe=BLAU, anfang=ANSCHLUSS)
+    anschlusskreis(s, x, bis)
+
+
 # --- Upper row --------------------------------------------------------------------------------
+
+def ruecklauf(s):
+    """The generator's return and its stretch of the expansion line (a ZELT stub from its tee to
+    the next block's: the last one is where the expansion line leaves the row)."""
+    x, y = ERZEUGER_RUECKLAUF_X, AUSDEHNUNG_Y
+    s.linie(x, ERZEUGER_UNTEN, x, y, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(x, y, x + OBEN_BREITE, y, layer="ZELT", farbe=BLAU)
+    s.linie(x, y, x, VERSATZ_RUECKLAUF_Y, farbe=BLAU)
+    ventil(s, x, ABSPERR_RUECKLAUF_Y, farbe=BLAU)
+    s.linie(x, VERSATZ_RUECKLAUF_Y, RUECKLAUF_SAMMLER_X, VERSATZ_RUECKLAUF_Y, farbe=BLAU)
+    s.linie(RUECKLAUF_SAMMLER_X, VERSATZ_RUECKLAUF_Y, RUECKLAUF_SAMMLER_X, RUECKLAUF_Y, farbe=BLAU)
+
 
 def erzeuger(titel, innen, farbe=ROT):
     s = Symbol()
     oben_leitungen(s)
-    s.rechteck(140, 160, 440, ERZEUGER_OBEN, farbe=farbe)
-    s.linie(ERZEUGER_VORLAUF_X, ERZEUGER_OBEN, ERZEUGER_VORLAUF_X, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
-    s.linie(ERZEUGER_RUECKLAUF_X, 160, ERZEUGER_RUECKLAUF_X, RUECKLAUF_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    s.rechteck(140, ERZEUGER_UNTEN, 440, ERZEUGER_OBEN, farbe=farbe)
+    s.linie(ERZEUGER_VORLAUF_X, ERZEUGER_OBEN, ERZEUGER_VORLAUF_X, SAMMLER_VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
+    ruecklauf(s)
     # nothing can shut the safety valve off from the generator: it is the first thing on the
-    # flow, the shut-off valve sits above it with room for a cap valve between them; below the
-    # return's shut-off valve the return leaves room for a cap valve too
-    sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y)
-    ventil(s, ERZEUGER_VORLAUF_X, 682, farbe=ROT, groesse=10)
-    ventil(s, ERZEUGER_RUECKLAUF_X, 110, farbe=BLAU)
+    # flow, the shut-off valve sits at the top with room for the safety devices and a cap valve
+    sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y,
+                      ablauf=[(ERZEUGER_VORLAUF_X + 50, ABBLASE_Y), (ABBLASE_X, ABBLASE_Y), (ABBLASE_X, ABBLASE_ENDE_Y)])
+    ventil(s, ERZEUGER_VORLAUF_X, ABSPERR_VORLAUF_Y, farbe=ROT, groesse=10)
     innen(s)
     s.text(150, 430, 505, titel)
-    s.text(150, 430, 195, "Leistung1")
+    s.text(150, 430, 255, "Leistung1")
     return s
 
 
 def kessel_innen(s):
-    s.zug([(250, 260), (300, 420), (350, 260)], farbe=ROT, geschlossen=True)
-    s.linie(262.5, 300, 337.5, 300, farbe=GELB)
+    s.zug([(250, 300), (300, 460), (350, 300)], farbe=ROT, geschlossen=True)
+    s.linie(262.5, 340, 337.5, 340, farbe=GELB)
 
 
 def waermetauscher_innen(s):
-    s.zug([(220, 420), (260, 460), (300, 420), (340, 460), (380, 420)], farbe=ROT)
-    s.zug([(220, 300), (260, 340), (300, 300), (340, 340), (380, 300)], farbe=BLAU)
-    s.linie(200, 380, 400, 380, farbe=BLAU, punkt=True)
+    s.zug([(220, 440), (260, 480), (300, 440), (340, 480), (380, 440)], farbe=ROT)
+    s.zug([(220, 320), (260, 360), (300, 320), (340, 360), (380, 320)], farbe=BLAU)
+    s.linie(200, 400, 400, 400, farbe=BLAU, punkt=True)
 
 
 def kaelte_innen(s):
     for w in (0, 60, 120):
         a = math.radians(w)
-        s.linie(300 - 70 * math.cos(a), 350 - 70 * math.sin(a), 300 + 70 * math.cos(a), 350 + 70 * math.sin(a),
+        s.linie(300 - 70 * math.cos(a), 380 - 70 * math.sin(a), 300 + 70 * math.cos(a), 380 + 70 * math.sin(a),
                 farbe=SCHWARZ)
-    s.kreis(300, 350, 20, farbe=SCHWARZ)
+    s.kreis(300, 380, 20, farbe=SCHWARZ)
 
 
 def speicher():
@@ -343,49 +395,70 @@ def sicherheit_klein(zeichne, leitungen=False):
     the block's headers (leitungen), the rest only their own parts, so no header lies twice."""
     s = Symbol()
     if leitungen:
-        oben_leitungen(s)
+        hauptkreis_leitungen(s)
     zeichne(s)
     return s
 
 
+def hauptkreis_leitungen(s):
+    """The main circuit's block: the flow on to the network, the network's return coming up into
+    the end of the return header. The expansion line leaves the row at the last generator's tee."""
+    x, y = ERZEUGER_VORLAUF_X, SAMMLER_VORLAUF_Y
+    s.linie(x, y, NETZ_VORLAUF_X, y, farbe=ROT, anfang=NETZ, ende=NETZ)
+    pfeil(s, NETZ_VORLAUF_X, y, 1, 0, ROT)
+    s.text(440, 610, y - 40, "Vorlauf")
+    x = RUECKLAUF_SAMMLER_X
+    s.linie(x, NETZ_Y, x, RUECKLAUF_Y, farbe=BLAU, anfang=NETZ)
+    pfeil(s, x, NETZ_Y, 0, 1, BLAU)
+    s.text(x - 260, x - 20, NETZ_Y - 10, "Rücklauf")
+
+
 def entspannungstopf(s):
-    s.rechteck(490, 740, 610, 820, farbe=GRUEN)
-    s.linie(550, VORLAUF_Y, 550, 740, farbe=GRUEN, ende=ANSCHLUSS)
-    s.linie(550, 820, 550, 860, farbe=GRUEN, punkt=True)
-    s.text(495, 605, 768, "ET")
+    """The expansion trap at the end of the safety valve's blow-off line, its vent up."""
+    x, y = ABBLASE_X, ABBLASE_ENDE_Y
+    s.rechteck(x - 40, y - 75, x + 40, y, farbe=GRUEN)
+    s.linie(x + 30, y, x + 30, y + 60, farbe=GRUEN, punkt=True)
+    s.text(x - 35, x + 35, y - 55, "ET")
+
+
+def geraet_am_vorlauf(s, y, x_rand):
+    """The pipe from the generator's flow at height y to a device whose right edge is x_rand."""
+    s.linie(x_rand, y, ERZEUGER_VORLAUF_X, y, farbe=ROT, anfang=ANSCHLUSS)
 
 
 def wassermangel(s):
-    s.rechteck(450, 380, 620, 460, farbe=GELB)
-    s.linie(615, 460, 615, VORLAUF_Y, farbe=GELB)
-    s.text(455, 605, 408, "WMS")
+    s.rechteck(60, WMS_Y - 20, 180, WMS_Y + 20, farbe=GELB)
+    geraet_am_vorlauf(s, WMS_Y, 180)
+    s.text(65, 175, WMS_Y - 8, "WMS")
 
 
-def druckbegrenzer(s, x, y, text):
-    """A pressure limiter below the flow line, its label to the right."""
+def druckbegrenzer(s, y, text):
+    """A pressure limiter on the generator's flow, its label to the left."""
+    x = 150
     s.kreis(x, y, 18, farbe=GELB)
     s.linie(x - 12, y - 12, x + 12, y + 12, farbe=GELB)
-    s.linie(x, y + 18, x, VORLAUF_Y, farbe=GELB)
-    s.text(x + 22, 610, y - 10, text)
+    geraet_am_vorlauf(s, y, x + 18)
+    s.text(20, 128, y - 10, text)
 
 
 def einzelabsicherung(s):
-    # the generator's own vessel on its return (the generator draws the safety valve)
-    s.rechteck(460, 200, 610, 360, farbe=GRUEN)
-    s.linie(590, 200, 590, RUECKLAUF_Y, farbe=GRUEN, anfang=ANSCHLUSS)
-    s.text(465, 605, 270, "MAG")
+    # the generator's own vessel beside it (the generator draws the safety valve)
+    behaelter(s, EINZEL_X - 40, EINZEL_X + 40, EINZEL_Y + 38, 440)
+    s.linie(ERZEUGER_RUECKLAUF_X, EINZEL_Y, EINZEL_X, EINZEL_Y, farbe=BLAU)
+    s.linie(EINZEL_X, EINZEL_Y, EINZEL_X, EINZEL_Y + 38, farbe=BLAU, ende=ANSCHLUSS)
+    kappenventil(s, EINZEL_KAPPE_X, EINZEL_Y, senkrecht=False)
     # the vessels' labels above the trap, across the block
-    s.text(10, 610, 960, "Absicherung1")
-    s.text(10, 610, 900, "Gefäß2")
+    s.text(10, 610, SAMMLER_VORLAUF_Y + 110, "Absicherung1")
+    s.text(10, 610, SAMMLER_VORLAUF_Y + 50, "Gefäß2")
 
 
 def kappenventile(anzahl):
     """Cap valves in the generator's own lines, which the generator of the block draws: in its
-    return, the second one in its flow above the safety valve's branch."""
+    return right below it, the second one in its flow above the safety valve's branch."""
     def zeichne(s):
-        kappenventil(s, ERZEUGER_RUECKLAUF_X, 45)
+        kappenventil(s, ERZEUGER_RUECKLAUF_X, KAPPE_RUECKLAUF_Y)
         if anzahl > 1:
-            kappenventil(s, ERZEUGER_VORLAUF_X, 634)
+            kappenventil(s, ERZEUGER_VORLAUF_X, KAPPE_VORLAUF_Y)
     return zeichne
 
 
@@ -394,11 +467,12 @@ def keine_kappe(s):
 
 
 def entlueftung(s):
-    s.linie(200, VORLAUF_Y, 200, 760, farbe=ROT, ende=ANSCHLUSS)
-    s.rechteck(170, 760, 230, 860, farbe=SCHWARZ)
-    s.linie(200, 860, 200, 900, farbe=SCHWARZ)
-    pfeil(s, 200, 900, 0, 1, SCHWARZ)
-    s.text(240, 330, 795, "LA")
+    x, y = 400, SAMMLER_VORLAUF_Y
+    s.linie(x, y, x, y + 60, farbe=ROT, ende=ANSCHLUSS)
+    s.rechteck(x - 30, y + 60, x + 30, y + 160, farbe=SCHWARZ)
+    s.linie(x, y + 160, x, y + 200, farbe=SCHWARZ)
+    pfeil(s, x, y + 200, 0, 1, SCHWARZ)
+    s.text(x + 40, x + 130, y + 95, "LA")
 
 
 def ohne_entlueftung(s):
@@ -406,23 +480,28 @@ def ohne_entlueftung(s):
 
 
 def anbindung(s):
-    kappenventil(s, 500, 0, senkrecht=False)
-    s.text(390, 610, 50, "Anbindung")
+    """The cap valve of the pressure maintenance's connection, in the expansion line where it
+    leaves the row."""
+    kappenventil(s, AUSDEHNUNG_X, ANBINDUNG_Y)
+    s.text(AUSDEHNUNG_X + 25, 610, ANBINDUNG_Y - 10, "Anbindung")
 
 
 def schlammabscheider(s):
-    s.rechteck(240, -60, 320, 60, farbe=BLAU)
-    s.zug([(240, -60), (320, 60)], farbe=BLAU)
-    s.zug([(240, 60), (320, -60)], farbe=BLAU)
-    # the drain off its bottom, shut by a valve
-    s.linie(280, -60, 280, -105, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    ventil(s, 280, -115, senkrecht=True, farbe=BLAU, groesse=10)
-    # the article's text below the device, across the block
-    s.text(20, 600, -200, "Abscheider1")
+    """The dirt separator in the network's return before it reaches a generator; the label names
+    its article (or how many there are)."""
+    x, oben, unten = RUECKLAUF_SAMMLER_X, -70, -150
+    s.rechteck(x - 30, unten, x + 30, oben, farbe=BLAU)
+    s.zug([(x - 30, unten), (x + 30, oben)], farbe=BLAU)
+    s.zug([(x - 30, oben), (x + 30, unten)], farbe=BLAU)
+    # the drain off its side, shut by a valve
+    s.linie(x - 30, -110, x - 50, -110, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    ventil(s, x - 60, -110, senkrecht=False, farbe=BLAU, groesse=10)
+    # the article's text left of the device, under the last generator's block
+    s.text(x - 680, x - 80, -110, "Abscheider1")
 
 
 def ohne_schlammabscheider(s):
-    """No dirt separator: the return passes."""
+    """No dirt separator: the network's return passes."""
 
 
 # --- Lower row --------------------------------------------------------------------------------
@@ -469,18 +548,18 @@ def durchstroemt(s):
 def automat(titel, maschine, zweite=None, modul=None):
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
-    behaelter(s, 150, 270, -320, 80)
+    behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
     s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, AUTOMAT_X, 180)
-    s.rechteck(20, -320, 130, -100, farbe=MAGENTA)
-    maschine(s, 75, -170, r=28)
+    s.rechteck(10, -320, 95, -100, farbe=MAGENTA)
+    maschine(s, 52, -170, r=28)
     if zweite:
-        zweite(s, 75, -260, r=28)
-    s.linie(130, -150, 150, -150, farbe=MAGENTA)
+        zweite(s, 52, -260, r=28)
+    s.linie(95, -150, AUTOMAT_X - 60, -150, farbe=MAGENTA)
     # down to the line that joins the add-on vessels (the drawing run draws it between the first
-    # and the last connection circle of the row)
-    s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
+    # and the last connection circle of the row, and the lines down to them only with it: a lone
+    # automat has none)
+    anschlussleitung(s, AUTOMAT_X, -320, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     if modul:
         s.text(5, 345, -460, modul, layer="Textstat")
@@ -494,43 +573,57 @@ def beistell(titel):
     of the row (the header starts at its line) and an add-on vessel between two automats."""
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
-    behaelter(s, 150, 270, -320, 80)
+    behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
     s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, AUTOMAT_X, 180)
-    s.linie(AUTOMAT_X, -320, AUTOMAT_X, BEISTELL_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    anschlusskreis(s, AUTOMAT_X, BEISTELL_Y)
+    anschlussleitung(s, AUTOMAT_X, -320, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     return s
 
 
 def zwischengefaess(mit_ena):
+    """The intermediate vessel between the expansion line and the vessels: the header of the
+    devices before it ends in its side low down; the expansion line comes down into its top
+    through a cap valve (a ZELT stub from the vessel's line on into the next block, where the
+    drawing run brings the expansion line down)."""
     s = Symbol()
-    unten_sammler(s, GEFAESS_X)
-    behaelter(s, 110, 240, -300, 120, membran=False)
-    s.linie(GEFAESS_X, 120, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    kappenventil(s, GEFAESS_X, 190)
+    x, mitte = GEFAESS_X, VB_X
+    s.linie(x, SAMMLER_Y, x, VB_AUSLASS_Y, farbe=BLAU)
+    s.linie(x, VB_AUSLASS_Y, mitte - 50, VB_AUSLASS_Y, farbe=BLAU, ende=ANSCHLUSS)
+    behaelter(s, mitte - 50, mitte + 50, -300, 100, membran=False)
+    s.linie(mitte, 100, mitte, VB_EINLASS_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    kappenventil(s, mitte, 200)
+    s.linie(mitte, VB_EINLASS_Y, mitte + UNTEN_BREITE, VB_EINLASS_Y, layer="ZELT", farbe=BLAU)
     s.text(5, 345, -400, "Vorschaltgefäß")
     if mit_ena:
         # the make-up automat of the next block feeds the vessel
-        s.linie(240, -200, UNTEN_BREITE, -200, farbe=GRUEN, anfang=ANSCHLUSS)
+        s.linie(mitte + 50, -200, UNTEN_BREITE, -200, farbe=BLAU, anfang=ANSCHLUSS)
     return s
 
 
 def nachspeiseautomat(fuer_vb):
+    """The make-up automat: drinking water comes in from the right through its system separator;
+    what it gives the plant is the system's water. Next to an intermediate vessel it takes its
+    water from the expansion line where it comes into the vessel and feeds the vessel; otherwise
+    it hangs from the header and gives its water back into it."""
     s = Symbol()
-    unten_sammler(s, GEFAESS_X)
-    s.rechteck(80, -260, 280, 60, farbe=MAGENTA)
-    pumpe(s, 180, -120, r=40)
-    s.linie(GEFAESS_X, 60, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    if not fuer_vb:
+        unten_sammler(s, GEFAESS_X)
+    s.rechteck(80, -260, 250, 60, farbe=MAGENTA)
+    pumpe(s, 165, -120, r=40)
+    s.linie(GEFAESS_X, 60, GEFAESS_X, VB_EINLASS_Y if fuer_vb else SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, GEFAESS_X, 170)
     s.text(5, 345, -320, "Nachspeisung")
-    # make-up water out of the unit up to the make-up line
-    s.linie(60, NACHSPEISE_Y, 300, NACHSPEISE_Y, layer="ZELTFL", farbe=GRUEN)
-    s.linie(60, NACHSPEISE_Y, 60, -40, farbe=GRUEN)
-    s.linie(60, -40, 80, -40, farbe=GRUEN, ende=ANSCHLUSS)
     if fuer_vb:
         # into the intermediate vessel of the block before
-        s.linie(80, -200, 0, -200, farbe=GRUEN, anfang=ANSCHLUSS)
+        s.linie(80, -200, 0, -200, farbe=BLAU, anfang=ANSCHLUSS)
+    else:
+        s.linie(230, 60, 230, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    y, x = -150, 300
+    pfeil(s, 345, y, -1, 0, GRUEN)
+    s.linie(345, y, x + TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    trenner(s, x, y)
+    s.linie(x - TRENNER_HALB, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     return s
 
 
@@ -598,12 +691,12 @@ def systemtrenner():
     on the right, in the system's colour, into the vessel's side. It has no make-up line of its
     own, so the drawing run joins nothing to it; its name stands under the automat's."""
     s = Symbol()
-    y, x = TRENNER_Y, 105
-    pfeil(s, 20, y, 1, 0, GRUEN)
-    s.linie(20, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    y, x = TRENNER_Y, 70
+    pfeil(s, 0, y, 1, 0, GRUEN)
+    s.linie(0, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     trenner(s, x, y)
-    s.linie(x + TRENNER_HALB, y, 150, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    s.text(5, 345, -520, "Systemtrenner BA")
+    s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    s.text(5, 345, -505, "Systemtrenner BA")
     return s
 
 
@@ -684,8 +777,8 @@ def vorlage():
          "  0", "LTYPE", code(2), "PUNKT", code(70), ganz(0), code(3), ". . . . . . .",
          code(72), ganz(65), code(73), ganz(2), code(40), zahl(6), code(49), zahl(0), code(49), zahl(-6),
          "  0", "ENDTAB",
-         "  0", "TABLE", code(2), "LAYER", code(70), ganz(5)]
-    for name, farbe in (("0", 7), ("ZELT", BLAU), ("ZELTR", BLAU), ("ZELTFL", GRUEN), ("Textstat", 7)):
+         "  0", "TABLE", code(2), "LAYER", code(70), ganz(6)]
+    for name, farbe in (("0", 7), ("ZELT", BLAU), ("ZELTR", BLAU), ("ZELTFL", GRUEN), ("ZELTA", BLAU), ("Textstat", 7)):
         z += ["  0", "LAYER", code(2), name, code(70), ganz(0), code(62), ganz(farbe), code(6), "CONTINUOUS"]
     z += ["  0", "ENDTAB",
           "  0", "TABLE", code(2), "STYLE", code(70), ganz(1),
@@ -707,8 +800,8 @@ def bibliothek():
         "Druckerh.dxf": druckerhoehung(),
         "Entspato.dxf": sicherheit_klein(entspannungstopf),
         "Wasmansi.dxf": sicherheit_klein(wassermangel),
-        "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, 470, 570, "min")),
-        "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, 500, 645, "max")),
+        "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MINDRUCK_Y, "min")),
+        "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MAXDRUCK_Y, "max")),
         "Kseinabs.dxf": sicherheit_klein(einzelabsicherung),
         "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
         "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),

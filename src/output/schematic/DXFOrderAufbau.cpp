@@ -163,10 +163,24 @@ void Lauf::Hauptkreis(bool ena)
     if (!ena)
         schreibe(m, QStringLiteral("AnbindOhneENA.dxf"));
     const int anordnung = ganz("m_Zub_Schlamm_Anordnung");
-    if (anordnung != 0) {
+    if (anordnung == 1) {
         const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", 1);
+        schreibe(m, QStringLiteral("As.dxf"), {GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
+    } else if (anordnung != 0) {
+        // One per generator, drawn once in the common return: its label says how many, with the
+        // first generator's article.
+        int anzahl = 0;
+        QString artikel;
+        for (int i = 1; i <= MaxErzeuger; ++i) {
+            if (m_block[i] == 0)
+                continue;
+            ++anzahl;
+            const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", i);
+            if (artikel.isEmpty() && GewähltGetrimmt(artNr))
+                artikel = dxfText(artNr);
+        }
         schreibe(m, QStringLiteral("As.dxf"),
-                 {anordnung == 1 && GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
+                 {(QString::number(anzahl) + u' ' + LadeText(TextStck) + u' ' + artikel).trimmed()});
     } else {
         schreibe(m, QStringLiteral("As_NO.dxf"));
     }

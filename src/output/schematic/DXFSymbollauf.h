@@ -30,6 +30,8 @@ private:
     // file or a value outside the range.
     bool Koordinate(Festkomma ursprung, Festkomma& ziel);
     bool Fehlschlag(Ende e);
+    // A length of the symbol file at the symbol's size; false outside the range.
+    bool Skaliere(Festkomma& w) const;
 
     // Group rules of several kinds.
     bool Linientyp();
@@ -46,6 +48,7 @@ private:
         SetztZelt = 2,    // layer ZELT: a pipe stub or connection circle
         SetztZeltr = 4,   // layer ZELTR: a back stub
         SetztZeltfl = 8,  // layer ZELTFL: a flow stub
+        SetztZelta = 16,  // layer ZELTA: a line to the block's connection circle
     };
     // Starts an entity: writes its name and clears the line type and the group count.
     void Beginne(const QString& art);
@@ -65,21 +68,24 @@ private:
     QPointF Abbild(Festkomma x, Festkomma y) const;
     double Länge(Festkomma r) const;
     void Zeichne(const std::function<void(Zeichenflaeche&)>& op, bool strichartSetzen);
-    void Schreibe(const QString& zeile) { m_strom.WriteLine(zeile); }
+    void Schreibe(const QString& zeile) { m_ziel->WriteLine(zeile); }
 
     Schemazeichner& m_z;
     const DXFFelder& m_feld;
     const float m_mass_stab;
     DXFZeilenstrom& m_strom;
+    DXFZeilenstrom* m_ziel = &m_strom;  // where the entity being read goes
     const QStringList& m_zeilen;
     qsizetype m_pos = 0;
     const int m_block;
+    // The factor the block's symbols are drawn at.
+    const double m_f;
     Festkomma m_ox, m_oy, m_breite;
 
     Ende m_ende = Ende::Gut;
     int32_t m_farbe = 0;
     int m_strichart = 0;
-    bool m_zelt = false, m_zeltr = false, m_zeltfl = false;
+    bool m_zelt = false, m_zeltr = false, m_zeltfl = false, m_zelta = false;
     QString m_layer;
     int m_anzahl = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -127,6 +128,56 @@ bool Schemazeichner::Blockursprung(int n, Festkomma& x, Festkomma& y)
     return true;
 }
 
+void Schemazeichner::UntereReiheEinpassen(int anzahl)
+{
+    Festkomma ursprung, y;
+    Blockursprung(100, ursprung, y);
+    const double platz = UntereReiheBis - ursprung.AlsDouble();
+    m_untenRaster = UntenRaster;
+    m_untenMassstab = 1;
+    if (anzahl <= 0 || anzahl * UntenRaster <= platz)
+        return;
+    Festkomma::AusDouble(platz / anzahl, m_untenRaster);
+    m_untenMassstab = m_untenRaster.AlsDouble() / UntenRaster;
+}
+
+bool Schemazeichner::Ursprung(int n, Festkomma& x, Festkomma& y) const
+{
+    if (!Blockursprung(n, x, y))
+        return false;
+    if (n < 100 || n > 199)
+        return true;
+    Festkomma erster;
+    Blockursprung(100, erster, y);
+    return Festkomma::AusDouble(erster.AlsDouble() + m_untenRaster.AlsDouble() * (n - 100), x);
+}
+
+bool Schemazeichner::Breite(int n, Festkomma& breite) const
+{
+    Festkomma x, y, xNächster, yNächster;
+    if (!Ursprung(n, x, y) || !Ursprung(n + 1, xNächster, yNächster))
+        return false;
+    return Festkomma::Differenz(xNächster, x, breite);
+}
+
+double Schemazeichner::Massstab(int n) const
+{
+    return n >= 100 && n <= 199 ? m_untenMassstab : 1;
+}
+
+void Schemazeichner::ZeichneAnschlussleitung(const Anschlussleitung& l, DXFZeilenstrom& strom)
+{
+    for (const QString& z : l.zeilen)
+        strom.WriteLine(z);
+    for (Zeichenflaeche* f : {PictureDXF, ausdruck == u"J" ? Printer : nullptr}) {
+        if (!f)
+            continue;
+        f->setzeStrichart(l.strichart);
+        f->linie(l.von, l.bis, l.farbe);
+        f->setzeStrichart(0);
+    }
+}
+
 void Schemazeichner::SymboleBehalten(bool behalten)
 {
     if (behalten)
@@ -182,10 +233,16 @@ void Schemazeichner::DXFzeichnen(const DXFFelder& feld, float mass_stab, int Zie
 
 DXFSymbollauf::DXFSymbollauf(Schemazeichner& zeichner, const DXFFelder& feld, float mass_stab,
                              DXFZeilenstrom& strom, const QStringList& zeilen, int block)
-    : m_z(zeichner), m_feld(feld), m_mass_stab(mass_stab), m_strom(strom), m_zeilen(zeilen), m_block(block)
+    : m_z(zeichner), m_feld(feld), m_mass_stab(mass_stab), m_strom(strom), m_zeilen(zeilen), m_block(block),
+      m_f(zeichner.Massstab(block))
 {
-    Schemazeichner::Blockursprung(block, m_ox, m_oy);
-    Schemazeichner::Blockbreite(block, m_breite);
+    m_z.Ursprung(block, m_ox, m_oy);
+    m_z.Breite(block, m_breite);
+}
+
+bool DXFSymbollauf::Skaliere(Festkomma& w) const
+{
+    return m_f == 1 || Festkomma::AusDouble(w.AlsDouble() * m_f, w);
 }
 
 bool DXFSymbollauf::Fehlschlag(Ende e)
@@ -217,7 +274,7 @@ bool DXFSymbollauf::Koordinate(Festkomma ursprung, Festkomma& ziel)
     if (!Lies(wert))
         return false;
     Festkomma w;
-    if (!DXFZahl::Lese(wert, w) || !Festkomma::Summe(w, ursprung, ziel))
+    if (!DXFZahl::Lese(wert, w) || !Skaliere(w) || !Festkomma::Summe(w, ursprung, ziel))
         return Fehlschlag(Ende::Fehler);
     Schreibe(Formatiere(ziel));
     return true;
@@ -282,6 +339,8 @@ bool DXFSymbollauf::Grundgruppe(const QString& zeile, unsigned gruppen, Festkomm
             m_zeltr = l == u"ZELTR";
         if (gruppen & SetztZeltfl)
             m_zeltfl = l == u"ZELTFL";
+        if (gruppen & SetztZelta)
+            m_zelta = l == u"ZELTA";
     } else if (zeile == u" 62") {
         ok = Farbe();
     } else if (zeile == u" 10") {
@@ -378,6 +437,18 @@ DXFSymbollauf::Ende DXFSymbollauf::Lauf()
 
 bool DXFSymbollauf::Linie()
 {
+    // The entity is held until its layer is known: a line to the connection circle waits for the
+    // closing step, every other one goes on as read.
+    DXFZeilenliste gehalten;
+    m_ziel = &gehalten;
+    m_zelta = false;
+    bool zurückgehalten = false;
+    const auto weiter = qScopeGuard([&] {
+        m_ziel = &m_strom;
+        if (!zurückgehalten)
+            for (const QString& z : gehalten.zeilen)
+                m_strom.WriteLine(z);
+    });
     Beginne(QStringLiteral("LINE"));
     Festkomma x1, y1, x2, y2, z;
     const bool obereReihe = m_block >= 1 && m_block <= 99;
@@ -393,13 +464,13 @@ bool DXFSymbollauf::Linie()
         } else if (zeile == u" 31") {
             ok = Koordinate(Festkomma(), z);
             ++m_anzahl;
-        } else if (Grundgruppe(zeile, MitLinientyp | SetztZelt | SetztZeltr | SetztZeltfl, x1, y1, z, ok)) {
+        } else if (Grundgruppe(zeile, MitLinientyp | SetztZelt | SetztZeltr | SetztZeltfl | SetztZelta, x1, y1, z, ok)) {
         } else if (zeile == u" 11") {
             QString wert;
             if (!Lies(wert))
                 return false;
             Festkomma w;
-            if (!DXFZahl::Lese(wert, w) || !Festkomma::Summe(w, m_ox, x2))
+            if (!DXFZahl::Lese(wert, w) || !Skaliere(w) || !Festkomma::Summe(w, m_ox, x2))
                 return Fehlschlag(Ende::Fehler);
             // A pipe stub reaches the next block; a back stub reaches back over the block's width.
             if (m_zelt && !Festkomma::Summe(x1, m_breite, x2))
@@ -425,7 +496,13 @@ bool DXFSymbollauf::Linie()
             if (m_anzahl == 6) {
                 const QPointF von = Abbild(x1, y1), bis = Abbild(x2, y2);
                 const QColor farbe = Bildschirmfarbe(m_farbe);
-                Zeichne([&](Zeichenflaeche& f) { f.linie(von, bis, farbe); }, true);
+                if (m_zelta) {
+                    m_z.Anschlussleitungen.append({gehalten.zeilen, von, bis, farbe, m_strichart});
+                    zurückgehalten = true;
+                    m_strichart = 0;
+                } else {
+                    Zeichne([&](Zeichenflaeche& f) { f.linie(von, bis, farbe); }, true);
+                }
                 m_anzahl = 0;
                 return true;
             }
@@ -458,7 +535,7 @@ bool DXFSymbollauf::Kreis()
             QString wert;
             if (!Lies(wert))
                 return false;
-            if (!DXFZahl::Lese(wert, r))
+            if (!DXFZahl::Lese(wert, r) || !Skaliere(r))
                 return Fehlschlag(Ende::Fehler);
             // A connection circle has no size.
             if (m_zelt)
@@ -489,8 +566,9 @@ bool DXFSymbollauf::Bogen()
         bool ok = true;
         if (Grundgruppe(zeile, MitLinientyp | SetztZeltr, x, y, z, ok)) {
         } else if (zeile == u" 40" && m_anzahl == 3) {
+            // The radius as it stands, or scaled with its block.
             QString wert;
-            ok = Kopiere(wert) && DXFZahl::Lese(wert, r);
+            ok = m_f == 1 ? Kopiere(wert) && DXFZahl::Lese(wert, r) : Koordinate(Festkomma(), r);
             if (!ok && m_ende == Ende::Gut)
                 Fehlschlag(Ende::Fehler);
             m_anzahl = 4;

@@ -1,5 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QDateTime>
+#include <QList>
+#include <QPointF>
 #include <QHash>
 #include <QIODevice>
 #include <QString>
@@ -63,6 +66,18 @@ public:
     // Distance to the next block's origin (0 to 198).
     static bool Blockbreite(int n, Festkomma& breite);
 
+    // The lower row (blocks 100 and up) ends left of the title block: a row of more blocks than
+    // fit there at their full width is drawn closer, and its symbols smaller by the same factor
+    // (around their block's origin, labels included).
+    static constexpr int UntereReiheBis = 2600;
+    // Fits the lower row to anzahl blocks from block 100 on (0 or a row that fits: full size).
+    void UntereReiheEinpassen(int anzahl);
+    // The origin and width of block n as this drawing places it, and the factor its symbols are
+    // drawn at (1 outside the lower row).
+    bool Ursprung(int n, Festkomma& x, Festkomma& y) const;
+    bool Breite(int n, Festkomma& breite) const;
+    double Massstab(int n) const;
+
     // --- State shared with the drawing run ------------------------------------------------
     // The picture surface (required for drawing) and the printer (used while ausdruck is "J").
     Zeichenflaeche* PictureDXF = nullptr;
@@ -75,6 +90,18 @@ public:
     Festkomma Last_X_1FL, Last_Y_1FL, Last_X_2FL, Last_Y_2FL;
     // Per block the centre of its last connection circle: [n][0] x, [n][1] y.
     std::array<std::array<Festkomma, 2>, AnzahlBlöcke> Anschluss{};
+    // The lines that lead to a connection circle (layer ZELTA), held back while the symbols are
+    // drawn: the closing step draws them when it joins the circles, so a circle that stays alone
+    // leaves no line that ends in nothing.
+    struct Anschlussleitung {
+        QStringList zeilen;  // the entity as the stream gets it
+        QPointF von, bis;    // on the surfaces
+        QColor farbe;
+        int strichart = 0;
+    };
+    QList<Anschlussleitung> Anschlussleitungen;
+    // Draws a held-back line on the picture, the printer and into the stream.
+    void ZeichneAnschlussleitung(const Anschlussleitung& l, DXFZeilenstrom& strom);
 
     // Replaceable seams: the system beep (a LINE closed at a wrong count) and the clock of the
     // "$QZV$" label. Empty: no sound, the current time.
@@ -99,6 +126,10 @@ public:
 private:
     friend class DXFSymbollauf;
     QString m_letzterFehler;
+    // Distance of the lower row's blocks and the factor of their symbols.
+    Festkomma m_untenRaster = UntenRaster;
+    double m_untenMassstab = 1;
+    static constexpr int UntenRaster = 350;
     // The kept symbol files' lines by the path of the symbol line.
     std::optional<QHash<QString, QStringList>> m_symbole;
 };

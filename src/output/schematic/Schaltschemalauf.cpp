@@ -62,6 +62,20 @@ bool LeseOderMelde(const QString& pfad, QByteArray& inhalt)
     return false;
 }
 
+// How many blocks the lower row of an order file spans: from block 100 to the highest one drawn.
+int UntereBlöcke(const QByteArray& order)
+{
+    int höchster = 0;
+    Orderdatei::Leser leser;
+    leser.zeichne = [&](const std::array<QString, Orderdatei::Leser::AnzahlFelder>& felder) {
+        const int block = static_cast<int>(Zahlen::RundenGerade(DXFZahl::LeseDouble(felder[0].trimmed())));
+        if (block >= 100)
+            höchster = std::max(höchster, block);
+    };
+    leser.Lese(order);
+    return höchster >= 100 ? höchster - 99 : 0;
+}
+
 }  // namespace
 
 Blattflaeche::Blattflaeche(QPainter& painter, double pixelbreite)
@@ -157,6 +171,7 @@ bool Schaltschemalauf::DXF_ausgabe(const QString& orderdatei, float massstab, in
     Last_Y_2 = Festkomma();
     for (size_t k = 1; k < Anschluss.size(); ++k)
         Anschluss[k] = {};
+    Anschlussleitungen.clear();
     if (BildLeeren)
         BildLeeren();
 
@@ -173,6 +188,8 @@ bool Schaltschemalauf::DXF_ausgabe(const QString& orderdatei, float massstab, in
         return false;
     if (Ziel == ZielDatei && !LeseOderMelde(Vorlagedateiname, vorlage))
         return false;
+
+    UntereReiheEinpassen(UntereBlöcke(order));
 
     QFile temp(Tempdateiname);
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -327,8 +344,11 @@ void Schaltschemalauf::Abschluss(const std::array<QString, Orderdatei::Leser::An
             if (!s.Leer())
                 Rohr(s, massstab, strom);
     }
-    if (w.verbindung)
+    if (w.verbindung) {
         Rohr(*w.verbindung, massstab, strom);
+        for (const Anschlussleitung& l : Anschlussleitungen)
+            ZeichneAnschlussleitung(l, strom);
+    }
 
     // The frame at block 0 with the project texts; the higher fields keep their values.
     DXFFelder feld = FelderDerSymbolzeile(felder);

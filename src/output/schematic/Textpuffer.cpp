@@ -90,7 +90,7 @@ bool DXFSymbollauf::Text()
         if (!neu(wert))
             return false;
         Festkomma v;
-        if (!DXFZahl::Lese(wert, v) || !Festkomma::Summe(v, ursprung, ziel))
+        if (!DXFZahl::Lese(wert, v) || !Skaliere(v) || !Festkomma::Summe(v, ursprung, ziel))
             return Fehlschlag(Ende::Fehler);
         puffer[puffer.Letzte()] = Formatiere(ziel);
         return true;
@@ -173,13 +173,18 @@ bool DXFSymbollauf::Text()
     if (Zeichenflaeche* bild = m_z.PictureDXF) {
         const double a = x1.AlsDouble() * m_mass_stab;
         const double b = x2.AlsDouble() * m_mass_stab;
-        const Einpassung e = Einpassen(*bild, Messtext(label, fest), b - a, breitenfaktor);
+        // A smaller symbol's label is fitted at the symbol's full size and drawn smaller with it,
+        // so that labels of one kind keep one size.
+        const Einpassung e = Einpassen(*bild, Messtext(label, fest), (b - a) / m_f, breitenfaktor);
+        const double schriftgrad = e.schriftgrad * m_f;
+        if (m_f != 1)
+            bild->setzeSchrift(QString::fromLatin1(Schemazeichner::Schriftname), schriftgrad, false);
         breitenfaktor = e.breitenfaktor;
         const double H = bild->höhe();
         const QPointF oben_links(Zahlen::AlsSingle(a + (b - a) / 2 - bild->textBreite(label) / 2),
                                  Zahlen::AlsSingle(H - (y1.AlsDouble() * m_mass_stab + bild->textHöhe(label) / 1.5)));
         if (m_z.ausdruck == u"J" && m_z.Printer) {
-            m_z.Printer->setzeSchrift(QString::fromLatin1(Schemazeichner::Schriftname), e.schriftgrad, false);
+            m_z.Printer->setzeSchrift(QString::fromLatin1(Schemazeichner::Schriftname), schriftgrad, false);
             m_z.Printer->text(oben_links, label);
         }
         bild->text(oben_links, label);

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cctype>
 #include <cmath>
@@ -33,202 +34,13 @@
 #include "support/Datenobjektdatenbanken.h"
 #include "support/QStringAusgabe.h"
 #include "Anlagenwert.h"
+#include "Hydraulik.h"
 #include "Schemaordner.h"
+#include "Zeichnungsaufnahme.h"
 
 namespace {
 
-// --- What a surface was asked to draw --------------------------------------------------------
-
-struct Strich {
-    enum Art { Linie, Kreis, Bogen, Punkt, Text } art;
-    QPointF a, b;  // line: both ends; circle, arc, point: centre
-    double r = 0;
-    QString text;
-    double punkte = 0;
-    QColor farbe;
-    QRectF fläche;  // text: where it stands, as the surface measures it
-};
-
-// Keeps every call in order and hands it on to the surface it is built on.
-template <class Basis>
-class Aufnahme : public Basis {
-public:
-    using Basis::Basis;
-    void linie(QPointF von, QPointF bis, QColor farbe, double breite = 0) override
-    {
-        striche.append({Strich::Linie, von, bis, 0, {}, 0, farbe, {}});
-        Basis::linie(von, bis, farbe, breite);
-    }
-    void kreis(QPointF m, double r, QColor farbe) override
-    {
-        striche.append({Strich::Kreis, m, m, r, {}, 0, farbe, {}});
-        Basis::kreis(m, r, farbe);
-    }
-    void bogen(QPointF m, double r, QColor farbe, double s, double e) override
-    {
-        striche.append({Strich::Bogen, m, m, r, {}, 0, farbe, {}});
-        Basis::bogen(m, r, farbe, s, e);
-    }
-    void punkt(QPointF p, QColor farbe) override
-    {
-        striche.append({Strich::Punkt, p, p, 0, {}, 0, farbe, {}});
-        Basis::punkt(p, farbe);
-    }
-    void setzeSchrift(const QString& name, double punkte, bool fett) override
-    {
-        m_punkte = punkte;
-        Basis::setzeSchrift(name, punkte, fett);
-    }
-    void text(QPointF p, const QString& t, QColor farbe = Qt::black) override
-    {
-        const QRectF fläche(p, QSizeF(Basis::textBreite(t), Basis::textHöhe(t)));
-        striche.append({Strich::Text, p, p, 0, t, m_punkte, farbe, fläche});
-        Basis::text(p, t, farbe);
-    }
-    QList<Strich> striche;
-
-private:
-    double m_punkte = 0;
-};
-
-// A printer whose job draws on a recorder, on A4 landscape in 1/600 inch.
-class Aufnahmedrucker : public DruckerSeam {
-public:
-    struct Auftrag : Druckauftrag {
-        explicit Auftrag(QList<Strich>& ziel) : m_ziel(ziel) {}
-        ~Auftrag() override { m_ziel = fläche_.striche; }
-        QList<Strich>& m_ziel;
-        Aufnahme<Zeichenrecorder> fläche_{Schaltschemalauf::Bildhöhe};
-        Zeichenflaeche& fläche() override { return fläche_; }
-        QSizeF seitengröße() const override { return {7016, 4961}; }
-        QSizeF druckerOffset() const override { return {}; }
-        bool neueSeite() override { return true; }
-        bool beenden() override { return true; }
-        void abbrechen() override {}
-    };
-    std::unique_ptr<Druckauftrag> drucken(const Druckanfrage&) override
-    {
-        ++aufträge;
-        return std::make_unique<Auftrag>(striche);
-    }
-    void einrichten() override {}
-    int aufträge = 0;
-    QList<Strich> striche;  // of the last job
-};
-
-// --- The entities of the drawing -----------------------------------------------------------
-
-struct Entity {
-    QString art, layer, linientyp, text;
-    int farbe = 0;          // 0: none of its own
-    QList<QPointF> punkte;  // LINE: 2, POLYLINE: its vertices, CIRCLE/ARC/POINT/TEXT: 1
-    double r = 0;           // CIRCLE, ARC: radius; TEXT: height
-    QString marke[2];       // LINE: what its start and its end meet ("Anschluss", "Netz"; comments)
-};
-
-// The entities of an entity stream (the run's, which is the DXF file's model space, or the part
-// of a symbol file after "ENTITIES").
-QList<Entity> Entities(const QByteArray& strom)
-{
-    QStringList z = QString::fromLatin1(strom).split(QStringLiteral("\r\n"));
-    z.prepend(QStringLiteral("  0"));
-    QList<Entity> r;
-    Entity* e = nullptr;
-    bool vertex = false;  // a polyline's points are its vertices', not its own
-    QPointF p;
-    for (qsizetype i = 0; i + 1 < z.size(); i += 2) {
-        const QString c = z[i].trimmed(), w = z[i + 1];
-        if (c == u"0") {
-            if (w == u"VERTEX" && e && e->art == u"POLYLINE") {
-                vertex = true;
-                continue;
-            }
-            vertex = false;
-            e = nullptr;
-            if (w.isEmpty() || w == u"SEQEND" || w == u"ENDSEC" || w == u"EOF")
-                continue;
-            r.append(Entity{w, {}, {}, {}, 0, {}, 0, {}});
-            e = &r.last();
-            continue;
-        }
-        if (!e)
-            continue;
-        if (c == u"8" && !vertex)
-            e->layer = w.trimmed();
-        else if (c == u"6")
-            e->linientyp = w.trimmed();
-        else if (c == u"62")
-            e->farbe = w.trimmed().toInt();
-        else if (c == u"1")
-            e->text = w;
-        else if (c == u"40")
-            e->r = w.toDouble();
-        else if (c == u"10")
-            p.setX(w.toDouble());
-        else if (c == u"20" && (e->art != u"POLYLINE" || vertex))
-            e->punkte << QPointF(p.x(), w.toDouble());
-        else if (c == u"11" && e->art == u"LINE")
-            p.setX(w.toDouble());
-        else if (c == u"21" && e->art == u"LINE")
-            e->punkte << QPointF(p.x(), w.toDouble());
-        else if (c == u"999") {
-            const QStringList t = w.split(u' ');
-            if (t.size() == 2)
-                e->marke[t[1] == u"Ende" ? 1 : 0] = t[0];
-        }
-    }
-    return r;
-}
-
-// How many entities the frame has: the run draws it last.
-qsizetype Rahmenentities()
-{
-    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf/Rahmen2.dxf"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray inhalt = f.readAll();
-    const qsizetype i = inhalt.indexOf("ENTITIES\r\n");
-    // after "ENTITIES" and the "  0" in front of the first entity
-    return i < 0 ? 0 : Entities(inhalt.mid(i + 15)).size();
-}
-
-double Abstand(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF d = b - a;
-    const double l2 = QPointF::dotProduct(d, d);
-    const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / l2, 0.0, 1.0) : 0;
-    return QLineF(p, a + t * d).length();
-}
-
-constexpr double Toleranz = 1.5;
-
-// Does p lie on entity e (drawing units)?
-bool Trifft(QPointF p, const Entity& e)
-{
-    if (e.art == u"LINE" || e.art == u"POLYLINE") {
-        for (qsizetype i = 0; i + 1 < e.punkte.size(); ++i)
-            if (Abstand(p, e.punkte[i], e.punkte[i + 1]) < Toleranz)
-                return true;
-        return false;
-    }
-    if ((e.art == u"CIRCLE" || e.art == u"ARC") && !e.punkte.isEmpty())
-        return std::abs(QLineF(p, e.punkte[0]).length() - e.r) < Toleranz;
-    return false;
-}
-
-// A pipe is a solid line in a pipe colour (red, green, blue); symbols draw their outlines as
-// polylines, circles and arcs.
-bool Rohr(const Entity& e)
-{
-    return e.art == u"LINE" && e.punkte.size() == 2 && (e.farbe == 1 || e.farbe == 3 || e.farbe == 5) &&
-           e.linientyp != u"PUNKT";
-}
-
-// A symbol's connection circle (layer ZELT; the run writes it without a radius).
-bool Anschlusspunkt(QPointF p, const Entity& e)
-{
-    return e.art == u"CIRCLE" && e.layer == u"ZELT" && !e.punkte.isEmpty() && QLineF(p, e.punkte[0]).length() < Toleranz;
-}
+using namespace schema;
 
 // Every pipe end meets another pipe or a connection circle; an end marked as a device's connection
 // may instead meet the device's outline, an end marked as the plant's network stays open. The
@@ -262,10 +74,11 @@ QStringList Rohrfehler(const QList<Entity>& ents, qsizetype rahmenAb)
     return f;
 }
 
-// The headers and the connecting pipes (layer ZELT) reach the plant's network through pipes alone:
-// a header that breaks off between two devices leaves its ends on the devices' lines, which the
-// check of the ends does not see. The line that joins the connection circles below the automats
-// joins devices, not the network.
+// The headers and the connecting pipes (layer ZELT) reach the plant's network through pipes, and
+// through a device that two of them enter (an intermediate vessel in the expansion line): a header
+// that breaks off between two devices leaves its ends on the devices' lines, which the check of the
+// ends does not see. The line that joins the connection circles below the automats joins devices,
+// not the network.
 QStringList Netzfehler(const QList<Entity>& ents, qsizetype rahmenAb)
 {
     QList<qsizetype> rohre;
@@ -286,6 +99,43 @@ QStringList Netzfehler(const QList<Entity>& ents, qsizetype rahmenAb)
         for (qsizetype b = a + 1; b < rohre.size(); ++b)
             if (berühren(ents[rohre[a]], ents[rohre[b]]))
                 netz[wurzel(a)] = wurzel(b);
+    // A device's outline: its lines, arcs and circles that touch each other; pipes whose device
+    // ends lie on one outline are joined through it.
+    QList<qsizetype> umriss;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (!Rohr(ents[i]) && ents[i].art != u"TEXT" && ents[i].layer != u"ZELT" && !ents[i].punkte.isEmpty())
+            umriss << i;
+    QList<qsizetype> gerät(umriss.size());
+    std::iota(gerät.begin(), gerät.end(), 0);
+    const auto gerätewurzel = [&](qsizetype k) {
+        while (gerät[k] != k)
+            k = gerät[k] = gerät[gerät[k]];
+        return k;
+    };
+    for (qsizetype a = 0; a < umriss.size(); ++a)
+        for (qsizetype b = a + 1; b < umriss.size(); ++b) {
+            const Entity& ea = ents[umriss[a]];
+            const Entity& eb = ents[umriss[b]];
+            if (std::any_of(ea.punkte.begin(), ea.punkte.end(), [&](QPointF p) { return Trifft(p, eb); }) ||
+                std::any_of(eb.punkte.begin(), eb.punkte.end(), [&](QPointF p) { return Trifft(p, ea); }))
+                gerät[gerätewurzel(a)] = gerätewurzel(b);
+        }
+    QHash<qsizetype, qsizetype> ersterAmGerät;
+    for (qsizetype k = 0; k < rohre.size(); ++k)
+        for (int e = 0; e < 2; ++e) {
+            const Entity& r = ents[rohre[k]];
+            if (r.marke[e] != u"Anschluss")
+                continue;
+            for (qsizetype u = 0; u < umriss.size(); ++u)
+                if (Trifft(r.punkte[e], ents[umriss[u]])) {
+                    const qsizetype g = gerätewurzel(u);
+                    if (ersterAmGerät.contains(g))
+                        netz[wurzel(k)] = wurzel(ersterAmGerät[g]);
+                    else
+                        ersterAmGerät[g] = k;
+                    break;
+                }
+        }
     QSet<qsizetype> amNetz;
     for (qsizetype k = 0; k < rohre.size(); ++k)
         if (ents[rohre[k]].marke[0] == u"Netz" || ents[rohre[k]].marke[1] == u"Netz")
@@ -805,6 +655,82 @@ struct Anlage {
     bool sicherheitsventil;
 };
 
+// A value the plant's table sets, 0 when it leaves the default.
+double Wertvon(const QList<Wert>& werte, const char* name)
+{
+    for (const Wert& w : werte)
+        if (qstrcmp(w.name, name) == 0)
+            return w.wert.toDouble();
+    return 0;
+}
+
+// How many devices of each kind the order's symbol lines draw.
+QMap<QString, int> Bestellt(const QString& art, const QStringList& zeilen)
+{
+    static const QList<QPair<const char*, QRegularExpression>> arten{
+        {"generator", QRegularExpression(QStringLiteral("^(Kessel|Waermeta|Kaeltema)\\.dxf$"))},
+        {"pressure limiter", QRegularExpression(QStringLiteral("^(Mindrube|Maxdrube)\\.dxf$"))},
+        {"low-water protection", QRegularExpression(QStringLiteral("^Wasmansi\\.dxf$"))},
+        {"expansion trap", QRegularExpression(QStringLiteral("^Entspato\\.dxf$"))},
+        {"intermediate vessel", QRegularExpression(QStringLiteral("^VB_(mit|ohne)ENA\\.dxf$"))},
+        {"automat", QRegularExpression(QStringLiteral("^(Mk|Mp|Mp2|Kelmat|Kelmat2|Pumbrix)\\.dxf$"))},
+        {"vessel", QRegularExpression(QStringLiteral("^(Pravon|Sirtova|Mabrine|Bgefaess|M80|Mgefaess|Mlieg|Quendod|Quendoa|"
+                                                     "Quendode|Mkbeil|Mkbeir|Mpbeistl|Mpbeistr|Kelmatbl|Kelmatbr|PumBei1|"
+                                                     "PumBei2|Kseinabs|Solaranlage_DE)\\.dxf$"))},
+        {"make-up", QRegularExpression(QStringLiteral("^(Stm|Stamp|Sta|Pm|Pa|ENA_fuerVB|ENA_ohneVB)\\.dxf$"))},
+    };
+    QMap<QString, int> n;
+    for (const auto& [name, muster] : arten)
+        n[QString::fromLatin1(name)] = 0;
+    for (const QString& z : zeilen)
+        for (const auto& [name, muster] : arten)
+            n[QString::fromLatin1(name)] += muster.match(z.section(u'\t', 1, 1)).hasMatch();
+    // the generators' own safety valve, the tank's and the solar plant's
+    n[QStringLiteral("safety valve")] = art == u"Dr" ? 0 : art == u"He" || art == u"Kü" ? n[QStringLiteral("generator")] : 1;
+    return n;
+}
+
+QMap<QString, int> Gefunden(const Hydraulik& h)
+{
+    using A = Hydraulik::Art;
+    const QList<QPair<const char*, A>> arten{
+        {"generator", A::Erzeuger},          {"pressure limiter", A::Druckbegrenzer},
+        {"low-water protection", A::Wassermangelsicherung}, {"expansion trap", A::Entspannungstopf},
+        {"intermediate vessel", A::Zwischengefäß}, {"automat", A::Automat},
+        {"vessel", A::Gefäß},                {"make-up", A::Nachspeisung},
+        {"safety valve", A::Sicherheitsventil}};
+    QMap<QString, int> n;
+    for (const auto& [name, art] : arten)
+        n[QString::fromLatin1(name)] = h.Anzahl(art);
+    return n;
+}
+
+// The drawing read back as a plant: the devices the order draws are found, and the plant obeys the
+// hydraulic rules; on the surfaces that drew it nothing of the plant enters the title block or
+// leaves the frame.
+void PrüfeHydraulik(const QString& art, const QList<Wert>& werte, const QStringList& zeilen, const QList<Entity>& ents,
+                    qsizetype rahmenAb, const QList<const QList<Strich>*>& flächen)
+{
+    const Hydraulik h(ents, rahmenAb);
+    EXPECT_EQ(Gefunden(h), Bestellt(art, zeilen));
+    EXPECT_EQ(h.Absperrfehler(), QStringList());
+    EXPECT_EQ(h.Einzelabsicherungsfehler(art == u"He" && Wertvon(werte, "m_Sicherung") == 1), QStringList());
+    EXPECT_EQ(h.Entspannungstopffehler(), QStringList());
+    if (art == u"He" || art == u"Kü") {
+        EXPECT_EQ(h.Schlammabscheiderfehler(int(Wertvon(werte, "m_Zub_Schlamm_Anordnung"))), QStringList());
+    }
+    EXPECT_EQ(h.Zwischengefäßfehler(), QStringList());
+    if (art == u"He" || art == u"Kü" || art == u"So") {
+        EXPECT_EQ(h.Trinkwasserfehler(), QStringList());
+    }
+    EXPECT_EQ(h.Endenfehler(), QStringList());
+    EXPECT_EQ(h.Schriftfeldfehler(), QStringList());
+    const qsizetype anzahl = Aufrufe(ents, rahmenAb);
+    for (const QList<Strich>* striche : flächen)
+        EXPECT_EQ(Schriftfeldfehler(*striche, anzahl, h.Innenrahmen(), h.Schriftfeld(), Schaltschemalauf::Bildhöhe),
+                  QStringList());
+}
+
 // Designed plants as their pages leave them; the builder reads only these values. Together they
 // draw every symbol the builder can write for each type.
 const QList<Anlage>& AusgelegteAnlagen()
@@ -951,15 +877,220 @@ std::shared_ptr<GlobDaten> Datenobjekt(const QString& art)
 }
 
 // The order file's symbol lines of a plant.
-QStringList Symbolzeilen(const Anlage& anlage)
+QStringList Symbolzeilen(const QString& art, const QList<Wert>& werte)
 {
-    const std::shared_ptr<GlobDaten> d = Datenobjekt(anlage.art);
+    const std::shared_ptr<GlobDaten> d = Datenobjekt(art);
     d->m_TerminateMitUpdate = false;
-    for (const Wert& w : anlage.werte)
+    for (const Wert& w : werte)
         Schreibe(*d, w);
     const QStringList zeilen =
-        DXFOrderAufbau::Objekte(anlage.art, d->Member(), [](const QString& nr) { return QStringLiteral("Artikel ") + nr; });
+        DXFOrderAufbau::Objekte(art, d->Member(), [](const QString& nr) { return QStringLiteral("Artikel ") + nr; });
     return zeilen.mid(2);
+}
+
+QStringList Symbolzeilen(const Anlage& anlage)
+{
+    return Symbolzeilen(anlage.art, anlage.werte);
+}
+
+// --- Every plant the builder can draw ----------------------------------------------------------
+
+struct Kombination {
+    QString name;
+    QString art;
+    QList<Wert> werte;
+};
+
+// Parts of a plant's values, each with its name.
+struct Teil {
+    QString name;
+    QList<Wert> werte;
+};
+
+Teil operator+(Teil a, const Teil& b)
+{
+    a.name += u' ' + b.name;
+    a.werte << b.werte;
+    return a;
+}
+
+// Generators by their outputs (kW): one entered as the total, or one to six entered each.
+Teil Erzeuger(const QList<int>& leistungen, bool gesamt = false)
+{
+    if (gesamt)
+        return {QStringLiteral("1 gesamt"), {{"m_Leist_ges", double(leistungen[0])}}};
+    Teil t{QString::number(leistungen.size()) + QStringLiteral(" Erzeuger"), {}};
+    for (int i = 0; i < leistungen.size(); ++i)
+        t.werte << Wert{"m_Leist_m_value", leistungen[i], i + 1};
+    return t;
+}
+
+// The generators' indices of a generator part (total output: generator 1).
+QList<int> Indizes(const Teil& erzeuger)
+{
+    QList<int> i;
+    for (const Wert& w : erzeuger.werte)
+        i << std::max(w.index, 1);
+    return i;
+}
+
+Teil Gefäße(int gruppe, int anzahl, int inhalt = 0)
+{
+    return {QStringLiteral("Gruppe %1 %2x%3").arg(gruppe).arg(anzahl).arg(inhalt ? QStringLiteral(" %1 l").arg(inhalt) : QString()),
+            {{"m_ArtDruckhaltung", 0}, {"m_GefaessGruppe", gruppe}, {"m_GefaessAnzahl", anzahl},
+             {"m_GefaessInhalt", inhalt}, {"m_GefaessArtNr", "V-1"}}};
+}
+
+// An automat of a group with its control units, add-on vessels and control module.
+Teil Automat(int gruppe, int einheiten, int beistell, int modul = 0)
+{
+    return {QStringLiteral("Automat %1/%4 %2+%3").arg(gruppe).arg(einheiten).arg(beistell).arg(modul),
+            {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", gruppe}, {"m_SteuerbehAnzahl", einheiten},
+             {"m_GefaessAnzahl", einheiten + beistell}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "K-1"},
+             {"m_BeistellArtNr", "B-1"}, {"m_SteuerModulKomp", modul}}};
+}
+
+Teil Nachspeisung(int art)
+{
+    return {QStringLiteral("Nachspeisung %1").arg(art),
+            {{"m_Zub_Nachspeisung", art}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", art == 3 ? "ENA-1" : "NS-1"}}};
+}
+
+Teil Zubehör(bool systemtrenner, bool vorschaltgefäß, int schlamm, bool entlüftung)
+{
+    Teil t{QStringLiteral("Trenner %1 VG %2 Schlamm %3 LA %4").arg(systemtrenner).arg(vorschaltgefäß).arg(schlamm).arg(entlüftung),
+           {{"m_Zub_Systemtrenner", int(systemtrenner)}, {"m_Zub_Schlamm_Anordnung", schlamm},
+            {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}}};
+    if (vorschaltgefäß)
+        t.werte << Wert{"m_Zub_Vorlagebeh_ArtNr", "VB-1"};
+    if (entlüftung)
+        t.werte << Wert{"m_Zub_ZentrAbsch_Anz_m_value", 1, 1};
+    return t;
+}
+
+// Direct or indirect heating, the low-water protection, expansion traps and the protection (0
+// total, 1 single, 2 single with an intermediate vessel each) of a heating's generators.
+Teil Sicherheit(const Teil& erzeuger, int beheiz, int mangel, bool topf, int sicherung)
+{
+    Teil t{QStringLiteral("Beheiz %1 WMS %2 ET %3 Sicherung %4").arg(beheiz).arg(mangel).arg(topf).arg(sicherung),
+           {{"m_Beheiz", beheiz}, {"m_Zub_WMangelSichArt", mangel}, {"m_Sicherung", int(sicherung > 0)}}};
+    for (int i : Indizes(erzeuger)) {
+        if (topf)
+            t.werte << Wert{"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", i};
+        if (sicherung > 0)
+            t.werte << Wert{"m_Einzel_GefässArtNr_m_value", "VE-1", i};
+        if (sicherung > 1)
+            t.werte << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", i};
+    }
+    return t;
+}
+
+// Why the pages do not leave a plant so: empty when they do.
+QString Abgelehnt(const QList<Wert>& werte)
+{
+    if (Wertvon(werte, "m_Zub_Systemtrenner") == 1 && Wertvon(werte, "m_GefaessGruppe") != 14 &&
+        Wertvon(werte, "m_Zub_Nachspeisung") != 3)
+        return QStringLiteral("the separator choice is cleared for a group other than 14 without the make-up automat");
+    return QString();
+}
+
+// Every plant the builder can draw, as the pages leave it: the generators' row crossed in all its
+// options with the three ways the lower row changes it (cap valves, connection), the lower row in
+// all of its options on one and two generators, and the largest counts the design proposes. Plants
+// that draw the same symbol lines are one plant; plants the pages refuse are listed with the reason.
+const QList<Kombination>& Kombinationen(QStringList* abgelehnt = nullptr)
+{
+    static QStringList abgelehnte;
+    static const QList<Kombination> alle = [] {
+        QList<Kombination> k;
+        QSet<QString> gesehen;
+        const auto dazu = [&](const QString& art, const QList<Teil>& teile) {
+            Kombination n{art, art, {}};
+            for (const Teil& t : teile) {
+                n.name += u' ' + t.name;
+                n.werte << t.werte;
+            }
+            const QString grund = Abgelehnt(n.werte);
+            if (!grund.isEmpty()) {
+                abgelehnte << n.name + QStringLiteral(": ") + grund;
+                return;
+            }
+            const QString zeilen = Symbolzeilen(art, n.werte).join(u'\n');
+            if (!gesehen.contains(art + zeilen)) {
+                gesehen << art + zeilen;
+                k << n;
+            }
+        };
+        const QList<Teil> erzeuger{Erzeuger({90}, true), Erzeuger({400}), Erzeuger({150, 400}),
+                                   Erzeuger({100, 400, 250, 350, 200, 600})};
+        const QList<Teil> vessels{Gefäße(1, 1), Gefäße(1, 2), Gefäße(2, 2), Gefäße(4, 2), Gefäße(5, 2),
+                                  Gefäße(7, 2, 80), Gefäße(7, 2, 300), Gefäße(8, 2)};
+        const QList<Teil> untenKurz{Gefäße(1, 2) + Nachspeisung(1), Automat(14, 1, 1) + Nachspeisung(1),
+                                    Gefäße(1, 1) + Nachspeisung(3)};
+        // heating: the generators' row
+        // (the electronic low-water protection draws as the float-controlled one; indirect heating
+        // draws no limiters, whatever the kind)
+        for (const Teil& e : erzeuger)
+            for (const auto& [beheiz, mangel] : QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 3}, {1, 1}})
+                for (bool topf : {false, true})
+                    for (int sicherung : {0, 1, 2})
+                        dazu(QStringLiteral("He"), {e, Sicherheit(e, beheiz, mangel, topf, sicherung),
+                                                     untenKurz[0], Zubehör(false, false, 1, false)});
+        for (const Teil& e : erzeuger.mid(1))
+            for (const Teil& u : untenKurz)
+                for (int schlamm : {0, 1, 2})
+                    dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, 0), u,
+                                                 Zubehör(u.name.contains(u"Automat"), false, schlamm, schlamm == 1)});
+        // heating: the lower row
+        QList<Teil> druckhaltung;
+        for (const Teil& v : vessels)
+            druckhaltung << v;
+        for (int g : {1, 4, 7, 8})
+            druckhaltung << Gefäße(g, 10, g == 7 ? 80 : 0);
+        for (const auto& [g, modul] : QList<QPair<int, int>>{{9, 0}, {11, 0}, {11, 2}, {14, 0}, {14, 1}})
+            for (const auto& [j, b] : QList<QPair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {2, 3}, {3, 6}})
+                druckhaltung << Automat(g, j, b, modul);
+        for (int b : {0, 1, 2})
+            druckhaltung << Automat(60, 1, b);
+        const Teil zwei = Erzeuger({150, 400});
+        for (const Teil& d : druckhaltung)
+            dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, Nachspeisung(1),
+                                        Zubehör(d.name.startsWith(u"Automat 14"), false, 1, false)});
+        const Teil einer = Erzeuger({400});
+        for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1), Automat(11, 1, 1), Automat(14, 1, 1), Automat(60, 1, 1)})
+            for (int art : {0, 1, 2, 3, 4})
+                for (bool trenner : {false, true})
+                    for (bool vorschalt : {false, true})
+                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art),
+                                                    Zubehör(trenner, vorschalt, 1, false)});
+        // heating: the largest plants
+        const Teil sechs = erzeuger.last();
+        for (const Teil& d : {Gefäße(1, 10), Automat(9, 3, 6), Automat(14, 3, 6, 1)})
+            for (int art : {1, 3})
+                for (bool vorschalt : {false, true})
+                    dazu(QStringLiteral("He"), {sechs, Sicherheit(sechs, 0, 3, true, 1), d, Nachspeisung(art),
+                                                Zubehör(d.name.startsWith(u"Automat 14"), vorschalt, 2, true)});
+        // cooling
+        for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({100, 400, 250, 350, 200, 600})})
+            for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1, 2), Automat(14, 1, 1), Gefäße(1, 10), Automat(11, 3, 6)})
+                dazu(QStringLiteral("Kü"), {e, d, Nachspeisung(1), Zubehör(d.name.startsWith(u"Automat 14"), false, 1, false)});
+        for (int art : {0, 1, 2, 3, 4})
+            for (int schlamm : {0, 1, 2})
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Gefäße(1, 2), Nachspeisung(art), Zubehör(art == 3, false, schlamm, true)});
+        // drinking water, pressure boosting, solar
+        for (int g : {17, 18, 19, 20})
+            for (int n : {1, 2})
+                dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}}},
+                                            {QStringLiteral("Gruppe %1 %2x").arg(g).arg(n),
+                                             {{"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
+        dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung"),
+                                     {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}}}});
+        dazu(QStringLiteral("So"), {{QStringLiteral("Solar"), {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}}});
+        return k;
+    }();
+    if (abgelehnt)
+        *abgelehnt = abgelehnte;
+    return alle;
 }
 
 // Where the pictures are kept: the test's output folder in the build tree.
@@ -995,6 +1126,9 @@ protected:
     // One plant drawn in the window, on paper, into the DXF file and a PDF; a failed step ends
     // this plant only.
     void Prüfe(const Anlage& anlage);
+    // Every teil-th plant of the combinations from the erster on, drawn in the window, on paper and
+    // into the DXF file, read back as a plant; the files read by the independent reader at once.
+    void PrüfeKombinationen(int erster, int teil);
 
     Datenobjektdatenbanken db;
 };
@@ -1042,9 +1176,9 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Absperrfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
-    // a separator for each automat's and each make-up unit's
+    // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa)\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_\\w+)\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
@@ -1077,6 +1211,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Abweichungen(ents, drucker.striche, rahmenAb), QStringList());
     EXPECT_EQ(Schriftfehler(ents, drucker.striche), QStringList());
     EXPECT_EQ(Beschriftungsfehler(ents, drucker.striche, rahmenAb), QStringList());
+    PrüfeHydraulik(anlage.art, anlage.werte, zeilen, ents, rahmenAb, {&fensterstriche[0], &fensterstriche[1], &drucker.striche});
 
     // A PDF of the sheet to look at.
     PdfDrucker pdf(Ausgabeordner() + u'/' + datei + QStringLiteral(".pdf"));
@@ -1086,7 +1221,87 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(pdf.aufträge, 1);
 }
 
+void Anlagenschema::PrüfeKombinationen(int erster, int teil)
+{
+    QTemporaryDir ablage;
+    ASSERT_TRUE(ablage.isValid());
+    QStringList dateien;
+    const QList<Kombination>& alle = Kombinationen();
+    for (qsizetype n = erster; n < alle.size(); n += teil) {
+        const Kombination& k = alle[n];
+        SCOPED_TRACE(k.name.toStdString());
+        const QStringList zeilen = Symbolzeilen(k.art, k.werte);
+        Schemaordner o;
+        o.order(zeilen);
+        KeinDialog dialog;
+        o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
+        Aufnahme<Zeichenrecorder> fenster(Schaltschemalauf::Bildhöhe);
+        o.lauf.PictureDXF = &fenster;
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        const QString dxf = ablage.filePath(QStringLiteral("%1.dxf").arg(n));
+        const QString tmp = ablage.filePath(QStringLiteral("%1.tmp").arg(n));
+        ASSERT_TRUE(QFile::copy(o.lauf.Ausgabedateiname, dxf));
+        ASSERT_TRUE(QFile::copy(o.lauf.Tempdateiname, tmp));
+        dateien << dxf << tmp;
+        Aufnahmedrucker drucker;
+        setzeDrucker(&drucker);
+        Zeichenrecorder zweitbild(Schaltschemalauf::Bildhöhe);
+        o.lauf.PictureDXF = &zweitbild;
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
+        setzeDrucker(nullptr);
+        EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
+
+        QFile strom(o.lauf.Tempdateiname);
+        ASSERT_TRUE(strom.open(QIODevice::ReadOnly));
+        const QList<Entity> ents = Entities(strom.readAll());
+        strom.close();
+        const qsizetype rahmenAb = ents.size() - Rahmenentities();
+        EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
+        PrüfeHydraulik(k.art, k.werte, zeilen, ents, rahmenAb, {&fenster.striche, &drucker.striche});
+    }
+    ASSERT_FALSE(dateien.isEmpty());
+    // The files, read by the independent reader, hold what the run wrote.
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py")} + dateien);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+}
+
 }  // namespace
+
+// The plants each draw the symbols of their options, and the same options never twice.
+TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
+{
+    QStringList abgelehnt;
+    const QList<Kombination>& alle = Kombinationen(&abgelehnt);
+    QSet<QString> symbole;
+    for (const Kombination& k : alle)
+        for (const QString& z : Symbolzeilen(k.art, k.werte))
+            symbole << z.section(u'\t', 1, 1);
+    QSet<QString> bibliothek;
+    for (const QString& d : QDir(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf")).entryList({QStringLiteral("*.dxf")}, QDir::Files))
+        bibliothek << d;
+    bibliothek -= QSet<QString>{QStringLiteral("DXF_GND1.dxf"), QStringLiteral("Rahmen2.dxf")};
+    EXPECT_EQ(Sortiert(bibliothek - symbole), QStringList());
+    // the pages' refusals are the separator rule's only
+    for (const QString& a : abgelehnt)
+        EXPECT_TRUE(a.endsWith(QStringLiteral("without the make-up automat"))) << a.toStdString();
+    EXPECT_FALSE(abgelehnt.isEmpty());
+    RecordProperty("Anlagen", int(alle.size()));
+    RecordProperty("abgelehnt", int(abgelehnt.size()));
+}
+
+// The combinations in shares, each share a case of its own.
+constexpr int Kombinationsteile = 24;
+class JedeKombination : public Anlagenschema, public ::testing::WithParamInterface<int> {};
+
+TEST_P(JedeKombination, Hydraulisch)
+{
+    PrüfeKombinationen(GetParam(), Kombinationsteile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anlagenschema, JedeKombination, ::testing::Range(0, Kombinationsteile));
 
 // Each plant a case of its own: each is drawn four ways and read back by another program.
 class JedeAnlage : public Anlagenschema, public ::testing::WithParamInterface<int> {};

@@ -237,22 +237,29 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         const bool oben = reihe == Reihe::Oben;
         Zeichne(z, Blocknummer(reihe), Ordner + u'/' + datei, strom);
         const Festkomma null;
-        // Upper row: a return stub from block 2 on into block 3, low enough not to be shifted.
-        EXPECT_EQ(z.Last_X_1, oben ? F(1370) : null) << name;
-        EXPECT_EQ(z.Last_Y_1, oben ? F(1800) : null) << name;
+        // Upper row: a generator's stretch of the expansion line from its tee in block 2 to the
+        // next block's, low enough not to be shifted; the main circuit draws none of its own.
+        const bool erzeuger = oben && !datei.startsWith(QStringLiteral("Entlueft"));
+        EXPECT_EQ(z.Last_X_1, erzeuger ? F(1690) : null) << name;
+        EXPECT_EQ(z.Last_Y_1, erzeuger ? F(1940) : null) << name;
         // Lower row: the expansion header from the device's line in block 101 to the same place
         // in block 102.
-        const bool sammler = reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
-                             reihe == Reihe::Nachspeiseautomat;
+        // The intermediate vessel carries the expansion line from its inlet above the header; the
+        // make-up automat beside it hangs from that line and carries none.
+        const bool vorschalt = datei.startsWith(QStringLiteral("VB_"));
+        const bool sammler = (reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
+                              reihe == Reihe::Nachspeiseautomat) &&
+                             datei != u"ENA_fuerVB.dxf";
         if (sammler) {
             EXPECT_GT(z.Last_X_2, F(900)) << name;
             EXPECT_LT(z.Last_X_2, F(1250)) << name;
         } else {
             EXPECT_EQ(z.Last_X_2, null) << name;
         }
-        EXPECT_EQ(z.Last_Y_2, sammler ? F(950) : null) << name;
+        EXPECT_EQ(z.Last_Y_2, sammler ? F(vorschalt ? 1030 : 950) : null) << name;
         // Make-up: the second run's point above the header, inside the block.
-        const bool nachspeisung = reihe == Reihe::Nachspeisung || reihe == Reihe::Nachspeiseautomat;
+        // (The make-up automat gives its water back through its own lines.)
+        const bool nachspeisung = reihe == Reihe::Nachspeisung;
         EXPECT_EQ(z.Last_Y_2FL, nachspeisung ? F(1150) : null) << name;
         if (nachspeisung) {
             EXPECT_GT(z.Last_X_2FL, F(550)) << name;
@@ -280,7 +287,7 @@ TEST(DXFBibliothek, VorlageHatKopfTabellenUndLeereEntities)
     ASSERT_GE(seite, 0);
     EXPECT_EQ(z.mid(seite + 1, 2), (QStringList{"  3", "ANSI_1252"}));
     EXPECT_GE(z.indexOf(QStringLiteral("$EXTMAX")), 0);
-    for (const char* name : {"CONTINUOUS", "PUNKT", "ZELT", "ZELTR", "ZELTFL", "Textstat", "STANDARD"})
+    for (const char* name : {"CONTINUOUS", "PUNKT", "ZELT", "ZELTR", "ZELTFL", "ZELTA", "Textstat", "STANDARD"})
         EXPECT_GE(z.indexOf(QString::fromLatin1(name)), 0) << name;
     const qsizetype layer = z.indexOf(QStringLiteral("LAYER"));
     EXPECT_GE(z.indexOf(QStringLiteral("0"), layer), 0);

@@ -176,7 +176,7 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}}),
          {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
-          "2|As.dxf||", "100|Pravon.dxf|", "101|VB_mitENA.dxf|", "102|ENA_fuerVB.dxf|"}},
+          "2|As.dxf|1 Stck Abscheider zentral|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|", "102|ENA_fuerVB.dxf|"}},
     };
     return fälle;
 }

@@ -282,6 +282,37 @@ TEST(Schaltschemalauf, NurRahmenZweitesEndeOhneEnde)
     }
 }
 
+// A vessel's line down to its connection circle comes only with the pipe that joins the circle to
+// another one: a lone automat's line would end in nothing.
+TEST(Schaltschemalauf, LeitungZumAnschlusskreisNurMitDessenVerbindung)
+{
+    struct Fall {
+        const char* name;
+        QStringList zeilen;
+        bool ende;
+        qsizetype leitungen;
+    };
+    const Fall fälle[] = {
+        {"Automat allein", {"100|Mk.dxf|"}, true, 0},
+        {"Automat mit Beistellgefäß", {"100|Mkbeil.dxf|", "101|Mk.dxf|"}, true, 2},
+        {"zwei Automaten mit drei Beistellgefäßen",
+         {"100|Mkbeil.dxf|", "101|Mk.dxf|", "102|Mkbeir.dxf|", "103|Mkbeil.dxf|", "104|Mk.dxf|"}, true, 5},
+        {"ohne [ENDE]: nichts verbunden", {"100|Mkbeil.dxf|", "101|Mk.dxf|"}, false, 0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Schemaordner o;
+        o.order(f.zeilen, f.ende);
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
+        const QByteArray strom = o.lese(QStringLiteral("DXFtemp0.tmp"));
+        EXPECT_EQ(strom.count("\nZELTA\r"), f.leitungen);
+        // with the join, after it (the closing step's last pipe)
+        if (f.leitungen > 0) {
+            EXPECT_GT(strom.indexOf("\nZELTA\r"), strom.lastIndexOf("\nZELT\r\n 62\r\n     5\r"));
+        }
+    }
+}
+
 TEST(Schaltschemalauf, JederLaufBeginntBeiNull)
 {
     Schemaordner o;

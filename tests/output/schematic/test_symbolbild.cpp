@@ -238,6 +238,10 @@ TEST(Symbolbild, AnlagenSindVerbundenUndLesbar)
             ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
             symbole = g.striche;
             wege = o.lauf.BerechneRohrwege();
+            // the lines down to the connection circles, which the closing step draws with their join
+            if (wege.verbindung)
+                for (const Schemazeichner::Anschlussleitung& l : o.lauf.Anschlussleitungen)
+                    symbole << QLineF(l.von, l.bis);
         }
         QList<Rohrsegment> rohre;
         for (const Rohrsegment& s : wege.haupt)

@@ -1,0 +1,118 @@
+#pragma once
+// A drawing read as a plant: its pipes joined at their ends and at tees into a graph, its symbols
+// found by their outlines, colours and labels as typed devices that pipes end at or pass through,
+// and the rules a heating engineer checks before signing it.
+#include <QHash>
+#include <QList>
+#include <QRectF>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+#include "Zeichnungsaufnahme.h"
+
+namespace schema {
+
+class Hydraulik {
+public:
+    enum class Art {
+        Unbekannt,
+        Erzeuger,
+        Anlage,  // drinking-water tank, pressure-boosting plant, solar plant
+        Sicherheitsventil,
+        Kappenventil,
+        Ventil,
+        Gefäß,
+        Automat,
+        Systemtrenner,
+        Schlammabscheider,
+        Zwischengefäß,
+        Druckbegrenzer,
+        Wassermangelsicherung,
+        Entspannungstopf,
+        Nachspeisung,
+        Frischwasser,  // an open end that takes drinking water in
+        OffenesEnde,
+        Pumpe,
+        Entlüfter,
+    };
+    struct Gerät {
+        Art art = Art::Unbekannt;
+        QRectF rahmen;
+        QList<qsizetype> teile;  // its outline entities
+        bool gehäuse = false;    // a case around devices that pipes meet on their own
+    };
+
+    Hydraulik(const QList<Entity>& ents, qsizetype rahmenAb);
+
+    const QList<Gerät>& Geräte() const { return m_geräte; }
+    int Anzahl(Art art) const;
+
+    // Between a generator and its safety valve, limiters, low-water protection and vessel (its
+    // own, or without one every vessel and automat of the pressure maintenance) only cap valves.
+    QStringList Absperrfehler() const;
+    // Each generator with a vessel of its own reaches it through a cap valve, on its own side of its
+    // shut-offs; with einzeln every generator has one.
+    QStringList Einzelabsicherungsfehler(bool einzeln) const;
+    // An expansion trap hangs on a safety valve's blow-off line.
+    QStringList Entspannungstopffehler() const;
+    // anordnung 0: no dirt separator; 1: one in the circulating return; 2: one per generator, or
+    // one labelled with the count. Every way from the network's return to a generator passes one.
+    QStringList Schlammabscheiderfehler(int anordnung) const;
+    // An intermediate vessel lies between the expansion line and every vessel.
+    QStringList Zwischengefäßfehler() const;
+    // Fresh water reaches system water only through a system separator, green up to it and in the
+    // system's colours after it; every make-up is fed from a fresh-water inlet.
+    QStringList Trinkwasserfehler() const;
+    // Every pipe end meets a pipe or a device, but the headers' outer ends (the plant's network).
+    QStringList Endenfehler() const;
+    // Nothing of the plant outside the frame's inner line or in the title block.
+    QStringList Schriftfeldfehler() const;
+
+    // The frame's inner line and the title block with the article strip (drawing units).
+    QRectF Innenrahmen() const { return m_innen; }
+    const QList<QRectF>& Schriftfeld() const { return m_schriftfeld; }
+
+private:
+    struct Kante {
+        int nach;
+        qsizetype rohr;
+    };
+    int Punktknoten(QPointF p);
+    bool IstGerät(int k) const { return k < m_geräte.size(); }
+    QPointF Ort(int k) const;
+    QString Wo(int k) const;
+    QString Name(int k) const;
+    // Nodes reached from start; a device is entered always and left only when durch says so (a
+    // start node is left always).
+    QSet<int> Erreichbar(const QList<int>& start, const std::function<bool(Art)>& durch) const;
+    // The nodes of a shortest way from von to nach, empty when there is none.
+    QList<int> Weg(int von, int nach, const std::function<bool(Art)>& durch) const;
+    QList<int> Knoten(Art art) const;
+    bool Oben(int g) const;
+    int ErzeugerVon(int g) const;
+    QList<int> Netzenden(int farbe = 0) const;
+
+    const QList<Entity>& m_ents;
+    qsizetype m_rahmenAb;
+    QList<qsizetype> m_rohre;
+    QList<Gerät> m_geräte;
+    QList<QPointF> m_punkte;  // node m_geräte.size() + i
+    QList<QList<Kante>> m_kanten;
+    QSet<int> m_netz;  // free ends that are the headers' outer ends
+    double m_obenAb = 1e9;
+    QRectF m_innen;
+    QList<QRectF> m_schriftfeld;
+};
+
+// Strokes a surface drew for the plant (before the frame) that leave the frame's inner line or
+// enter the title block (both given in drawing units); picture units are drawing units times
+// mass_stab, y measured down from höhe.
+QStringList Schriftfeldfehler(const QList<Strich>& striche, qsizetype anzahl, const QRectF& innen,
+                              const QList<QRectF>& schriftfeld, double höhe);
+
+// How many calls a surface gets for the entities before index bis.
+qsizetype Aufrufe(const QList<Entity>& ents, qsizetype bis);
+
+}  // namespace schema
