@@ -35,7 +35,7 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Einlesen : public Projekte {
+class Einlesen : public Projekte, public ::testing::WithParamInterface<Plattenfehler::Art> {
 protected:
     // Writes the file and restores it through the open dialog.
     void einlesen(const QByteArray& inhalt)
@@ -1185,7 +1185,7 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
 // page cache small enough that rows reach the file before the commit): every project is
 // afterwards exactly as it was or exactly as the file holds it, a project not stored is always
 // reported, and "unverändert" is never said of a database that changed.
-TEST_F(Einlesen, PlattenfehlerLassenJedesProjektAltOderNeu)
+TEST_P(Einlesen, PlattenfehlerLassenJedesProjektAltOderNeu)
 {
     const QString bemerkung = QString(190, u'b');
     // Each stored project comes back as another type (dwelling groups dropped, added, neither),
@@ -1251,37 +1251,38 @@ TEST_F(Einlesen, PlattenfehlerLassenJedesProjektAltOderNeu)
         ASSERT_NE(neu[nr], alt[nr]) << nr.toStdString();
     ASSERT_GT(punkte, 20);
 
-    for (const auto art : {Plattenfehler::Art::Eingabefehler, Plattenfehler::Art::Voll}) {
-        for (int i = 0; i < punkte; ++i) {
-            SCOPED_TRACE(QStringLiteral("%1 at write point %2 of %3")
-                             .arg(art == Plattenfehler::Art::Voll ? QStringLiteral("ENOSPC") : QStringLiteral("EIO"))
-                             .arg(i).arg(punkte).toStdString());
-            kopie();
-            platte.Scharf(art, i);
-            lauf();
-            EXPECT_TRUE(platte.Ausgelöst());
-            platte.NurZählen();
-            bool alleNeu = true, geändert = false;
-            const QMap<QString, QStringList> danach = projektinhalte(alle);
-            for (const QString& nr : alle) {
-                const QStringList& p = danach[nr];
-                EXPECT_TRUE(p == alt[nr] || p == neu[nr]) << nr.toStdString() << "\n" << p.join(u'\n').left(400).toStdString();
-                alleNeu = alleNeu && p == neu[nr];
-                geändert = geändert || p != alt[nr];
-            }
-            if (!alleNeu) {
-                EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-            }
-            for (const MeldungsBox& b : meldungen.boxen) {
-                if (b.text.contains(QStringLiteral("unverändert"))) {
-                    EXPECT_FALSE(geändert) << b.text.toStdString();
-                    EXPECT_TRUE(inhalt(db) == vorher);
-                }
+    for (int i = 0; i < punkte; ++i) {
+        SCOPED_TRACE(QStringLiteral("write point %1 of %2").arg(i).arg(punkte).toStdString());
+        kopie();
+        platte.Scharf(GetParam(), i);
+        lauf();
+        EXPECT_TRUE(platte.Ausgelöst());
+        platte.NurZählen();
+        bool alleNeu = true, geändert = false;
+        const QMap<QString, QStringList> danach = projektinhalte(alle);
+        for (const QString& nr : alle) {
+            const QStringList& p = danach[nr];
+            EXPECT_TRUE(p == alt[nr] || p == neu[nr]) << nr.toStdString() << "\n" << p.join(u'\n').left(400).toStdString();
+            alleNeu = alleNeu && p == neu[nr];
+            geändert = geändert || p != alt[nr];
+        }
+        if (!alleNeu) {
+            EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        }
+        for (const MeldungsBox& b : meldungen.boxen) {
+            if (b.text.contains(QStringLiteral("unverändert"))) {
+                EXPECT_FALSE(geändert) << b.text.toStdString();
+                EXPECT_TRUE(inhalt(db) == vorher);
             }
         }
     }
     DbVerbindung::SetzeFehlerprobe(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Einlesen, ::testing::Values(Plattenfehler::Art::Eingabefehler, Plattenfehler::Art::Voll),
+                         [](const ::testing::TestParamInfo<Plattenfehler::Art>& info) {
+                             return std::string(info.param == Plattenfehler::Art::Voll ? "ENOSPC" : "EIO");
+                         });
 
 // A value the table access refuses (a date far out of range) costs no box of its own: every
 // project with one is named in the one closing message, and is kept.
