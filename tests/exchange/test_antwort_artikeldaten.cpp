@@ -12,31 +12,37 @@ namespace {
 
 constexpr qint64 KiB = qint64(1) << 10;
 
-class AntwortArtikeldaten : public Austauschdateitest {};
+class AntwortArtikeldaten : public Austauschdateitest, public ::testing::WithParamInterface<int> {};
+
+struct Fall {
+    const char* name;
+    qint64 anführungszeichen;
+    bool gelesen;
+};
+const Fall Fälle[] = {
+    {"10MiBUnd410KiBWerdenAbgewiesen", 10 * 1024 * KiB + 410 * KiB, false},
+    {"10MiBUnd100KiBWerdenGelesen", 10 * 1024 * KiB + 100 * KiB, true},
+};
 
 }  // namespace
 
 // Double quotes in a single-quoted attribute grow sixfold in the answer. 10.4 MiB of them leave
 // room for the answer's own elements (1 MiB), not for the baskets' article texts as well (some
 // 1.6 MiB in a UTF-8 file); 10.1 MiB leave room for both.
-TEST_F(AntwortArtikeldaten, RaumFürDieArtikeltexteWirdVorDemLesenGezählt)
+TEST_P(AntwortArtikeldaten, RaumFürDieArtikeltexteWirdVorDemLesenGezählt)
 {
-    const QByteArray gültig = Vorlage("gueltig.xml");
-    struct Fall {
-        qint64 anführungszeichen;
-        bool gelesen;
-    };
-    for (const Fall f : {Fall{10 * 1024 * KiB + 410 * KiB, false}, Fall{10 * 1024 * KiB + 100 * KiB, true}}) {
-        SCOPED_TRACE(f.anführungszeichen);
-        QByteArray inhalt = gültig;
-        ASSERT_TRUE(inhalt.contains("<Klartext>"));
-        inhalt.replace("<Klartext>", "<Klartext a='" + QByteArray(f.anführungszeichen, '"') + "'>");
-        Schreiben(inhalt);
-        meldungen.leeren();
-        TYVO_XML_Schnittstelle lesen;
-        QString id;
-        QString fehler;
-        EXPECT_EQ(lesen.LesenAlleXMLDatenVonTyvo(1, id, fehler), f.gelesen) << fehler.left(300).toStdString();
-        EXPECT_TRUE(Datei() == inhalt);
-    }
+    const Fall& f = Fälle[GetParam()];
+    QByteArray inhalt = Vorlage("gueltig.xml");
+    ASSERT_TRUE(inhalt.contains("<Klartext>"));
+    inhalt.replace("<Klartext>", "<Klartext a='" + QByteArray(f.anführungszeichen, '"') + "'>");
+    Schreiben(inhalt);
+    meldungen.leeren();
+    TYVO_XML_Schnittstelle lesen;
+    QString id;
+    QString fehler;
+    EXPECT_EQ(lesen.LesenAlleXMLDatenVonTyvo(1, id, fehler), f.gelesen) << fehler.left(300).toStdString();
+    EXPECT_TRUE(Datei() == inhalt);
 }
+
+INSTANTIATE_TEST_SUITE_P(, AntwortArtikeldaten, ::testing::Range(0, int(std::size(Fälle))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Fälle[info.param].name); });

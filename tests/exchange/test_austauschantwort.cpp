@@ -37,7 +37,19 @@ QByteArray ProjektIdAusGrößerZeichen(qint64 n)
                    "<ProjektID>" + QByteArray(n, '>') + "</ProjektID>");
 }
 
-class Austauschantwort : public Austauschdateitest {};
+class Austauschantwort : public Austauschdateitest, public ::testing::WithParamInterface<int> {};
+
+// A text of ">" set into a small file, each written as "&gt;": the answer's size and what the
+// save does with it.
+struct Speicherfall {
+    const char* name;
+    qint64 zeichen;
+    int code;
+};
+const Speicherfall Speicherfälle[] = {
+    {"17MiBWerdenAbgewiesen", 17 * MiB, 4},
+    {"15MiBWerdenGeschrieben", 15 * MiB, 0},
+};
 
 }  // namespace
 
@@ -133,32 +145,29 @@ TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
 }
 
 // A save that would write more than a load reads writes nothing: the file stays as it was.
-TEST_F(Austauschantwort, SpeichernSchreibtNieMehrAlsGelesenWird)
+TEST_P(Austauschantwort, SpeichernSchreibtNieMehrAlsGelesenWird)
 {
     const QByteArray vorher = "<R><t>klein</t></R>\n";
     Schreiben(vorher);
-    struct Fall {
-        qint64 zeichen;  // ">" written as "&gt;"
-        int code;
-    };
-    for (const Fall f : {Fall{17 * MiB, 4}, Fall{15 * MiB, 0}}) {
-        SCOPED_TRACE(f.zeichen);
-        XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0);
-        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
-        ASSERT_EQ(x.SetElementText(QString(f.zeichen, QLatin1Char('>')), QStringLiteral("t")), 0);
-        EXPECT_EQ(x.SaveXMLDocument(), f.code);
-        if (f.code != 0) {
-            EXPECT_EQ(x.Error_Description(), Antwortgrenze());
-            EXPECT_EQ(Datei(), vorher);
-            EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("austausch.xml")});
-            continue;
-        }
-        EXPECT_EQ(Datei().size(), 4 * f.zeichen + qint64(vorher.size()) - 5);
-        XML_Tools y;
-        EXPECT_EQ(y.LoadXMLDocument(zustand().TyvoDatei), 0);
+    const Speicherfall& f = Speicherfälle[GetParam()];
+    XML_Tools x;
+    ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0);
+    ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+    ASSERT_EQ(x.SetElementText(QString(f.zeichen, QLatin1Char('>')), QStringLiteral("t")), 0);
+    EXPECT_EQ(x.SaveXMLDocument(), f.code);
+    if (f.code != 0) {
+        EXPECT_EQ(x.Error_Description(), Antwortgrenze());
+        EXPECT_EQ(Datei(), vorher);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("austausch.xml")});
+        return;
     }
+    EXPECT_EQ(Datei().size(), 4 * f.zeichen + qint64(vorher.size()) - 5);
+    XML_Tools y;
+    EXPECT_EQ(y.LoadXMLDocument(zustand().TyvoDatei), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Austauschantwort, ::testing::Range(0, int(std::size(Speicherfälle))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Speicherfälle[info.param].name); });
 
 // The counted size is the saved file's, in every encoding the file may have, and a text the
 // program sets changes it by its own counted size.

@@ -12,7 +12,7 @@
 
 namespace {
 
-class AustauschdateiGrenzen : public ::testing::Test {
+class AustauschdateiGrenzen : public ::testing::Test, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override { zustandZuruecksetzen(); }
     QString Datei(const QByteArray& inhalt)
@@ -49,54 +49,60 @@ QString Vorlagenanfang(int id)
     return t.left(t.indexOf(QLatin1Char('%')));
 }
 
+// The root's own tags are two markups. A million nodes and attributes take many times the bytes
+// of a file that holds nothing else: such a file is refused for its size alone. Each row a case of
+// its own; its file is made when it runs.
+struct Zählfall {
+    const char* name;
+    QByteArray (*inhalt)();
+    int text;  // 0: read
+};
+const QByteArray VierAttribute = " a='' b='' c='' d=''";
+const Zählfall Zählfälle[] = {
+    {"ElementeAnDerGrenze", [] { return Elemente(XML_Tools::MaxMarken - 2, {}, Polster); }, 0},
+    {"EinElementZuViel", [] { return Elemente(XML_Tools::MaxMarken - 1, {}, Polster); }, 3175},
+    {"AttributeAnDerGrenze", [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute, Polster); }, 0},
+    {"EinAttributZuViel",
+     [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute, Polster).replace("<R>", "<R x=''>"); }, 3175},
+    {"DieselbenElementeOhneText", [] { return Elemente(XML_Tools::MaxMarken - 2); }, 3282},
+    {"DieselbenAttributeOhneText", [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute); }, 3282},
+    // The declarations of the document type are one node, however many there are.
+    {"300000LeereEntitaeten",
+     [] {
+         QByteArray dtd = "<!DOCTYPE R [";
+         for (int i = 0; i < 300000; ++i)
+             dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
+         return dtd + "]>" + Elemente(1);
+     },
+     0},
+    // 500000 empty elements, the root and a text are 500003 nodes of 64 bytes: 32000192 bytes,
+    // which a file of half that size may hold, not one byte less.
+    {"500000ElementeIn16000096Bytes", [] { return Elemente(500000, {}, 14000089); }, 0},
+    {"500000ElementeIn16000095Bytes", [] { return Elemente(500000, {}, 14000088); }, 3282},
+};
+
 }  // namespace
 
-TEST_F(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
+TEST_P(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
 {
-    const QString zuViele = FormatText(LadeText(3175), {XML_Tools::MaxMarken, XML_Tools::MaxZuweisungen});
-    struct Fall {
-        const char* name;
-        QByteArray inhalt;
-        int text;  // 0: read
-    };
-    // The root's own tags are two markups. A million nodes and attributes take many times the
-    // bytes of a file that holds nothing else: such a file is refused for its size alone.
-    const QByteArray vierAttribute = " a='' b='' c='' d=''";
-    // The declarations of the document type are one node, however many there are.
-    QByteArray dtd = "<!DOCTYPE R [";
-    for (int i = 0; i < 300000; ++i)
-        dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
-    dtd += "]>";
-    const Fall fälle[] = {
-        {"Elemente an der Grenze", Elemente(XML_Tools::MaxMarken - 2, {}, Polster), 0},
-        {"ein Element zu viel", Elemente(XML_Tools::MaxMarken - 1, {}, Polster), 3175},
-        {"Attribute an der Grenze", Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute, Polster), 0},
-        {"ein Attribut zu viel",
-         Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute, Polster).replace("<R>", "<R x=''>"), 3175},
-        {"dieselben Elemente ohne Text", Elemente(XML_Tools::MaxMarken - 2), 3282},
-        {"dieselben Attribute ohne Text", Elemente(XML_Tools::MaxZuweisungen / 4, vierAttribute), 3282},
-        {"300000 leere Entitäten", dtd + Elemente(1), 0},
-        // 500000 empty elements, the root and a text are 500003 nodes of 64 bytes: 32000192
-        // bytes, which a file of half that size may hold, not one byte less.
-        {"500000 Elemente in 16000096 Bytes", Elemente(500000, {}, 14000089), 0},
-        {"500000 Elemente in 16000095 Bytes", Elemente(500000, {}, 14000088), 3282},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        XML_Tools x;
-        if (f.text == 0) {
-            EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt)), 0) << x.Error_Description().toStdString();
-            continue;
-        }
-        EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt)), 2);
-        if (f.text == 3175)
-            EXPECT_EQ(x.Error_Description(), zuViele + QStringLiteral("\r\n"));
-        else
-            EXPECT_TRUE(x.Error_Description().startsWith(Vorlagenanfang(f.text))) << x.Error_Description().toStdString();
-        EXPECT_EQ(x.ErrorLine(), 1);
-        EXPECT_FALSE(x.GetSingleNodeByXpath(QStringLiteral("/R"), false));
+    const Zählfall& f = Zählfälle[GetParam()];
+    XML_Tools x;
+    if (f.text == 0) {
+        EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt())), 0) << x.Error_Description().toStdString();
+        return;
     }
+    EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt())), 2);
+    if (f.text == 3175)
+        EXPECT_EQ(x.Error_Description(),
+                  FormatText(LadeText(3175), {XML_Tools::MaxMarken, XML_Tools::MaxZuweisungen}) + QStringLiteral("\r\n"));
+    else
+        EXPECT_TRUE(x.Error_Description().startsWith(Vorlagenanfang(f.text))) << x.Error_Description().toStdString();
+    EXPECT_EQ(x.ErrorLine(), 1);
+    EXPECT_FALSE(x.GetSingleNodeByXpath(QStringLiteral("/R"), false));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AustauschdateiGrenzen, ::testing::Range(0, int(std::size(Zählfälle))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Zählfälle[info.param].name); });
 
 TEST_F(AustauschdateiGrenzen, GrößeUndLesefehlerInDeutsch)
 {

@@ -1018,13 +1018,31 @@ QByteArray Utf16(const QByteArray& text)
     return b;
 }
 
-}  // namespace
+struct Verlustfall {
+    const char* name;
+    QByteArray datei;
+    QStringList nummern;   // afterwards, sorted
+    QStringList meldung;   // parts of the one message; empty: no message
+    QStringList gefragt = {};  // conflict questions, answered with Überschreiben
+    bool p0Bleibt = false;     // P0 stays as it was also when asked about
+    QStringList gespeichert = {};  // parts of the stored rows of the first project besides P0
+};
 
-// Damaged and foreign files: what is read whole is stored, every project that is not is named,
-// a file without a project says so, a file of another kind is refused; each file is read once,
-// and no line is held longer than a few kB, however long it is in the file.
-// The database holds P0, a storage heater project with its parameter row and two dwelling rows.
-TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
+class BeschädigteUndFremdeDateien : public Einlesen, public ::testing::WithParamInterface<int> {
+public:
+    // The files of the cases, made once per program.
+    static const std::vector<Verlustfall>& Fälle()
+    {
+        static const std::vector<Verlustfall> fälle = MacheFälle();
+        return fälle;
+    }
+    static std::string Name(const ::testing::TestParamInfo<int>& info);
+
+private:
+    static std::vector<Verlustfall> MacheFälle();
+};
+
+std::vector<Verlustfall> BeschädigteUndFremdeDateien::MacheFälle()
 {
     const QByteArray a = zeilen(projektZeilen("A1", "Dr", "neu", {{"Nutzvolumen", "5"}}));
     const QByteArray c = zeilen(projektZeilen("C1", "Dr", "neu", {{"Nutzvolumen", "7"}}));
@@ -1048,16 +1066,7 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
         vieleZeilen += "r\r\n";
     const QByteArray langeBemerkung = zeilen(E1Neu.mid(0, 5)) + "Bemerkungen\t" + vieleZeilen + "\t\r\n" + zeilen(E1Neu.mid(5));
     const QStringList mitP0{QStringLiteral("P0")};
-    struct Fall {
-        const char* name;
-        QByteArray datei;
-        QStringList nummern;   // afterwards, sorted
-        QStringList meldung;   // parts of the one message; empty: no message
-        QStringList gefragt = {};  // conflict questions, answered with Überschreiben
-        bool p0Bleibt = false;     // P0 stays as it was also when asked about
-        QStringList gespeichert = {};  // parts of the stored rows of the first project besides P0
-    };
-    const Fall fälle[] = {
+    return std::vector<Verlustfall>{
         {"cut inside the next begin line", a + "$BEGIN$\t$PRO", QStringList{"A1", "P0"},
          {"Projekt ohne lesbare Projektnummer: Die Projektdaten brechen ab. Das Projekt wurde nicht eingelesen.",
           "Eingelesen wurden 1 Projekte."}},
@@ -1133,59 +1142,90 @@ TEST_F(Einlesen, BeschädigteUndFremdeDateienNennenJedenVerlust)
         {"file ends after a begin line", a + "$BEGIN$\t$PROJEKT$\t\r\n", {"A1", "P0"},
          {"Projekt ohne lesbare Projektnummer: Die Projektdaten brechen ab.", "Eingelesen wurden 1 Projekte."}},
     };
-    int n = 0;
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        neueDatenbank(QStringLiteral("Fremd%1.db").arg(++n));
-        speicherprojekt(QStringLiteral("P0"));
-        const QStringList vorher = inhalt(db);
-        const QStringList p0vorher = projektinhalt(QStringLiteral("P0"));
-        meldungen.leeren();
-        KonfliktSkript skript;
-        skript.antworten = {KonfliktAntwort::Überschreiben};
-        Sicherungsdatei::Arbeit() = {};
-        einlesen(f.datei);
-        EXPECT_LE(Sicherungsdatei::Arbeit().bytes, f.datei.size());
-        EXPECT_LE(Sicherungsdatei::Arbeit().längsteZeile, 8192);
+}
 
-        EXPECT_EQ(nummern(), f.nummern);
-        EXPECT_EQ(skript.gefragt, f.gefragt);
-        const QList<MeldungsBox> m = mängel();
-        if (f.meldung.isEmpty()) {
-            EXPECT_TRUE(m.isEmpty()) << texte(meldungen);
-        } else if (m.size() != 1) {
-            ADD_FAILURE() << "expected one message: " << texte(meldungen);
-        } else {
-            EXPECT_LT(m[0].text.size(), 500);
-            for (const QString& teil : f.meldung)
-                EXPECT_TRUE(m[0].text.contains(teil)) << m[0].text.left(500).toStdString();
-        }
-        if (!f.gespeichert.isEmpty()) {
-            const QString alles = projektinhalt(f.nummern.value(0)).join(u'\n');
-            for (const QString& teil : f.gespeichert)
-                EXPECT_TRUE(alles.contains(teil)) << alles.left(500).toStdString();
-        }
-        if (f.nummern == mitP0 && (f.gefragt.isEmpty() || f.p0Bleibt)) {
-            EXPECT_EQ(inhalt(db), vorher);
-        }
-        if (f.gefragt.isEmpty() || f.p0Bleibt) {
-            EXPECT_EQ(projektinhalt(QStringLiteral("P0")), p0vorher);
-        } else if (f.gefragt.contains(QStringLiteral("P0"))) {
-            // Overwritten as the number shows, with a project of another type: no row of the
-            // old type is left.
-            const QStringList p0 = projektinhalt(QStringLiteral("P0"));
-            EXPECT_EQ(p0.size(), 2) << p0.join(u'\n').toStdString();
-            EXPECT_TRUE(p0.value(0).startsWith(QStringLiteral("ProjekteTabelle:'P0'|'Dr'|NULL|'neu'"))) << p0.value(0).toStdString();
-            EXPECT_TRUE(p0.value(1).startsWith(QStringLiteral("Druckerhöhungparameter:'P0'"))) << p0.value(1).toStdString();
-        }
+// The case's name from the row's: its words joined, each begun in capitals, only letters and
+// digits ("line's" stays one word).
+std::string BeschädigteUndFremdeDateien::Name(const ::testing::TestParamInfo<int>& info)
+{
+    std::string name;
+    bool anfang = true;
+    for (const char c : std::string(Fälle().at(info.param).name)) {
+        if (c == '\'')
+            continue;
+        const bool zeichen = std::isalnum(static_cast<unsigned char>(c));
+        if (zeichen)
+            name += anfang ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        anfang = !zeichen;
+    }
+    return name;
+}
+
+}  // namespace
+
+// Damaged and foreign files: what is read whole is stored, every project that is not is named,
+// a file without a project says so, a file of another kind is refused; each file is read once,
+// and no line is held longer than a few kB, however long it is in the file. Each file a case of
+// its own. The database holds P0, a storage heater project with its parameter row and two
+// dwelling rows.
+TEST_P(BeschädigteUndFremdeDateien, NennenJedenVerlust)
+{
+    const Verlustfall& f = Fälle().at(GetParam());
+    neueDatenbank(QStringLiteral("Fremd.db"));
+    speicherprojekt(QStringLiteral("P0"));
+    const QStringList vorher = inhalt(db);
+    const QStringList p0vorher = projektinhalt(QStringLiteral("P0"));
+    meldungen.leeren();
+    KonfliktSkript skript;
+    skript.antworten = {KonfliktAntwort::Überschreiben};
+    Sicherungsdatei::Arbeit() = {};
+    einlesen(f.datei);
+    EXPECT_LE(Sicherungsdatei::Arbeit().bytes, f.datei.size());
+    EXPECT_LE(Sicherungsdatei::Arbeit().längsteZeile, 8192);
+
+    EXPECT_EQ(nummern(), f.nummern);
+    EXPECT_EQ(skript.gefragt, f.gefragt);
+    const QList<MeldungsBox> m = mängel();
+    if (f.meldung.isEmpty()) {
+        EXPECT_TRUE(m.isEmpty()) << texte(meldungen);
+    } else if (m.size() != 1) {
+        ADD_FAILURE() << "expected one message: " << texte(meldungen);
+    } else {
+        EXPECT_LT(m[0].text.size(), 500);
+        for (const QString& teil : f.meldung)
+            EXPECT_TRUE(m[0].text.contains(teil)) << m[0].text.left(500).toStdString();
+    }
+    if (!f.gespeichert.isEmpty()) {
+        const QString alles = projektinhalt(f.nummern.value(0)).join(u'\n');
+        for (const QString& teil : f.gespeichert)
+            EXPECT_TRUE(alles.contains(teil)) << alles.left(500).toStdString();
+    }
+    if (f.nummern == QStringList{QStringLiteral("P0")} && (f.gefragt.isEmpty() || f.p0Bleibt)) {
+        EXPECT_EQ(inhalt(db), vorher);
+    }
+    if (f.gefragt.isEmpty() || f.p0Bleibt) {
+        EXPECT_EQ(projektinhalt(QStringLiteral("P0")), p0vorher);
+    } else if (f.gefragt.contains(QStringLiteral("P0"))) {
+        // Overwritten as the number shows, with a project of another type: no row of the
+        // old type is left.
+        const QStringList p0 = projektinhalt(QStringLiteral("P0"));
+        EXPECT_EQ(p0.size(), 2) << p0.join(u'\n').toStdString();
+        EXPECT_TRUE(p0.value(0).startsWith(QStringLiteral("ProjekteTabelle:'P0'|'Dr'|NULL|'neu'"))) << p0.value(0).toStdString();
+        EXPECT_TRUE(p0.value(1).startsWith(QStringLiteral("Druckerhöhungparameter:'P0'"))) << p0.value(1).toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, BeschädigteUndFremdeDateien, ::testing::Range(0, int(BeschädigteUndFremdeDateien::Fälle().size())),
+                         BeschädigteUndFremdeDateien::Name);
 
 // A disk that fails once, at any write of a restore over stored projects (EIO or ENOSPC, with a
 // page cache small enough that rows reach the file before the commit): every project is
 // afterwards exactly as it was or exactly as the file holds it, a project not stored is always
-// reported, and "unverändert" is never said of a database that changed.
-TEST_F(Einlesen, PlattenfehlerLassenJedesProjektAltOderNeu)
+// reported, and "unverändert" is never said of a database that changed. The parameter: the
+// error the disk gives.
+class PlattenfehlerBeimEinlesen : public Einlesen, public ::testing::WithParamInterface<Plattenfehler::Art> {};
+
+TEST_P(PlattenfehlerBeimEinlesen, LassenJedesProjektAltOderNeu)
 {
     const QString bemerkung = QString(190, u'b');
     // Each stored project comes back as another type (dwelling groups dropped, added, neither),
@@ -1251,37 +1291,38 @@ TEST_F(Einlesen, PlattenfehlerLassenJedesProjektAltOderNeu)
         ASSERT_NE(neu[nr], alt[nr]) << nr.toStdString();
     ASSERT_GT(punkte, 20);
 
-    for (const auto art : {Plattenfehler::Art::Eingabefehler, Plattenfehler::Art::Voll}) {
-        for (int i = 0; i < punkte; ++i) {
-            SCOPED_TRACE(QStringLiteral("%1 at write point %2 of %3")
-                             .arg(art == Plattenfehler::Art::Voll ? QStringLiteral("ENOSPC") : QStringLiteral("EIO"))
-                             .arg(i).arg(punkte).toStdString());
-            kopie();
-            platte.Scharf(art, i);
-            lauf();
-            EXPECT_TRUE(platte.Ausgelöst());
-            platte.NurZählen();
-            bool alleNeu = true, geändert = false;
-            const QMap<QString, QStringList> danach = projektinhalte(alle);
-            for (const QString& nr : alle) {
-                const QStringList& p = danach[nr];
-                EXPECT_TRUE(p == alt[nr] || p == neu[nr]) << nr.toStdString() << "\n" << p.join(u'\n').left(400).toStdString();
-                alleNeu = alleNeu && p == neu[nr];
-                geändert = geändert || p != alt[nr];
-            }
-            if (!alleNeu) {
-                EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-            }
-            for (const MeldungsBox& b : meldungen.boxen) {
-                if (b.text.contains(QStringLiteral("unverändert"))) {
-                    EXPECT_FALSE(geändert) << b.text.toStdString();
-                    EXPECT_TRUE(inhalt(db) == vorher);
-                }
+    for (int i = 0; i < punkte; ++i) {
+        SCOPED_TRACE(QStringLiteral("write point %1 of %2").arg(i).arg(punkte).toStdString());
+        kopie();
+        platte.Scharf(GetParam(), i);
+        lauf();
+        EXPECT_TRUE(platte.Ausgelöst());
+        platte.NurZählen();
+        bool alleNeu = true, geändert = false;
+        const QMap<QString, QStringList> danach = projektinhalte(alle);
+        for (const QString& nr : alle) {
+            const QStringList& p = danach[nr];
+            EXPECT_TRUE(p == alt[nr] || p == neu[nr]) << nr.toStdString() << "\n" << p.join(u'\n').left(400).toStdString();
+            alleNeu = alleNeu && p == neu[nr];
+            geändert = geändert || p != alt[nr];
+        }
+        if (!alleNeu) {
+            EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        }
+        for (const MeldungsBox& b : meldungen.boxen) {
+            if (b.text.contains(QStringLiteral("unverändert"))) {
+                EXPECT_FALSE(geändert) << b.text.toStdString();
+                EXPECT_TRUE(inhalt(db) == vorher);
             }
         }
     }
     DbVerbindung::SetzeFehlerprobe(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PlattenfehlerBeimEinlesen, ::testing::Values(Plattenfehler::Art::Eingabefehler, Plattenfehler::Art::Voll),
+                         [](const ::testing::TestParamInfo<Plattenfehler::Art>& info) {
+                             return std::string(info.param == Plattenfehler::Art::Voll ? "ENOSPC" : "EIO");
+                         });
 
 // A value the table access refuses (a date far out of range) costs no box of its own: every
 // project with one is named in the one closing message, and is kept.

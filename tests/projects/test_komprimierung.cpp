@@ -690,119 +690,133 @@ TEST_F(Komprimierung, LaufzeitordnerBleibtLeer)
     EXPECT_EQ(da, erwartet);
 }
 
+namespace {
+
+// The files beside the database that a compaction makes.
+struct Restpfade {
+    QString db, kopie, journal, marke;
+};
+
+// The working copy of the program's own, cut short, with a journal.
+bool EigenerRest(const Restpfade& p)
+{
+    QString grund;
+    QFile f(p.kopie);
+    QFile j(p.journal);
+    return Projektdateien::LegeKomprimierteKopieAn(p.kopie, &grund) && f.open(QIODevice::Append) && f.write("halbe Kopie") > 0
+           && j.open(QIODevice::WriteOnly) && j.write("Journal der Kopie") > 0;
+}
+
+struct Restfall {
+    const char* name;
+    bool (*anlegen)(const Restpfade&);
+    bool (*imAnderenProzess)(const Restpfade&);  // taken and held there during the first start
+    bool fremd;
+    bool hältDieDatenbank = false;
+};
+const Restfall Restfälle[] = {
+    {"VorDemErsetzenGetoetet",
+     [](const Restpfade& p) {
+         int rohr[2];
+         if (::pipe(rohr) != 0)
+             return false;
+         const pid_t kind = ::fork();
+         if (kind == 0) {
+             Gestört k;
+             k.vorDemErsetzen = [&] {
+                 const char c = 'k';
+                 if (::write(rohr[1], &c, 1) != 1)
+                     ::_exit(1);
+                 for (;;)
+                     ::pause();
+             };
+             k.DatenbankKomprimieren();
+             ::_exit(1);
+         }
+         ::close(rohr[1]);
+         char c = 0;
+         const bool kopiert = ::read(rohr[0], &c, 1) == 1;
+         ::kill(kind, SIGKILL);
+         ::waitpid(kind, nullptr, 0);
+         ::close(rohr[0]);
+         return kopiert && QFileInfo::exists(p.kopie) && QFileInfo::exists(p.marke);
+     },
+     nullptr, false},
+    {"EigenerRestMitJournal", EigenerRest, nullptr, false},
+    {"EigenerRestVonEinemAnderenProgrammGeoeffnet", EigenerRest,
+     [](const Restpfade& p) { return ::open(QFile::encodeName(p.kopie).constData(), O_RDONLY) >= 0; }, false},
+    {"EigenerRestWaehrendEineKomprimierungDieDatenbankHaelt", EigenerRest,
+     [](const Restpfade& p) {
+         std::unique_ptr<Instanzsperre> s;
+         return Instanzsperre::Nehmen(p.db, Instanzsperre::Art::Komprimieren, 0, s) == Instanzsperre::Ergebnis::Gehalten
+                && s.release();
+     },
+     false, true},
+    {"DateiDesBenutzers",
+     [](const Restpfade& p) {
+         QFile f(p.kopie);
+         QFile j(p.journal);
+         return f.open(QIODevice::WriteOnly) && f.write("eigene Datei") > 0 && j.open(QIODevice::WriteOnly)
+                && j.write("eigenes Journal") > 0;
+     },
+     nullptr, true},
+    {"KopieEinesEigenenRests",
+     [](const Restpfade& p) {
+         const QString zwischen = p.kopie + QStringLiteral(".zwischen");
+         return EigenerRest(p) && QFile::copy(p.kopie, zwischen) && QFile::remove(p.kopie) && QFile::rename(zwischen, p.kopie);
+     },
+     nullptr, true},
+};
+
+class ResteEinerAbgebrochenenKomprimierung : public Komprimierung, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
 // What a killed compaction left beside the database goes at the next start when it carries the
 // program's mark, no process has it open and no compaction holds the database; once neither does,
 // the start after removes it. A file of the user's of that name, also a copy of such a leftover
 // with its mark, stays as it is.
-TEST_F(Komprimierung, ResteEinerAbgebrochenenKomprimierungGehenBeimNaechstenStart)
+TEST_P(ResteEinerAbgebrochenenKomprimierung, GehenBeimNaechstenStart)
 {
     const QString journal = kopie + QStringLiteral("-journal");
     const QString marke = kopie + QStringLiteral(".marke");
-    // The working copy of the program's own, cut short, with a journal.
-    const auto eigenerRest = [&] {
-        QString grund;
-        QFile f(kopie);
-        QFile j(journal);
-        return Projektdateien::LegeKomprimierteKopieAn(kopie, &grund) && f.open(QIODevice::Append)
-               && f.write("halbe Kopie") > 0 && j.open(QIODevice::WriteOnly) && j.write("Journal der Kopie") > 0;
-    };
-    struct Fall {
-        const char* name;
-        std::function<bool()> anlegen;
-        std::function<bool()> imAnderenProzess;  // taken and held there during the first start
-        bool fremd;
-        bool hältDieDatenbank = false;
-    };
-    const Fall fälle[] = {
-        {"Komprimierung vor dem Ersetzen getötet",
-         [&] {
-             int rohr[2];
-             if (::pipe(rohr) != 0)
-                 return false;
-             const pid_t kind = ::fork();
-             if (kind == 0) {
-                 Gestört k;
-                 k.vorDemErsetzen = [&] {
-                     const char c = 'k';
-                     if (::write(rohr[1], &c, 1) != 1)
-                         ::_exit(1);
-                     for (;;)
-                         ::pause();
-                 };
-                 k.DatenbankKomprimieren();
-                 ::_exit(1);
-             }
-             ::close(rohr[1]);
-             char c = 0;
-             const bool kopiert = ::read(rohr[0], &c, 1) == 1;
-             ::kill(kind, SIGKILL);
-             ::waitpid(kind, nullptr, 0);
-             ::close(rohr[0]);
-             return kopiert && QFileInfo::exists(kopie) && QFileInfo::exists(marke);
-         },
-         nullptr, false},
-        {"eigener Rest mit Journal", eigenerRest, nullptr, false},
-        {"eigener Rest, von einem anderen Programm geöffnet", eigenerRest,
-         [&] { return ::open(QFile::encodeName(kopie).constData(), O_RDONLY) >= 0; }, false},
-        {"eigener Rest, während eine Komprimierung die Datenbank hält", eigenerRest,
-         [&] {
-             std::unique_ptr<Instanzsperre> s;
-             return Instanzsperre::Nehmen(db, Instanzsperre::Art::Komprimieren, 0, s) == Instanzsperre::Ergebnis::Gehalten
-                    && s.release();
-         },
-         false, true},
-        {"Datei des Benutzers",
-         [&] {
-             QFile f(kopie);
-             QFile j(journal);
-             return f.open(QIODevice::WriteOnly) && f.write("eigene Datei") > 0 && j.open(QIODevice::WriteOnly)
-                    && j.write("eigenes Journal") > 0;
-         },
-         nullptr, true},
-        {"Kopie eines eigenen Rests",
-         [&] {
-             const QString zwischen = kopie + QStringLiteral(".zwischen");
-             return eigenerRest() && QFile::copy(kopie, zwischen) && QFile::remove(kopie) && QFile::rename(zwischen, kopie);
-         },
-         nullptr, true},
-    };
+    const Restpfade pfade{db, kopie, journal, marke};
+    const Restfall& f = Restfälle[GetParam()];
     // The first start completes the database's schema.
     EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Projektdatenbankprüfung::Ende::Weiter);
     const QStringList vorher = inhalt(db);
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        for (const QString& d : {kopie, journal, marke})
-            QFile::remove(d);
-        ASSERT_TRUE(f.anlegen());
-        const QByteArray rest = lies(kopie), restjournal = lies(journal);
-        // A start beside a running compaction may be refused; it is the leftover that counts.
-        const auto start = [&](bool nebenKomprimierung = false) {
-            meldungen.leeren();
-            Projektdatenbankprüfung prüfung;
-            const Projektdatenbankprüfung::Ende ende = prüfung.Prüfen();
-            if (!nebenKomprimierung) {
-                EXPECT_EQ(ende, Projektdatenbankprüfung::Ende::Weiter);
-                EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
-            }
-            EXPECT_EQ(inhalt(db), vorher);
-        };
-        const auto bleibt = [&](bool ja) {
-            EXPECT_EQ(QFileInfo::exists(kopie), ja);
-            EXPECT_EQ(QFileInfo::exists(journal), ja && !restjournal.isEmpty());
-            if (ja) {
-                EXPECT_EQ(lies(kopie), rest);
-                EXPECT_EQ(lies(journal), restjournal);
-            }
-        };
-        if (f.imAnderenProzess) {
-            HaltenImKind anderer(f.imAnderenProzess);
-            ASSERT_TRUE(anderer.hält());
-            start(f.hältDieDatenbank);
-            bleibt(true);
-            EXPECT_TRUE(QFileInfo::exists(marke));
+    ASSERT_TRUE(f.anlegen(pfade));
+    const QByteArray rest = lies(kopie), restjournal = lies(journal);
+    // A start beside a running compaction may be refused; it is the leftover that counts.
+    const auto start = [&](bool nebenKomprimierung = false) {
+        meldungen.leeren();
+        Projektdatenbankprüfung prüfung;
+        const Projektdatenbankprüfung::Ende ende = prüfung.Prüfen();
+        if (!nebenKomprimierung) {
+            EXPECT_EQ(ende, Projektdatenbankprüfung::Ende::Weiter);
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
         }
-        start();
-        bleibt(f.fremd);
-        EXPECT_FALSE(QFileInfo::exists(marke));
+        EXPECT_EQ(inhalt(db), vorher);
+    };
+    const auto bleibt = [&](bool ja) {
+        EXPECT_EQ(QFileInfo::exists(kopie), ja);
+        EXPECT_EQ(QFileInfo::exists(journal), ja && !restjournal.isEmpty());
+        if (ja) {
+            EXPECT_EQ(lies(kopie), rest);
+            EXPECT_EQ(lies(journal), restjournal);
+        }
+    };
+    if (f.imAnderenProzess) {
+        HaltenImKind anderer([&] { return f.imAnderenProzess(pfade); });
+        ASSERT_TRUE(anderer.hält());
+        start(f.hältDieDatenbank);
+        bleibt(true);
+        EXPECT_TRUE(QFileInfo::exists(marke));
     }
+    start();
+    bleibt(f.fremd);
+    EXPECT_FALSE(QFileInfo::exists(marke));
 }
+
+INSTANTIATE_TEST_SUITE_P(, ResteEinerAbgebrochenenKomprimierung, ::testing::Range(0, int(std::size(Restfälle))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Restfälle[info.param].name); });

@@ -314,3 +314,16 @@ protected:
         {"So", 5, "A6", &Anlagenweg::Solar, true},
     };
 };
+
+// The walk of one system type per case: the parameter picks it, the case is named after it.
+class JedeAnlagenart : public Anlagenweg, public ::testing::WithParamInterface<int> {
+public:
+    static constexpr int Anzahl = int(std::size(Typen));
+    static std::string Name(const ::testing::TestParamInfo<int>& info)
+    {
+        return QString::fromUtf8(Typen[info.param].art).replace(QChar(u'ü'), QLatin1String("ue")).toStdString();
+    }
+
+protected:
+    const Typ& Art() const { return Typen[GetParam()]; }
+};

@@ -800,7 +800,7 @@ TEST_F(Ansicht, NachJaEndetDasProgrammSofort)
 // The walk of every system type, each page looked at as it opens and once its calculation has
 // locked it, each dialog on the way as it comes up. The same test runs at a scale factor of 1.5
 // (a second registration with QT_SCALE_FACTOR).
-class Seitenansicht : public Anlagenweg {
+class Seitenansicht : public JedeAnlagenart {
 protected:
     void Angekommen(bool gesperrt) override
     {
@@ -836,29 +836,30 @@ protected:
     QStringList gesehen;
 };
 
-TEST_F(Seitenansicht, JedeSeiteUndJederDialogZeigtJedenTextGanzUndLesbar)
+TEST_P(Seitenansicht, JedeSeiteUndJederDialogZeigtJedenTextGanzUndLesbar)
 {
-    for (const Typ& t : Typen) {
-        SCOPED_TRACE(t.art);
-        gesehen.clear();
-        ASSERT_TRUE(NeuesProjekt(t.knopf, QString::fromLatin1(t.nr)));
-        // A designation as long as real ones: the result pages show it under the logo.
-        zustand().aktProjektBezeichnung = QStringLiteral("Wohnanlage Lindenhof Haus C Bauabschnitt 2 Nord-Ost");
-        ASSERT_NO_FATAL_FAILURE((this->*t.auslegen)());
-        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
-        PrüfeLesbarkeit(fenster.get(), QStringLiteral("project page"));
-        // The results: the price question, then the preview.
-        Befehl(fenster->Mergebnissezeigen, [this](QWidget* w) {
-            Ansehen(w);
-            Preise(w);
-        });
-        if (t.schema)
-            Befehl(fenster->Mschaltschemazeigen, [this](QWidget* w) { Ansehen(w); });
-        EXPECT_TRUE(gesehen.contains(QStringLiteral("Seitenvorschau"))) << gesehen.join(u',').toStdString();
-        EXPECT_GE(gesehen.size(), 5) << gesehen.join(u',').toStdString();
-        recorder.leeren();
-    }
+    const Typ& t = Art();
+    SCOPED_TRACE(t.art);
+    gesehen.clear();
+    ASSERT_TRUE(NeuesProjekt(t.knopf, QString::fromLatin1(t.nr)));
+    // A designation as long as real ones: the result pages show it under the logo.
+    zustand().aktProjektBezeichnung = QStringLiteral("Wohnanlage Lindenhof Haus C Bauabschnitt 2 Nord-Ost");
+    ASSERT_NO_FATAL_FAILURE((this->*t.auslegen)());
+    ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+    PrüfeLesbarkeit(fenster.get(), QStringLiteral("project page"));
+    // The results: the price question, then the preview.
+    Befehl(fenster->Mergebnissezeigen, [this](QWidget* w) {
+        Ansehen(w);
+        Preise(w);
+    });
+    if (t.schema)
+        Befehl(fenster->Mschaltschemazeigen, [this](QWidget* w) { Ansehen(w); });
+    EXPECT_TRUE(gesehen.contains(QStringLiteral("Seitenvorschau"))) << gesehen.join(u',').toStdString();
+    EXPECT_GE(gesehen.size(), 5) << gesehen.join(u',').toStdString();
+    recorder.leeren();
 }
+
+INSTANTIATE_TEST_SUITE_P(, Seitenansicht, ::testing::Range(0, Seitenansicht::Anzahl), Seitenansicht::Name);
 
 // Long texts of the first heating pages: page 100 with a designation of 50 characters, the vessel
 // page's summary with two and with four heat generators protected one by one, and its article

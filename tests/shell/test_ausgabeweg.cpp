@@ -127,11 +127,11 @@ QStringList SchemaFehler(const QString& ordner, const QString& art, bool entlüf
     return fehler;
 }
 
-using Ausgabeweg = Anlagenweg;
+using Ausgabeweg = JedeAnlagenart;
 
 }  // namespace
 
-TEST_F(Ausgabeweg, JedeAnlagenartDurchAlleAusgaben)
+TEST_P(Ausgabeweg, JedeAnlagenartDurchAlleAusgaben)
 {
     Ablage ablage;
     Speicherziel ziel;
@@ -142,81 +142,82 @@ TEST_F(Ausgabeweg, JedeAnlagenartDurchAlleAusgaben)
         ~Zurück() { setzeDrucker(nullptr); }
     } zurück;
 
-    for (const Typ& t : Typen) {
-        const QString art = QString::fromUtf8(t.art);
-        SCOPED_TRACE(t.art);
-        ASSERT_TRUE(NeuesProjekt(t.knopf, QString::fromLatin1(t.nr)));
-        ASSERT_EQ(zustand().Projektart, art);
-        entlüftung.gewählt.clear();
-        ASSERT_NO_FATAL_FAILURE((this->*t.auslegen)());
-        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
-        ASSERT_TRUE(recorder.boxen.isEmpty()) << Meldungen().toStdString();
+    const Typ& t = Art();
+    const QString art = QString::fromUtf8(t.art);
+    SCOPED_TRACE(t.art);
+    ASSERT_TRUE(NeuesProjekt(t.knopf, QString::fromLatin1(t.nr)));
+    ASSERT_EQ(zustand().Projektart, art);
+    entlüftung.gewählt.clear();
+    ASSERT_NO_FATAL_FAILURE((this->*t.auslegen)());
+    ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+    ASSERT_TRUE(recorder.boxen.isEmpty()) << Meldungen().toStdString();
 
-        // Results: the price question, then the preview with pages drawn.
-        int bildhöhe = 0;
-        EXPECT_EQ(Befehl(fenster->Mergebnissezeigen,
-                         [&bildhöhe](QWidget* w) {
-                             Preise(w);
-                             if (auto* v = dynamic_cast<Seitenvorschau*>(w))
-                                 bildhöhe = v->Picture2->height();
-                         }),
-                  (QStringList{QStringLiteral("DruckausgabeArt"), QStringLiteral("Seitenvorschau")}));
-        EXPECT_GT(bildhöhe, 500);
-        KeineMeldung("Ergebnisse zeigen");
+    // Results: the price question, then the preview with pages drawn.
+    int bildhöhe = 0;
+    EXPECT_EQ(Befehl(fenster->Mergebnissezeigen,
+                     [&bildhöhe](QWidget* w) {
+                         Preise(w);
+                         if (auto* v = dynamic_cast<Seitenvorschau*>(w))
+                             bildhöhe = v->Picture2->height();
+                     }),
+              (QStringList{QStringLiteral("DruckausgabeArt"), QStringLiteral("Seitenvorschau")}));
+    EXPECT_GT(bildhöhe, 500);
+    KeineMeldung("Ergebnisse zeigen");
 
-        // Tender texts to the clipboard.
-        ablage.text.clear();
-        EXPECT_EQ(Befehl(fenster->MausschreibungstexteinZwischenablage, Preise),
-                  QStringList{QStringLiteral("DruckausgabeArt")});
-        EXPECT_FALSE(ablage.text.trimmed().isEmpty());
-        EXPECT_TRUE(ablage.text.startsWith(QStringLiteral("Projektnummer:      ") + QString::fromLatin1(t.nr)))
-            << ablage.text.left(200).toStdString();
-        KeineMeldung("Ausschreibungstexte");
-        // Every article line names its article, the venting article chosen included.
-        const QStringList artikel = Artikelzeilen(ablage.text);
-        EXPECT_FALSE(artikel.isEmpty());
-        const QRegularExpression ohneNamen(Artikelanfang + QStringLiteral("(?!\\S)"));
-        for (const QString& z : artikel)
-            EXPECT_FALSE(ohneNamen.match(z).hasMatch()) << z.toStdString();
-        if (!entlüftung.gewählt.isEmpty()) {
-            EXPECT_FALSE(artikel.filter(entlüftung.gewählt[1]).isEmpty()) << entlüftung.gewählt.join(u' ').toStdString();
-        }
+    // Tender texts to the clipboard.
+    ablage.text.clear();
+    EXPECT_EQ(Befehl(fenster->MausschreibungstexteinZwischenablage, Preise),
+              QStringList{QStringLiteral("DruckausgabeArt")});
+    EXPECT_FALSE(ablage.text.trimmed().isEmpty());
+    EXPECT_TRUE(ablage.text.startsWith(QStringLiteral("Projektnummer:      ") + QString::fromLatin1(t.nr)))
+        << ablage.text.left(200).toStdString();
+    KeineMeldung("Ausschreibungstexte");
+    // Every article line names its article, the venting article chosen included.
+    const QStringList artikel = Artikelzeilen(ablage.text);
+    EXPECT_FALSE(artikel.isEmpty());
+    const QRegularExpression ohneNamen(Artikelanfang + QStringLiteral("(?!\\S)"));
+    for (const QString& z : artikel)
+        EXPECT_FALSE(ohneNamen.match(z).hasMatch()) << z.toStdString();
+    if (!entlüftung.gewählt.isEmpty()) {
+        EXPECT_FALSE(artikel.filter(entlüftung.gewählt[1]).isEmpty()) << entlüftung.gewählt.join(u' ').toStdString();
+    }
 
-        // Long text into the PDF printer.
+    // Long text into the PDF printer.
+    QFile::remove(pdf);
+    Befehl(fenster->Mlangtextdrucken, Preise);
+    EXPECT_GT(PdfSeiten(pdf), 0);
+    KeineMeldung("Langtext drucken");
+
+    // GAEB 1990: a file of 80-character records.
+    ziel.ziel = dir.filePath(QStringLiteral("aus-%1.d81").arg(QString::fromLatin1(t.nr)));
+    EXPECT_TRUE(Befehl(fenster->MAusgabeGEAEB1990).isEmpty());
+    QFile gaeb(ziel.ziel);
+    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly)) << ziel.ziel.toStdString();
+    const QList<QByteArray> sätze = gaeb.readAll().split('\n');
+    ASSERT_GT(sätze.size(), 3);
+    for (qsizetype i = 0; i + 1 < sätze.size(); ++i)
+        EXPECT_EQ(QByteArray(sätze[i]).replace("\r", "").size(), 80) << i;
+    KeineMeldung("GAEB");
+
+    if (t.schema) {
+        EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
+        KeineMeldung("Schaltschema zeigen");
+        EXPECT_EQ(SchemaFehler(dir.path(), art, !entlüftung.gewählt.isEmpty()), QStringList());
         QFile::remove(pdf);
-        Befehl(fenster->Mlangtextdrucken, Preise);
+        EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
         EXPECT_GT(PdfSeiten(pdf), 0);
-        KeineMeldung("Langtext drucken");
-
-        // GAEB 1990: a file of 80-character records.
-        ziel.ziel = dir.filePath(QStringLiteral("aus-%1.d81").arg(QString::fromLatin1(t.nr)));
-        EXPECT_TRUE(Befehl(fenster->MAusgabeGEAEB1990).isEmpty());
-        QFile gaeb(ziel.ziel);
-        ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly)) << ziel.ziel.toStdString();
-        const QList<QByteArray> sätze = gaeb.readAll().split('\n');
-        ASSERT_GT(sätze.size(), 3);
-        for (qsizetype i = 0; i + 1 < sätze.size(); ++i)
-            EXPECT_EQ(QByteArray(sätze[i]).replace("\r", "").size(), 80) << i;
-        KeineMeldung("GAEB");
-
-        if (t.schema) {
-            EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
-            KeineMeldung("Schaltschema zeigen");
-            EXPECT_EQ(SchemaFehler(dir.path(), art, !entlüftung.gewählt.isEmpty()), QStringList());
-            QFile::remove(pdf);
-            EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
-            EXPECT_GT(PdfSeiten(pdf), 0);
-            // With KELVOR_BILDER set, the printed schematic is kept there to look at.
-            if (qEnvironmentVariableIsSet("KELVOR_BILDER"))
-                QFile::copy(pdf, QStringLiteral("%1/schema-%2.pdf")
-                                     .arg(qEnvironmentVariable("KELVOR_BILDER", QStringLiteral("/tmp")), QString::fromLatin1(t.nr)));
-            KeineMeldung("Schaltschema drucken");
-            ziel.ziel = dir.filePath(QStringLiteral("schema-%1.dxf").arg(QString::fromLatin1(t.nr)));
-            EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
-            QFile dxf(ziel.ziel);
-            ASSERT_TRUE(dxf.open(QIODevice::ReadOnly)) << ziel.ziel.toStdString();
-            EXPECT_TRUE(dxf.readAll().contains("ENTITIES"));
-            KeineMeldung("Schaltschema in DXF");
-        }
+        // With KELVOR_BILDER set, the printed schematic is kept there to look at.
+        if (qEnvironmentVariableIsSet("KELVOR_BILDER"))
+            QFile::copy(pdf, QStringLiteral("%1/schema-%2.pdf")
+                                 .arg(qEnvironmentVariable("KELVOR_BILDER", QStringLiteral("/tmp")), QString::fromLatin1(t.nr)));
+        KeineMeldung("Schaltschema drucken");
+        ziel.ziel = dir.filePath(QStringLiteral("schema-%1.dxf").arg(QString::fromLatin1(t.nr)));
+        EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
+        QFile dxf(ziel.ziel);
+        ASSERT_TRUE(dxf.open(QIODevice::ReadOnly)) << ziel.ziel.toStdString();
+        EXPECT_TRUE(dxf.readAll().contains("ENTITIES"));
+        KeineMeldung("Schaltschema in DXF");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, Ausgabeweg, ::testing::Range(0, Ausgabeweg::Anzahl), Ausgabeweg::Name);

@@ -23,7 +23,7 @@
 namespace {
 
 // The main window's start in host mode with the real exchange.
-class Hoststart : public ::testing::Test {
+class Hoststart : public ::testing::Test, public ::testing::WithParamInterface<int> {
 protected:
     QTemporaryDir dir;
     MeldungsRecorder meldungen;
@@ -269,43 +269,49 @@ TEST_F(Hoststart, ArticleReadStoppedByTheBudgetFailsTheAnswerWithOneMessage)
     }
 }
 
+namespace {
+
+QByteArray VorlageMit(const QByteArray& alt, const QByteArray& neu)
+{
+    QByteArray t = Vorlage();
+    EXPECT_TRUE(t.contains(alt));
+    return t.replace(alt, neu);
+}
+
+struct Abweisfall {
+    const char* name;
+    QByteArray (*inhalt)();
+    int text;
+};
+const Abweisfall Abweisfälle[] = {
+    // Each double quote of a single-quoted attribute is written back as six characters.
+    {"AnswerLargerThanTheProgramReads",
+     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(11 << 20, '"') + "'>"); }, 3280},
+    {"MoreElementsThanTheProgramReads",
+     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(XML_Tools::MaxMarken) + "</P>"); },
+     3175},
+    {"ElementsTakingMoreMemoryThanSuchAFileMay",
+     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"); }, 3282},
+};
+
+}  // namespace
+
 // A file the program refuses for its bounds before reading anything stays as the host wrote
 // it; the one message the user sees is the reason.
-TEST_F(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
+TEST_P(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
 {
-    const auto mit = [](const QByteArray& alt, const QByteArray& neu) {
-        QByteArray t = Vorlage();
-        EXPECT_TRUE(t.contains(alt));
-        return t.replace(alt, neu);
-    };
-    struct Fall {
-        const char* name;
-        QByteArray inhalt;
-        int text;
-    };
-    const Fall fälle[] = {
-        // Each double quote of a single-quoted attribute is written back as six characters.
-        {"answer larger than the program reads", mit("<Klartext>", "<Klartext a='" + QByteArray(11 << 20, '"') + "'>"),
-         3280},
-        {"more elements than the program reads",
-         mit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(XML_Tools::MaxMarken) + "</P>"), 3175},
-        {"elements taking more memory than such a file may",
-         mit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"), 3282},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        fenster.reset();
-        zustandZuruecksetzen();
-        meldungen.leeren();
-        EXPECT_TRUE(Starten(1, f.inhalt) == f.inhalt);
-        fenster->show();
-        Ereignisse();
-        EXPECT_FALSE(fenster->isVisible());
-        EXPECT_EQ(zustand().AbbruchCode, 3);
-        EXPECT_EQ(meldungen.texte().size(), 1)
-            << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
-        EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(Vorlagenanfang(f.text)));
-        QFile datei(zustand().TyvoDatei);
-        EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == f.inhalt);
-    }
+    const Abweisfall& f = Abweisfälle[GetParam()];
+    const QByteArray inhalt = f.inhalt();
+    EXPECT_TRUE(Starten(1, inhalt) == inhalt);
+    fenster->show();
+    Ereignisse();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(zustand().AbbruchCode, 3);
+    EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
+    EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(Vorlagenanfang(f.text)));
+    QFile datei(zustand().TyvoDatei);
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == inhalt);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Hoststart, ::testing::Range(0, int(std::size(Abweisfälle))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Abweisfälle[info.param].name); });

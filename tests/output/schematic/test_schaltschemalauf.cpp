@@ -665,22 +665,30 @@ TEST(Schaltschemalauf, PdfDruckEineQuerseite)
     EXPECT_TRUE(inhalt.contains("/Count 1"));
 }
 
-TEST(Schaltschemalauf, DXFDateiJederArtBestehtEzdxf)
+// Each plant a case of its own: the check by another program costs most of it.
+class DXFDateiJederArt : public ::testing::TestWithParam<int> {};
+
+TEST_P(DXFDateiJederArt, BestehtEzdxf)
 {
-    for (const auto& [name, zeilen] : Anlagen()) {
-        SCOPED_TRACE(name);
-        Schemaordner o;
-        Dateidialoge dialoge;
-        o.order(zeilen);
-        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
-        EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
-                {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"), o.lauf.Ausgabedateiname,
-                 o.lauf.Tempdateiname});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString aus = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
-    }
+    Schemaordner o;
+    Dateidialoge dialoge;
+    o.order(Anlagen().at(GetParam()).second);
+    ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+    EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
+            {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"), o.lauf.Ausgabedateiname, o.lauf.Tempdateiname});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString aus = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Schaltschemalauf, DXFDateiJederArt, ::testing::Range(0, int(Anlagen().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             QString name = QString::fromUtf8(Anlagen().at(info.param).first);
+                             for (const auto& [umlaut, ersatz] : {std::pair{u'ä', "ae"}, {u'ö', "oe"}, {u'ü', "ue"}, {u'ß', "ss"}})
+                                 name.replace(QChar(umlaut), QLatin1String(ersatz));
+                             name.remove(u' ');
+                             return name.toStdString();
+                         });
