@@ -42,7 +42,10 @@ schritt setup bash scripts/setup.sh
 # Compiler cache entries that do not depend on where the checkout lies.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# A freed block stays in AddressSanitizer's quarantine until 16 MB more have been freed (256 MB by
+# default): a use soon after the free is still caught, and the many short test processes fault in
+# a quarter less fresh memory.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=16
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
 
