@@ -64,7 +64,15 @@ ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 140, 95, 50
 # with single protection the generator's own vessel joins its return above all that, through a
 # cap valve of its own
-EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 470, 520
+EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 465, 510
+# with an intermediate vessel it lies in that line, the vessel above it; both are narrow, so that
+# the labels of the own devices, right of them, stand nearer to them than to the next generator
+EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
+# a label at a generator's own device: narrower than the others, all of one width and their own
+# height, so that they keep one size among them
+EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
+# a generator's own dirt separator in its return, between the shut-off and the return header
+ERZ_SA_X = 300
 RUECKLAUF_SAMMLER_X = 240
 # where the expansion line leaves the upper row in the main circuit's block, its cap valve there,
 # and the open end of the network's return below the return header
@@ -263,7 +271,7 @@ def behaelter(s, x1, x2, y1, y2, farbe=BLAU, membran=True):
         s.linie(x1, (y1 + y2) / 2, x2, (y1 + y2) / 2, farbe=SCHWARZ, punkt=True)
 
 
-def liegender_behaelter(s, x1, x2, y1, y2, farbe=BLAU):
+def liegender_behaelter(s, x1, x2, y1, y2, farbe=BLAU, membran=True):
     r = (y2 - y1) / 2
     ym = (y1 + y2) / 2
     s.zug([(x1 + r / 2, y1), (x2 - r / 2, y1)], farbe=farbe)
@@ -273,7 +281,8 @@ def liegender_behaelter(s, x1, x2, y1, y2, farbe=BLAU):
     h = math.sqrt(rb * rb - r * r)
     s.bogen(x2 - r / 2 - h, ym, rb, -winkel, winkel, farbe=farbe)
     s.bogen(x1 + r / 2 + h, ym, rb, 180 - winkel, 180 + winkel, farbe=farbe)
-    s.linie((x1 + x2) / 2, y1, (x1 + x2) / 2, y2, farbe=SCHWARZ, punkt=True)
+    if membran:
+        s.linie((x1 + x2) / 2, y1, (x1 + x2) / 2, y2, farbe=SCHWARZ, punkt=True)
 
 
 def anschlusskreis(s, x, y):
@@ -442,14 +451,45 @@ def druckbegrenzer(s, y, text):
 
 
 def einzelabsicherung(s):
-    # the generator's own vessel beside it (the generator draws the safety valve)
-    behaelter(s, EINZEL_X - 40, EINZEL_X + 40, EINZEL_Y + 38, 440)
-    s.linie(ERZEUGER_RUECKLAUF_X, EINZEL_Y, EINZEL_X, EINZEL_Y, farbe=BLAU)
+    """The generator's own vessel beside it, joined to its return through a cap valve (the
+    generator draws the safety valve); its label right of it."""
+    eigene_leitung(s, EINZEL_X)
+    behaelter(s, EINZEL_X - EINZEL_HALB, EINZEL_X + EINZEL_HALB, EINZEL_Y + 38, 440)
     s.linie(EINZEL_X, EINZEL_Y, EINZEL_X, EINZEL_Y + 38, farbe=BLAU, ende=ANSCHLUSS)
+    eigene_beschriftung(s, EINZEL_MAG_Y, "Gefäß1")
+
+
+def einzelabsicherung_vorlage(s):
+    """The generator's own line through its cap valve into an intermediate vessel, lying in the
+    line, and on up into the vessel above it; each labelled right of it."""
+    x1, x2 = EINZEL_X - EINZEL_HALB, EINZEL_X + EINZEL_HALB
+    eigene_leitung(s, x1)
+    liegender_behaelter(s, x1, x2, EINZEL_Y - 17.5, EINZEL_Y + 17.5, membran=False)
+    behaelter(s, x1, x2, EINZEL_Y + 40, 440)
+    s.linie(EINZEL_X, EINZEL_Y + 17.5, EINZEL_X, EINZEL_Y + 40, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    eigene_beschriftung(s, EINZEL_Y - 8, "Vorlage1")
+    eigene_beschriftung(s, EINZEL_MAG_Y, "Gefäß2")
+
+
+def einzelabsicherung_fehlt(s):
+    """The generator's own vessel could not be designed: where it would stand, the drawing says
+    so, and draws no line to it."""
+    # two lines of their own heights: each keeps the size it fits at
+    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y + 40, "MAG nicht", hoehe=16)
+    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y - 20, "ausgelegt", hoehe=15)
+
+
+def eigene_leitung(s, bis):
+    """From the generator's return to x bis, through the cap valve of its own vessel."""
+    s.linie(ERZEUGER_RUECKLAUF_X, EINZEL_Y, bis, EINZEL_Y, farbe=BLAU,
+            ende=ANSCHLUSS if bis != EINZEL_X else None)
     kappenventil(s, EINZEL_KAPPE_X, EINZEL_Y, senkrecht=False)
-    # the vessels' labels above the trap, across the block
-    s.text(10, 610, SAMMLER_VORLAUF_Y + 110, "Absicherung1")
-    s.text(10, 610, SAMMLER_VORLAUF_Y + 50, "Gefäß2")
+
+
+def eigene_beschriftung(s, y, text):
+    """A label right of the generator's own devices, in the free space before the next block's
+    generator."""
+    s.text(EINZEL_TEXT_X, EINZEL_TEXT_X + EIGENE_TEXT_BREITE, y, text, hoehe=EIGENE_TEXT_HOEHE)
 
 
 def kappenventile(anzahl):
@@ -496,12 +536,22 @@ def schlammabscheider(s):
     # the drain off its side, shut by a valve
     s.linie(x - 30, -110, x - 50, -110, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     ventil(s, x - 60, -110, senkrecht=False, farbe=BLAU, groesse=10)
-    # the article's text left of the device, under the last generator's block
-    s.text(x - 680, x - 80, -110, "Abscheider1")
+    # the article's text close left of the device and its drain
+    s.text(x - 370, x - 70, -110, "Abscheider1")
 
 
 def ohne_schlammabscheider(s):
     """No dirt separator: the network's return passes."""
+
+
+def schlammabscheider_erzeuger(s):
+    """The generator's own dirt separator in its return on the way to the return header; the
+    label left of it names its article."""
+    x, y = ERZ_SA_X, VERSATZ_RUECKLAUF_Y
+    s.rechteck(x - 25, y - 20, x + 25, y + 20, farbe=BLAU)
+    s.zug([(x - 25, y - 20), (x + 25, y + 20)], farbe=BLAU)
+    s.zug([(x - 25, y + 20), (x + 25, y - 20)], farbe=BLAU)
+    s.text(x - 65 - EIGENE_TEXT_BREITE, x - 65, y - 10, "Abscheider1", hoehe=EIGENE_TEXT_HOEHE)
 
 
 # --- Lower row --------------------------------------------------------------------------------
@@ -803,6 +853,8 @@ def bibliothek():
         "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MINDRUCK_Y, "min")),
         "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MAXDRUCK_Y, "max")),
         "Kseinabs.dxf": sicherheit_klein(einzelabsicherung),
+        "Kseinvb.dxf": sicherheit_klein(einzelabsicherung_vorlage),
+        "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
         "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
         "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),
         "NoKappv.dxf": sicherheit_klein(keine_kappe),
@@ -811,6 +863,7 @@ def bibliothek():
         "AnbindOhneENA.dxf": sicherheit_klein(anbindung),
         "As.dxf": sicherheit_klein(schlammabscheider),
         "As_NO.dxf": sicherheit_klein(ohne_schlammabscheider),
+        "AsErz.dxf": sicherheit_klein(schlammabscheider_erzeuger),
         "Pravon.dxf": gefaess("MAG"),
         "Sirtova.dxf": gefaess("MAG", art="feste Membrane"),
         "Mabrine.dxf": gefaess("MAG", form="fuesse", art="mit Standfüßen"),

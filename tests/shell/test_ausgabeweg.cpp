@@ -114,7 +114,7 @@ QStringList SchemaFehler(const QString& ordner, const QString& art, bool entlüf
             fehler << QStringLiteral("symbol '%1' of block %2").arg(symbol, felder[0]);
             continue;
         }
-        if (symbol == u"As.dxf" && felder[2].trimmed().isEmpty())
+        if ((symbol == u"As.dxf" || symbol == u"AsErz.dxf") && felder[2].trimmed().isEmpty())
             fehler << QStringLiteral("dirt separator without label");
         const QString inhalt = QString::fromLatin1(datei.readAll());
         const bool fremd = (art != u"So" && inhalt.contains(QStringLiteral("Solar"))) ||

@@ -68,6 +68,7 @@ constexpr int kMeldungVorlagebehälter = 2355;
 constexpr int kMeldungKappenventilErzeuger = 2356;
 constexpr int kMeldungENA = 2371;
 constexpr int kMeldungKappenventilEinzel = 2375;
+constexpr int kMeldungEinzelgefäßFehlt = 3830;
 constexpr int kMeldungTemperaturVorlage = 2300;
 
 VbVariant Integer(int v)
@@ -181,9 +182,15 @@ try {
             schreibe(M::KappV_Erz_ArtNr, 1, GetArtNrKappenventilErzeuger(1, leseLong(M::Leist_ges)));
         } else {
             for (int16_t i = 1; i <= kErzeuger; ++i) {
-                if (lese(M::KesselVol, i).toDouble() > 0.0)
-                    schreibe(M::KappV_Erz_ArtNr, i,
-                             GetArtNrKappenventilBehälter(i, lese(M::EinzelGefäßArtNr, i).toString()));
+                if (lese(M::KesselVol, i).toDouble() <= 0.0)
+                    continue;
+                // Without its vessel the generator has no cap valve to look up: the message
+                // names the vessel that is missing.
+                const QString gefäß = lese(M::EinzelGefäßArtNr, i).toString();
+                if (gefäß.trimmed().isEmpty())
+                    ArtikelAbfrage::Auslegungsfehler(kMeldungEinzelgefäßFehlt, QString::number(i));
+                else
+                    schreibe(M::KappV_Erz_ArtNr, i, GetArtNrKappenventilBehälter(i, gefäß));
             }
         }
     }

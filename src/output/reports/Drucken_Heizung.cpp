@@ -79,6 +79,7 @@ constexpr Temperaturtabelle Füllvolumentabelle{TextNrFüllvolumentabelle, {1745
                                                {TextNrFüllvolumenKopf, TextNrFüllvolumenKopf2}, TextNrFüllvolumenZeile};
 constexpr int TextNrBehälterAnlage = 1755;
 constexpr int TextNrBehälterErzeuger = 1756;
+constexpr int TextNrGefäßNichtAusgelegt = 3831;
 constexpr int TextNrSicherheitstechnik = 1757;
 constexpr int TextNrKappenventileBehälter = 1758;
 constexpr int TextNrKappenventileErzeuger = 1759;
@@ -246,8 +247,14 @@ void Drucken::AusgabeArtikellisteHeizung()
     const bool einzeln = Ganz("m_Sicherung") == 1;
     if (einzeln) {
         ÜberschriftZusammen(TextNrBehälterErzeuger);
-        for (int i = 1; i <= AnzahlErzeuger; ++i)
-            AusgabeArtikelKurz(1, ArtNr("m_Einzel_GefässArtNr_m_value", i), static_cast<int16_t>(i), false);
+        for (int i = 1; i <= AnzahlErzeuger; ++i) {
+            const QString gefäß = ArtNr("m_Einzel_GefässArtNr_m_value", i);
+            // a generator whose own vessel could not be designed is named, not left out
+            if (gefäß.trimmed().isEmpty() && Zahl("m_Leist_m_value", i) > 0)
+                AusgabeZeile(TextNrGefäßNichtAusgelegt, {VbVariant::integer(static_cast<int16_t>(i))});
+            else
+                AusgabeArtikelKurz(1, gefäß, static_cast<int16_t>(i), false);
+        }
         NeueZeile();
         NeueZeile();
     }

@@ -167,20 +167,14 @@ void Lauf::Hauptkreis(bool ena)
         const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", 1);
         schreibe(m, QStringLiteral("As.dxf"), {GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
     } else if (anordnung != 0) {
-        // One per generator, drawn once in the common return: its label says how many, with the
-        // first generator's article.
-        int anzahl = 0;
-        QString artikel;
+        // One per generator, each in its own return with its own article.
         for (int i = 1; i <= MaxErzeuger; ++i) {
             if (m_block[i] == 0)
                 continue;
-            ++anzahl;
             const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", i);
-            if (artikel.isEmpty() && GewähltGetrimmt(artNr))
-                artikel = dxfText(artNr);
+            schreibe(m_block[i], QStringLiteral("AsErz.dxf"), {GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
         }
-        schreibe(m, QStringLiteral("As.dxf"),
-                 {(QString::number(anzahl) + u' ' + LadeText(TextStck) + u' ' + artikel).trimmed()});
+        schreibe(m, QStringLiteral("As_NO.dxf"));
     } else {
         schreibe(m, QStringLiteral("As_NO.dxf"));
     }
@@ -306,16 +300,16 @@ QStringList Lauf::Heizung()
         for (int i = 1; i <= MaxErzeuger; ++i) {
             if (m_block[i] == 0)
                 continue;
-            QString a, b;
+            // The generator's own line: through an intermediate vessel into its vessel, into its
+            // vessel alone, or, when no vessel was designed for it, no line but the note.
             const QString gefäß = text("m_Einzel_GefässArtNr_m_value", i);
             const QString zwischen = text("m_Zub_VorlBehEinz_ArtNr_m_value", i);
-            if (Gewählt(gefäß))
-                a = dxfText(gefäß);
-            if (Gewählt(zwischen)) {
-                b = a;
-                a = dxfText(zwischen);
-            }
-            schreibe(m_block[i], QStringLiteral("Kseinabs.dxf"), {a, b});
+            if (!Gewählt(gefäß))
+                schreibe(m_block[i], QStringLiteral("Kseinfehlt.dxf"));
+            else if (Gewählt(zwischen))
+                schreibe(m_block[i], QStringLiteral("Kseinvb.dxf"), {dxfText(zwischen), dxfText(gefäß)});
+            else
+                schreibe(m_block[i], QStringLiteral("Kseinabs.dxf"), {dxfText(gefäß)});
         }
     }
 

@@ -265,6 +265,30 @@ TEST_F(Form104Test, KappenventileJeErzeugerUndSammelleitung)
     }
 }
 
+// Single protection where the vessel page found no vessel for generators 1 and 3: the page says
+// which vessels are missing, once each, instead of a cap valve it cannot look up, and lists them
+// so; generator 2 keeps its cap valve.
+TEST_F(Form104Test, FehlendesEinzelgefaessWirdGenanntNichtSeinKappenventil)
+{
+    Erzeuger({250, 150, 100});
+    d->m_Sicherung.m_Value = 1;
+    d->m_KesselVol_m_value(1, 150);
+    d->m_KesselVol_m_value(2, 100);
+    d->m_KesselVol_m_value(3, 80);
+    d->m_Einzel_GefässArtNr_m_value(1, QStringLiteral(" "));
+    d->m_Einzel_GefässArtNr_m_value(2, QStringLiteral("40201"));
+    d->m_Einzel_GefässArtNr_m_value(3, QStringLiteral(" "));
+    auto& s = zeige<Form104>();
+    EXPECT_EQ(protokoll(), (QStringList{QStringLiteral("4:3830(1)"), QStringLiteral("4:3830(3)")}));
+    for (size_t i : {1, 3}) {
+        EXPECT_EQ(s.Label4[i]->text(), QStringLiteral(" ")) << i;
+        EXPECT_EQ(Text(s.Label5[i]), QStringLiteral("kein Ausdehnungsgefäß ausgelegt")) << i;
+        EXPECT_EQ(d->m_Zub_KappV_Erz_ArtNr_m_value(static_cast<int16_t>(i)).trimmed(), QString()) << i;
+    }
+    EXPECT_EQ(s.Label4[2]->text(), QStringLiteral("1"));
+    EXPECT_EQ(d->m_Zub_KappV_Erz_ArtNr_m_value(2), QStringLiteral("24120"));
+}
+
 // The demo catalogue with the 80 l vessel of group 19 naming a cap valve it does not hold.
 class Form104FehlendesKappenventil : public Form104Test {
 protected:

@@ -96,7 +96,7 @@ private:
 // (kind 4) must carry the hotline text, else it shows as "?".
 inline QStringList Meldungen(const MeldungsRecorder& rec)
 {
-    const int ids[] = {2300, 2352, 2353, 2355, 2356, 2371, 2375};
+    const int ids[] = {2300, 2352, 2353, 2355, 2356, 2371, 2375, 3830};
     QStringList aus;
     for (const MeldungsBox& b : rec.boxen) {
         QString eintrag = QStringLiteral("?");

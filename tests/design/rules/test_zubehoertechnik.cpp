@@ -234,6 +234,10 @@ TEST_F(ZubehoertechnikTest, KappenventileDerWaermeerzeugerUndSammelleitung)
          {{{300, 50, "40208"}, {0, 0, "40208"}, {400, 80, "49999"}, {0, 0, ""}, {0, 1, "40101"}}},
          {"24125", " ", " ", " ", " ", " "}, 25, VbVariant::Typ::Long,
          {QStringLiteral("4:2375(3)"), QStringLiteral("4:2375(5)")}},
+        // a generator whose own vessel was not designed: the message names the vessel, not its
+        // cap valve
+        {"single protection, vessel not designed", 1, true, 700, {{{300, 50, " "}, {400, 80, "40208"}}},
+         {" ", "24125", " ", " ", " ", " "}, 25, VbVariant::Typ::Long, {QStringLiteral("4:3830(1)")}},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -171,6 +171,10 @@ TEST_F(HeizungsberichtTest, BedingteArtikelUndÜberschriften)
         {"Einzelabsicherung ohne Kappenventile der Erzeuger",
          {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}},
          {}, {"Einzelabsicherung:", "für Wärmeerzeuger:"}},
+        // a generator whose own vessel could not be designed is named under the heading
+        {"Einzelgefäß des zweiten Erzeugers nicht ausgelegt", {{"m_Einzel_GefässArtNr_m_value", " ", 2}},
+         {"Bestell-Nr: V-50             (Erz. 1)", "\n             Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"},
+         {"nicht ausgelegt (Erz. 1)"}},
         {"Gesamtabsicherung mit Kappenventilen", {{"m_Sicherung", 0}},
          {"Kappenventile, Anschlußgruppen für Wärmeerzeuger:"}, {"Einzelabsicherung:", "Es sind darin enthalten:"}},
         {"Ohne Automat und Nachspeiseautomat kein Hinweis",
@@ -185,6 +189,22 @@ TEST_F(HeizungsberichtTest, BedingteArtikelUndÜberschriften)
         for (const QString& t : f.fehlt)
             EXPECT_FALSE(ablage.text.contains(t)) << f.name << ": " << t;
     }
+}
+
+// With no generator's own vessel designed the heading over them does not stand empty: the lines
+// under it name each generator whose vessel is missing.
+TEST_F(HeizungsberichtTest, UeberschriftDerErzeugergefaesseStehtNieLeer)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        AnlageAutomat({{"m_Einzel_GefässArtNr_m_value", " ", 1}, {"m_Einzel_GefässArtNr_m_value", " ", 2}}));
+    Bericht(4, 1);
+    const QStringList zeilen = ablage.text.split(u'\n');
+    const qsizetype kopf = zeilen.indexOf(QRegularExpression(QStringLiteral("^Behälter zur Absicherung der Wärmeerzeugerkreise:\\s*$")));
+    ASSERT_GE(kopf, 0);
+    ASSERT_LT(kopf + 3, zeilen.size());
+    EXPECT_TRUE(zeilen[kopf + 1].trimmed().startsWith(u'¯'));
+    EXPECT_EQ(zeilen[kopf + 2].trimmed(), QStringLiteral("Ausdehnungsgefäß nicht ausgelegt (Erz. 1)"));
+    EXPECT_EQ(zeilen[kopf + 3].trimmed(), QStringLiteral("Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"));
 }
 
 TEST_F(HeizungsberichtTest, NichtBerechnetEndetMitDemHinweis)

@@ -382,7 +382,7 @@ Hydraulik::Hydraulik(const QList<Entity>& ents, qsizetype rahmenAb) : m_ents(ent
             m_geräte[nächstes].art = *art;
     }
     // Unlabelled: a vessel by its outline alone, two dished ends and straight sides (a generator's
-    // own one), a pump by its circle.
+    // own one; without a membrane its intermediate vessel), a pump by its circle.
     for (Gerät& g : m_geräte) {
         if (g.art != Art::Unbekannt || g.gehäuse)
             continue;
@@ -393,8 +393,9 @@ Hydraulik::Hydraulik(const QList<Entity>& ents, qsizetype rahmenAb) : m_ents(ent
         const qsizetype seiten = anzahl([](const Entity& e) {
             return e.art == u"LINE" || (e.art == u"POLYLINE" && e.punkte.size() == 2);
         });
+        const qsizetype membran = anzahl([](const Entity& e) { return e.linientyp == u"PUNKT"; });
         if (böden == 2 && böden + seiten == g.teile.size())
-            g.art = Art::Gefäß;
+            g.art = membran > 0 ? Art::Gefäß : Art::Zwischengefäß;
         else if (anzahl([](const Entity& e) { return e.art == u"CIRCLE"; }) > 0)
             g.art = Art::Pumpe;
     }
@@ -710,27 +711,22 @@ QStringList Hydraulik::Schlammabscheiderfehler(int anordnung) const
 {
     QStringList f;
     const QList<int> abscheider = Knoten(Art::Schlammabscheider);
-    const qsizetype erzeuger = Knoten(Art::Erzeuger).size();
     if (anordnung == 0 && !abscheider.isEmpty())
         f << QStringLiteral("%1 dirt separators drawn, none chosen").arg(abscheider.size());
     if (anordnung == 0)
         return f;
     if (abscheider.isEmpty())
         return f << QStringLiteral("no dirt separator drawn");
-    if (anordnung == 2 && abscheider.size() != erzeuger) {
-        // one drawing for all of them, labelled with their count
-        const QRegularExpression anzahl(QStringLiteral("(^|\\D)%1\\s*(x|×|Stck)").arg(erzeuger),
-                                        QRegularExpression::CaseInsensitiveOption);
-        bool beschriftet = false;
-        for (qsizetype i = 0; i < m_rahmenAb; ++i) {
-            const Entity& e = m_ents[i];
-            if (e.art == u"TEXT" && !e.punkte.isEmpty() && e.text.contains(anzahl))
-                for (int a : abscheider)
-                    beschriftet = beschriftet || Abstand(Grundlinie(e), m_geräte[a].rahmen) < 300;
-        }
-        if (!beschriftet)
-            f << QStringLiteral("%1 dirt separators for %2 generators, none labelled with the count")
-                     .arg(abscheider.size()).arg(erzeuger);
+    if (anordnung == 2) {
+        // each generator's own, in its return
+        QHash<int, int> je;
+        for (int a : abscheider)
+            ++je[ErzeugerVon(a)];
+        for (int e : Knoten(Art::Erzeuger))
+            if (je.value(e) != 1)
+                f << QStringLiteral("%1 dirt separators in the return of the %2").arg(je.value(e)).arg(Name(e));
+        if (je.contains(-1))
+            f << QStringLiteral("%1 dirt separators outside the generators' returns").arg(je.value(-1));
     }
     const QList<int> rücklauf = Netzenden(5);
     if (rücklauf.isEmpty())
@@ -747,14 +743,71 @@ QStringList Hydraulik::Schlammabscheiderfehler(int anordnung) const
 QStringList Hydraulik::Zwischengefäßfehler() const
 {
     QStringList f;
-    QList<int> anfang = Knoten(Art::Erzeuger) + Netzenden();
-    for (int z : Knoten(Art::Zwischengefäß)) {
-        const QSet<int> vorbei = Erreichbar(anfang, [](Art a) { return a != Art::Zwischengefäß && a != Art::Erzeuger; });
+    const QList<int> anfang = Knoten(Art::Erzeuger) + Netzenden();
+    const auto ohneZwischengefäß = [](Art a) { return a != Art::Zwischengefäß && a != Art::Erzeuger; };
+    QList<int> unten, oben;
+    for (int z : Knoten(Art::Zwischengefäß))
+        (Oben(z) ? oben : unten) << z;
+    const QSet<int> vorbei = Erreichbar(anfang, ohneZwischengefäß);
+    for (int z : unten)
         for (int g = 0; g < m_geräte.size(); ++g)
             if ((m_geräte[g].art == Art::Gefäß || m_geräte[g].art == Art::Automat) && !Oben(g) && vorbei.contains(g))
                 f << QStringLiteral("%1 joined past the %2").arg(Name(g), Name(z));
+    // A generator's own intermediate vessel: its vessel hangs behind it, and the vessel is reached
+    // from nowhere else.
+    for (int z : oben) {
+        const int e = ErzeugerVon(z);
+        bool gefäß = false;
+        for (int g : Knoten(Art::Gefäß)) {
+            if (ErzeugerVon(g) != e)
+                continue;
+            gefäß = true;
+            if (Erreichbar(anfang, ohneZwischengefäß).contains(g))
+                f << QStringLiteral("%1 joined past the %2").arg(Name(g), Name(z));
+            if (Weg(e, g, [](Art a) { return a == Art::Kappenventil || a == Art::Zwischengefäß; }).isEmpty())
+                f << QStringLiteral("%1 not joined through the %2").arg(Name(g), Name(z));
+        }
+        if (!gefäß)
+            f << QStringLiteral("%1 with no vessel behind it").arg(Name(z));
     }
     return f;
+}
+
+QList<Hydraulik::Schild> Hydraulik::Schilder() const
+{
+    QList<int> erzeuger = Knoten(Art::Erzeuger);
+    std::sort(erzeuger.begin(), erzeuger.end(), [&](int a, int b) { return Ort(a).x() < Ort(b).x(); });
+    QList<Schild> s;
+    for (qsizetype i = 0; i < m_rahmenAb; ++i) {
+        const Entity& e = m_ents[i];
+        if (e.art != u"TEXT" || e.punkte.size() < 2 || e.text.trimmed().isEmpty())
+            continue;
+        // centred on its second point, half a height above its base line
+        const QPointF mitte = e.punkte[1] + QPointF(0, e.r / 2);
+        Schild n{e.text.trimmed(), -1, Art::Unbekannt, -1};
+        double abstand = 1e18;
+        for (int g = 0; g < m_geräte.size(); ++g)
+            if (const double d = Abstand(mitte, m_geräte[g].rahmen);
+                d < abstand && m_geräte[g].art != Art::Ventil && m_geräte[g].art != Art::Kappenventil) {
+                abstand = d;
+                n.gerät = g;
+            }
+        if (n.gerät >= 0) {
+            n.art = m_geräte[n.gerät].art;
+            n.erzeuger = int(erzeuger.indexOf(ErzeugerVon(n.gerät)));
+        }
+        // a label that stands for no device: the generator in whose column it stands
+        if (n.erzeuger < 0 && !erzeuger.isEmpty() && mitte.y() >= m_obenAb) {
+            double nächster = 1e18;
+            for (int k = 0; k < erzeuger.size(); ++k)
+                if (const double d = mitte.x() - m_geräte[erzeuger[k]].rahmen.left(); d >= 0 && d < nächster) {
+                    nächster = d;
+                    n.erzeuger = k;
+                }
+        }
+        s << n;
+    }
+    return s;
 }
 
 QStringList Hydraulik::Trinkwasserfehler() const

@@ -57,11 +57,24 @@ public:
     QStringList Einzelabsicherungsfehler(bool einzeln) const;
     // An expansion trap hangs on a safety valve's blow-off line.
     QStringList Entspannungstopffehler() const;
-    // anordnung 0: no dirt separator; 1: one in the circulating return; 2: one per generator, or
-    // one labelled with the count. Every way from the network's return to a generator passes one.
+    // anordnung 0: no dirt separator; 1: one in the circulating return; 2: one in each generator's
+    // own return. Every way from the network's return to a generator passes one.
     QStringList Schlammabscheiderfehler(int anordnung) const;
-    // An intermediate vessel lies between the expansion line and every vessel.
+    // An intermediate vessel lies between the expansion line and every vessel; a generator's own
+    // one between the generator's cap valve and its own vessel.
     QStringList Zwischengefäßfehler() const;
+
+    // Every label of the plant, the device nearest to it (valves are no such device: they carry no
+    // label of their own), and the generator (0 the leftmost) whose
+    // column it stands in: that device's, or for a label nearest to no device of a generator, the
+    // column itself (-1 for the lower row).
+    struct Schild {
+        QString text;
+        int gerät;
+        Art art;
+        int erzeuger;
+    };
+    QList<Schild> Schilder() const;
     // Fresh water reaches system water only through a system separator, green up to it and in the
     // system's colours after it; every make-up is fed from a fresh-water inlet.
     QStringList Trinkwasserfehler() const;

@@ -17,6 +17,7 @@ struct Schemaordner {
     Zeichenrecorder bild{Schaltschemalauf::Bildhöhe};
     Schaltschemalauf lauf;
     QString bezeichnung = QStringLiteral("Musterhaus Süd");
+    QString artikelliste = QStringLiteral("2 Stck Gefäß 50 l");  // key 5
 
     explicit Schemaordner(const QString& ausgabe = QStringLiteral("DXFneu.dxf"))
     {
@@ -34,7 +35,7 @@ struct Schemaordner {
     {
         QStringList z{QStringLiteral("[ORDER]"), QStringLiteral("1=4711"), QStringLiteral("2=") + bezeichnung,
                       QStringLiteral("3=14.03.2026"), QStringLiteral("4=") + dir.path() + QStringLiteral("/DXF/"),
-                      QStringLiteral("5=2 Stck Gefäß 50 l"), QStringLiteral("[OBJEKT]")};
+                      QStringLiteral("5=") + artikelliste, QStringLiteral("[OBJEKT]")};
         for (QString s : symbolzeilen)
             z << s.replace(u'|', u'\t');
         if (ende)
@@ -70,12 +71,12 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
           "100|Mkbeil.dxf|", "101|Mk.dxf|", "102|Mkbeir.dxf|", "103|Mkbeil.dxf|", "104|Mk.dxf|", "101|Sta.dxf|"}},
         {"Heizung indirekt mit Einzelabsicherung",
          {"1|Waermeta.dxf|200 kW|", "2|Waermeta.dxf|350 kW|", "2|Entspato.dxf|", "1|Wasmansi.dxf|", "2|Wasmansi.dxf|",
-          "1|Kseinabs.dxf|Einzelvorlage|Einzelgefäß|", "2|Kseinabs.dxf|Einzelgefäß||", "1|Kappenv.dxf|",
-          "2|Kappenv.dxf|", "3|Entlueft.dxf|", "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|",
+          "1|Kseinvb.dxf|VB 35|MAG 35|", "2|Kseinabs.dxf|MAG 50|", "1|Kappenv.dxf|",
+          "2|Kappenv.dxf|", "3|Entlueft.dxf|", "3|AnbindOhneENA.dxf|", "3|As.dxf|SA 600|",
           "100|Sirtova.dxf|", "101|VB_ohneENA.dxf|"}},
         {"Kälte",
          {"1|Kaeltema.dxf|100 kW|", "2|Kaeltema.dxf|50 kW|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft.dxf|",
-          "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Mpbeistl.dxf|", "101|Mp2.dxf|",
+          "3|AnbindOhneENA.dxf|", "3|As.dxf|SA 600|", "100|Mpbeistl.dxf|", "101|Mp2.dxf|",
           "101|Pa.dxf|"}},
         {"Trinkwasser", {"1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendoa.dxf|"}},
         {"Trinkwasser Großbehälter", {"1|Speicher.dxf|1500 Liter, |60 °C|", "1|Quendode.dxf|"}},
@@ -105,6 +106,10 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Kälte mit ENA",
          {"1|Kaeltema.dxf|120 kW|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|ENA_ohneVB.dxf|"}},
+        {"Heizung Einzelabsicherung nicht ausgelegt und Abscheider je Erzeuger",
+         {"1|Kessel.dxf|250 kW|", "2|Kessel.dxf|150 kW|", "1|Kseinfehlt.dxf|", "2|Kseinabs.dxf|MAG 35|",
+          "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft_NO.dxf|", "3|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 300|",
+          "2|AsErz.dxf|SA 150|", "3|As_NO.dxf|", "100|Pravon.dxf|"}},
     };
     return a;
 }

@@ -664,29 +664,88 @@ double Wertvon(const QList<Wert>& werte, const char* name)
     return 0;
 }
 
-// How many devices of each kind the order's symbol lines draw.
-QMap<QString, int> Bestellt(const QString& art, const QStringList& zeilen)
+// The DXF text the article database holds for an article: the sizes of the articles the plants
+// below choose, the number itself for the rest.
+QString Dxftext(const QString& nr)
 {
-    static const QList<QPair<const char*, QRegularExpression>> arten{
-        {"generator", QRegularExpression(QStringLiteral("^(Kessel|Waermeta|Kaeltema)\\.dxf$"))},
-        {"pressure limiter", QRegularExpression(QStringLiteral("^(Mindrube|Maxdrube)\\.dxf$"))},
-        {"low-water protection", QRegularExpression(QStringLiteral("^Wasmansi\\.dxf$"))},
-        {"expansion trap", QRegularExpression(QStringLiteral("^Entspato\\.dxf$"))},
-        {"intermediate vessel", QRegularExpression(QStringLiteral("^VB_(mit|ohne)ENA\\.dxf$"))},
-        {"automat", QRegularExpression(QStringLiteral("^(Mk|Mp|Mp2|Kelmat|Kelmat2|Pumbrix)\\.dxf$"))},
-        {"vessel", QRegularExpression(QStringLiteral("^(Pravon|Sirtova|Mabrine|Bgefaess|M80|Mgefaess|Mlieg|Quendod|Quendoa|"
-                                                     "Quendode|Mkbeil|Mkbeir|Mpbeistl|Mpbeistr|Kelmatbl|Kelmatbr|PumBei1|"
-                                                     "PumBei2|Kseinabs|Solaranlage_DE)\\.dxf$"))},
-        {"make-up", QRegularExpression(QStringLiteral("^(Stm|Stamp|Sta|Pm|Pa|ENA_fuerVB|ENA_ohneVB)\\.dxf$"))},
-    };
+    static const QHash<QString, QString> texte{
+        {"32002", "SA 150"}, {"32003", "SA 300"}, {"32004", "SA 600"}, {"44001", "VB 35"}, {"44003", "VB 60"},
+        {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"}};
+    return texte.value(nr, nr);
+}
+
+// A designed plant as the report reads it: its data object's members.
+struct Entwurf {
+    QString art;
+    std::shared_ptr<GlobDaten> d;
+
+    VbVariant wert(const char* n, int i = 0) const
+    {
+        const QString name = QString::fromUtf8(n);
+        return i > 0 ? d->Member().lese(name, {VbVariant(i)}) : d->Member().lese(name);
+    }
+    int ganz(const char* n, int i = 0) const { return int(std::lround(wert(n, i).toDouble())); }
+    // A chosen article's number, empty for none.
+    QString artikel(const char* n, int i = 0) const { return wert(n, i).toString().trimmed(); }
+    // The generators: those with an output of their own (1..6), else generator 1 with the total.
+    QList<int> Erzeuger() const
+    {
+        QList<int> e;
+        for (int i = 1; i <= 6 && (art == u"He" || art == u"Kü"); ++i)
+            if (wert("m_Leist_m_value", i).toDouble() > 0)
+                e << i;
+        if (e.isEmpty() && (art == u"He" || art == u"Kü"))
+            e << 1;
+        return e;
+    }
+    double Leistung(int i) const
+    {
+        return Erzeuger() == QList<int>{1} && wert("m_Leist_m_value", 1).toDouble() <= 0 ? wert("m_Leist_ges").toDouble()
+                                                                                          : wert("m_Leist_m_value", i).toDouble();
+    }
+    bool Automat() const { return QList<int>{9, 11, 14, 60, 61}.contains(ganz("m_GefaessGruppe")); }
+    bool Einzeln() const { return art == u"He" && ganz("m_Sicherung") == 1; }
+};
+
+// How many devices of each kind the design chose (the drinking-water, pressure-boosting and solar
+// plants draw their vessel once, whatever their count: the article list counts them).
+QMap<QString, int> Ausgelegt(const Entwurf& a)
+{
     QMap<QString, int> n;
-    for (const auto& [name, muster] : arten)
-        n[QString::fromLatin1(name)] = 0;
-    for (const QString& z : zeilen)
-        for (const auto& [name, muster] : arten)
-            n[QString::fromLatin1(name)] += muster.match(z.section(u'\t', 1, 1)).hasMatch();
-    // the generators' own safety valve, the tank's and the solar plant's
-    n[QStringLiteral("safety valve")] = art == u"Dr" ? 0 : art == u"He" || art == u"Kü" ? n[QStringLiteral("generator")] : 1;
+    const bool kreis = a.art == u"He" || a.art == u"Kü";
+    const QList<int> erzeuger = a.Erzeuger();
+    const int g = a.ganz("m_GefaessGruppe");
+    n["generator"] = int(erzeuger.size());
+    n["safety valve"] = a.art == u"Dr" ? 0 : kreis ? int(erzeuger.size()) : 1;
+    int begrenzer = 0, mangel = 0, töpfe = 0, eigeneGefäße = 0, eigeneVorlagen = 0;
+    if (a.art == u"He") {
+        const bool direkt = a.ganz("m_Beheiz") == 0;
+        const int sicherung = a.ganz("m_Zub_WMangelSichArt");
+        for (int i : erzeuger) {
+            const double kw = a.Leistung(i);
+            if (direkt || a.ganz("m_Anlage") == 1) {
+                mangel += sicherung == 1 || sicherung == 2 || (sicherung == 3 && kw > 300);
+                begrenzer += sicherung == 3 && kw <= 300;
+            }
+            begrenzer += direkt && kw > 300;
+            töpfe += !a.artikel("m_Zub_EntspGefäß_ArtNr_m_value", i).isEmpty();
+            if (a.Einzeln() && !a.artikel("m_Einzel_GefässArtNr_m_value", i).isEmpty()) {
+                ++eigeneGefäße;
+                eigeneVorlagen += !a.artikel("m_Zub_VorlBehEinz_ArtNr_m_value", i).isEmpty();
+            }
+        }
+    }
+    n["pressure limiter"] = begrenzer;
+    n["low-water protection"] = mangel;
+    n["expansion trap"] = töpfe;
+    n["intermediate vessel"] = eigeneVorlagen + (a.art == u"He" && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty());
+    const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0, beistell = a.ganz("m_GefaessAnzahl") - steuer;
+    n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
+    n["vessel"] = !kreis ? 1 : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : g == 60 || g == 61 ? std::min(beistell, 2) : beistell);
+    // the compact unit has no symbol of its own
+    n["make-up"] = kreis && QList<int>{1, 2, 3}.contains(a.ganz("m_Zub_Nachspeisung"));
+    const int schlamm = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
+    n["dirt separator"] = schlamm == 2 ? int(erzeuger.size()) : schlamm;
     return n;
 }
 
@@ -698,29 +757,127 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
         {"low-water protection", A::Wassermangelsicherung}, {"expansion trap", A::Entspannungstopf},
         {"intermediate vessel", A::Zwischengefäß}, {"automat", A::Automat},
         {"vessel", A::Gefäß},                {"make-up", A::Nachspeisung},
-        {"safety valve", A::Sicherheitsventil}};
+        {"safety valve", A::Sicherheitsventil}, {"dirt separator", A::Schlammabscheider}};
     QMap<QString, int> n;
     for (const auto& [name, art] : arten)
         n[QString::fromLatin1(name)] = h.Anzahl(art);
     return n;
 }
 
-// The drawing read back as a plant: the devices the order draws are found, and the plant obeys the
-// hydraulic rules; on the surfaces that drew it nothing of the plant enters the title block or
-// leaves the frame.
-void PrüfeHydraulik(const QString& art, const QList<Wert>& werte, const QStringList& zeilen, const QList<Entity>& ents,
-                    qsizetype rahmenAb, const QList<const QList<Strich>*>& flächen)
+// The labels the design's sizes give, each at its own device: every generator's output, each dirt
+// separator's article, each generator's own vessel and intermediate vessel, or where its vessel
+// could not be designed the note in its place. The drawing has each of them, in that generator's
+// column, nearest to a device of that kind; no label of the plant names a count.
+QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
+{
+    using A = Hydraulik::Art;
+    struct Soll {
+        QString text;
+        std::optional<A> art;  // none: a note that stands for no device
+        int erzeuger;
+    };
+    QList<Soll> soll;
+    const QList<int> erzeuger = a.Erzeuger();
+    const bool kreis = a.art == u"He" || a.art == u"Kü";
+    for (int k = 0; k < erzeuger.size(); ++k) {
+        const int i = erzeuger[k];
+        soll << Soll{QString::number(std::lround(a.Leistung(i))) + QStringLiteral(" kW"), A::Erzeuger, k};
+        const QString sa = a.artikel("m_Zub_Schlamm_ArtNr_m_value", i);
+        if (kreis && a.ganz("m_Zub_Schlamm_Anordnung") == 2 && !sa.isEmpty())
+            soll << Soll{Dxftext(sa), A::Schlammabscheider, k};
+        if (!a.Einzeln())
+            continue;
+        const QString gefäß = a.artikel("m_Einzel_GefässArtNr_m_value", i);
+        const QString vorlage = a.artikel("m_Zub_VorlBehEinz_ArtNr_m_value", i);
+        if (gefäß.isEmpty()) {
+            soll << Soll{QStringLiteral("MAG nicht"), std::nullopt, k} << Soll{QStringLiteral("ausgelegt"), std::nullopt, k};
+            continue;
+        }
+        soll << Soll{Dxftext(gefäß), A::Gefäß, k};
+        if (!vorlage.isEmpty())
+            soll << Soll{Dxftext(vorlage), A::Zwischengefäß, k};
+    }
+    if (kreis && a.ganz("m_Zub_Schlamm_Anordnung") == 1 && !a.artikel("m_Zub_Schlamm_ArtNr_m_value", 1).isEmpty())
+        soll << Soll{Dxftext(a.artikel("m_Zub_Schlamm_ArtNr_m_value", 1)), A::Schlammabscheider, -1};
+
+    QList<Hydraulik::Schild> ist = h.Schilder();
+    QStringList f;
+    for (const Soll& s : soll) {
+        const auto gefunden = std::find_if(ist.begin(), ist.end(), [&](const Hydraulik::Schild& n) {
+            return n.text.compare(s.text, Qt::CaseInsensitive) == 0 && n.erzeuger == s.erzeuger;
+        });
+        const QString wo = s.erzeuger < 0 ? QStringLiteral("the main circuit") : QStringLiteral("generator %1").arg(s.erzeuger + 1);
+        if (gefunden == ist.end()) {
+            f << QStringLiteral("no label \"%1\" at %2").arg(s.text, wo);
+            continue;
+        }
+        if (s.art && gefunden->art != *s.art)
+            f << QStringLiteral("label \"%1\" at %2 nearest to a device of kind %3, not %4")
+                     .arg(s.text, wo).arg(int(gefunden->art)).arg(int(*s.art));
+        ist.erase(gefunden);
+    }
+    static const QRegularExpression anzahl(QStringLiteral("^\\d+\\s*(x|×|Stck)"), QRegularExpression::CaseInsensitiveOption);
+    for (const Hydraulik::Schild& n : h.Schilder())
+        if (n.text.contains(anzahl))
+            f << QStringLiteral("label \"%1\" names a count").arg(n.text);
+    return f;
+}
+
+// The article list in the title block names each article the design counts (pressure
+// maintenance, make-up, intermediate vessel) with its count.
+QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
+{
+    QStringList soll;
+    const auto dazu = [&](int n, const QString& nr) {
+        if (!nr.isEmpty() && n > 0)
+            soll << QStringLiteral("%1 Stck %2").arg(n).arg(Dxftext(nr)).toUpper();
+    };
+    const bool kreis = a.art == u"He" || a.art == u"Kü";
+    if (kreis && a.ganz("m_Zub_Nachspeisung") != 0)
+        dazu(a.ganz("m_Zub_Nachspeise_Anz"), a.artikel("m_Zub_Nachspeise_ArtNr"));
+    if (kreis && a.Automat()) {
+        const int steuer = a.ganz("m_SteuerbehAnzahl");
+        dazu(steuer, a.artikel("m_GefaessArtNr"));
+        dazu(steuer, a.artikel("m_KomprPumpeArtNr"));
+        dazu(1, a.artikel("m_ZusKomprPumpeArtNr"));
+        dazu(a.ganz("m_GefaessAnzahl") - steuer, a.artikel("m_BeistellArtNr"));
+    } else {
+        dazu(a.ganz("m_GefaessAnzahl"), a.artikel("m_GefaessArtNr"));
+    }
+    if (a.art == u"He")
+        dazu(1, a.artikel("m_Zub_Vorlagebeh_ArtNr"));
+    if (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1)
+        dazu(1, a.artikel("m_Zub_Vorlagebeh_ArtNr"));
+    QStringList ist;
+    for (const Entity& e : ents)
+        if (e.art == u"TEXT" && e.text.contains(QStringLiteral(" STCK ")))
+            ist << e.text.split(QStringLiteral(", "));
+    soll.sort();
+    ist.sort();
+    return soll == ist ? QStringList() : QStringList{QStringLiteral("article list [%1], designed [%2]").arg(ist.join(u'|'), soll.join(u'|'))};
+}
+
+// The drawing read back as a plant: the devices the design chose are found, with their sizes at
+// them, and the plant obeys the hydraulic rules; on the surfaces that drew it nothing of the plant
+// enters the title block or leaves the frame.
+void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahmenAb,
+                    const QList<const QList<Strich>*>& flächen)
 {
     const Hydraulik h(ents, rahmenAb);
-    EXPECT_EQ(Gefunden(h), Bestellt(art, zeilen));
+    EXPECT_EQ(Gefunden(h), Ausgelegt(a));
+    EXPECT_EQ(Schildfehler(a, h), QStringList());
+    EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(h.Absperrfehler(), QStringList());
-    EXPECT_EQ(h.Einzelabsicherungsfehler(art == u"He" && Wertvon(werte, "m_Sicherung") == 1), QStringList());
+    bool alleEigenen = a.Einzeln();
+    for (int i : a.Erzeuger())
+        alleEigenen = alleEigenen && !a.artikel("m_Einzel_GefässArtNr_m_value", i).isEmpty();
+    EXPECT_EQ(h.Einzelabsicherungsfehler(alleEigenen), QStringList());
     EXPECT_EQ(h.Entspannungstopffehler(), QStringList());
-    if (art == u"He" || art == u"Kü") {
-        EXPECT_EQ(h.Schlammabscheiderfehler(int(Wertvon(werte, "m_Zub_Schlamm_Anordnung"))), QStringList());
+    if (a.art == u"He" || a.art == u"Kü") {
+        EXPECT_EQ(h.Schlammabscheiderfehler(a.ganz("m_Zub_Schlamm_Anordnung")), QStringList());
     }
     EXPECT_EQ(h.Zwischengefäßfehler(), QStringList());
-    if (art == u"He" || art == u"Kü" || art == u"So") {
+    if (a.art == u"He" || a.art == u"Kü" || a.art == u"So") {
         EXPECT_EQ(h.Trinkwasserfehler(), QStringList());
     }
     EXPECT_EQ(h.Endenfehler(), QStringList());
@@ -818,6 +975,46 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_ges", 150.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "P-61"}, {"m_BeistellArtNr", "B-61"}},
          true},
+        // Six boilers of mixed sizes, each with its own dirt separator of its size.
+        {"Heizung sechs Kessel Schlammabscheider je Erzeuger", "He",
+         {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 400, 2}, {"m_Leist_m_value", 250, 3},
+          {"m_Leist_m_value", 350, 4}, {"m_Leist_m_value", 200, 5}, {"m_Leist_m_value", 600, 6}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 10}, {"m_GefaessArtNr", "40213"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23760"},
+          {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "32002", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 3},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 4}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 5},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 6}},
+         true},
+        // Single protection at 105 °C: each boiler through its cap valve into an intermediate
+        // vessel and on into its own vessel.
+        {"Heizung Einzelabsicherung mit Vorlagebehaeltern", "He",
+         {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 400, 2}, {"m_Leist_m_value", 250, 3},
+          {"m_Leist_m_value", 350, 4}, {"m_Leist_m_value", 200, 5}, {"m_Leist_m_value", 600, 6}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_Sicherung", 1}, {"m_Einzel_GefässArtNr_m_value", "40201", 1},
+          {"m_Einzel_GefässArtNr_m_value", "40201", 2}, {"m_Einzel_GefässArtNr_m_value", "40202", 3},
+          {"m_Einzel_GefässArtNr_m_value", "40201", 4}, {"m_Einzel_GefässArtNr_m_value", "40201", 5},
+          {"m_Einzel_GefässArtNr_m_value", "40203", 6}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 1},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 3},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 4}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 5},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44003", 6}, {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", 4}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Vorlagebeh_ArtNr", "44003"}},
+         true},
+        // Single protection whose vessels could not be designed (105/85 °C, 250/150/100 kW):
+        // their intermediate vessels are sized, but nothing protects the boilers on their own.
+        {"Heizung Einzelabsicherung nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Leist_m_value", 150, 2}, {"m_Leist_m_value", 100, 3}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_Sicherung", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 1},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 3},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true},
+        {"Kaelte drei Kaeltemaschinen Schlammabscheider je Erzeuger", "Kü",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 300, 2}, {"m_Leist_m_value", 300, 3},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Schlamm_Anordnung", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32003", 3}},
+         true},
         {"Kaelte 150 kW", "Kü",
          {{"m_Leist_m_value", 150, 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300},
           {"m_GefaessArtNr", "V-300"}},
@@ -876,16 +1073,26 @@ std::shared_ptr<GlobDaten> Datenobjekt(const QString& art)
     return std::make_shared<GlobDatenDruck>();
 }
 
+// A plant's design: its values in its data object.
+Entwurf Auslegung(const QString& art, const QList<Wert>& werte)
+{
+    Entwurf a{art, Datenobjekt(art)};
+    a.d->m_TerminateMitUpdate = false;
+    for (const Wert& w : werte)
+        Schreibe(*a.d, w);
+    return a;
+}
+
+// The order file's lines of a plant from key 5 on.
+QStringList Orderzeilen(const Entwurf& a)
+{
+    return DXFOrderAufbau::Objekte(a.art, a.d->Member(), Dxftext);
+}
+
 // The order file's symbol lines of a plant.
 QStringList Symbolzeilen(const QString& art, const QList<Wert>& werte)
 {
-    const std::shared_ptr<GlobDaten> d = Datenobjekt(art);
-    d->m_TerminateMitUpdate = false;
-    for (const Wert& w : werte)
-        Schreibe(*d, w);
-    const QStringList zeilen =
-        DXFOrderAufbau::Objekte(art, d->Member(), [](const QString& nr) { return QStringLiteral("Artikel ") + nr; });
-    return zeilen.mid(2);
+    return Orderzeilen(Auslegung(art, werte)).mid(2);
 }
 
 QStringList Symbolzeilen(const Anlage& anlage)
@@ -947,7 +1154,7 @@ Teil Automat(int gruppe, int einheiten, int beistell, int modul = 0)
     return {QStringLiteral("Automat %1/%4 %2+%3").arg(gruppe).arg(einheiten).arg(beistell).arg(modul),
             {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", gruppe}, {"m_SteuerbehAnzahl", einheiten},
              {"m_GefaessAnzahl", einheiten + beistell}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "K-1"},
-             {"m_BeistellArtNr", "B-1"}, {"m_SteuerModulKomp", modul}}};
+             {"m_BeistellArtNr", beistell > 0 ? "B-1" : " "}, {"m_SteuerModulKomp", modul}}};
 }
 
 Teil Nachspeisung(int art)
@@ -956,11 +1163,26 @@ Teil Nachspeisung(int art)
             {{"m_Zub_Nachspeisung", art}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", art == 3 ? "ENA-1" : "NS-1"}}};
 }
 
-Teil Zubehör(bool systemtrenner, bool vorschaltgefäß, int schlamm, bool entlüftung)
+// The dirt separator for an output, as the design sizes it: up to 150, 300 or 600 kW.
+const char* Schlammabscheider(int kw)
+{
+    return kw <= 150 ? "32002" : kw <= 300 ? "32003" : "32004";
+}
+
+// Dirt separators (0 none, 1 central for the total output, 2 each generator's for its own) and
+// the further accessories.
+Teil Zubehör(const Teil& erzeuger, bool systemtrenner, bool vorschaltgefäß, int schlamm, bool entlüftung)
 {
     Teil t{QStringLiteral("Trenner %1 VG %2 Schlamm %3 LA %4").arg(systemtrenner).arg(vorschaltgefäß).arg(schlamm).arg(entlüftung),
-           {{"m_Zub_Systemtrenner", int(systemtrenner)}, {"m_Zub_Schlamm_Anordnung", schlamm},
-            {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}}};
+           {{"m_Zub_Systemtrenner", int(systemtrenner)}, {"m_Zub_Schlamm_Anordnung", schlamm}}};
+    int gesamt = 0;
+    for (const Wert& w : erzeuger.werte)
+        gesamt += int(w.wert.toDouble());
+    if (schlamm == 1)
+        t.werte << Wert{"m_Zub_Schlamm_ArtNr_m_value", Schlammabscheider(gesamt), 1};
+    for (const Wert& w : erzeuger.werte)
+        if (schlamm == 2)
+            t.werte << Wert{"m_Zub_Schlamm_ArtNr_m_value", Schlammabscheider(int(w.wert.toDouble())), std::max(w.index, 1)};
     if (vorschaltgefäß)
         t.werte << Wert{"m_Zub_Vorlagebeh_ArtNr", "VB-1"};
     if (entlüftung)
@@ -969,7 +1191,8 @@ Teil Zubehör(bool systemtrenner, bool vorschaltgefäß, int schlamm, bool entl�
 }
 
 // Direct or indirect heating, the low-water protection, expansion traps and the protection (0
-// total, 1 single, 2 single with an intermediate vessel each) of a heating's generators.
+// total, 1 single, 2 single with an intermediate vessel each, 3 single whose vessels could not be
+// designed, their intermediate vessels sized all the same) of a heating's generators.
 Teil Sicherheit(const Teil& erzeuger, int beheiz, int mangel, bool topf, int sicherung)
 {
     Teil t{QStringLiteral("Beheiz %1 WMS %2 ET %3 Sicherung %4").arg(beheiz).arg(mangel).arg(topf).arg(sicherung),
@@ -977,10 +1200,10 @@ Teil Sicherheit(const Teil& erzeuger, int beheiz, int mangel, bool topf, int sic
     for (int i : Indizes(erzeuger)) {
         if (topf)
             t.werte << Wert{"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", i};
-        if (sicherung > 0)
-            t.werte << Wert{"m_Einzel_GefässArtNr_m_value", "VE-1", i};
+        if (sicherung == 1 || sicherung == 2)
+            t.werte << Wert{"m_Einzel_GefässArtNr_m_value", "40201", i};
         if (sicherung > 1)
-            t.werte << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", i};
+            t.werte << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", i};
     }
     return t;
 }
@@ -1033,14 +1256,14 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt = nullptr)
         for (const Teil& e : erzeuger)
             for (const auto& [beheiz, mangel] : QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 3}, {1, 1}})
                 for (bool topf : {false, true})
-                    for (int sicherung : {0, 1, 2})
+                    for (int sicherung : {0, 1, 2, 3})
                         dazu(QStringLiteral("He"), {e, Sicherheit(e, beheiz, mangel, topf, sicherung),
-                                                     untenKurz[0], Zubehör(false, false, 1, false)});
-        for (const Teil& e : erzeuger.mid(1))
+                                                     untenKurz[0], Zubehör(e, false, false, 1, false)});
+        for (const Teil& e : erzeuger)
             for (const Teil& u : untenKurz)
                 for (int schlamm : {0, 1, 2})
                     dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, 0), u,
-                                                 Zubehör(u.name.contains(u"Automat"), false, schlamm, schlamm == 1)});
+                                                 Zubehör(e, u.name.contains(u"Automat"), false, schlamm, schlamm == 1)});
         // heating: the lower row
         QList<Teil> druckhaltung;
         for (const Teil& v : vessels)
@@ -1055,28 +1278,33 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt = nullptr)
         const Teil zwei = Erzeuger({150, 400});
         for (const Teil& d : druckhaltung)
             dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, Nachspeisung(1),
-                                        Zubehör(d.name.startsWith(u"Automat 14"), false, 1, false)});
+                                        Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
         const Teil einer = Erzeuger({400});
         for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1), Automat(11, 1, 1), Automat(14, 1, 1), Automat(60, 1, 1)})
             for (int art : {0, 1, 2, 3, 4})
                 for (bool trenner : {false, true})
                     for (bool vorschalt : {false, true})
                         dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art),
-                                                    Zubehör(trenner, vorschalt, 1, false)});
+                                                    Zubehör(einer, trenner, vorschalt, 1, false)});
         // heating: the largest plants
         const Teil sechs = erzeuger.last();
         for (const Teil& d : {Gefäße(1, 10), Automat(9, 3, 6), Automat(14, 3, 6, 1)})
             for (int art : {1, 3})
                 for (bool vorschalt : {false, true})
                     dazu(QStringLiteral("He"), {sechs, Sicherheit(sechs, 0, 3, true, 1), d, Nachspeisung(art),
-                                                Zubehör(d.name.startsWith(u"Automat 14"), vorschalt, 2, true)});
+                                                Zubehör(sechs, d.name.startsWith(u"Automat 14"), vorschalt, 2, true)});
         // cooling
-        for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({100, 400, 250, 350, 200, 600})})
+        for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),
+                              Erzeuger({100, 400, 250, 350, 200, 600})})
             for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1, 2), Automat(14, 1, 1), Gefäße(1, 10), Automat(11, 3, 6)})
-                dazu(QStringLiteral("Kü"), {e, d, Nachspeisung(1), Zubehör(d.name.startsWith(u"Automat 14"), false, 1, false)});
+                dazu(QStringLiteral("Kü"), {e, d, Nachspeisung(1), Zubehör(e, d.name.startsWith(u"Automat 14"), false, 1, false)});
+        for (int schlamm : {0, 1, 2})
+            dazu(QStringLiteral("Kü"), {Erzeuger({600, 300, 300}), Gefäße(1, 2), Nachspeisung(1),
+                                        Zubehör(Erzeuger({600, 300, 300}), false, false, schlamm, false)});
         for (int art : {0, 1, 2, 3, 4})
             for (int schlamm : {0, 1, 2})
-                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Gefäße(1, 2), Nachspeisung(art), Zubehör(art == 3, false, schlamm, true)});
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Gefäße(1, 2), Nachspeisung(art),
+                                            Zubehör(Erzeuger({100, 50}), art == 3, false, schlamm, true)});
         // drinking water, pressure boosting, solar
         for (int g : {17, 18, 19, 20})
             for (int n : {1, 2})
@@ -1135,9 +1363,12 @@ protected:
 
 void Anlagenschema::Prüfe(const Anlage& anlage)
 {
-    const QStringList zeilen = Symbolzeilen(anlage);
+    const Entwurf entwurf = Auslegung(anlage.art, anlage.werte);
+    const QStringList order = Orderzeilen(entwurf);
+    const QStringList zeilen = order.mid(2);
     ASSERT_FALSE(zeilen.isEmpty());
     Schemaordner o;
+    o.artikelliste = order[0].mid(2);
     o.order(zeilen);
     const QString datei = QString::fromUtf8(anlage.name).replace(u' ', u'_');
 
@@ -1211,7 +1442,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Abweichungen(ents, drucker.striche, rahmenAb), QStringList());
     EXPECT_EQ(Schriftfehler(ents, drucker.striche), QStringList());
     EXPECT_EQ(Beschriftungsfehler(ents, drucker.striche, rahmenAb), QStringList());
-    PrüfeHydraulik(anlage.art, anlage.werte, zeilen, ents, rahmenAb, {&fensterstriche[0], &fensterstriche[1], &drucker.striche});
+    PrüfeHydraulik(entwurf, ents, rahmenAb, {&fensterstriche[0], &fensterstriche[1], &drucker.striche});
 
     // A PDF of the sheet to look at.
     PdfDrucker pdf(Ausgabeordner() + u'/' + datei + QStringLiteral(".pdf"));
@@ -1230,9 +1461,11 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
     for (qsizetype n = erster; n < alle.size(); n += teil) {
         const Kombination& k = alle[n];
         SCOPED_TRACE(k.name.toStdString());
-        const QStringList zeilen = Symbolzeilen(k.art, k.werte);
+        const Entwurf entwurf = Auslegung(k.art, k.werte);
+        const QStringList order = Orderzeilen(entwurf);
         Schemaordner o;
-        o.order(zeilen);
+        o.artikelliste = order[0].mid(2);
+        o.order(order.mid(2));
         KeinDialog dialog;
         o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
         Aufnahme<Zeichenrecorder> fenster(Schaltschemalauf::Bildhöhe);
@@ -1257,7 +1490,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         strom.close();
         const qsizetype rahmenAb = ents.size() - Rahmenentities();
         EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
-        PrüfeHydraulik(k.art, k.werte, zeilen, ents, rahmenAb, {&fenster.striche, &drucker.striche});
+        PrüfeHydraulik(entwurf, ents, rahmenAb, {&fenster.striche, &drucker.striche});
     }
     ASSERT_FALSE(dateien.isEmpty());
     // The files, read by the independent reader, hold what the run wrote.
@@ -1331,10 +1564,12 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
     const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf",
-                              "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf"};
+                              "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
+                              "AsErz.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
         {"He", kreis + QSet<QString>{"Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
-                                     "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf"}},
+                                     "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
+                                     "Kseinvb.dxf", "Kseinfehlt.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf"}},
         {"So", {"Solaranlage_DE.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf"}},

@@ -72,7 +72,8 @@ int Textanzahl(const QString& datei)
 {
     static const QHash<QString, int> anzahl = {{"Kessel.dxf", 1},   {"Waermeta.dxf", 1}, {"Kaeltema.dxf", 1},
                                                {"Druckerh.dxf", 1}, {"As.dxf", 1},       {"Speicher.dxf", 2},
-                                               {"Kseinabs.dxf", 2}, {"Rahmen2.dxf", 4}};
+                                               {"Kseinabs.dxf", 1}, {"Kseinvb.dxf", 2},       {"AsErz.dxf", 1},
+                                               {"Rahmen2.dxf", 4}};
     return anzahl.value(datei, 0);
 }
 
@@ -91,7 +92,8 @@ Reihe ReiheVon(const QString& datei)
     static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Entlueft.dxf", "Entlueft_NO.dxf"};
     static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf",
                                              "Kseinabs.dxf", "Kappenv.dxf",   "NoKappv.dxf",  "Kappenv2.dxf",
-                                             "As.dxf",       "As_NO.dxf",     "AnbindOhneENA.dxf"};
+                                             "As.dxf",       "As_NO.dxf",     "AnbindOhneENA.dxf", "Kseinvb.dxf",
+                                             "Kseinfehlt.dxf", "AsErz.dxf"};
     static const QSet<QString> automaten = {"Mk.dxf", "Mp.dxf", "Mp2.dxf", "Kelmat.dxf", "Kelmat2.dxf", "Pumbrix.dxf"};
     static const QSet<QString> beistell = {"Mkbeil.dxf",   "Mkbeir.dxf",   "Mpbeistl.dxf", "Mpbeistr.dxf",
                                            "Kelmatbl.dxf", "Kelmatbr.dxf", "PumBei1.dxf",  "PumBei2.dxf"};
@@ -149,7 +151,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 53);
+    EXPECT_EQ(namen.size(), 56);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);

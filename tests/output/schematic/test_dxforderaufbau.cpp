@@ -75,7 +75,7 @@ QString dxfText(const QString& artNr)
         {"V-50", "Gefäß 50 l"}, {"V-80", "Gefäß 80 l, 10 bar"}, {"ST-9", "Steuergerät K"}, {"K-9", "Kompressor"},
         {"KZ-9", "Zusatzkompressor"}, {"B-9", "Beistellgefäß"}, {"N-1", "Nachspeisung"}, {"ENA-1", "Nachspeiseautomat"},
         {"VB-1", "Vorlagebehälter"}, {"VE-1", "Einzelgefäß"}, {"VBE-1", "Einzelvorlage"}, {"AS-1", "Abscheider\tzentral"},
-        {"CR-1", "Gefäß\r\n[ENDE]"}};
+        {"AS-150", "SA 150"}, {"AS-600", "SA 600"}, {"CR-1", "Gefäß\r\n[ENDE]"}};
     return texte.value(artNr);
 }
 
@@ -169,14 +169,26 @@ const QList<Fall>& Heizungsfälle()
           {"m_Zub_Lufttopf_Anz_m_value", 1, 4}, {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
           {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 1}},
          {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Waermeta.dxf|200 kW|", "2|Waermeta.dxf|350 kW|", "2|Entspato.dxf|",
-          "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Kseinabs.dxf|Einzelvorlage|Einzelgefäß|",
-          "2|Kseinabs.dxf|Einzelgefäß||", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft.dxf|",
+          "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Kseinvb.dxf|Einzelvorlage|Einzelgefäß|",
+          "2|Kseinabs.dxf|Einzelgefäß|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft.dxf|",
           "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Sirtova.dxf|", "101|VB_ohneENA.dxf|"}},
         {"Vorlage mit Nachspeiseautomat, Abscheider je Erzeuger",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}}),
          {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
-          "2|As.dxf|1 Stck Abscheider zentral|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|", "102|ENA_fuerVB.dxf|"}},
+          "1|AsErz.dxf|Abscheider zentral|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|",
+          "102|ENA_fuerVB.dxf|"}},
+        // each generator's separator of its own size in its own return, one without an article
+        // unlabelled; a generator whose own vessel was not designed gets the note, no line
+        {"Abscheider je Erzeuger verschieden groß, Einzelgefäß nicht ausgelegt",
+         {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 600, 2}, {"m_Leist_m_value", 150, 3}, {"m_Sicherung", 1},
+          {"m_Einzel_GefässArtNr_m_value", "VE-1", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", 2},
+          {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-150", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "AS-600", 2}},
+         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "2|Kessel.dxf|600 kW|", "3|Kessel.dxf|150 kW|", "2|Maxdrube.dxf|",
+          "1|Kseinabs.dxf|Einzelgefäß|", "2|Kseinfehlt.dxf|", "3|Kseinfehlt.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
+          "3|Kappenv.dxf|", "4|Entlueft_NO.dxf|", "4|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 150|", "2|AsErz.dxf|SA 600|",
+          "3|AsErz.dxf||", "4|As_NO.dxf|"}},
     };
     return fälle;
 }

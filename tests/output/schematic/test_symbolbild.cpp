@@ -137,8 +137,12 @@ QStringList Felder(const QString& datei)
         {"Kaeltema.dxf", {"1250 KW"}},
         {"Speicher.dxf", {"1500 LITER, ", "60 °C"}},
         {"Druckerh.dxf", {"12,5 M³/H"}},
-        {"As.dxf", {"SCHLAMMABSCHEIDER DN 65"}},
-        {"Kseinabs.dxf", {"VORSCHALTGEFÄSS V 20", "KELVOR N 200"}},
+        {"As.dxf", {"SA 2500"}},
+        // a dirt separator's and a generator's own devices: the longest texts of their kind in the
+        // article database
+        {"Kseinabs.dxf", {"MAG 1000"}},
+        {"Kseinvb.dxf", {"VB 1000", "MAG 1000"}},
+        {"AsErz.dxf", {"SA 2500"}},
     };
     return felder.value(datei);
 }
@@ -157,7 +161,7 @@ QString Block(const QString& datei)
     static const QSet<QString> oben = {"Kessel.dxf",  "Waermeta.dxf", "Kaeltema.dxf",    "Entspato.dxf",      "Wasmansi.dxf",
                                        "Mindrube.dxf", "Maxdrube.dxf", "Kseinabs.dxf",    "Kappenv.dxf",       "NoKappv.dxf",
                                        "Kappenv2.dxf", "Entlueft.dxf", "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",
-                                       "As_NO.dxf"};
+                                       "As_NO.dxf",   "Kseinvb.dxf",  "Kseinfehlt.dxf",  "AsErz.dxf"};
     if (oben.contains(datei))
         return QStringLiteral("2");
     for (const QStringList& g : Gruppen())
@@ -202,8 +206,9 @@ TEST(Symbolbild, JedesSymbolHaeltSeineBeschriftungFrei)
         }
         painter.end();
         EXPECT_TRUE(meldungen.boxen.isEmpty());
-        // an absent item draws nothing: its block's lines are drawn by the block's first symbol
-        EXPECT_EQ(g.striche.isEmpty(), name == u"As_NO.dxf" || name == u"NoKappv.dxf");
+        // an absent item draws nothing: its block's lines are drawn by the block's first symbol (a
+        // vessel that could not be designed only its note)
+        EXPECT_EQ(g.striche.isEmpty(), name == u"As_NO.dxf" || name == u"NoKappv.dxf" || name == u"Kseinfehlt.dxf");
         EXPECT_EQ(Beschriftungsfehler(g), QStringList());
         Speichern(bild.copy(QRect(0, bild.height() * 3 / 10, bild.width() / 3, bild.height() * 7 / 10)), name);
     }

@@ -18,6 +18,7 @@ constexpr int ZeileOben = 2280, Zeilenhöhe = 240;
 constexpr int OptionLinks = 240, OptionBreite = 3420, OptionHöhe = 300;
 
 enum Nachspeiseart { Keine = 0, MitTrenner = 1, Pumpe = 2, ENA = 3, Kompakt = 4 };
+constexpr int TextGefäßFehlt = 3832;
 
 VbVariant Ganzzahl(int wert)
 {
@@ -155,7 +156,11 @@ void Form104::Laden()
     for (int16_t i = 1; i <= 6; ++i) {
         const QString a = d.m_Zub_KappV_Erz_ArtNr_m_value(i);
         const bool fehlt = einzeln ? d.m_KesselVol_m_value(i) < 1 : d.m_Leist_m_value(i) < 1;
-        if (a.trimmed().isEmpty() || fehlt) {
+        if (einzeln && !fehlt && d.m_Einzel_GefässArtNr_m_value(i).trimmed().isEmpty()) {
+            // its cap valve sits on a vessel that could not be designed
+            Label4[i]->setText(Leer);
+            Label5[i]->setText(LadeText(o + TextGefäßFehlt));
+        } else if (a.trimmed().isEmpty() || fehlt) {
             Label4[i]->setText(Leer);
             Label5[i]->setText(Leer);
         } else {
