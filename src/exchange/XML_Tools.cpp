@@ -3,6 +3,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
 #include "base/Dateischreiber.h"
+#include "base/Fremdtext.h"
 #include "base/Programmzustand.h"
 #include "exchange/XmlAusgabe.h"
 #include "exchange/XmlDurchlauf.h"
@@ -50,21 +51,18 @@ void PruefeName(const QString& name)
 }
 
 // Text as it stands between tags: the document keeps texts as the file wrote them (see
-// LoadXMLDocument), so a text the program sets is escaped here.
+// LoadXMLDocument), so a text the program sets is escaped here. A character XML does not allow,
+// not even as a reference, is a blank.
 QByteArray Maskiert(const QString& text)
 {
     QByteArray r;
     r.reserve(text.size());
-    for (const char c : text.toUtf8()) {
+    for (const char c : Fremdtext::Lesbar(text, Fremdtext::Zeilen::Behalten).toUtf8()) {
         switch (c) {
         case '&': r += "&amp;"; break;
         case '<': r += "&lt;"; break;
         case '>': r += "&gt;"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                r += "&#" + QByteArray::number(static_cast<unsigned char>(c)) + ';';
-            else
-                r += c;
+        default: r += c;
         }
     }
     return r;
