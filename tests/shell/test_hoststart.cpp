@@ -359,12 +359,27 @@ const Abweisfall Abweisfälle[] = {
      3175},
     {"ElementsTakingMoreMemoryThanSuchAFileMay",
      [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"); }, 3282},
+    // Bytes that are no text in the file's encoding: no answer can be written into it either.
+    {"Utf16WithoutByteOrderMark",
+     [] {
+         const QString t = QString::fromUtf8(Vorlage()).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+         return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+     },
+     3800},
+    {"EncodingTheProgramDoesNotRead", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3176},
+    {"Latin1WithoutDeclaration",
+     [] {
+         QByteArray t = Vorlage();
+         t = t.mid(t.indexOf("?>") + 2);
+         return t.replace("<Klartext>", "<Klartext>Gr\xF6\xDF" "e");
+     },
+     3801},
 };
 
 }  // namespace
 
-// A file the program refuses for its bounds before reading anything stays as the host wrote
-// it; the one message the user sees is the reason.
+// A file the program refuses for its bounds or its bytes before reading anything stays as the
+// host wrote it; the one message the user sees is the reason.
 TEST_P(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
 {
     const Abweisfall& f = Abweisfälle[GetParam()];
