@@ -28,6 +28,11 @@ char nachByte(char16_t c)
     return '?';
 }
 
+bool Leerzeile(const QString& zeile)
+{
+    return std::all_of(zeile.cbegin(), zeile.cend(), [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
 }  // namespace
 
 QByteArray Sicherungsdatei::NachCp1252(const QString& text, bool* ersetzt)
@@ -156,8 +161,16 @@ bool Sicherungsdatei::LiesZeile(QString& zeile, qsizetype höchstens, bool* gek�
 
 bool Sicherungsdatei::LiesLogischeZeile(QString& zeile, bool* gekürzt)
 {
-    if (!LiesZeile(zeile, m_höchstlänge, gekürzt))
-        return false;
+    // Every logical line begins with a key: a line of nothing but blanks before one (an editor's,
+    // two files joined) is no line of the file and is passed over, not joined to the next.
+    bool gekürztHier = false;
+    do {
+        gekürztHier = false;
+        if (!LiesZeile(zeile, m_höchstlänge, &gekürztHier))
+            return false;
+    } while (Leerzeile(zeile) && !AtEndOfStream());
+    if (gekürzt && gekürztHier)
+        *gekürzt = true;
     while (!zeile.endsWith(QLatin1Char('\t')) && !AtEndOfStream()) {
         // Past the limit only each physical line's last character is kept.
         const qsizetype rest = m_höchstlänge < 0 ? -1 : std::max<qsizetype>(0, m_höchstlänge - zeile.size() - 2);

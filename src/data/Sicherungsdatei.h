@@ -26,7 +26,7 @@ public:
     // memory does not grow with the line.
     bool LiesZeile(QString& zeile, qsizetype höchstens = -1, bool* gekürzt = nullptr);
     // One logical line: physical lines joined with CR LF while one does not end with a TAB and
-    // the file goes on. With a limit (SetzeHöchstlänge) a longer line keeps its first bytes and
+    // the file goes on. Lines of nothing but blanks and TABs before it are passed over. With a limit (SetzeHöchstlänge) a longer line keeps its first bytes and
     // each physical line's last character (*gekürzt set). False on a read error.
     bool LiesLogischeZeile(QString& zeile, bool* gekürzt = nullptr);
     // Bytes of a logical line kept at most; -1 (the default): no limit.

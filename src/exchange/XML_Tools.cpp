@@ -3,6 +3,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
 #include "base/Dateischreiber.h"
+#include "base/Fremdtext.h"
 #include "base/Programmzustand.h"
 #include "exchange/XmlAusgabe.h"
 #include "exchange/XmlDurchlauf.h"
@@ -50,21 +51,18 @@ void PruefeName(const QString& name)
 }
 
 // Text as it stands between tags: the document keeps texts as the file wrote them (see
-// LoadXMLDocument), so a text the program sets is escaped here.
+// LoadXMLDocument), so a text the program sets is escaped here. A character XML does not allow,
+// not even as a reference, is a blank.
 QByteArray Maskiert(const QString& text)
 {
     QByteArray r;
     r.reserve(text.size());
-    for (const char c : text.toUtf8()) {
+    for (const char c : Fremdtext::Lesbar(text, Fremdtext::Zeilen::Behalten).toUtf8()) {
         switch (c) {
         case '&': r += "&amp;"; break;
         case '<': r += "&lt;"; break;
         case '>': r += "&gt;"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                r += "&#" + QByteArray::number(static_cast<unsigned char>(c)) + ';';
-            else
-                r += c;
+        default: r += c;
         }
     }
     return r;
@@ -188,13 +186,8 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     QString fehler;
     // The decoded text is parsed in place and stays as the document's store; a UTF-8 file is
     // not copied.
-    if (!XmlKodierung::NachUtf8(roh, m_puffer, kodierung, bom, fehler)) {
-        m_errorCode = 2;
-        m_errorDescription = fehler;
-        m_errorLine = 1;
-        Entladen();
-        return m_errorCode;
-    }
+    if (!XmlKodierung::NachUtf8(roh, m_puffer, kodierung, bom, fehler))
+        return abweisen(fehler, 1);
     roh = QByteArray();  // shared with the buffer, or no longer needed
     // What the parser builds is bounded before it runs. The line feeds are marked on the way,
     // for the lines of later errors.
@@ -209,9 +202,20 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     };
     if (vorher.baum > höchstensBaum)
         return zuGroß(vorher.baum);
-    // The parser would take a NUL for the end of the file, and a save would drop the rest.
-    if (const qsizetype nul = m_puffer.indexOf('\0'); nul >= 0)
-        return scheitern(Text(3172), Zeile(nul));
+    // Bytes that are no text in the file's encoding make no document of that encoding; a
+    // character XML does not allow makes no XML document. (The parser would take a NUL for the
+    // end of the file, and a save would drop the rest.)
+    if (const XmlKodierung::Fehlstelle f =
+            XmlKodierung::ErsteFehlstelle(std::string_view(m_puffer.constData(), static_cast<size_t>(m_puffer.size())));
+        f.stelle >= 0) {
+        const int32_t zeile = Zeile(f.stelle);
+        if (f.kaputt)
+            return abweisen(Text(3801, {VbVariant(zeile)}), zeile);
+        if (f.zeichen == 0)
+            return scheitern(Text(3172), zeile);
+        const QString zeichen = QStringLiteral("%1").arg(uint(f.zeichen), 4, 16, QLatin1Char('0')).toUpper();
+        return scheitern(Text(3802, {VbVariant(zeile), zeichen}), zeile);
+    }
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
         if (const qsizetype ende = m_puffer.indexOf("?>"); ende >= 0 && ende < 4096)

@@ -128,9 +128,10 @@ public:
     // Makes the loaded document a load error (code 2, line 0) with this reason: nothing of it
     // can be read or saved any more.
     void Verwerfen(const QString& grund);
-    // True when the last load was refused for a bound of the program (the file's size, its
-    // markups, the parser's tree) or the document was discarded (Verwerfen), not for its content:
-    // the file may be sound, and nothing was read from it.
+    // True when the last load was refused before anything was parsed: for a bound of the program
+    // (the file's size, its markups, the parser's tree), for bytes that are no text in the file's
+    // encoding (an encoding not read, UTF-16 without its mark, broken UTF-8), or the document was
+    // discarded (Verwerfen). Nothing was read from it, and nothing can be written into it.
     bool Abgewiesen() const { return m_abgewiesen; }
 
 private:

@@ -217,6 +217,12 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
         utf8 = Utf8Aus([&](auto besuche) { Utf16Zeichen(roh, le, besuche); });
         return true;
     }
+    // "<" as the first of two bytes with a zero byte beside it: UTF-16, which XML allows only with
+    // its mark.
+    if (roh.startsWith(QByteArrayView("<\0", 2)) || roh.startsWith(QByteArrayView("\0<", 2))) {
+        fehler = LadeText(zustand().Sprachoffset + 3800);
+        return false;
+    }
     const QByteArray name = Deklariert(roh);
     if (name.isEmpty() || name == "UTF-8" || name == "UTF8") {
         utf8 = roh;
@@ -224,7 +230,7 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
     }
     const Einbyte art = EinbyteArt(name);
     if (art == Einbyte::Keine) {
-        fehler = FormatText(LadeText(zustand().Sprachoffset + 3176), {QString::fromLatin1(name)}) + QStringLiteral("\r\n");
+        fehler = FormatText(LadeText(zustand().Sprachoffset + 3176), {QString::fromLatin1(name)});
         return false;
     }
     kodierung = name;
@@ -233,6 +239,52 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
             besuche(EinbyteZeichen(static_cast<unsigned char>(c), art));
     });
     return true;
+}
+
+Fehlstelle ErsteFehlstelle(std::string_view utf8)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t n = utf8.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = b[i];
+        if (c >= 0x20 && c < 0x80) {
+            ++i;
+            continue;
+        }
+        const auto stelle = static_cast<qsizetype>(i);
+        if (c < 0x80) {
+            if (c != '\t' && c != '\n' && c != '\r')
+                return {stelle, c, false};
+            ++i;
+            continue;
+        }
+        // The lead byte gives the length and the least value, so that an overlong form, a
+        // surrogate and a value beyond U+10FFFF are no characters.
+        int länge = 0;
+        char32_t z = 0;
+        char32_t mindestens = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            länge = 2, z = c & 0x1F, mindestens = 0x80;
+        else if (c >= 0xE0 && c <= 0xEF)
+            länge = 3, z = c & 0x0F, mindestens = 0x800;
+        else if (c >= 0xF0 && c <= 0xF4)
+            länge = 4, z = c & 0x07, mindestens = 0x10000;
+        else
+            return {stelle, 0, true};
+        if (n - i < static_cast<size_t>(länge))
+            return {stelle, 0, true};
+        for (int k = 1; k < länge; ++k) {
+            if ((b[i + k] & 0xC0) != 0x80)
+                return {stelle, 0, true};
+            z = (z << 6) | (b[i + k] & 0x3F);
+        }
+        if (z < mindestens || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF))
+            return {stelle, 0, true};
+        if (z == 0xFFFE || z == 0xFFFF)
+            return {stelle, z, false};
+        i += static_cast<size_t>(länge);
+    }
+    return {};
 }
 
 QByteArray AusUtf8(const QByteArray& utf8, const QByteArray& kodierung, bool bom)

@@ -10,11 +10,22 @@
 namespace XmlKodierung {
 // The encoding named by the XML declaration (upper case), empty when none is declared.
 QByteArray Deklariert(const QByteArray& roh);
-// Decodes to UTF-8; false when the encoding is not supported. kodierung gets the name used.
+// Decodes to UTF-8; false when the encoding is not supported or is UTF-16 without its byte order
+// mark (fehler says which). kodierung gets the name used.
 bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bool& bom,
               QString& fehler);
 // Encodes UTF-8 text back; characters the encoding lacks are written as character references.
 QByteArray AusUtf8(const QByteArray& utf8, const QByteArray& kodierung, bool bom);
+
+// The first place where UTF-8 text is no XML text: bytes that are no UTF-8 character (kaputt),
+// or a character XML does not allow (a control character but tab, line feed and carriage
+// return; U+FFFE, U+FFFF). stelle -1: none.
+struct Fehlstelle {
+    qsizetype stelle = -1;
+    char32_t zeichen = 0;
+    bool kaputt = false;
+};
+Fehlstelle ErsteFehlstelle(std::string_view utf8);
 
 enum class Einbyte { Keine, Latin1, Latin9, Cp1252 };
 }  // namespace XmlKodierung

@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Austauschdatei.h"
 #include "base/AllgFunktionen.h"
@@ -169,9 +172,14 @@ TEST_P(Austauschantwort, SpeichernSchreibtNieMehrAlsGelesenWird)
 INSTANTIATE_TEST_SUITE_P(, Austauschantwort, ::testing::Range(0, int(std::size(Speicherfälle))),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(Speicherfälle[info.param].name); });
 
-// The counted size is the saved file's, in every encoding the file may have, and a text the
-// program sets changes it by its own counted size.
-TEST_F(Austauschantwort, GezählterUmfangIstDieGespeicherteDatei)
+namespace {
+
+// One small document in every encoding an exchange file may have.
+struct Kodierungsfall {
+    const char* name;
+    QByteArray inhalt;
+};
+std::vector<Kodierungsfall> Kodierungsfälle()
 {
     const QByteArray utf8 = "<?xml version='1.0'?>\n<!DOCTYPE R [<!ENTITY e 'Ä&amp;'>]>\n<R  a = '\"x\"' b=\"&lt;\">"
                             "<!-- Kommentar --><?pi  daten?><![CDATA[<roh>]]>Öl &e; &#8364;<t/><t>alt</t></R>\n \n";
@@ -184,17 +192,32 @@ TEST_F(Austauschantwort, GezählterUmfangIstDieGespeicherteDatei)
     const auto latin1 = [&](const QByteArray& text) {
         return QString::fromUtf8(Ersetzt(text, "version='1.0'", "version='1.0' encoding='ISO-8859-1'")).toLatin1();
     };
-    struct Fall {
-        const char* name;
-        QByteArray inhalt;
-    };
-    const Fall fälle[] = {
+    return {
         {"UTF-8", utf8},
         {"UTF-8 mit BOM", "\xEF\xBB\xBF" + utf8},
         {"ISO-8859-1", latin1(utf8)},
         {"UTF-16", utf16(utf8)},
     };
-    for (const Fall& f : fälle) {
+}
+
+// xmllint's complaint about the exchange file; empty when it reads the file whole.
+QString XmllintFehler()
+{
+    QProcess p;
+    p.start(QStringLiteral(KELVOR_XMLLINT), {QStringLiteral("--noout"), QStringLiteral("--nonet"), zustand().TyvoDatei});
+    if (!p.waitForFinished(60000))
+        return QStringLiteral("xmllint endet nicht");
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode() == 0 ? fehler : fehler + QStringLiteral(" (Code %1)").arg(p.exitCode());
+}
+
+}  // namespace
+
+// The counted size is the saved file's, in every encoding the file may have, and a text the
+// program sets changes it by its own counted size.
+TEST_F(Austauschantwort, GezählterUmfangIstDieGespeicherteDatei)
+{
+    for (const Kodierungsfall& f : Kodierungsfälle()) {
         SCOPED_TRACE(f.name);
         Schreiben(f.inhalt);
         XML_Tools x;
@@ -222,5 +245,28 @@ TEST_F(Austauschantwort, GezählterUmfangIstDieGespeicherteDatei)
         ASSERT_EQ(y.SetNewKontextNode(QStringLiteral("R"), false), 0);
         EXPECT_EQ(y.GetElementText(QStringLiteral("t[2]")), 0);
         EXPECT_EQ(y.ElementeText(), neu);
+    }
+}
+
+// A text the program sets may hold what XML cannot write at all (control characters, U+FFFE,
+// U+FFFF, a lone surrogate): each is a blank, in every encoding, and the rest of the text is kept;
+// a character the encoding lacks is a reference. An independent reader reads the answer whole.
+TEST_F(Austauschantwort, GesetzterTextIstInJederKodierungWohlgeformt)
+{
+    const QString text = QStringLiteral("a") + QChar(0x0B) + QStringLiteral("b") + QChar(0x01) + QChar(0) + QChar(0x1F)
+                         + QChar(0x7F) + QChar(0x85) + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD800)
+                         + QStringLiteral("\tΩ€ä<&>") + QString::fromUcs4(U"\U0001F600", 1);
+    const QString gelesen = QStringLiteral("a b") + QString(8, u' ') + QStringLiteral("\tΩ€ä<&>") + QString::fromUcs4(U"\U0001F600", 1);
+    for (const Kodierungsfall& f : Kodierungsfälle()) {
+        SCOPED_TRACE(f.name);
+        Schreiben(f.inhalt);
+        ASSERT_TRUE(XmllintFehler().isEmpty()) << XmllintFehler().toStdString();
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0) << x.Error_Description().toStdString();
+        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+        ASSERT_EQ(x.SetElementText(text, QStringLiteral("t[2]")), 0);
+        ASSERT_EQ(x.SaveXMLDocument(), 0);
+        EXPECT_TRUE(XmllintFehler().isEmpty()) << XmllintFehler().toStdString();
+        EXPECT_EQ(Wert(QStringLiteral("R/t[2]")), gelesen);
     }
 }

@@ -588,7 +588,8 @@ TEST_F(XmlToolsTest, OnlyRegularFilesUpToTheLimitAreRead)
 }
 
 // Nothing beside the root element is passed over: a NUL, a second element or text outside it
-// make the file a load error with the line; white space, comments and processing instructions
+// make the file a load error with the line, and so do bytes that are no characters of its
+// encoding and characters XML does not allow; white space, comments and processing instructions
 // there are kept as they stand.
 TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
 {
@@ -608,6 +609,27 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
         {"CDATA after the root", kopf + "<![CDATA[x]]>", 5, "Text outside the root element"},
         {"no element", "<?xml version=\"1.0\"?>\n<!-- nur -->\n", 1, "No document element found"},
         {"comment and instruction after the root", kopf + "<!-- Ende -->\n<?pi x?>\n\n", 0, ""},
+        // Bytes that are no UTF-8 in a file that declares no other encoding, at their line.
+        {"a Latin-1 letter", kopf.left(26) + "\xF6" + kopf.mid(26), 3,
+         "In Zeile 3 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
+        {"an overlong form", "<R>\n\xC0\xBC</R>", 2,
+         "In Zeile 2 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
+        {"an encoded surrogate", "<R>\xED\xA0\x80</R>", 1,
+         "In Zeile 1 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
+        {"a sequence cut at the end", "<R/>\n\xE2\x82", 2,
+         "In Zeile 2 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
+        // Characters XML does not allow, also where the encoding has them.
+        {"a vertical tab", "<R>\n<A>a\x0B" "b</A></R>", 2, "In Zeile 2 enthält die Datei das Zeichen U+000B, das in XML nicht vorkommen darf."},
+        {"U+FFFF", "<R>\xEF\xBF\xBF</R>", 1, "In Zeile 1 enthält die Datei das Zeichen U+FFFF, das in XML nicht vorkommen darf."},
+        {"a control character in Latin-1", "<?xml version='1.0' encoding='ISO-8859-1'?><R>\x1B</R>", 1,
+         "In Zeile 1 enthält die Datei das Zeichen U+001B, das in XML nicht vorkommen darf."},
+        // UTF-16 without its mark, either byte order.
+        {"UTF-16LE without mark", QByteArray("<\0R\0/\0>\0", 8), 1,
+         "Die Datei ist in UTF-16 ohne Byte-Order-Mark gespeichert; eine UTF-16-Datei muss mit dieser Markierung beginnen."},
+        {"UTF-16BE without mark", QByteArray("\0<\0R\0/\0>", 8), 1,
+         "Die Datei ist in UTF-16 ohne Byte-Order-Mark gespeichert; eine UTF-16-Datei muss mit dieser Markierung beginnen."},
+        // What XML allows: tab, line ends, a C1 control, the last characters before U+FFFE.
+        {"allowed characters", "<R>\t\r\n\xC2\x85\xEF\xBF\xBD\xF4\x8F\xBF\xBF</R>", 0, ""},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

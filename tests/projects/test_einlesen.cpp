@@ -114,6 +114,59 @@ TEST_F(Einlesen, InEineLeereDatenbankKommtJedesProjektUnverändertZurück)
     EXPECT_FALSE(a.speichern);
 }
 
+// A backup that an editor opened or that was joined from two: empty lines and lines of blanks
+// between the projects, between the lines of every table and between dwelling rows; an empty line
+// inside a text of several lines is part of that text.
+TEST_F(Einlesen, LeereZeilenZwischenDenZeilenLassenJedesProjektGanz)
+{
+    const std::pair<QString, VbVariant> datum{QStringLiteral("Datum"),
+                                              VbVariant::datum(QDateTime(QDate(2024, 1, 15), QTime(0, 0)))};
+    projekt(QStringLiteral("L1"), QStringLiteral("He"),
+            {{QStringLiteral("Bemerkungen"), QStringLiteral("Keller\r\n\r\nAngebot folgt")}, datum});
+    projekt(QStringLiteral("L2"), QStringLiteral("Dr"), {{QStringLiteral("Bauherr"), QStringLiteral("Zweiter")}, datum});
+    projekt(QStringLiteral("L3"), QStringLiteral("Sp"), {datum});
+    zapfstelle(QStringLiteral("L3"), 1);
+    zapfstelle(QStringLiteral("L3"), 2);
+    const QStringList nr{QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")};
+    // A Null text comes back as an empty text.
+    QMap<QString, QStringList> vorher = projektinhalte(nr);
+    for (QStringList& zeilen : vorher)
+        zeilen.replaceInStrings(QStringLiteral("|NULL"), QStringLiteral("|''"));
+    const QByteArray sicherung = TransferProtokoll::Sichere(nr);
+
+    // After every line that ends a logical line (TAB CR LF), and many between two projects.
+    const auto mitLeerzeilen = [&](const QByteArray& leer, int zwischenProjekten) {
+        QByteArray r = leer;
+        for (const QByteArray& z : sicherung.split('\n')) {
+            if (z.isEmpty())
+                continue;
+            r += z + '\n';
+            if (z.endsWith("\t\r"))
+                r += z == "$ENDE$\t$PROJEKT$\t\r" ? leer.repeated(zwischenProjekten) : leer;
+        }
+        return r;
+    };
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+    } fälle[] = {
+        {"eine leere Zeile", mitLeerzeilen("\r\n", 1)},
+        {"Zeilen aus Leerzeichen und TABs", mitLeerzeilen("  \r\n\t\r\n \t \r\n", 1)},
+        {"viele leere Zeilen zwischen zwei Projekten", mitLeerzeilen("\r\n", 100000)},
+        {"leere Zeilen nur mit LF", mitLeerzeilen("\n", 2)},
+    };
+    int n = 0;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        neueDatenbank(QStringLiteral("Leerzeilen%1.db").arg(++n));
+        meldungen.leeren();
+        einlesen(f.inhalt);
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+        EXPECT_EQ(nummern(), nr);
+        EXPECT_EQ(projektinhalte(nr), vorher);
+    }
+}
+
 TEST_F(Einlesen, InEineGefüllteDatenbankNachDerAntwortDesKonfliktdialogs)
 {
     struct Fall {

@@ -2,9 +2,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -167,6 +171,69 @@ TEST_F(Hoststart, RunThroughTheHeatingPagesEndsWithSuccessResultsAndBaskets)
     EXPECT_EQ(Projekte(), 0);  // mode 1 keeps nothing
 }
 
+namespace {
+
+// Runs statements on the program folder's own article database, as another program would.
+void ArtikeldatenÄndern(const QTemporaryDir& dir, const QStringList& anweisungen)
+{
+    const QString name = QStringLiteral("artikeldaten_ändern");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dir.filePath(QStringLiteral("Daten/Artikeld.db")));
+        ASSERT_TRUE(db.open());
+        for (const QString& a : anweisungen) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(a)) << a.toStdString() << ": " << q.lastError().text().toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The texts of every basket line's element.
+QStringList Korbtexte(const char* element)
+{
+    XML_Tools x;
+    QStringList r;
+    if (x.LoadXMLDocument(zustand().TyvoDatei) == 0)
+        for (pugi::xml_node k : x.Kontextknoten().child("TYVO_Austauschdaten").children("Warenkorb"))
+            for (pugi::xml_node z : k.children("Warenkorbzeile"))
+                for (const pugi::xpath_node e : z.select_nodes((QStringLiteral(".//") + QLatin1String(element)).toUtf8().constData()))
+                    r << XML_Tools::KnotenText(e.node());
+    return r;
+}
+
+}  // namespace
+
+// Texts of an office program carry vertical tabs and other control characters; the article
+// database brings them into the baskets. XML has no way to write them (not even as a reference):
+// each is a blank in the answer, which an independent reader reads whole.
+TEST_F(Hoststart, ControlCharactersOfTheArticleDataAreBlanksInTheAnswer)
+{
+    ArtikeldatenÄndern(dir, {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = 'Kurz' || char(11) || 'text' || char(1) "
+                                            "|| char(31) || char(127) || '<&>'"),
+                             QStringLiteral("UPDATE LANGTEXTE SET ltText = 'Lang' || char(12) || 'text' || char(27)"),
+                             QStringLiteral("UPDATE EINFUEGETEXTE SET etText = etText || char(8)")});
+    Starten(1, Auslegbar());
+    fenster->show();
+    Ereignisse();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("1"));
+    Schemagerecht();
+    const QStringList kurz = Korbtexte("Kurztext");
+    ASSERT_FALSE(kurz.isEmpty());
+    for (const QString& t : kurz)
+        EXPECT_EQ(t, QStringLiteral("Kurz text   <&>"));
+    // The long text with its dimension line, where the article has one.
+    const QStringList lang = Korbtexte("Langtext");
+    ASSERT_FALSE(lang.isEmpty());
+    for (const QString& t : lang) {
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Lang text "))) << t.toStdString();
+        EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](QChar c) { return c < u' ' && c != u'\r' && c != u'\n'; }))
+            << t.toStdString();
+    }
+}
+
 TEST_F(Hoststart, PageWithoutSolutionAnswersWithItsReasonAndDeletesTheProjectItMade)
 {
     // Mode 2: the project page makes the host's project, page 101 finds the valve too low.
@@ -292,12 +359,27 @@ const Abweisfall Abweisfälle[] = {
      3175},
     {"ElementsTakingMoreMemoryThanSuchAFileMay",
      [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"); }, 3282},
+    // Bytes that are no text in the file's encoding: no answer can be written into it either.
+    {"Utf16WithoutByteOrderMark",
+     [] {
+         const QString t = QString::fromUtf8(Vorlage()).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+         return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+     },
+     3800},
+    {"EncodingTheProgramDoesNotRead", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3176},
+    {"Latin1WithoutDeclaration",
+     [] {
+         QByteArray t = Vorlage();
+         t = t.mid(t.indexOf("?>") + 2);
+         return t.replace("<Klartext>", "<Klartext>Gr\xF6\xDF" "e");
+     },
+     3801},
 };
 
 }  // namespace
 
-// A file the program refuses for its bounds before reading anything stays as the host wrote
-// it; the one message the user sees is the reason.
+// A file the program refuses for its bounds or its bytes before reading anything stays as the
+// host wrote it; the one message the user sees is the reason.
 TEST_P(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
 {
     const Abweisfall& f = Abweisfälle[GetParam()];

@@ -8,6 +8,7 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/FileOP.h"
+#include "base/Fremdtext.h"
 #include "base/ModResFiles.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/Programmzustand.h"
@@ -59,8 +60,10 @@ int sprache()
 
 }  // namespace
 
-QByteArray Gaeb1990::UmlauteKonvertieren(const QString& text)
+QByteArray Gaeb1990::UmlauteKonvertieren(const QString& roh)
 {
+    // A record holds no control character: a tab or line end inside a text is a blank as well.
+    const QString text = Fremdtext::Lesbar(roh, Fremdtext::Zeilen::AlsLeerzeichen);
     QByteArray b;
     b.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -68,10 +71,6 @@ QByteArray Gaeb1990::UmlauteKonvertieren(const QString& text)
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             ++i;  // one character outside the code page
             b.append('?');
-            continue;
-        }
-        if (c.category() == QChar::Other_Control) {
-            b.append(' ');
             continue;
         }
         bool umlaut = false;

@@ -1,5 +1,6 @@
 #include "output/schematic/Textpuffer.h"
 
+#include "base/Fremdtext.h"
 #include "base/Zahlen.h"
 #include "output/schematic/DXFSymbollauf.h"
 
@@ -14,6 +15,14 @@ constexpr Festkomma BreitenfaktorSchwelle = Festkomma::AusZehntausendsteln(10800
 constexpr Festkomma BreitenfaktorSchritt = Festkomma::AusZehntausendsteln(800);
 // A label that stands for a field is measured as if it had at least this many characters.
 const QString Mindesttext = QStringLiteral("00000000");
+
+// A text value as the file writes it: a reader takes a caret with the character after it for a
+// control character ("^J"), so a caret of the text is written as caret and blank.
+QString DXFWert(const QString& text)
+{
+    QString r = text;
+    return r.replace(u'^', QStringLiteral("^ "));
+}
 
 }  // namespace
 
@@ -150,8 +159,10 @@ bool DXFSymbollauf::Text()
             QString wert;
             if (!neu(wert))
                 return false;
-            label = Beschriftung(wert, m_layer, m_feld, m_z.Uhr ? m_z.Uhr() : QDateTime::currentDateTime(), &fest);
-            puffer[puffer.Letzte()] = label;
+            label = Fremdtext::Lesbar(
+                Beschriftung(wert, m_layer, m_feld, m_z.Uhr ? m_z.Uhr() : QDateTime::currentDateTime(), &fest),
+                Fremdtext::Zeilen::AlsLeerzeichen);
+            puffer[puffer.Letzte()] = DXFWert(label);
             m_anzahl = 4;
         } else if (zeile == Null && m_anzahl >= 8) {
             break;

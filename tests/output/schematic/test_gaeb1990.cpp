@@ -316,6 +316,8 @@ TEST(Gaeb1990Zeichen, UmlauteKonvertieren)
         {QStringLiteral("a→b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c"), "a?b?c"},
         // Control characters become blanks.
         {QStringLiteral("a\tb\r\nc") + QChar(0x7F) + QChar(0x85) + QChar(0), QByteArray("a b  c   ", 9)},
+        // So do the characters no reader takes for text: U+FFFF and a lone surrogate.
+        {QStringLiteral("a") + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("b"), "a  b"},
     };
     for (const auto& f : fälle)
         EXPECT_EQ(sichtbar(Gaeb1990::UmlauteKonvertieren(f.text)), sichtbar(f.bytes)) << f.text.toStdString();

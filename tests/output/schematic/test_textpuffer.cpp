@@ -70,6 +70,33 @@ TEST(Textpuffer, TextWirdVerschobenZentriertUndMitBreitenfaktorGeschrieben)
     EXPECT_TRUE(l.meldungstexte().isEmpty());
 }
 
+// A label from article data may hold control characters, which end a DXF line or are no text of
+// it: each is a blank, on the picture and in the file. A caret is written as caret and blank,
+// since a reader takes "^J" for a control character; the picture shows the caret alone.
+TEST(Textpuffer, SteuerzeichenUndZirkumflexImLabel)
+{
+    const struct {
+        const char* name;
+        QString feld;
+        QString zeile;  // in the file
+        QString bild;   // on the picture
+    } fälle[] = {
+        {"Steuerzeichen", QStringLiteral("DN") + QChar(0x0B) + QStringLiteral("25") + QChar(0x01) + QChar(0x85),
+         QStringLiteral("DN 25  "), QStringLiteral("DN 25  ")},
+        {"Zeilenenden und Tabulator", QStringLiteral("A\r\nB\tC"), QStringLiteral("A  B C"), QStringLiteral("A  B C")},
+        {"Zirkumflex", QStringLiteral("m^3/h ^J"), QStringLiteral("m^ 3/h ^ J"), QStringLiteral("m^3/h ^J")},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Symbollauf l;
+        l.zeichneEntities(Text("Leistung1"), "1", {f.feld});
+        EXPECT_EQ(l.strom.zeilen.value(12), f.zeile);
+        ASSERT_EQ(l.aufrufe("text").size(), 1);
+        EXPECT_TRUE(l.aufrufe("text").first().contains(QLatin1Char(' ') + f.bild + QLatin1Char(' ')))
+            << l.aufrufe("text").first().toStdString();
+    }
+}
+
 TEST(Textpuffer, EinpassenVerkleinertDieSchriftBisDerTextPasst)
 {
     // The recorder measures 0.6 x size per character; "00000000" is 48 wide at 10 points.
