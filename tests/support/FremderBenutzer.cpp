@@ -102,17 +102,26 @@ bool FremderLinkImGeteiltenOrdner(const QString& ordner, const QString& name, co
         return false;
     const QByteArray link = QFile::encodeName(QDir(ordner).filePath(name));
     const QByteArray z = QFile::encodeName(ziel);
+    return AlsNobody([&] { return verlinke(z, link); }, grund);
+}
+
+bool AlsNobody(const std::function<bool()>& tat, QString* grund)
+{
+    if (::geteuid() != 0 || !::getpwnam("nobody")) {
+        *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
+        return false;
+    }
     const pid_t kind = ::fork();
     if (kind < 0) {
         *grund = QStringLiteral("fork");
         return false;
     }
     if (kind == 0)
-        ::_exit(WerdeNobody() && verlinke(z, link) ? 0 : 1);
+        ::_exit(WerdeNobody() && tat() ? 0 : 1);
     int status = 0;
     ::waitpid(kind, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        *grund = QStringLiteral("Link als nobody nicht angelegt (%1)").arg(status);
+        *grund = QStringLiteral("als nobody nicht getan (%1)").arg(status);
         return false;
     }
     return true;

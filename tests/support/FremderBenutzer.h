@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Makes the folder a shared temporary folder (sticky and writable by everyone, reachable by
 // everyone) and, as the user "nobody" in a child process, fills it with links to nowhere named
 // like the program's temporary files, "$$0000.tmp" to "$$FFFF.tmp". False when that cannot be
@@ -13,6 +15,10 @@ void FürAlleErreichbar(const QString& ordner);
 // In a child process of a test run as root: becomes the user "nobody" for good. False when that
 // cannot be done here.
 bool WerdeNobody();
+
+// Runs tat as the user "nobody" in a child process. False when that cannot be done here (not
+// root, no such user) or tat fails; the reason in *grund.
+bool AlsNobody(const std::function<bool()>& tat, QString* grund);
 
 // Makes ordner a shared folder without the sticky bit, as team folders often are (writable and
 // reachable by everyone), and, as the user "nobody" in a child process, puts a symbolic link
