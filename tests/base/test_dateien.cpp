@@ -950,14 +950,6 @@ INSTANTIATE_TEST_SUITE_P(, DasZielBleibtWasEsWar,
 
 namespace {
 
-// Writes a new file with the system's calls alone (in a child process of another account).
-bool schreibeRoh(const QByteArray& pfad, const QByteArray& inhalt)
-{
-    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool ok = fd >= 0 && ::write(fd, inhalt.constData(), size_t(inhalt.size())) == inhalt.size();
-    return fd >= 0 && ::close(fd) == 0 && ok;
-}
-
 // A way another account ("nobody") prepared to a file the user names, below basis: the name the
 // user writes or reads, and the link that must be named when it is refused.
 struct FremderWeg {
@@ -1000,12 +992,7 @@ using Wegbau = std::function<std::optional<FremderWeg>(const Wegeordner& o, QStr
 // The other account's own drop folder, open to everyone, with its link to the user's file.
 std::optional<FremderWeg> linkImFremdenAblageordner(const Wegeordner& o, QString* grund)
 {
-    uid_t uid = 0;
-    gid_t gid = 0;
-    const QByteArray link = QFile::encodeName(o.g + "/antwort.xml");
-    const QByteArray ziel = QFile::encodeName(o.p + "/antwort.xml");
-    if (!AlsAndererNutzer::Ids(uid, gid) || ::chown(QFile::encodeName(o.g).constData(), uid, gid) != 0
-        || !AlsNobody([&] { return ::symlink(ziel.constData(), link.constData()) == 0; }, grund))
+    if (!FremderAblageordner(o.g, QStringLiteral("antwort.xml"), o.p + "/antwort.xml", grund))
         return std::nullopt;
     return FremderWeg{o.g + "/antwort.xml", o.g + "/antwort.xml"};
 }
@@ -1016,11 +1003,7 @@ std::optional<FremderWeg> linkStattDesOrdners(const Wegeordner& o, QString* grun
 {
     QDir().mkpath(o.g + "/projekte");
     schreibe(o.g + "/projekte/antwort.xml", "alt");
-    const QByteArray ordner = QFile::encodeName(o.g + "/projekte");
-    const QByteArray ziel = QFile::encodeName(o.p);
-    if (!AlsNobody([&] { return ::rename(ordner.constData(), (ordner + ".alt").constData()) == 0
-                                && ::symlink(ziel.constData(), ordner.constData()) == 0; },
-                   grund))
+    if (!FremderLinkStattOrdner(o.g + "/projekte", o.p, grund))
         return std::nullopt;
     return FremderWeg{o.g + "/projekte/antwort.xml", o.g + "/projekte"};
 }
@@ -1066,14 +1049,6 @@ TEST_F(DateischreiberTest, WegeEinesAnderenKontosFuehrenNichtZumZiel)
          }},
     };
     QString temp;
-    const std::function<void()> dateiAufDenTempnamen = [&] {
-        const QString g = QFileInfo(temp).path();
-        const QByteArray fremd = QFile::encodeName(g + "/fremd"), an = QFile::encodeName(temp);
-        QString grund;
-        EXPECT_TRUE(AlsNobody([&] { return schreibeRoh(fremd, "fremd") && ::rename(fremd.constData(), an.constData()) == 0; },
-                              &grund))
-            << grund.toStdString();
-    };
     const struct {
         const char* name;
         Wegbau bau;
@@ -1103,7 +1078,8 @@ TEST_F(DateischreiberTest, WegeEinesAnderenKontosFuehrenNichtZumZiel)
             if (weg.tempname)
                 Dateischreiber::VorDemAbschluss = [&] {
                     temp = tempReste(o.g).value(0);
-                    dateiAufDenTempnamen();
+                    QString warum;
+                    EXPECT_TRUE(FremdeDateiAuf(temp, &warum)) << warum.toStdString();
                 };
             QString fehler;
             const bool ok = ausgabe.schreiben(w->ziel, fehler);

@@ -26,6 +26,18 @@ bool AlsNobody(const std::function<bool()>& tat, QString* grund);
 // here (not root, no such user); the reason in *grund.
 bool FremderLinkImGeteiltenOrdner(const QString& ordner, const QString& name, const QString& ziel, QString* grund);
 
+// The other account's own drop folder: ordner given to the user "nobody", writable and reachable
+// by everyone, with its link name that names ziel. False as above.
+bool FremderAblageordner(const QString& ordner, const QString& name, const QString& ziel, QString* grund);
+
+// The user's folder ordner in a shared folder without the sticky bit (its parent): the user
+// "nobody" renames it to "<ordner>.alt" and puts its link to ziel in its place. False as above.
+bool FremderLinkStattOrdner(const QString& ordner, const QString& ziel, QString* grund);
+
+// The user "nobody" writes a file of its own ("fremd") beside name and renames it onto name,
+// over whatever lies there. False as above.
+bool FremdeDateiAuf(const QString& name, QString* grund);
+
 // A process of the user "nobody" that keeps swapping name in the shared folder ordner between
 // links to the files ziele, in turn, until the object ends. bereit() is false when that cannot
 // be done here (not root, no such user).
