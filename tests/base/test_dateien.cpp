@@ -1097,6 +1097,28 @@ TEST_F(DateischreiberTest, WegeEinesAnderenKontosFuehrenNichtZumZiel)
         }
 }
 
+// A complete file put in the target's place (a database copy): when another file was renamed
+// onto its name right before, that file does not take the target's place; the target and the
+// other file stay as they are, and the reason names both.
+TEST_F(DateischreiberTest, UebernommenWirdNurDieFertigeDatei)
+{
+    schreibe(pfad("ziel.db"), "alt");
+    schreibe(pfad("fertig.db"), "fertig");
+    schreibe(pfad("andere.db"), "andere");
+    Dateischreiber::VorDemUmbenennen = [&] {
+        ::rename(QFile::encodeName(pfad("andere.db")).constData(), QFile::encodeName(pfad("fertig.db")).constData());
+    };
+    Dateischreiber d(pfad("ziel.db"));
+    const bool ok = d.übernehmen(pfad("fertig.db"));
+    Dateischreiber::VorDemUmbenennen = nullptr;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(d.fehler(), FormatText(LadeText(3751), {QDir::toNativeSeparators(pfad("fertig.db")),
+                                                      QDir::toNativeSeparators(pfad("ziel.db"))}));
+    EXPECT_EQ(lies(pfad("ziel.db")), "alt");
+    EXPECT_EQ(lies(pfad("fertig.db")), "andere");
+    EXPECT_TRUE(recorder.boxen.isEmpty());
+}
+
 // The reader takes the same ways as the writer: another account's link, at the end of the path
 // or in place of a folder, is not followed, and names the link and its owner; the user's own
 // links are.
