@@ -28,6 +28,7 @@
 #include "base/FileOP.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/ModResFiles.h"
+#include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
 #include "base/Texttabelle.h"
 #include "support/MeldungsRecorder.h"
@@ -1117,6 +1118,62 @@ TEST_F(DateischreiberTest, UebernommenWirdNurDieFertigeDatei)
     EXPECT_EQ(lies(pfad("ziel.db")), "alt");
     EXPECT_EQ(lies(pfad("fertig.db")), "andere");
     EXPECT_TRUE(recorder.boxen.isEmpty());
+}
+
+// The resolver's answer for the user's own paths: the file's path with every link resolved, as
+// the system names it (the held-file check compares it), the folder open at that file's folder,
+// and the system's error where the system would give one; a loop ends.
+TEST_F(DateischreiberTest, DerPfadWirdAufgeloestWieDasSystemIhnAufloest)
+{
+    const QString a = pfad("a"), b = pfad("b");
+    ASSERT_TRUE(QDir().mkpath(b + "/unter") && QDir().mkpath(a));
+    schreibe(b + "/unter/echt.d81", "echt");
+    verlinke("../b/unter", a + "/relativ");
+    verlinke(QFile::encodeName(b), a + "/absolut");
+    verlinke("schleife2", a + "/schleife1");
+    verlinke("schleife1", a + "/schleife2");
+    verlinke("weiter/echt.d81", b + "/unter/zurueck");
+    verlinke("..", b + "/unter/weiter");
+    const QString echt = QFileInfo(b + "/unter/echt.d81").canonicalFilePath();
+    const struct {
+        QString pfad;
+        QString erwartet;  // the resolved path; empty: refused with fehlernummer
+        int fehlernummer = 0;
+    } fälle[] = {
+        {a + "/relativ/echt.d81", echt},
+        {a + "/absolut/unter/echt.d81", echt},
+        {a + "/absolut/unter/zurueck", QFileInfo(b + "/echt.d81").absoluteFilePath()},  // dangling: the name it leads to
+        {a + "/relativ/neu.d81", QFileInfo(b + "/unter").canonicalFilePath() + "/neu.d81"},
+        {a + "/relativ/../unter/echt.d81", echt},  // ".." after a link: in the folder the link led to
+        {a + "/schleife1", {}, ELOOP},
+        {a + "/schleife1/x", {}, ELOOP},
+        {b + "/unter/echt.d81/x", {}, ENOTDIR},
+        {a + "/fehlt/x", {}, ENOENT},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        if (f.erwartet.isEmpty()) {
+            // In a child process, so that a loop without end fails the case.
+            const std::optional<QByteArray> fehler = ImKind(
+                [&] {
+                    const Pfadaufloesung p(QFile::encodeName(f.pfad));
+                    return p.ergebnis() == Pfadaufloesung::Ergebnis::Fehler ? QByteArray(std::strerror(p.fehlernummer()))
+                                                                            : QByteArray("kein Fehler");
+                },
+                10000);
+            EXPECT_EQ(fehler.value_or("endet nicht"), QByteArray(std::strerror(f.fehlernummer)));
+            continue;
+        }
+        const Pfadaufloesung p(QFile::encodeName(f.pfad));
+        ASSERT_TRUE(p.gut()) << std::strerror(p.fehlernummer());
+        EXPECT_EQ(QFile::decodeName(p.pfad()), f.erwartet);
+        // The folder handed on is the file's folder itself.
+        struct stat ordner {};
+        struct stat erwartet {};
+        ASSERT_EQ(::fstat(p.ordner(), &ordner), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(f.erwartet).path()).constData(), &erwartet), 0);
+        EXPECT_EQ(ordner.st_ino, erwartet.st_ino);
+    }
 }
 
 // The reader takes the same ways as the writer: another account's link, at the end of the path
