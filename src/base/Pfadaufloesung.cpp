@@ -44,6 +44,8 @@ Pfadaufloesung::Pfadaufloesung(const QByteArray& pfad)
 
 void Pfadaufloesung::gehe(const QByteArray& pfad)
 {
+    if (pfad.isEmpty())
+        return scheitern(ENOENT);  // as the system answers for an empty name
     QList<QByteArray> stapel;
     if (pfad.startsWith('/')) {
         m_ordnerpfad = "/";

@@ -1149,6 +1149,7 @@ TEST_F(DateischreiberTest, DerPfadWirdAufgeloestWieDasSystemIhnAufloest)
         {a + "/schleife1/x", {}, ELOOP},
         {b + "/unter/echt.d81/x", {}, ENOTDIR},
         {a + "/fehlt/x", {}, ENOENT},
+        {"", {}, ENOENT},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.pfad.toStdString());
