@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "base/AllgFunktionen.h"
-#include "base/Dateischreiber.h"
+#include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
 
 #include <cerrno>
@@ -46,22 +46,25 @@ private:
     int m_fd;
 };
 
-// Opens a regular file for reading without blocking on a pipe or device; -1 with *art set otherwise.
-// zumSchreiben: only through the links the writer follows, and the last one resolved here.
+// Opens a regular file for reading without blocking on a pipe or device, reached through the
+// links the writer follows too (none of another account's); -1 with *art set otherwise.
+// zumSchreiben: the file is to be answered, and a refused link is named as for a write.
 int öffneRegulär(const QString& pfad, struct stat& st, Fremdlesen& art, QString* grund, bool zumSchreiben = false)
 {
-    QByteArray name = QFile::encodeName(pfad);
-    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    if (zumSchreiben) {
-        if (QString warum; !FolgeLinksZumSchreiben(name, &warum)) {
-            art = Fremdlesen::NichtGeöffnet;
-            if (grund)
-                *grund = warum;
-            return -1;
-        }
-        flags |= O_NOFOLLOW;
+    const Pfadaufloesung aufgelöst(QFile::encodeName(pfad));
+    if (aufgelöst.ergebnis() == Pfadaufloesung::Ergebnis::FremderLink) {
+        art = Fremdlesen::NichtGeöffnet;
+        if (grund)
+            *grund = aufgelöst.grund(zumSchreiben ? 3408 : 3750);
+        return -1;
     }
-    Deskriptor d(::open(name.constData(), flags));
+    if (!aufgelöst.gut()) {
+        errno = aufgelöst.fehlernummer();
+        art = systemfehler(Fremdlesen::NichtGeöffnet, grund);
+        return -1;
+    }
+    Deskriptor d(::openat(aufgelöst.ordner(), aufgelöst.name().constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     if (d.fd() < 0 || ::fstat(d.fd(), &st) != 0) {
         art = systemfehler(Fremdlesen::NichtGeöffnet, grund);
         return -1;

@@ -9,28 +9,29 @@
 #include "base/Dateileser.h"
 #include "base/Eigendateien.h"
 #include "base/GehalteneDateien.h"
+#include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <grp.h>
 #include <pwd.h>
 #include <fcntl.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Dateiaufrufe::Dateiaufrufe()
-    : öffnen([](const char* pfad, int flags, mode_t modus) { return ::open(pfad, flags, modus); }),
+    : öffnen([](int ordner, const char* name, int flags, mode_t modus) { return ::openat(ordner, name, flags, modus); }),
       schreiben([](int fd, const void* daten, size_t n) { return ::write(fd, daten, n); }),
       datensync([](int fd) { return ::fdatasync(fd); }),
       ordnersync([](int fd) { return ::fsync(fd); }),
       schließen([](int fd) { return ::close(fd); }),
-      umbenennen([](const char* von, const char* nach) { return ::rename(von, nach); })
+      umbenennen([](int vonOrdner, const char* von, int nachOrdner, const char* nach) {
+          return ::renameat(vonOrdner, von, nachOrdner, nach);
+      })
 {
 }
 
@@ -48,11 +49,11 @@ constexpr int TextNameNichtWiedergebbar = 2964;
 constexpr int TextOrdnerAmZiel = 2965;
 constexpr int TextFremderLink = 3408;
 constexpr int TextNichtMehrGelesen = 3409;
+constexpr int TextTempErsetzt = 3751;
 constexpr int TextAltNichtZurück = 2991;
 constexpr int TextBesitzBleibtNicht = 3206;
 constexpr int TextNichtMehrGehalten = 3326;
 constexpr int TextWeitereNamen = 3327;
-constexpr int MaxLinks = 40;  // as the system follows them
 
 QByteArray zufallsteil()
 {
@@ -63,84 +64,9 @@ QByteArray zufallsteil()
     return s;
 }
 
-// Folder and name of an absolute path.
-QByteArray ordnerVon(const QByteArray& pfad)
-{
-    const qsizetype strich = pfad.lastIndexOf('/');
-    return strich <= 0 ? QByteArray("/") : pfad.left(strich);
-}
-
-QByteArray nameVon(const QByteArray& pfad)
-{
-    return pfad.mid(pfad.lastIndexOf('/') + 1);
-}
-
-// The user the system checks file accesses for.
-uid_t dateinutzer()
-{
-    return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the current one
-}
-
-// The system's protected-symlinks rule, applied in every folder: a link is followed only when it
-// belongs to the user or to the folder's owner. The writer resolves links itself, so the system
-// never applies the rule for it.
-bool darfLinkFolgen(const QByteArray& link, const struct stat& st)
-{
-    struct stat ordner {};
-    if (::stat(ordnerVon(link).constData(), &ordner) != 0)
-        return true;  // the open that follows fails on its own
-    return st.st_uid == dateinutzer() || st.st_uid == ordner.st_uid;
-}
-
-enum class Auflösung { Gut, Fehler, FremderLink };
-
-// Follows the symbolic links at the end of pfad to the file they name, which need not exist.
-// Each link is opened itself, so that its owner and its target are those of one link, whoever
-// swaps the name meanwhile. A link that may not be followed is left in pfad, its owner in *besitzer.
-Auflösung löseLinksAuf(QByteArray& pfad, uid_t* besitzer)
-{
-    for (int i = 0; i < MaxLinks; ++i) {
-        const int fd = ::open(pfad.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return Auflösung::Gut;  // a missing file is created; other errors show when it is opened
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISLNK(st.st_mode)) {
-            ::close(fd);
-            return Auflösung::Gut;
-        }
-        if (!darfLinkFolgen(pfad, st)) {
-            ::close(fd);
-            *besitzer = st.st_uid;
-            return Auflösung::FremderLink;
-        }
-        char ziel[PATH_MAX];
-        const ssize_t n = ::readlinkat(fd, "", ziel, sizeof ziel);
-        const int nummer = errno;
-        ::close(fd);
-        if (n < 0) {
-            errno = nummer;
-            return Auflösung::Fehler;
-        }
-        if (size_t(n) == sizeof ziel) {
-            errno = ENAMETOOLONG;
-            return Auflösung::Fehler;
-        }
-        const QByteArray z(ziel, n);
-        pfad = z.startsWith('/') ? z : ordnerVon(pfad) + '/' + z;
-    }
-    errno = ELOOP;
-    return Auflösung::Fehler;
-}
-
 QString text(int id)
 {
     return LadeText(zustand().Sprachoffset + id);
-}
-
-QString benutzername(uid_t uid)
-{
-    const passwd* p = ::getpwuid(uid);
-    return p ? QString::fromLocal8Bit(p->pw_name) : QString::number(uid);
 }
 
 QString gruppenname(gid_t gid)
@@ -200,30 +126,12 @@ QString geschützt(const QByteArray& pfad, Schreibziel art)
 
 }  // namespace
 
-bool FolgeLinksZumSchreiben(QByteArray& pfad, QString* grund)
-{
-    uid_t besitzer = 0;
-    switch (löseLinksAuf(pfad, &besitzer)) {
-    case Auflösung::Gut: return true;
-    case Auflösung::Fehler:
-        if (grund)
-            *grund = QStringLiteral("readlink: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    case Auflösung::FremderLink:
-        if (grund)
-            *grund = FormatText(text(TextFremderLink), {nativ(pfad), benutzername(besitzer)});
-        return false;
-    }
-    return false;
-}
-
 QString Dateischreiber::Schutzgrund(const QString& ziel)
 {
-    QByteArray pfad = QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath()));
-    QString grund;
-    if (!FolgeLinksZumSchreiben(pfad, &grund))
-        return grund;
-    return geschützt(pfad, Schreibziel::Ausgabe);
+    const Pfadaufloesung pfad(QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath())));
+    if (pfad.ergebnis() == Pfadaufloesung::Ergebnis::FremderLink)
+        return pfad.grund(TextFremderLink);
+    return pfad.gut() ? geschützt(pfad.pfad(), Schreibziel::Ausgabe) : QString();
 }
 
 const QString& Dateischreiber::Tempmuster()
@@ -234,9 +142,8 @@ const QString& Dateischreiber::Tempmuster()
 
 QString Dateischreiber::AufgelöstesZiel(const QString& ziel)
 {
-    QByteArray pfad = QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath()));
-    uid_t besitzer = 0;
-    return löseLinksAuf(pfad, &besitzer) == Auflösung::Gut ? QFile::decodeName(pfad) : QString();
+    const Pfadaufloesung pfad(QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath())));
+    return pfad.gut() ? QFile::decodeName(pfad.pfad()) : QString();
 }
 
 Dateischreiber::Dateischreiber(QString ziel, Schreibziel art)
@@ -248,11 +155,15 @@ Dateischreiber::~Dateischreiber()
 {
     if (!m_fertig)
         verwerfen();
+    if (m_ordner >= 0)
+        ::close(m_ordner);
 }
 
 QString Dateischreiber::tempname() const
 {
-    return QFile::decodeName(m_temp);
+    if (m_temp.isEmpty())
+        return {};
+    return QFile::decodeName((m_pfad.left(m_pfad.lastIndexOf('/') + 1)) + m_temp);
 }
 
 bool Dateischreiber::scheitern(const char* schritt, int fehlernummer)
@@ -287,15 +198,24 @@ bool Dateischreiber::prüfeZiel(bool ersatz)
     // it again would name another file.
     if (m_ziel.contains(QChar::ReplacementCharacter))
         return scheitern(text(TextNameNichtWiedergebbar));
-    m_pfad = QFile::encodeName(m_ziel);
-    if (QString grund; !FolgeLinksZumSchreiben(m_pfad, &grund))
-        return scheitern(grund);
+    Pfadaufloesung pfad(QFile::encodeName(m_ziel));
+    if (!pfad.gut())
+        return scheitern(pfad.grund(TextFremderLink));
+    if (m_ordner >= 0)
+        ::close(m_ordner);
+    m_ordner = pfad.nimmOrdner();
+    m_name = pfad.name();
+    m_pfad = pfad.pfad();
     if (!ersatz) {
         if (const QString grund = geschützt(m_pfad, m_art); !grund.isEmpty())
             return scheitern(grund);
     }
     struct stat alt {};
-    m_altVorhanden = ::stat(m_pfad.constData(), &alt) == 0;
+    m_altVorhanden = ::fstatat(m_ordner, m_name.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!m_altVorhanden && errno != ENOENT)
+        return scheitern("stat", errno);
+    if (m_altVorhanden && S_ISLNK(alt.st_mode))
+        return scheitern("stat", ELOOP);  // a link put in its place since it was resolved
     if (m_erwarteteDatei.gültig() && !nenntErwarteteDatei(alt))
         return false;
     if (!m_altVorhanden)
@@ -308,7 +228,7 @@ bool Dateischreiber::prüfeZiel(bool ersatz)
     m_gruppe = alt.st_gid;
     if ((alt.st_mode & 0222) == 0)
         return scheitern(text(TextSchreibgeschützt));
-    if (::faccessat(AT_FDCWD, m_pfad.constData(), W_OK, AT_EACCESS) != 0) {
+    if (::faccessat(m_ordner, m_name.constData(), W_OK, AT_EACCESS) != 0) {
         if (errno == EACCES || errno == EPERM || errno == EROFS)
             return scheitern(text(TextSchreibgeschützt));
         return scheitern("access", errno);
@@ -344,7 +264,7 @@ bool Dateischreiber::nimmModus(int fd)
         const mode_t gruppenrechte = (m_modus >> 3) & 06;
         if (!darf(m_besitzer, neu.st_uid, neu.st_gid, m_modus, besitzerrechte)
             || (neu.st_gid != m_gruppe && (m_modus & gruppenrechte) != gruppenrechte))
-            return scheitern(FormatText(text(TextBesitzBleibtNicht), {benutzername(m_besitzer), gruppenname(m_gruppe)}));
+            return scheitern(FormatText(text(TextBesitzBleibtNicht), {Benutzername(m_besitzer), gruppenname(m_gruppe)}));
     }
     return ::fchmod(fd, m_modus) == 0 || scheitern("fchmod", errno);
 }
@@ -353,10 +273,14 @@ bool Dateischreiber::nimmModus(int fd)
 // once, so none of them is being written; a host start beside an open program leaves them).
 void Dateischreiber::entferneReste() const
 {
-    const QByteArray vorne = nameVon(m_pfad) + ".kelvor-";
-    DIR* ordner = ::opendir(ordnerVon(m_pfad).constData());
-    if (!ordner)
+    const QByteArray vorne = m_name + ".kelvor-";
+    const int fd = ::openat(m_ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* ordner = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!ordner) {
+        if (fd >= 0)
+            ::close(fd);
         return;
+    }
     while (const dirent* e = ::readdir(ordner)) {
         const QByteArray name(e->d_name);
         if (name.size() != vorne.size() + 10 || !name.startsWith(vorne) || !name.endsWith(".tmp"))
@@ -378,8 +302,8 @@ bool Dateischreiber::öffnen()
     if (!zustand().NebenAndererInstanz)
         entferneReste();
     for (int versuch = 0; versuch < 100; ++versuch) {
-        const QByteArray name = m_pfad + ".kelvor-" + zufallsteil() + ".tmp";
-        const int fd = dateiaufrufe().öffnen(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray name = m_name + ".kelvor-" + zufallsteil() + ".tmp";
+        const int fd = dateiaufrufe().öffnen(m_ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
             m_temp = name;
@@ -404,7 +328,7 @@ bool Dateischreiber::öffnen()
 // content is read first, to put back when that write fails.
 bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
 {
-    const int fd = dateiaufrufe().öffnen(m_pfad.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
+    const int fd = dateiaufrufe().öffnen(m_ordner, m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0)
         return scheitern("open", ordnerfehler);
     struct stat st {};
@@ -526,6 +450,11 @@ bool Dateischreiber::abschließen()
     bool ok = m_fehler.isEmpty();
     if (ok && dateiaufrufe().datensync(m_fd) != 0)
         ok = scheitern("fdatasync", errno);
+    // A second descriptor keeps the file written alive up to the rename, so that no other file
+    // can take its identity meanwhile.
+    const int halten = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (halten < 0 && ok)
+        ok = scheitern("dup", errno);
     if (dateiaufrufe().schließen(m_fd) != 0 && ok)
         ok = scheitern("close", errno);
     m_fd = -1;
@@ -535,15 +464,19 @@ bool Dateischreiber::abschließen()
     if (ok && m_erwarteteDatei.gültig()) {
         // The name must still lead to the file expected; a link put in its place is not the file.
         struct stat st {};
-        ::lstat(m_pfad.constData(), &st);
+        ::fstatat(m_ordner, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW);
         ok = nenntErwarteteDatei(st);
     }
-    if (ok && dateiaufrufe().umbenennen(m_temp.constData(), m_pfad.constData()) != 0)
+    if (ok)
+        ok = nenntGeschriebeneDatei(halten, m_ordner, m_temp.constData());
+    if (ok && dateiaufrufe().umbenennen(m_ordner, m_temp.constData(), m_ordner, m_name.constData()) != 0)
         ok = scheitern("rename", errno);
-    if (!ok) {
+    if (!ok)
         verwerfen();
+    if (halten >= 0)
+        ::close(halten);
+    if (!ok)
         return false;
-    }
     m_fertig = true;
     synchronisiereOrdner();
     return true;
@@ -552,6 +485,21 @@ bool Dateischreiber::abschließen()
 std::function<void()> Dateischreiber::VorDemUmbenennen;
 std::function<void()> Dateischreiber::VorDemAbschluss;
 
+// The name in ordner still leads to the file open at fd, which is about to be renamed: another
+// file put there meanwhile is not put in the target's place.
+bool Dateischreiber::nenntGeschriebeneDatei(int fd, int ordner, const char* name)
+{
+    struct stat datei {};
+    struct stat dort {};
+    if (::fstat(fd, &datei) != 0)
+        return scheitern("fstat", errno);
+    if (::fstatat(ordner, name, &dort, AT_SYMLINK_NOFOLLOW) == 0 && dort.st_dev == datei.st_dev
+        && dort.st_ino == datei.st_ino)
+        return true;
+    const QString temp = ordner == AT_FDCWD ? QFile::decodeName(name) : tempname();
+    return scheitern(FormatText(text(TextTempErsetzt), {QDir::toNativeSeparators(temp), QDir::toNativeSeparators(m_ziel)}));
+}
+
 // The target still names the file held at gehalten, and that file has no other name.
 bool Dateischreiber::nenntGehalteneDatei(int gehalten)
 {
@@ -559,7 +507,7 @@ bool Dateischreiber::nenntGehalteneDatei(int gehalten)
     struct stat ziel {};
     if (::fstat(gehalten, &datei) != 0)
         return scheitern("fstat", errno);
-    if (::stat(m_pfad.constData(), &ziel) != 0 && errno != ENOENT)
+    if (::fstatat(m_ordner, m_name.constData(), &ziel, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
         return scheitern("stat", errno);
     if (ziel.st_dev != datei.st_dev || ziel.st_ino != datei.st_ino)
         return scheitern(text(TextNichtMehrGehalten));
@@ -574,20 +522,21 @@ bool Dateischreiber::übernehmen(const QString& fertig, int gehalten)
     if (!prüfeZiel(true))
         return false;
     const QByteArray neu = QFile::encodeName(fertig);
-    const int fd = dateiaufrufe().öffnen(neu.constData(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = dateiaufrufe().öffnen(AT_FDCWD, neu.constData(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0)
         return scheitern("open", errno);
     bool ok = nimmModus(fd);
     if (ok && dateiaufrufe().datensync(fd) != 0)
         ok = scheitern("fdatasync", errno);
-    if (dateiaufrufe().schließen(fd) != 0 && ok)
-        ok = scheitern("close", errno);
     if (ok && VorDemUmbenennen)
         VorDemUmbenennen();
     if (ok && gehalten >= 0)
         ok = nenntGehalteneDatei(gehalten);
-    if (ok && dateiaufrufe().umbenennen(neu.constData(), m_pfad.constData()) != 0)
+    if (ok)
+        ok = nenntGeschriebeneDatei(fd, AT_FDCWD, neu.constData());
+    if (ok && dateiaufrufe().umbenennen(AT_FDCWD, neu.constData(), m_ordner, m_name.constData()) != 0)
         ok = scheitern("rename", errno);
+    dateiaufrufe().schließen(fd);  // read only: nothing of the file rests on it
     if (ok)
         synchronisiereOrdner();
     return ok;
@@ -597,7 +546,7 @@ bool Dateischreiber::übernehmen(const QString& fertig, int gehalten)
 // failure here is no failure of the write, the user is told that it is not confirmed.
 void Dateischreiber::synchronisiereOrdner()
 {
-    const int dfd = dateiaufrufe().öffnen(ordnerVon(m_pfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int dfd = dateiaufrufe().öffnen(m_ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     int nummer = errno;
     if (dfd >= 0) {
         const bool synchron = dateiaufrufe().ordnersync(dfd) == 0 || errno == EINVAL;
@@ -610,13 +559,23 @@ void Dateischreiber::synchronisiereOrdner()
             QString::fromLocal8Bit(std::strerror(nummer)));
 }
 
+// Removes the temporary file, but only while its name leads to the file written.
+void Dateischreiber::entferneTemp()
+{
+    if (m_temp.isEmpty() || m_fertig)
+        return;
+    struct stat st {};
+    if (::fstatat(m_ordner, m_temp.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && Dateikennung{quint64(st.st_dev), quint64(st.st_ino)} == m_geschrieben)
+        ::unlinkat(m_ordner, m_temp.constData(), 0);
+}
+
 void Dateischreiber::verwerfen()
 {
+    entferneTemp();
     schließeFd();
     if (isOpen())
         QIODevice::close();
-    if (!m_temp.isEmpty() && !m_fertig)
-        ::unlink(m_temp.constData());
     m_alt.clear();
     m_neu.clear();
     m_fertig = true;

@@ -10,12 +10,12 @@
 // The system calls the checked writer makes. Tests replace single calls to make them fail
 // (EIO, ENOSPC) at each step; a default-constructed set calls the system.
 struct Dateiaufrufe {
-    std::function<int(const char* pfad, int flags, mode_t modus)> öffnen;
+    std::function<int(int ordner, const char* name, int flags, mode_t modus)> öffnen;  // openat
     std::function<ssize_t(int fd, const void* daten, size_t n)> schreiben;
     std::function<int(int fd)> datensync;  // fdatasync of the file
     std::function<int(int fd)> ordnersync; // fsync of the folder after the rename
     std::function<int(int fd)> schließen;
-    std::function<int(const char* von, const char* nach)> umbenennen;
+    std::function<int(int vonOrdner, const char* von, int nachOrdner, const char* nach)> umbenennen;  // renameat
     Dateiaufrufe();
 };
 
@@ -26,15 +26,10 @@ Dateiaufrufe& dateiaufrufe();
 // program keeps for itself (its marks, its copies), which only the program's own work writes.
 enum class Schreibziel { Ausgabe, Eigenablage };
 
-// Follows the symbolic links at the end of pfad to the file they name, which need not exist. A
-// link is followed only when it belongs to this user or to the owner of the folder it lies in
-// (the system's protected-symlinks rule, in every folder); owner and target are read from the
-// same link. False with the reason otherwise.
-bool FolgeLinksZumSchreiben(QByteArray& pfad, QString* grund);
-
 // Writes a file completely or not at all, keeping what the file it replaces promises.
-// The target is resolved once through symbolic links (a dangling link gets the file it names) by
-// FolgeLinksZumSchreiben. Refused before anything is written: a target that then is a file an
+// The target is resolved once by Pfadaufloesung (a dangling link gets the file it names; a link of
+// another account is refused, naming it); every later step acts on the folder found there.
+// Refused before anything is written: a target that then is a file an
 // open connection of this program holds (a database or its companions, under whatever name), a
 // file the program keeps for itself (for an Ausgabe), an existing target this user may not
 // write or that allows writing to nobody.
@@ -42,7 +37,8 @@ bool FolgeLinksZumSchreiben(QByteArray& pfad, QString* grund);
 // write is checked, the file takes the old one's owner, group and permission bits (where the
 // system refuses owner or group, the old owner and group must keep their access through the
 // bits that then apply, or nothing is replaced), is synced, renamed over the real file and the
-// folder synced. Any failure removes the temporary file and leaves the target
+// folder synced. Right before the rename the temporary name must still lead to the file written;
+// another file there is neither renamed nor removed. Any failure removes the temporary file and leaves the target
 // as it was; fehler() then holds the reason. When only the folder sync failed, the file is in
 // place: abschließen() succeeds and the user is told once that the system could not confirm it
 // on disk. When the folder refuses the temporary file but the target may be written, the data
@@ -90,8 +86,8 @@ public:
     QString tempname() const;
     QString fehler() const { return m_fehler; }
 
-    // The file a writer of ziel replaces: the links at the end of the path followed by the rules
-    // above (a dangling link gives the file it names). Empty when a link is refused or unreadable.
+    // The file a writer of ziel replaces: the links of the path followed by the rules above (a
+    // dangling link gives the file it names). Empty when a link is refused or unreadable.
     static QString AufgelöstesZiel(const QString& ziel);
     // The name pattern of our temporary files, for the clean-up at start.
     static const QString& Tempmuster();
@@ -112,6 +108,8 @@ private:
     bool prüfeZiel(bool ersatz = false);
     bool nenntErwarteteDatei(const struct stat& st);
     bool nenntGehalteneDatei(int gehalten);
+    bool nenntGeschriebeneDatei(int fd, int ordner, const char* name);
+    void entferneTemp();
     bool nimmModus(int fd);
     void synchronisiereOrdner();
     void entferneReste() const;
@@ -125,7 +123,9 @@ private:
     Dateikennung m_erwarteteDatei;
     Dateikennung m_geschrieben;
     QByteArray m_pfad;  // the real file, links resolved
-    QByteArray m_temp;
+    int m_ordner = -1;  // its folder, as resolved
+    QByteArray m_name;  // its name in m_ordner
+    QByteArray m_temp;  // the temporary file's name in m_ordner
     QString m_fehler;
     int m_fd = -1;
     bool m_fertig = false;

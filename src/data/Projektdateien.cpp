@@ -18,7 +18,7 @@
 
 namespace {
 
-// The database's real file, links at the end of its path followed as the checked writer follows
+// The database's real file, the links of its path followed as the checked writer follows
 // them: the file that a replacement renames over.
 QString echteDatei(const QString& datenbank)
 {
@@ -26,7 +26,7 @@ QString echteDatei(const QString& datenbank)
     return echt.isEmpty() ? QFileInfo(datenbank).absoluteFilePath() : echt;
 }
 
-// A name in the folder of the real file (the folder's path kept as it is, links and "..").
+// A name in the folder of the real file.
 QString daneben(const QString& echt, const QString& name)
 {
     return echt.left(echt.lastIndexOf(QLatin1Char('/')) + 1) + name;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,10 +28,12 @@
 #include "base/FileOP.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/ModResFiles.h"
+#include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
 #include "base/Texttabelle.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Schreibfehler.h"
+#include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 
@@ -589,7 +593,7 @@ TEST_F(DateischreiberTest, GetoetetBeiJedemSchrittIstDasZielAltOderNeu)
             const auto stirb = [] { ::kill(::getpid(), SIGKILL); };
             switch (schritt) {
             case Schreibfehler::Schritt::Öffnen:
-                a.öffnen = [=](const char* p, int f, mode_t m) { const int fd = system.öffnen(p, f, m); stirb(); return fd; };
+                a.öffnen = [=](int o, const char* p, int f, mode_t m) { const int fd = system.öffnen(o, p, f, m); stirb(); return fd; };
                 break;
             case Schreibfehler::Schritt::Schreiben:
                 a.schreiben = [=](int fd, const void* d, size_t n) { system.schreiben(fd, d, n / 2); stirb(); return ssize_t(-1); };
@@ -598,7 +602,11 @@ TEST_F(DateischreiberTest, GetoetetBeiJedemSchrittIstDasZielAltOderNeu)
                 a.datensync = [=](int fd) { stirb(); return system.datensync(fd); };
                 break;
             case Schreibfehler::Schritt::Umbenennen:
-                a.umbenennen = [=](const char* v, const char* n) { const int r = system.umbenennen(v, n); stirb(); return r; };
+                a.umbenennen = [=](int vo, const char* v, int no, const char* n) {
+                    const int r = system.umbenennen(vo, v, no, n);
+                    stirb();
+                    return r;
+                };
                 break;
             case Schreibfehler::Schritt::Ordnersync:
                 a.ordnersync = [=](int fd) { stirb(); return system.ordnersync(fd); };
@@ -806,9 +814,8 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
         // Only the permission bits pass to the new content.
         {"Modus 04755", [&](const QString& a, const QString&) { return datei(a + "/ziel.d81", 04755); }, "ziel.d81", "ziel.d81", {}, 0, 0755},
         {"Modus 02775", [&](const QString& a, const QString&) { return datei(a + "/ziel.d81", 02775); }, "ziel.d81", "ziel.d81", {}, 0, 0775},
-        // Links in a folder everyone may write, as the system's protected-symlinks rule has it for
-        // sticky folders, in every folder: followed when they belong to the user or to the
-        // folder's owner.
+        // Links in a folder everyone may write: followed only when they belong to the user (or
+        // root), not to the folder's owner, who there may be the other account.
         {"Link eines anderen Nutzers im Ordner mit Sticky-Bit",
          [&](const QString& a, const QString& b) {
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
@@ -828,7 +835,7 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
              return gehörtNobody(a) && ::chmod(QFile::encodeName(a).constData(), 01777) == 0
                     && gehörtNobody(a + "/link.d81") && datei(b + "/echt.d81", 0644);
          },
-         "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644, false, false, Braucht::AndererNutzer},
+         "link.d81", "b/echt.d81", "b/echt.d81", 3408, 0644, false, false, Braucht::AndererNutzer},
         {"Link eines anderen Nutzers im Ordner ohne Sticky-Bit",
          [&](const QString& a, const QString& b) {
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
@@ -847,7 +854,10 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
              verlinke(QFile::encodeName(b + "/echt.d81"), a + "/link.d81");
              return gehörtNobody(a) && gehörtNobody(a + "/link.d81") && datei(b + "/echt.d81", 0644);
          },
-         "link.d81", "b/echt.d81", "b/echt.d81", 0, 0644, false, false, Braucht::AndererNutzer},
+         "link.d81", "b/echt.d81", "b/echt.d81", 3408, 0644, false, false, Braucht::AndererNutzer},
+        {"eigener Link statt eines Ordners früher im Pfad",
+         [&](const QString& a, const QString& b) { verlinke(QFile::encodeName(b), a + "/ordner"); return datei(b + "/echt.d81", 0640); },
+         "ordner/echt.d81", "b/echt.d81", {}, 0, 0640},
         // A folder the user may not write (a host program's shared folder): a file the user may
         // write is written in place.
         {"Ordner ohne Schreibrecht, Datei beschreibbar",
@@ -938,6 +948,295 @@ INSTANTIATE_TEST_SUITE_P(, DasZielBleibtWasEsWar,
                                                 : i.param == Braucht::AndererNutzer ? "AndererNutzer"
                                                                                     : "AnderePlatte");
                          });
+
+namespace {
+
+// A way another account ("nobody") prepared to a file the user names, below basis: the name the
+// user writes or reads, and the link that must be named when it is refused.
+struct FremderWeg {
+    QString ziel;
+    QString link;
+};
+
+// The user's files below basis, by path, with their content; links and the writer's temporary
+// names left out.
+QMap<QString, QByteArray> dateienUnter(const QString& basis)
+{
+    QMap<QString, QByteArray> inhalt;
+    const QRegularExpression temp(Dateischreiber::Tempmuster());
+    QDirIterator it(basis, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        if (!temp.match(QFileInfo(datei).fileName()).hasMatch())
+            inhalt.insert(datei, lies(datei));
+    }
+    return inhalt;
+}
+
+// The user's private folder p (only root may enter) holds "antwort.xml"; g is a folder everyone
+// may write, without the sticky bit.
+struct Wegeordner {
+    explicit Wegeordner(const QString& basis) : g(basis + "/geteilt"), p(basis + "/privat")
+    {
+        QDir().mkpath(g);
+        QDir().mkpath(p);
+        ::chmod(QFile::encodeName(g).constData(), 0777);
+        ::chmod(QFile::encodeName(p).constData(), 0700);
+        FürAlleErreichbar(g);
+        schreibe(p + "/antwort.xml", "nur meins");
+    }
+    QString g, p;
+};
+
+using Wegbau = std::function<std::optional<FremderWeg>(const Wegeordner& o, QString* grund)>;
+
+// The other account's own drop folder, open to everyone, with its link to the user's file.
+std::optional<FremderWeg> linkImFremdenAblageordner(const Wegeordner& o, QString* grund)
+{
+    if (!FremderAblageordner(o.g, QStringLiteral("antwort.xml"), o.p + "/antwort.xml", grund))
+        return std::nullopt;
+    return FremderWeg{o.g + "/antwort.xml", o.g + "/antwort.xml"};
+}
+
+// The user's folder in the shared folder, renamed by the other account, its link to the user's
+// private folder in its place.
+std::optional<FremderWeg> linkStattDesOrdners(const Wegeordner& o, QString* grund)
+{
+    QDir().mkpath(o.g + "/projekte");
+    schreibe(o.g + "/projekte/antwort.xml", "alt");
+    if (!FremderLinkStattOrdner(o.g + "/projekte", o.p, grund))
+        return std::nullopt;
+    return FremderWeg{o.g + "/projekte/antwort.xml", o.g + "/projekte"};
+}
+
+}  // namespace
+
+// Another account prepares the way to a file the user writes: its link in its own drop folder
+// open to everyone, its link in place of the user's folder in a shared folder, its file renamed
+// onto the writer's temporary name right before the rename. For the writer's calls as each
+// output makes them: nothing of the user's changes, the write is not reported done, and the
+// reason names the link and its owner, or the temporary name.
+TEST_F(DateischreiberTest, WegeEinesAnderenKontosFuehrenNichtZumZiel)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "WegeEinesAnderenKontosFuehrenNichtZumZiel: nur als root mit einem Benutzer nobody";
+    schreibe(pfad("quelle.bin"), neu);
+    const struct {
+        const char* name;
+        std::function<bool(const QString& ziel, QString& fehler)> schreiben;
+    } ausgaben[] = {
+        {"Sicherung, GAEB: Kopie",
+         [&](const QString& ziel, QString& fehler) { return KopiereDatei(pfad("quelle.bin"), ziel, &fehler); }},
+        {"Orderdatei: ganzer Inhalt", [&](const QString& ziel, QString& fehler) { return SchreibeDatei(ziel, neu, &fehler); }},
+        {"PDF: in Stücken",
+         [&](const QString& ziel, QString& fehler) {
+             Dateischreiber d(ziel);
+             bool ok = d.öffnen();
+             for (qsizetype i = 0; ok && i < neu.size(); i += 4096)
+                 ok = d.write(neu.mid(i, 4096)) == qMin<qsizetype>(4096, neu.size() - i);
+             ok = ok && d.abschließen();
+             fehler = d.fehler();
+             return ok;
+         }},
+        {"Austauschantwort: in die gelesene Datei",
+         [&](const QString& ziel, QString& fehler) {
+             struct stat st {};
+             ::stat(QFile::encodeName(ziel).constData(), &st);  // the file a read would have found
+             Dateischreiber d(ziel);
+             d.erwarteDatei({quint64(st.st_dev), quint64(st.st_ino)});
+             const bool ok = d.öffnen() && d.write(neu) == neu.size() && d.abschließen();
+             fehler = d.fehler();
+             return ok;
+         }},
+    };
+    QString temp;
+    const struct {
+        const char* name;
+        Wegbau bau;
+        bool tempname = false;
+    } wege[] = {
+        {"Link des Besitzers im offenen Ablageordner", linkImFremdenAblageordner},
+        {"Link statt des eigenen Ordners", linkStattDesOrdners},
+        {"fremde Datei auf dem Tempnamen",
+         [](const Wegeordner& o, QString*) {
+             schreibe(o.g + "/antwort.xml", "alt");
+             return std::optional<FremderWeg>(FremderWeg{o.g + "/antwort.xml", {}});
+         },
+         true},
+    };
+    int nr = 0;
+    for (const auto& weg : wege)
+        for (const auto& ausgabe : ausgaben) {
+            SCOPED_TRACE(std::string(weg.name) + " / " + ausgabe.name);
+            recorder.leeren();
+            const Wegeordner o(pfad(QString::number(++nr)));
+            QString grund;
+            const std::optional<FremderWeg> w = weg.bau(o, &grund);
+            if (!w)
+                GTEST_SKIP() << "WegeEinesAnderenKontosFuehrenNichtZumZiel: " << grund.toStdString();
+            const QMap<QString, QByteArray> vorher = dateienUnter(pfad(QString::number(nr)));
+            temp.clear();
+            if (weg.tempname)
+                Dateischreiber::VorDemAbschluss = [&] {
+                    temp = tempReste(o.g).value(0);
+                    QString warum;
+                    EXPECT_TRUE(FremdeDateiAuf(temp, &warum)) << warum.toStdString();
+                };
+            QString fehler;
+            const bool ok = ausgabe.schreiben(w->ziel, fehler);
+            Dateischreiber::VorDemAbschluss = nullptr;
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(fehler, weg.tempname ? FormatText(LadeText(3751), {QDir::toNativeSeparators(temp), QDir::toNativeSeparators(w->ziel)})
+                                           : FormatText(LadeText(3408), {QDir::toNativeSeparators(w->link), QStringLiteral("nobody")}));
+            EXPECT_EQ(dateienUnter(pfad(QString::number(nr))), vorher);
+            // The other account's file stays where it put it; nothing of the writer's is left.
+            EXPECT_EQ(tempReste(pfad(QString::number(nr))), weg.tempname ? QStringList{temp} : QStringList{});
+            if (weg.tempname) {
+                EXPECT_EQ(lies(temp), "fremd");
+            }
+            EXPECT_TRUE(recorder.boxen.isEmpty()) << recorder.texte().join("|").toStdString();
+        }
+}
+
+// A complete file put in the target's place (a database copy): when another file was renamed
+// onto its name right before, that file does not take the target's place; the target and the
+// other file stay as they are, and the reason names both.
+TEST_F(DateischreiberTest, UebernommenWirdNurDieFertigeDatei)
+{
+    schreibe(pfad("ziel.db"), "alt");
+    schreibe(pfad("fertig.db"), "fertig");
+    schreibe(pfad("andere.db"), "andere");
+    Dateischreiber::VorDemUmbenennen = [&] {
+        ::rename(QFile::encodeName(pfad("andere.db")).constData(), QFile::encodeName(pfad("fertig.db")).constData());
+    };
+    Dateischreiber d(pfad("ziel.db"));
+    const bool ok = d.übernehmen(pfad("fertig.db"));
+    Dateischreiber::VorDemUmbenennen = nullptr;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(d.fehler(), FormatText(LadeText(3751), {QDir::toNativeSeparators(pfad("fertig.db")),
+                                                      QDir::toNativeSeparators(pfad("ziel.db"))}));
+    EXPECT_EQ(lies(pfad("ziel.db")), "alt");
+    EXPECT_EQ(lies(pfad("fertig.db")), "andere");
+    EXPECT_TRUE(recorder.boxen.isEmpty());
+}
+
+// The resolver's answer for the user's own paths: the file's path with every link resolved, as
+// the system names it (the held-file check compares it), the folder open at that file's folder,
+// and the system's error where the system would give one; a loop ends.
+TEST_F(DateischreiberTest, DerPfadWirdAufgeloestWieDasSystemIhnAufloest)
+{
+    const QString a = pfad("a"), b = pfad("b");
+    ASSERT_TRUE(QDir().mkpath(b + "/unter") && QDir().mkpath(a));
+    schreibe(b + "/unter/echt.d81", "echt");
+    verlinke("../b/unter", a + "/relativ");
+    verlinke(QFile::encodeName(b), a + "/absolut");
+    verlinke("schleife2", a + "/schleife1");
+    verlinke("schleife1", a + "/schleife2");
+    verlinke("weiter/echt.d81", b + "/unter/zurueck");
+    verlinke("..", b + "/unter/weiter");
+    const QString echt = QFileInfo(b + "/unter/echt.d81").canonicalFilePath();
+    const struct {
+        QString pfad;
+        QString erwartet;  // the resolved path; empty: refused with fehlernummer
+        int fehlernummer = 0;
+    } fälle[] = {
+        {a + "/relativ/echt.d81", echt},
+        {a + "/absolut/unter/echt.d81", echt},
+        {a + "/absolut/unter/zurueck", QFileInfo(b + "/echt.d81").absoluteFilePath()},  // dangling: the name it leads to
+        {a + "/relativ/neu.d81", QFileInfo(b + "/unter").canonicalFilePath() + "/neu.d81"},
+        {a + "/relativ/../unter/echt.d81", echt},  // ".." after a link: in the folder the link led to
+        {a + "/schleife1", {}, ELOOP},
+        {a + "/schleife1/x", {}, ELOOP},
+        {b + "/unter/echt.d81/x", {}, ENOTDIR},
+        {a + "/fehlt/x", {}, ENOENT},
+        {"", {}, ENOENT},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        if (f.erwartet.isEmpty()) {
+            // In a child process, so that a loop without end fails the case.
+            const std::optional<QByteArray> fehler = ImKind(
+                [&] {
+                    const Pfadaufloesung p(QFile::encodeName(f.pfad));
+                    return p.ergebnis() == Pfadaufloesung::Ergebnis::Fehler ? QByteArray(std::strerror(p.fehlernummer()))
+                                                                            : QByteArray("kein Fehler");
+                },
+                10000);
+            EXPECT_EQ(fehler.value_or("endet nicht"), QByteArray(std::strerror(f.fehlernummer)));
+            continue;
+        }
+        const Pfadaufloesung p(QFile::encodeName(f.pfad));
+        ASSERT_TRUE(p.gut()) << std::strerror(p.fehlernummer());
+        EXPECT_EQ(QFile::decodeName(p.pfad()), f.erwartet);
+        // The folder handed on is the file's folder itself.
+        struct stat ordner {};
+        struct stat erwartet {};
+        ASSERT_EQ(::fstat(p.ordner(), &ordner), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(f.erwartet).path()).constData(), &erwartet), 0);
+        EXPECT_EQ(ordner.st_ino, erwartet.st_ino);
+    }
+}
+
+// The reader takes the same ways as the writer: another account's link, at the end of the path
+// or in place of a folder, is not followed, and names the link and its owner; the user's own
+// links are.
+TEST_F(DateischreiberTest, DerLeserFolgtKeinemLinkEinesAnderenKontos)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "DerLeserFolgtKeinemLinkEinesAnderenKontos: nur als root mit einem Benutzer nobody";
+    const struct {
+        const char* name;
+        int textFremd;
+        std::function<Fremdlesen(const QString& pfad, QByteArray& inhalt, QString& grund)> lesen;
+    } leser[] = {
+        {"Austauschdatei: gelesen, um sie zu beantworten", 3408,
+         [](const QString& p, QByteArray& inhalt, QString& grund) {
+             Dateikennung k;
+             return LeseFremdeDatei(p, 1024, inhalt, &grund, &k);
+         }},
+        {"Sicherungsdatei: als Strom", 3750,
+         [](const QString& p, QByteArray& inhalt, QString& grund) {
+             QFile f;
+             const Fremdlesen art = ÖffneFremdeDatei(p, f, &grund);
+             inhalt = f.isOpen() ? f.readAll() : QByteArray();
+             return art;
+         }},
+    };
+    const struct {
+        const char* name;
+        Wegbau bau;
+        bool fremd = true;
+    } wege[] = {
+        {"Link des Besitzers im offenen Ablageordner", linkImFremdenAblageordner},
+        {"Link statt des eigenen Ordners", linkStattDesOrdners},
+        {"eigene Links: zur Datei und statt des Ordners",
+         [](const Wegeordner& o, QString* grund) {
+             *grund = QStringLiteral("symlink");
+             if (::symlink(QFile::encodeName(o.p).constData(), QFile::encodeName(o.g + "/ordner").constData()) != 0
+                 || ::symlink("ordner/antwort.xml", QFile::encodeName(o.g + "/link.xml").constData()) != 0)
+                 return std::optional<FremderWeg>();
+             return std::optional<FremderWeg>(FremderWeg{o.g + "/link.xml", {}});
+         },
+         false},
+    };
+    int nr = 0;
+    for (const auto& weg : wege)
+        for (const auto& l : leser) {
+            SCOPED_TRACE(std::string(weg.name) + " / " + l.name);
+            const Wegeordner o(pfad(QString::number(++nr)));
+            QString grund;
+            const std::optional<FremderWeg> w = weg.bau(o, &grund);
+            if (!w)
+                GTEST_SKIP() << "DerLeserFolgtKeinemLinkEinesAnderenKontos: " << grund.toStdString();
+            QByteArray inhalt;
+            grund.clear();
+            const Fremdlesen art = l.lesen(w->ziel, inhalt, grund);
+            EXPECT_EQ(art, weg.fremd ? Fremdlesen::NichtGeöffnet : Fremdlesen::Gelesen);
+            EXPECT_EQ(inhalt, weg.fremd ? QByteArray() : QByteArray("nur meins"));
+            EXPECT_EQ(grund, weg.fremd ? FormatText(LadeText(l.textFremd), {QDir::toNativeSeparators(w->link), QStringLiteral("nobody")})
+                                       : QString());
+        }
+}
 
 // What the program keeps for itself, or what a connection of it holds, is no target of an output
 // under whatever name: refused before anything is written, with a reason that names the file and

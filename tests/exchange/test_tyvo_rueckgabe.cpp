@@ -493,6 +493,42 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
     }
 }
 
+// The exchange file lies in a folder others may write, without the sticky bit: another account
+// renames a file of its own onto the writer's temporary name right before the answer takes the
+// exchange file's place. That file is not made the answer: one message, the exchange file as it
+// was, the other account's file where it put it.
+TEST_F(TyvoRueckgabe, EineFremdeDateiAufDemTempnamenWirdNichtDieAntwort)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "EineFremdeDateiAufDemTempnamenWirdNichtDieAntwort: nur als root mit einem Benutzer nobody";
+    Lesen(1);
+    const QByteArray gelesen = Datei();
+    const QString ordner = QFileInfo(zustand().TyvoDatei).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0777), 0);
+    FürAlleErreichbar(ordner);
+    QString temp;
+    QString grund;
+    bool getan = false;
+    Dateischreiber::VorDemAbschluss = [&] {
+        const QStringList dort = QDir(ordner).entryList({QStringLiteral("*.kelvor-*.tmp")}, QDir::Files | QDir::Hidden);
+        temp = dort.isEmpty() ? QString() : ordner + "/" + dort.first();
+        getan = !temp.isEmpty() && FremdeDateiAuf(temp, &grund);
+    };
+    meldungen.leeren();
+    Erfolg();
+    Dateischreiber::VorDemAbschluss = nullptr;
+    if (!getan)
+        GTEST_SKIP() << "EineFremdeDateiAufDemTempnamenWirdNichtDieAntwort: " << grund.toStdString();
+    ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
+    EXPECT_EQ(meldungen.boxen[0].werte.value(1),
+              FormatText(LadeText(3751), {QDir::toNativeSeparators(temp), QDir::toNativeSeparators(zustand().TyvoDatei)}));
+    EXPECT_EQ(Datei(), gelesen);
+    QFile fremd(temp);
+    EXPECT_TRUE(fremd.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fremd.readAll(), "fremd");
+}
+
 // The start read the exchange file; before the answer, its name is made to lead to another
 // exchange file of the user's (through his own link). The answer reads and writes only the file
 // the start read: it fails as any answer that cannot load, and the other file stays.
@@ -509,25 +545,51 @@ TEST_F(TyvoRueckgabe, EineAndereDateiUnterDemNamenBekommtKeineAntwort)
     EXPECT_TRUE(UnverändertGültig(andere));
 }
 
-// Another account's link as the exchange file is refused at the read, naming the link and its
-// owner; the file it names is not read, nor answered.
+// Another account's link on the way to the exchange file is refused at the read, naming the link
+// and its owner: in a shared folder, in its own drop folder open to everyone, in place of the
+// user's folder. The file it names is not read, nor answered.
 TEST_F(TyvoRueckgabe, FremderLinkAlsAustauschdateiWirdNichtGelesen)
 {
-    QTemporaryDir geteilt;
-    ASSERT_TRUE(geteilt.isValid());
-    const QString gültig = GültigeDatei(QStringLiteral("gueltig.xml"));
-    zustand().TyvoDatei = geteilt.filePath(QStringLiteral("austausch.xml"));
-    QString grund;
-    if (!FremderLinkImGeteiltenOrdner(geteilt.path(), QStringLiteral("austausch.xml"), gültig, &grund))
-        GTEST_SKIP() << grund.toStdString();
-    TYVO_XML_Schnittstelle s;
-    QString id;
-    QString fehler;
-    EXPECT_FALSE(s.LesenAlleXMLDatenVonTyvo(1, id, fehler));
-    EXPECT_TRUE(fehler.contains(FormatText(LadeText(3408), {QDir::toNativeSeparators(zustand().TyvoDatei),
-                                                            QStringLiteral("nobody")})))
-        << fehler.toStdString();
-    EXPECT_TRUE(UnverändertGültig(gültig));
+    const QString Name = QStringLiteral("austausch.xml");
+    const struct {
+        const char* name;
+        // Prepares the way in g to the user's valid file; gives the link to be named.
+        std::function<bool(const QString& g, const QString& gültig, QString& link, QString* grund)> weg;
+    } fälle[] = {
+        {"im geteilten Ordner",
+         [&](const QString& g, const QString& gültig, QString& link, QString* grund) {
+             link = g + "/" + Name;
+             return FremderLinkImGeteiltenOrdner(g, Name, gültig, grund);
+         }},
+        {"im offenen Ablageordner des anderen Kontos",
+         [&](const QString& g, const QString& gültig, QString& link, QString* grund) {
+             link = g + "/" + Name;
+             return FremderAblageordner(g, Name, gültig, grund);
+         }},
+        {"statt des Ordners der Austauschdatei",
+         [&](const QString& g, const QString& gültig, QString& link, QString* grund) {
+             link = g + "/host";
+             return QDir().mkpath(link) && QFile::copy(gültig, link + "/" + Name)
+                    && FremderLinkStattOrdner(link, QFileInfo(gültig).path(), grund);
+         }},
+    };
+    const QString gültig = GültigeDatei(Name);
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir geteilt;
+        ASSERT_TRUE(geteilt.isValid());
+        QString link, grund;
+        if (!f.weg(geteilt.path(), gültig, link, &grund))
+            GTEST_SKIP() << "FremderLinkAlsAustauschdateiWirdNichtGelesen: " << grund.toStdString();
+        zustand().TyvoDatei = link.endsWith(Name) ? link : link + "/" + Name;
+        TYVO_XML_Schnittstelle s;
+        QString id;
+        QString fehler;
+        EXPECT_FALSE(s.LesenAlleXMLDatenVonTyvo(1, id, fehler));
+        EXPECT_TRUE(fehler.contains(FormatText(LadeText(3408), {QDir::toNativeSeparators(link), QStringLiteral("nobody")})))
+            << fehler.toStdString();
+        EXPECT_TRUE(UnverändertGültig(gültig));
+    }
 }
 
 // Another account keeps swapping the exchange file in a shared folder without the sticky bit

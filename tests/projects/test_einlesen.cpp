@@ -5,7 +5,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <cerrno>
@@ -20,6 +22,7 @@
 #include "data/Sicherungsdatei.h"
 #include "data/Tabellenaufbau.h"
 #include "projects/Einlesevorgang.h"
+#include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
@@ -358,6 +361,59 @@ TEST_F(Einlesen, DateiOhneProjektWirdGenanntAbgebrochenGibtKeineMeldung)
 
 // A missing file, a pipe and a device are named as not readable; none holds the restore up or
 // fills the temp folder. Each runs in a child that is killed when it does not end.
+// The user's backup reached through another account's link, in its own drop folder open to
+// everyone or in place of the user's folder in a shared folder, is not read: one message, no
+// project stored.
+TEST_F(Einlesen, SicherungUeberDenLinkEinesAnderenKontosWirdNichtGelesen)
+{
+    const QString nr = QStringLiteral("2024-1");
+    projekt(nr, QStringLiteral("He"), {{QStringLiteral("Bauherr"), QStringLiteral("aus der Sicherung")}});
+    const QByteArray sicherung = TransferProtokoll::Sichere({nr});
+    const QString Name = QStringLiteral("Sicherung.sic");
+    const struct {
+        const char* name;
+        std::function<bool(const QString& g, const QString& p, QString& datei, QString* grund)> weg;
+    } fälle[] = {
+        {"Link des Besitzers im offenen Ablageordner",
+         [&](const QString& g, const QString& p, QString& datei, QString* grund) {
+             datei = g + "/" + Name;
+             return FremderAblageordner(g, Name, p + "/" + Name, grund);
+         }},
+        {"Link statt des eigenen Ordners",
+         [&](const QString& g, const QString& p, QString& datei, QString* grund) {
+             datei = g + "/sicherungen/" + Name;
+             return QDir().mkpath(g + "/sicherungen") && FremderLinkStattOrdner(g + "/sicherungen", p, grund);
+         }},
+    };
+    int n = 0;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        neueDatenbank(QStringLiteral("Leer%1.db").arg(++n));
+        QTemporaryDir basis;
+        ASSERT_TRUE(basis.isValid());
+        const QString g = basis.filePath("geteilt"), p = basis.filePath("privat");
+        ASSERT_TRUE(QDir().mkpath(g) && QDir().mkpath(p));
+        {
+            QFile d(p + "/" + Name);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(sicherung);
+        }
+        QString datei, grund;
+        if (::geteuid() != 0 || !f.weg(g, p, datei, &grund))
+            GTEST_SKIP() << "SicherungUeberDenLinkEinesAnderenKontosWirdNichtGelesen: "
+                         << (grund.isEmpty() ? "nur als root" : grund.toStdString());
+        meldungen.leeren();
+        dateiwahl.antwort = datei;
+        Einlesevorgang v;
+        v.ProjekteEinlesenAusDatei();
+        ASSERT_EQ(mängel().size(), 1) << texte(meldungen);
+        EXPECT_TRUE(mängel()[0].text.contains(Name + " konnte nicht gelesen werden.")) << texte(meldungen);
+        EXPECT_TRUE(projektinhalt(nr).isEmpty());
+        EXPECT_EQ(lies(p + "/" + Name), sicherung);
+        EXPECT_TRUE(tempDateien().isEmpty());
+    }
+}
+
 TEST_F(Einlesen, NichtLesbareDateiWirdGemeldet)
 {
     const QString rohr = ordner.filePath(QStringLiteral("rohr.sic"));

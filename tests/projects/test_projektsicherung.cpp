@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "projects/forms/MDISichern.h"
 #include "projects/forms/Projektgitter.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
 #include "support/FalscherDialog.h"
 #include "support/FremderBenutzer.h"
@@ -57,6 +59,13 @@ QByteArray lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
 }
 
 // The project numbers of a transfer file in their order.
@@ -680,6 +689,86 @@ TEST_F(SicherungTest, FremderLinkImGeteiltenOrdnerWirdNichtVerfolgt)
                   FormatText(LadeText(3408), {QDir::toNativeSeparators(link), QStringLiteral("nobody")}));
         EXPECT_EQ(lies(ziel), ziel == privatDatei ? vorher : markiert);
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), ziel);
+        EXPECT_EQ(zeilen(QStringLiteral("ProjekteTabelle")), 5);
+    }
+}
+
+// Other ways another account prepares to the user's backup: its link in its own drop folder open
+// to everyone, its link in place of the user's folder in a shared folder, its file renamed onto
+// the writer's temporary name at the last moment. The backup is not reported done, its one
+// message gives the reason, and nothing of the user's changes.
+TEST_F(SicherungTest, FremdeWegeFuehrenDieSicherungNichtZumZiel)
+{
+    const QString Name = QStringLiteral("Sicherung.sic");
+    const struct {
+        const char* name;
+        // Prepares the way in g (shared) to p (private); the name the user chooses and the link
+        // to be named (empty: the temporary name is).
+        std::function<bool(const QString& g, const QString& p, QString& ziel, QString& link, QString* grund)> weg;
+    } fälle[] = {
+        {"Link des Besitzers im offenen Ablageordner",
+         [&](const QString& g, const QString& p, QString& ziel, QString& link, QString* grund) {
+             ziel = link = g + "/" + Name;
+             return FremderAblageordner(g, Name, p + "/" + Name, grund);
+         }},
+        {"Link statt des eigenen Ordners",
+         [&](const QString& g, const QString& p, QString& ziel, QString& link, QString* grund) {
+             link = g + "/sicherungen";
+             ziel = link + "/" + Name;
+             QDir().mkpath(link);
+             schreibe(ziel, "alt");
+             return FremderLinkStattOrdner(link, p, grund);
+         }},
+        {"fremde Datei auf dem Tempnamen",
+         [&](const QString& g, const QString&, QString& ziel, QString&, QString* grund) {
+             ziel = g + "/" + Name;
+             schreibe(ziel, "alt");
+             FürAlleErreichbar(g);
+             return ::chmod(QFile::encodeName(g).constData(), 0777) == 0 || (*grund = "chmod", false);
+         }},
+    };
+    const QRegularExpression tempmuster(Dateischreiber::Tempmuster());
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir basis;
+        ASSERT_TRUE(basis.isValid());
+        const QString g = basis.filePath("geteilt"), p = basis.filePath("privat");
+        ASSERT_TRUE(QDir().mkpath(g) && QDir().mkpath(p));
+        schreibe(p + "/" + Name, "nur meins");
+        ::chmod(QFile::encodeName(p).constData(), 0700);
+        QString ziel, link, grund;
+        if (::geteuid() != 0 || !f.weg(g, p, ziel, link, &grund))
+            GTEST_SKIP() << "FremdeWegeFuehrenDieSicherungNichtZumZiel: " << (grund.isEmpty() ? "nur als root" : grund.toStdString());
+        QMap<QString, QByteArray> vorher;
+        for (QDirIterator it(basis.path(), QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString datei = it.next();
+            vorher.insert(datei, lies(datei));
+        }
+        QString temp;
+        if (link.isEmpty())
+            Dateischreiber::VorDemAbschluss = [&] {
+                const QStringList dort = QDir(g).entryList(QDir::Files | QDir::Hidden).filter(tempmuster);
+                if (dort.isEmpty() || !temp.isEmpty())
+                    return;
+                temp = g + "/" + dort.first();
+                QString warum;
+                EXPECT_TRUE(FremdeDateiAuf(temp, &warum)) << warum.toStdString();
+            };
+        meldungen.leeren();
+        dialog.antwort = ziel;
+        Projektsicherung s(*seite);
+        s.Laden();
+        markiere(s, {QStringLiteral("1")});
+        const Projektsicherung::Ergebnis ergebnis = s.ProjekteSichernInDatei();
+        Dateischreiber::VorDemAbschluss = nullptr;
+        EXPECT_EQ(ergebnis, Projektsicherung::Ergebnis::Fehlgeschlagen);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2961});
+        EXPECT_EQ(meldungen.boxen[0].werte.value(1),
+                  link.isEmpty() ? FormatText(LadeText(3751), {QDir::toNativeSeparators(temp), QDir::toNativeSeparators(ziel)})
+                                 : FormatText(LadeText(3408), {QDir::toNativeSeparators(link), QStringLiteral("nobody")}));
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+            EXPECT_EQ(lies(it.key()), it.value()) << it.key().toStdString();
         EXPECT_EQ(zeilen(QStringLiteral("ProjekteTabelle")), 5);
     }
 }

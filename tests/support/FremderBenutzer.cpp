@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <grp.h>
 #include <pwd.h>
@@ -102,20 +103,64 @@ bool FremderLinkImGeteiltenOrdner(const QString& ordner, const QString& name, co
         return false;
     const QByteArray link = QFile::encodeName(QDir(ordner).filePath(name));
     const QByteArray z = QFile::encodeName(ziel);
+    return AlsNobody([&] { return verlinke(z, link); }, grund);
+}
+
+bool AlsNobody(const std::function<bool()>& tat, QString* grund)
+{
+    if (::geteuid() != 0 || !::getpwnam("nobody")) {
+        *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
+        return false;
+    }
     const pid_t kind = ::fork();
     if (kind < 0) {
         *grund = QStringLiteral("fork");
         return false;
     }
     if (kind == 0)
-        ::_exit(WerdeNobody() && verlinke(z, link) ? 0 : 1);
+        ::_exit(WerdeNobody() && tat() ? 0 : 1);
     int status = 0;
     ::waitpid(kind, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        *grund = QStringLiteral("Link als nobody nicht angelegt (%1)").arg(status);
+        *grund = QStringLiteral("als nobody nicht getan (%1)").arg(status);
         return false;
     }
     return true;
+}
+
+bool FremderAblageordner(const QString& ordner, const QString& name, const QString& ziel, QString* grund)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!teile(ordner, grund))
+        return false;
+    if (::chown(QFile::encodeName(ordner).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+        *grund = QStringLiteral("chown");
+        return false;
+    }
+    return FremderLinkImGeteiltenOrdner(ordner, name, ziel, grund);
+}
+
+bool FremderLinkStattOrdner(const QString& ordner, const QString& ziel, QString* grund)
+{
+    if (!teile(QFileInfo(ordner).path(), grund))
+        return false;
+    const QByteArray o = QFile::encodeName(ordner);
+    const QByteArray z = QFile::encodeName(ziel);
+    return AlsNobody([&] { return ::rename(o.constData(), (o + ".alt").constData()) == 0 && ::symlink(z.constData(), o.constData()) == 0; },
+                     grund);
+}
+
+bool FremdeDateiAuf(const QString& name, QString* grund)
+{
+    const QByteArray an = QFile::encodeName(name);
+    const QByteArray fremd = QFile::encodeName(QFileInfo(name).path() + QStringLiteral("/fremd"));
+    return AlsNobody(
+        [&] {
+            const int fd = ::open(fremd.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            const bool ok = fd >= 0 && ::write(fd, "fremd", 5) == 5;
+            return fd >= 0 && ::close(fd) == 0 && ok && ::rename(fremd.constData(), an.constData()) == 0;
+        },
+        grund);
 }
 
 FremderWechsler::FremderWechsler(const QString& ordner, const QString& name, const QStringList& ziele)

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Makes the folder a shared temporary folder (sticky and writable by everyone, reachable by
 // everyone) and, as the user "nobody" in a child process, fills it with links to nowhere named
 // like the program's temporary files, "$$0000.tmp" to "$$FFFF.tmp". False when that cannot be
@@ -14,11 +16,27 @@ void FürAlleErreichbar(const QString& ordner);
 // cannot be done here.
 bool WerdeNobody();
 
+// Runs tat as the user "nobody" in a child process. False when that cannot be done here (not
+// root, no such user) or tat fails; the reason in *grund.
+bool AlsNobody(const std::function<bool()>& tat, QString* grund);
+
 // Makes ordner a shared folder without the sticky bit, as team folders often are (writable and
 // reachable by everyone), and, as the user "nobody" in a child process, puts a symbolic link
 // name in it that names ziel, in place of whatever lay there. False when that cannot be done
 // here (not root, no such user); the reason in *grund.
 bool FremderLinkImGeteiltenOrdner(const QString& ordner, const QString& name, const QString& ziel, QString* grund);
+
+// The other account's own drop folder: ordner given to the user "nobody", writable and reachable
+// by everyone, with its link name that names ziel. False as above.
+bool FremderAblageordner(const QString& ordner, const QString& name, const QString& ziel, QString* grund);
+
+// The user's folder ordner in a shared folder without the sticky bit (its parent): the user
+// "nobody" renames it to "<ordner>.alt" and puts its link to ziel in its place. False as above.
+bool FremderLinkStattOrdner(const QString& ordner, const QString& ziel, QString* grund);
+
+// The user "nobody" writes a file of its own ("fremd") beside name and renames it onto name,
+// over whatever lies there. False as above.
+bool FremdeDateiAuf(const QString& name, QString* grund);
 
 // A process of the user "nobody" that keeps swapping name in the shared folder ordner between
 // links to the files ziele, in turn, until the object ends. bereit() is false when that cannot

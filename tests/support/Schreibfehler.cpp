@@ -23,7 +23,7 @@ Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche
     const Dateiaufrufe system;
     switch (schritt) {
     case Schritt::Öffnen:
-        a.öffnen = [=](const char* p, int f, mode_t m) { return scheitert() ? -1 : system.öffnen(p, f, m); };
+        a.öffnen = [=](int o, const char* p, int f, mode_t m) { return scheitert() ? -1 : system.öffnen(o, p, f, m); };
         break;
     case Schritt::Schreiben:
         a.schreiben = [=](int fd, const void* d, size_t n) -> ssize_t { return scheitert() ? -1 : system.schreiben(fd, d, n); };
@@ -32,7 +32,7 @@ Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche
         a.datensync = [=](int fd) { return scheitert() ? -1 : system.datensync(fd); };
         break;
     case Schritt::Umbenennen:
-        a.umbenennen = [=](const char* v, const char* n) { return scheitert() ? -1 : system.umbenennen(v, n); };
+        a.umbenennen = [=](int vo, const char* v, int no, const char* n) { return scheitert() ? -1 : system.umbenennen(vo, v, no, n); };
         break;
     case Schritt::Ordnersync:
         a.ordnersync = [=](int fd) { return scheitert() ? -1 : system.ordnersync(fd); };
