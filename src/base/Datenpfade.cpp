@@ -1,6 +1,7 @@
 #include "base/Datenpfade.h"
 
 #include "base/AllgFunktionen.h"
+#include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
 
 #include <QCoreApplication>
@@ -129,4 +130,43 @@ bool EigenerOrdner(QString& ordner, QString& grund)
     const int fehlernummer = legeAn(ordner);
     grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(ordner);
     return grund.isEmpty();
+}
+
+bool Arbeitsordner(QString& ordner, QString& grund)
+{
+    QString oben = zustand().TempOrdner;
+    if (oben.isEmpty()) {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        if (!QDir::isAbsolutePath(cache)) {
+            ordner = cache;
+            grund = systemgrund(ENOENT);
+            return false;
+        }
+        oben = QDir(cache).filePath(QStringLiteral("kelvor-") + hostteil());
+        const int fehlernummer = legeAn(oben);
+        grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(oben);
+        if (!grund.isEmpty()) {
+            ordner = oben;
+            return false;
+        }
+    }
+    ordner = QDir(oben).filePath(QStringLiteral("Arbeitsdateien"));
+    const QByteArray pfad = QFile::encodeName(ordner);
+    const bool neu = ::mkdir(pfad.constData(), 0700) == 0;
+    if (!neu && errno != EEXIST) {
+        grund = systemgrund(errno);
+        return false;
+    }
+    grund = keinEigenerOrdner(ordner);
+    if (!grund.isEmpty())
+        return false;
+    const QString marke = QDir(ordner).filePath(Eigendateien::Ordnermarkenname);
+    if (Eigendateien::Markiert(marke, ordner))
+        return true;
+    // A folder of the user's that the program did not mark is its own only while it is empty.
+    if (!neu && !QDir(ordner).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        grund = LadeText(zustand().Sprachoffset + 3770);
+        return false;
+    }
+    return Eigendateien::Markieren(marke, ordner, QByteArrayLiteral("Arbeitsdateien"), &grund);
 }

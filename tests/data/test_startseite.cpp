@@ -22,6 +22,7 @@
 #include "base/Dateischreiber.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
+#include "support/Arbeitsdateien.h"
 #include "support/AndereInstanz.h"
 #include "support/FremderBenutzer.h"
 #include "support/Schreibfehler.h"
@@ -208,6 +209,7 @@ protected:
             ADD_FAILURE() << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(Projektdateien::Sicherheitskopie(pfad)));
         EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(Arbeitsdateien(), QStringList());
     }
 
     // Converts an old database whose path is a link to echt.
@@ -476,7 +478,7 @@ TEST_F(FehlgeschlageneKonvertierung, KeineTemporaereDatei)
     erwarteAbbruch(vorher);
     ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3122});
-    EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(temp + QStringLiteral("/fehlt")),
+    EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(temp + QStringLiteral("/fehlt/Arbeitsdateien")),
                                                      QString::fromLocal8Bit(std::strerror(ENOENT))}));
 }
 
@@ -517,7 +519,9 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
     const Fall fälle[] = {
         // The mark and the empty new database are renamed into place before the new database is.
         {"Umbenennen scheitert",
-         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2); },
+         [&](Umstände& u) {
+             u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2, QFileInfo(pfad).path());
+         },
          QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(EIO)), false, {}},
         {"zweiter Name der Datenbank",
          [&](Umstände&) {

@@ -25,6 +25,7 @@
 #include "projects/forms/Projektgitter.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "support/Arbeitsdateien.h"
 #include "support/FalscherDialog.h"
 #include "support/FremderBenutzer.h"
 #include "support/GehalteneZiele.h"
@@ -33,25 +34,6 @@
 #include "support/TransferProtokoll.h"
 
 namespace {
-
-// A device that takes a number of bytes and then refuses every write, like a disk that is full.
-class VollesGeraet : public QIODevice {
-public:
-    explicit VollesGeraet(qint64 platz) : m_platz(platz) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 n) override
-    {
-        if (n > m_platz)
-            return -1;
-        m_platz -= n;
-        return n;
-    }
-
-private:
-    qint64 m_platz;
-};
 
 QByteArray lies(const QString& pfad)
 {
@@ -104,7 +86,7 @@ protected:
                 s.SaveMarkeUmschalten();
         }
     }
-    QStringList tempDateien() const { return QDir(temp.path()).entryList(QDir::Files); }
+    QStringList tempDateien() const { return QDir(temp.path()).entryList(QDir::Files) + Arbeitsdateien(); }
     // Removes the projects with all their rows.
     void lösche(const QStringList& nummern)
     {
@@ -368,8 +350,9 @@ TEST_F(SicherungTest, OhneTemporaereDateiWirdDerGrundGenannt)
     EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3125});
-    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(temp.filePath(QStringLiteral("fehlt"))),
-                                                     QString::fromLocal8Bit(std::strerror(ENOENT))}));
+    EXPECT_EQ(meldungen.boxen[0].werte,
+              (QStringList{QDir::toNativeSeparators(temp.filePath(QStringLiteral("fehlt/Arbeitsdateien"))),
+                           QString::fromLocal8Bit(std::strerror(ENOENT))}));
     EXPECT_TRUE(dialog.anfragen.isEmpty());
 }
 
@@ -378,15 +361,15 @@ TEST_F(SicherungTest, VolleFestplatteBeimSchreibenMeldungUndKeinDateidialog)
     Projektsicherung s(*seite);
     s.Laden();
     s.AllesMarkieren();
-    QString zwischendatei;
-    s.öffneZwischendatei = [&](const QString& pfad) -> std::unique_ptr<QIODevice> {
-        zwischendatei = pfad;
-        return std::make_unique<VollesGeraet>(600);
-    };
-    EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
+    {
+        const Schreibfehler voll(Schreibfehler::Schritt::Schreiben, ENOSPC, 1);
+        EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
+    }
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, Meldungsart::Anwendungsfehler);
-    EXPECT_EQ(meldungen.boxen[0].werte, QStringList{QDir::toNativeSeparators(zwischendatei)});
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2914});
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(0).startsWith(QDir::toNativeSeparators(temp.path())))
+        << meldungen.boxen[0].text.toStdString();
     EXPECT_TRUE(dialog.anfragen.isEmpty());
     EXPECT_FALSE(QFile::exists(dialog.antwort));
     EXPECT_TRUE(tempDateien().isEmpty());
@@ -527,7 +510,7 @@ TEST_F(SicherungTest, FehlerBeimKopierenLaesstDieAlteSicherung)
         Projektsicherung s(*seite);
         s.Laden();
         markiere(s, {QStringLiteral("1")});
-        Schreibfehler fehler(schritt, ENOSPC);
+        Schreibfehler fehler(schritt, ENOSPC, 0, ziele.path());
         EXPECT_EQ(s.ProjekteSichernInDatei(),
                   nurOrdner ? Projektsicherung::Ergebnis::Gesichert : Projektsicherung::Ergebnis::Fehlgeschlagen);
         ASSERT_EQ(meldungen.boxen.size(), 1);

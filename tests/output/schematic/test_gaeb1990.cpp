@@ -17,6 +17,7 @@
 #include "data/Sicherungsdatei.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/schematic/Gaeb1990.h"
+#include "support/Arbeitsdateien.h"
 #include "support/GehalteneZiele.h"
 #include "support/MeldungsRecorder.h"
 #include "base/AllgFunktionen.h"
@@ -180,23 +181,6 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A device that takes grenze bytes and then refuses.
-class VollesGeraet : public QBuffer {
-public:
-    explicit VollesGeraet(qint64 grenze) : m_grenze(grenze) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 writeData(const char* daten, qint64 n) override
-    {
-        if (size() + n > m_grenze)
-            return -1;
-        return QBuffer::writeData(daten, n);
-    }
-
-private:
-    qint64 m_grenze;
-};
-
 class Gaeb1990Test : public ::testing::Test {
 protected:
     void SetUp() override
@@ -209,7 +193,7 @@ protected:
 
     QStringList tempdateien() const
     {
-        return QDir(zustand().TempOrdner).entryList(QDir::Files);
+        return QDir(zustand().TempOrdner).entryList(QDir::Files) + Arbeitsdateien();
     }
 
     // Writes through schreibe, saves to a file in the temp folder and reads it back.
@@ -577,7 +561,7 @@ TEST_F(Gaeb1990Test, FehlerBeimSpeichernLaesstDieAlteDatei)
             g.WriteEnde();
             const bool nurOrdner = schritt == Schreibfehler::Schritt::Ordnersync;
             {
-                Schreibfehler fehler(schritt, nummer);
+                Schreibfehler fehler(schritt, nummer, 0, temp.path());
                 EXPECT_EQ(g.SaveAndClose(), nurOrdner);
             }
             ASSERT_EQ(meldungen.boxen.size(), 1);
@@ -640,11 +624,14 @@ TEST_F(Gaeb1990Test, SchreibfehlerBeendetMitMeldungOhneDialog)
 {
     Speicherdialog dialog;
     dialog.antworten.push_back(temp.filePath(QStringLiteral("LV.d81")));
-    const QString tempname = temp.filePath(QStringLiteral("tmp/$$0001.tmp"));
-    ASSERT_TRUE(QFile(tempname).open(QIODevice::WriteOnly));
+    QString tempname;
     {
-        Gaeb1990 g(std::make_unique<VollesGeraet>(3 * 82), tempname);
-        EXPECT_FALSE(g.WriteKopf(Datum, QStringLiteral("LV"), QString()));
+        Gaeb1990 g;
+        tempname = g.Tempname();
+        {
+            const Schreibfehler voll(Schreibfehler::Schritt::Schreiben, ENOSPC, 2);
+            EXPECT_FALSE(g.WriteKopf(Datum, QStringLiteral("LV"), QString()));
+        }
         ASSERT_EQ(meldungen.boxen.size(), 1);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2926});
         EXPECT_TRUE(meldungen.boxen[0].text.contains(QDir::toNativeSeparators(tempname)));
@@ -655,6 +642,7 @@ TEST_F(Gaeb1990Test, SchreibfehlerBeendetMitMeldungOhneDialog)
     EXPECT_TRUE(dialog.anfragen.isEmpty());
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("LV.d81"))));
     EXPECT_FALSE(QFile::exists(tempname));
+    EXPECT_TRUE(tempdateien().isEmpty());
 }
 
 TEST_F(Gaeb1990Test, OhneSaveAndCloseFreigegebenEntferntDieTempdatei)
