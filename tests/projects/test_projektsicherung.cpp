@@ -607,6 +607,19 @@ TEST_F(SicherungTest, SichernUndEinlesenNebenFremdenNamenImTempOrdner)
         EXPECT_TRUE(f.isSymLink()) << f.fileName().toStdString();
 }
 
+// While the user picks the target, another file comes under the backup's work file name: the
+// backup holds the projects written, not that file.
+TEST_F(SicherungTest, GesichertWirdWasGeschriebenWurde)
+{
+    dialog.beimZeigen = [] { UnterschiebenInArbeitsdateien("[BEGIN]\r\n"); };
+    Projektsicherung s(*seite);
+    s.Laden();
+    markiere(s, {QStringLiteral("2"), QStringLiteral("4")});
+    EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+}
+
 // The program's databases are no target for a backup, under whatever name the user picks: the
 // backup fails with one message that says what the file is, and the database stays whole.
 TEST_F(SicherungTest, DieDatenbankenDesProgrammsSindKeinZiel)

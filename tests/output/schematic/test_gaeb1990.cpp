@@ -51,6 +51,8 @@ public:
     QString zeige(const DateiDialogAnfrage& a) override
     {
         anfragen << a;
+        if (beimZeigen)
+            beimZeigen();
         if (wechsleOrdner.size())
             QDir::setCurrent(wechsleOrdner);
         if (antworten.empty())
@@ -62,6 +64,7 @@ public:
     QList<DateiDialogAnfrage> anfragen;
     std::deque<QString> antworten;
     QString wechsleOrdner;  // a folder the dialog moves to, as a real one may
+    std::function<void()> beimZeigen;
 };
 
 // A record as the tables define it; spalten(von, bis) counts from 1 as the tables do.
@@ -490,6 +493,24 @@ TEST_F(Gaeb1990Test, SpeicherdialogKopieUndAufraeumen)
     EXPECT_FALSE(QFile::exists(tempname));
     EXPECT_TRUE(meldungen.boxen.isEmpty());
     EXPECT_FALSE(g.WriteEnde());  // closed
+}
+
+// While the user picks the target, another file comes under the work file's name: the tender
+// file holds the records written, not that file.
+TEST_F(Gaeb1990Test, GespeichertWirdWasGeschriebenWurde)
+{
+    Speicherdialog dialog;
+    const QString ziel = temp.filePath(QStringLiteral("LV.d81"));
+    dialog.antworten.push_back(ziel);
+    dialog.beimZeigen = [] { UnterschiebenInArbeitsdateien("untergeschoben"); };
+    Gaeb1990 g;
+    g.WriteKopf(Datum, QStringLiteral("LV"), QString());
+    g.WriteEnde();
+    EXPECT_TRUE(g.SaveAndClose());
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+    const Ausschreibung a(lies(ziel));
+    EXPECT_EQ(a.fehler, QString());
+    EXPECT_EQ(a.saetze.size(), 5);
 }
 
 TEST_F(Gaeb1990Test, AbbrechenLaesstKeineDateiZurueck)

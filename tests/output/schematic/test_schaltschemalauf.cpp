@@ -14,6 +14,7 @@
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "output/schematic/Schaltschemalauf.h"
+#include "support/FremderBenutzer.h"
 #include "support/GehalteneZiele.h"
 #include "support/QStringAusgabe.h"
 #include "Festkommawert.h"
@@ -555,6 +556,30 @@ TEST(Schaltschemalauf, FehlendeDateienBeendenDenLaufOhneAndereZuBeruehren)
         if (QFileInfo(o.lauf.Ausgabedateiname).isFile()) {
             EXPECT_EQ(o.lese(QStringLiteral("DXFneu.dxf")), QByteArray("alt"));
         }
+    }
+}
+
+// In a data folder others can write, another account has put links under the old fixed names of
+// the drawing's work files, to the project database: the drawing is made in the program's own
+// work folder and the database stays whole.
+TEST(Schaltschemalauf, FremdeLinksAnDenAltenNamenImDatenordner)
+{
+    Schemaordner o;
+    const QString db = o.pfad(QStringLiteral("Projektverwaltung.db"));
+    o.schreibe(QStringLiteral("Projektverwaltung.db"), "50 Projekte");
+    QString grund;
+    for (const char* name : {"DXFtemp0.tmp", "DxfOrder.tmp"})
+        if (!FremderLinkImGeteiltenOrdner(o.dir.path(), QString::fromLatin1(name), db, &grund))
+            GTEST_SKIP() << grund.toStdString();
+    Dateidialoge dialoge;  // the copy is not wanted
+    o.lauf.orderdateiname = o.pfad(QStringLiteral("Auftrag.txt"));
+    o.order(Anlagen()[0].second);
+    for (const int ziel : {Schaltschemalauf::ZielAnzeigen, Schaltschemalauf::ZielDatei}) {
+        SCOPED_TRACE(ziel);
+        EXPECT_TRUE(o.lauf.Zeichnen(ziel));
+        EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
+        EXPECT_EQ(o.lese(QStringLiteral("Projektverwaltung.db")), QByteArray("50 Projekte"));
+        EXPECT_TRUE(o.lauf.Entitäten().contains("INSERT") || o.lauf.Entitäten().contains("LINE"));
     }
 }
 
