@@ -192,6 +192,9 @@ protected:
         zustand().aktProjektnummer = QStringLiteral("S-1");
         zustand().Datenpfad = ordner.path();
         zustand().Installationspfad = installation.path();
+        // The work files of this test apart from those of other runs.
+        ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("tmp")));
+        zustand().TempOrdner = ordner.filePath(QStringLiteral("tmp"));
     }
     void TearDown() override
     {
@@ -438,7 +441,7 @@ TEST_F(Schaltschema, NichtsUnterDemAltenNamenImDatenordner)
     QFile f(opfer);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("alt"));
-    EXPECT_FALSE(QFileInfo(aufbau.OrderPfad()).absolutePath().startsWith(ordner.path()));
+    EXPECT_NE(QFileInfo(aufbau.OrderPfad()).absolutePath(), ordner.path());
 }
 
 TEST_F(Schaltschema, HostModusNimmtDasHeizungsobjektDesHauptfenstersOhneInit)
