@@ -72,6 +72,23 @@ QString hostteil()
     return name;
 }
 
+// "kelvor-<host>" in the user's cache folder, made with mode 0700 when it is missing. False when
+// there is none or it is no folder of the user's own: ordner is then the folder tried.
+bool cacheordner(QString& ordner, QString& grund)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!QDir::isAbsolutePath(cache)) {
+        ordner = cache;
+        grund = systemgrund(ENOENT);
+        return false;
+    }
+    ordner = QDir(cache).filePath(QStringLiteral("kelvor-") + hostteil());
+    // A folder that was there already is taken only when it passes the same check as a new one.
+    const int fehlernummer = legeAn(ordner);
+    grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(ordner);
+    return grund.isEmpty();
+}
+
 }  // namespace
 
 Datenpfade BestimmeDatenpfade(const QString& programmordner, const QString& benutzerordner)
@@ -119,36 +136,15 @@ bool EigenerOrdner(QString& ordner, QString& grund)
         grund.clear();
         return true;
     }
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!QDir::isAbsolutePath(cache)) {
-        ordner = cache;
-        grund = systemgrund(ENOENT);
-        return false;
-    }
-    ordner = QDir(cache).filePath(QStringLiteral("kelvor-") + hostteil());
-    // A folder that was there already is taken only when it passes the same check as a new one.
-    const int fehlernummer = legeAn(ordner);
-    grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(ordner);
-    return grund.isEmpty();
+    return cacheordner(ordner, grund);
 }
 
 bool Arbeitsordner(QString& ordner, QString& grund)
 {
     QString oben = zustand().TempOrdner;
-    if (oben.isEmpty()) {
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        if (!QDir::isAbsolutePath(cache)) {
-            ordner = cache;
-            grund = systemgrund(ENOENT);
-            return false;
-        }
-        oben = QDir(cache).filePath(QStringLiteral("kelvor-") + hostteil());
-        const int fehlernummer = legeAn(oben);
-        grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(oben);
-        if (!grund.isEmpty()) {
-            ordner = oben;
-            return false;
-        }
+    if (oben.isEmpty() && !cacheordner(oben, grund)) {
+        ordner = oben;
+        return false;
     }
     ordner = QDir(oben).filePath(QStringLiteral("Arbeitsdateien"));
     const QByteArray pfad = QFile::encodeName(ordner);
