@@ -29,6 +29,7 @@ public:
     Gaeb1990& operator=(const Gaeb1990&) = delete;
 
     bool Bereit() const { return m_gerät != nullptr && !m_fehler; }
+    // Where the records lie while they are written (to name it to the user).
     const QString& Tempname() const { return m_tempname; }
     // The path the file was saved to; empty before, on cancel or on failure.
     const QString& Zielname() const { return m_zielname; }
