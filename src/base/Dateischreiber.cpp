@@ -157,6 +157,25 @@ Dateischreiber::~Dateischreiber()
         verwerfen();
     if (m_ordner >= 0)
         ::close(m_ordner);
+    if (m_lesefd >= 0)
+        ::close(m_lesefd);
+}
+
+std::unique_ptr<QFile> Dateischreiber::zumLesen() const
+{
+    if (m_lesefd < 0)
+        return nullptr;
+    const int fd = ::fcntl(m_lesefd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return nullptr;
+    auto datei = std::make_unique<QFile>();
+    if (!datei->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (!datei->seek(0))
+        return nullptr;
+    return datei;
 }
 
 QString Dateischreiber::tempname() const
@@ -303,7 +322,8 @@ bool Dateischreiber::öffnen()
         entferneReste();
     for (int versuch = 0; versuch < 100; ++versuch) {
         const QByteArray name = m_name + ".kelvor-" + zufallsteil() + ".tmp";
-        const int fd = dateiaufrufe().öffnen(m_ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int zugriff = m_behalten ? O_RDWR : O_WRONLY;
+        const int fd = dateiaufrufe().öffnen(m_ordner, name.constData(), zugriff | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
             m_temp = name;
@@ -407,7 +427,9 @@ bool Dateischreiber::schließeAmPlatz()
         else
             m_fehler += QLatin1Char('\n') + text(TextAltNichtZurück);
     }
-    if (dateiaufrufe().schließen(m_fd) != 0 && ok)
+    if (ok && m_behalten)
+        m_lesefd = m_fd;
+    else if (dateiaufrufe().schließen(m_fd) != 0 && ok)
         ok = scheitern("close", errno);
     m_fd = -1;
     m_alt.clear();
@@ -455,7 +477,10 @@ bool Dateischreiber::abschließen()
     const int halten = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     if (halten < 0 && ok)
         ok = scheitern("dup", errno);
-    if (dateiaufrufe().schließen(m_fd) != 0 && ok)
+    int behalten = -1;
+    if (ok && m_behalten)
+        behalten = m_fd;
+    else if (dateiaufrufe().schließen(m_fd) != 0 && ok)
         ok = scheitern("close", errno);
     m_fd = -1;
     QIODevice::close();
@@ -471,12 +496,16 @@ bool Dateischreiber::abschließen()
         ok = nenntGeschriebeneDatei(halten, m_ordner, m_temp.constData());
     if (ok && dateiaufrufe().umbenennen(m_ordner, m_temp.constData(), m_ordner, m_name.constData()) != 0)
         ok = scheitern("rename", errno);
-    if (!ok)
+    if (!ok) {
+        if (behalten >= 0)
+            dateiaufrufe().schließen(behalten);
         verwerfen();
+    }
     if (halten >= 0)
         ::close(halten);
     if (!ok)
         return false;
+    m_lesefd = behalten;
     m_fertig = true;
     synchronisiereOrdner();
     return true;
@@ -595,6 +624,19 @@ bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehle
 
 bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, bool* beimLesen, Schreibziel art)
 {
+    QFile ein;
+    if (QString grund; ÖffneFremdeDatei(quelle, ein, &grund) != Fremdlesen::Gelesen) {
+        if (beimLesen)
+            *beimLesen = true;
+        if (fehler)
+            *fehler = grund;
+        return false;
+    }
+    return KopiereDatei(ein, ziel, fehler, beimLesen, art);
+}
+
+bool KopiereDatei(QIODevice& ein, const QString& ziel, QString* fehler, bool* beimLesen, Schreibziel art)
+{
     if (beimLesen)
         *beimLesen = false;
     const auto scheitert = [fehler](const QString& grund) {
@@ -602,22 +644,17 @@ bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, b
             *fehler = grund;
         return false;
     };
-    const auto lesefehler = [&](const QString& grund) {
-        if (beimLesen)
-            *beimLesen = true;
-        return scheitert(grund);
-    };
-    QFile ein;
-    if (QString grund; ÖffneFremdeDatei(quelle, ein, &grund) != Fremdlesen::Gelesen)
-        return lesefehler(grund);
     Dateischreiber aus(ziel, art);
     if (!aus.öffnen())
         return scheitert(aus.fehler());
     char puffer[64 * 1024];
     for (;;) {
         const qint64 n = ein.read(puffer, sizeof puffer);
-        if (n < 0)
-            return lesefehler(ein.errorString());  // the writer discards its temporary file
+        if (n < 0) {
+            if (beimLesen)
+                *beimLesen = true;
+            return scheitert(ein.errorString());  // the writer discards its temporary file
+        }
         if (n == 0)
             break;
         if (aus.write(puffer, n) != n)

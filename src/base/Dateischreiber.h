@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <sys/types.h>
 
 #include "base/Dateileser.h"
@@ -46,6 +47,8 @@ enum class Schreibziel { Ausgabe, Eigenablage };
 // A writer destroyed before abschließen() discards its data.
 // The path is used as the bytes the system gave; a name that cannot be turned back into its
 // bytes (it holds the replacement character) is refused.
+class QFile;
+
 class Dateischreiber : public QIODevice {
 public:
     explicit Dateischreiber(QString ziel, Schreibziel art = Schreibziel::Ausgabe);
@@ -73,6 +76,12 @@ public:
     // The file the target must name (a file read to be answered): checked at öffnen() and again
     // right before the rename; another file there is refused and stays as it is.
     void erwarteDatei(const Dateikennung& datei) { m_erwarteteDatei = datei; }
+    // Keeps the file written open after abschließen(), so that it is read back through the
+    // descriptor it was written with, whatever comes to lie under its name. Set before öffnen().
+    void behalteZumLesen() { m_behalten = true; }
+    // The file written, open for reading at its start, once abschließen() succeeded after
+    // behalteZumLesen(); else nullptr.
+    std::unique_ptr<QFile> zumLesen() const;
 
     // Why the rules on links, held and own files refuse ziel as the target of an output; empty
     // when they do not (the dialog that asks for a target checks it before it asks more).
@@ -138,6 +147,8 @@ private:
     QByteArray m_alt;
     QByteArray m_neu;
     qint64 m_erwartet = 0;
+    bool m_behalten = false;
+    int m_lesefd = -1;  // the file written, kept for reading
 };
 
 // Writes inhalt to ziel through a Dateischreiber; on failure *fehler (when given) holds the reason.
@@ -146,4 +157,7 @@ bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehle
 // Copies the file quelle to ziel through a Dateischreiber; on failure *fehler holds the reason and
 // *beimLesen (when given) whether it was quelle that could not be read.
 bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler = nullptr, bool* beimLesen = nullptr,
+                  Schreibziel art = Schreibziel::Ausgabe);
+// The same from a device open for reading, read from where it stands to its end.
+bool KopiereDatei(QIODevice& quelle, const QString& ziel, QString* fehler = nullptr, bool* beimLesen = nullptr,
                   Schreibziel art = Schreibziel::Ausgabe);

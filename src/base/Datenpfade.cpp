@@ -1,6 +1,7 @@
 #include "base/Datenpfade.h"
 
 #include "base/AllgFunktionen.h"
+#include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,23 @@ QString hostteil()
     return name;
 }
 
+// "kelvor-<host>" in the user's cache folder, made with mode 0700 when it is missing. False when
+// there is none or it is no folder of the user's own: ordner is then the folder tried.
+bool cacheordner(QString& ordner, QString& grund)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!QDir::isAbsolutePath(cache)) {
+        ordner = cache;
+        grund = systemgrund(ENOENT);
+        return false;
+    }
+    ordner = QDir(cache).filePath(QStringLiteral("kelvor-") + hostteil());
+    // A folder that was there already is taken only when it passes the same check as a new one.
+    const int fehlernummer = legeAn(ordner);
+    grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(ordner);
+    return grund.isEmpty();
+}
+
 }  // namespace
 
 Datenpfade BestimmeDatenpfade(const QString& programmordner, const QString& benutzerordner)
@@ -118,15 +136,33 @@ bool EigenerOrdner(QString& ordner, QString& grund)
         grund.clear();
         return true;
     }
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!QDir::isAbsolutePath(cache)) {
-        ordner = cache;
-        grund = systemgrund(ENOENT);
+    return cacheordner(ordner, grund);
+}
+
+bool Arbeitsordner(QString& ordner, QString& grund)
+{
+    QString oben = zustand().TempOrdner;
+    if (oben.isEmpty() && !cacheordner(oben, grund)) {
+        ordner = oben;
         return false;
     }
-    ordner = QDir(cache).filePath(QStringLiteral("kelvor-") + hostteil());
-    // A folder that was there already is taken only when it passes the same check as a new one.
-    const int fehlernummer = legeAn(ordner);
-    grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(ordner);
-    return grund.isEmpty();
+    ordner = QDir(oben).filePath(QStringLiteral("Arbeitsdateien"));
+    const QByteArray pfad = QFile::encodeName(ordner);
+    const bool neu = ::mkdir(pfad.constData(), 0700) == 0;
+    if (!neu && errno != EEXIST) {
+        grund = systemgrund(errno);
+        return false;
+    }
+    grund = keinEigenerOrdner(ordner);
+    if (!grund.isEmpty())
+        return false;
+    const QString marke = QDir(ordner).filePath(Eigendateien::Ordnermarkenname);
+    if (Eigendateien::Markiert(marke, ordner))
+        return true;
+    // A folder of the user's that the program did not mark is its own only while it is empty.
+    if (!neu && !QDir(ordner).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        grund = LadeText(zustand().Sprachoffset + 3770);
+        return false;
+    }
+    return Eigendateien::Markieren(marke, ordner, QByteArrayLiteral("Arbeitsdateien"), &grund);
 }

@@ -34,3 +34,12 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // not writable by group or others. False when there is none: ordner is then the folder that was
 // tried and grund says why.
 bool EigenerOrdner(QString& ordner, QString& grund);
+
+// The folder of the program's own for its intermediate and work files (a backup before its
+// target is chosen, the drawing's work files, the conversion's transfer file): "Arbeitsdateien"
+// in zustand().TempOrdner when that is set, else in "kelvor-<host>" in the user's cache folder,
+// which has room (not the runtime folder, a small one in memory). Made with mode 0700; it must
+// be a folder, not a link, of this user that no one else may write, and carry the program's mark
+// (a new or empty folder gets it). False when there is none: ordner is then the folder that was
+// tried and grund says why.
+bool Arbeitsordner(QString& ordner, QString& grund);

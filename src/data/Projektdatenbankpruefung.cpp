@@ -31,7 +31,7 @@
 #include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
-#include "base/FileOP.h"
+#include "base/Arbeitsdatei.h"
 #include "base/ModResFiles.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmversion.h"
@@ -454,6 +454,9 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     }
 
     const QString db = z.Projekt_Data_Source;
+    // An empty file in the database's place was not made by this start (a new database is made
+    // where none is): it may be one cut short, and is named before anything is made in it.
+    const bool leerVorgefunden = existiert(db) && QFileInfo(db).size() == 0;
     // A file under a working name while the database is missing.
     QString übrig;
     for (const QString& datei : {Projektdateien::KomprimierteKopie(db), Projektdateien::Konvertierungsdatei(db),
@@ -497,7 +500,13 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
         z.versRevis = revis;
         const int64_t gelesen = ManipDatenbank::Versionsnummer(haupt, neben, 0);
         const int64_t aktuell = ManipDatenbank::Versionsnummer(DBVersion::Haupt, DBVersion::Neben, 0);
-        if (!gefunden) {
+        if (!gefunden && leerVorgefunden
+            && MsgBox(ErsetzeZeilenumbruch(FormatText(text(3774), nativ(db))), MsgStil::JaNein | MsgStil::Ausrufezeichen,
+                      text(1607))
+                   != MsgAntwort::Ja) {
+            z.Meldungsflag = true;
+            beenden = true;
+        } else if (!gefunden) {
             if (Fortschrittsfenster* f = fenster()) {
                 f->Zeigen();
                 f->SchreibeCaption(text(234));
@@ -580,6 +589,18 @@ int Projektdatenbankprüfung::RäumeZwischendateienAuf()
     // and in the temporary folder. In folders the user chose they go when that file is next written.
     const QRegularExpression schreiber(Dateischreiber::Tempmuster());
     räume(TemporärerOrdner(), schreiber, systemordner);
+    // The program's work folder holds nothing but its work files: those no process has open are
+    // left over.
+    if (QString arbeit, grund; Arbeitsordner(arbeit, grund)) {
+        QStringList reste;
+        for (const QFileInfo& f : QDir(arbeit).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (f.fileName() != Eigendateien::Ordnermarkenname && !f.isSymLink())
+                reste << f.absoluteFilePath();
+        const QStringList geöffnet = Eigendateien::Geöffnet(reste);
+        for (const QString& rest : std::as_const(reste))
+            if (!geöffnet.contains(rest) && QFile::remove(rest))
+                ++entfernt;
+    }
     QStringList ordner{z.Datenpfad};
     for (const QString& datei : {z.Projekt_Data_Source, z.TyvoDatei})
         if (!datei.isEmpty())
@@ -668,11 +689,6 @@ bool Projektdatenbankprüfung::ErzeugeProjektdatenbank()
     return vollständig;
 }
 
-bool Projektdatenbankprüfung::LöscheDatei(const QString& pfad)
-{
-    return !QFileInfo::exists(pfad) || QFile::remove(pfad);
-}
-
 // ------------------------------------------------------------------------------ conversion
 
 // The old database stays untouched until the new one is complete: every project goes through
@@ -740,9 +756,7 @@ Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
         Projektdateien::EntferneKonvertierungsdatei(neu);
     else if (!neu.isEmpty())
         Projektdateien::GibKonvertierungsdateiAb(neu);
-    if (!m_transferdatei.isEmpty())
-        LöscheDatei(m_transferdatei);
-    m_transferdatei.clear();
+    m_transfer.reset();
     return ergebnis;
 }
 
@@ -773,16 +787,13 @@ int Projektdatenbankprüfung::SichereAlleProjekte()
     }
     m_projektanzahl = nummern.size();
 
-    QString grund;
-    m_transferdatei = FileOP().GetTempName(&grund);
-    if (m_transferdatei.isEmpty()) {
+    m_transfer = std::make_unique<Arbeitsdatei>(QStringLiteral("Umwandlung"));
+    if (!m_transfer->öffnen()) {
         zustand().ErrorCancel = false;
-        Meldung(Meldungsart::Anwendungsfehler, text(3122), nativ(TemporärerOrdner()), grund);
+        Meldung(Meldungsart::Anwendungsfehler, text(3122), nativ(m_transfer->ordner()), m_transfer->fehler());
         return 2;
     }
-    QFile datei(m_transferdatei);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 2;
+    QIODevice& datei = m_transfer->gerät();
     Sicherungsdatei stream(&datei);
     ManipDatenbank m;
     if (m.Save_OpenDBConnection() != 0)
@@ -810,10 +821,16 @@ int Projektdatenbankprüfung::SichereAlleProjekte()
             ergebnis = TransferErgebnis::Schreibfehler;
     }
     m.Save_CloseDBConnection();
-    if (!datei.flush())
-        ergebnis = TransferErgebnis::Schreibfehler;
-    datei.close();
-    return ergebnis == TransferErgebnis::Fertig && datei.error() == QFileDevice::NoError ? 0 : 2;
+    if (ergebnis != TransferErgebnis::Fertig && !m_transfer->fehler().isEmpty())
+        m_transfer->abschließen();  // only the writer's reason
+    else if (ergebnis != TransferErgebnis::Fertig || m_transfer->abschließen())
+        return ergebnis == TransferErgebnis::Fertig ? 0 : 2;
+    // The transfer file could not be written (a full disk, say): the reason is told, and starting
+    // again helps only once it is mended.
+    zustand().ErrorCancel = false;
+    Meldung(Meldungsart::Anwendungsfehler, text(3771), nativ(m_transfer->ordner()), m_transfer->fehler());
+    m_abbruchtext = text(3772);
+    return 2;
 }
 
 // 0 read to the end of the file, 1 failed. Only a complete read counts: a cancel or a conflict
@@ -821,10 +838,10 @@ int Projektdatenbankprüfung::SichereAlleProjekte()
 int Projektdatenbankprüfung::LeseGesicherteProjekteEin()
 {
     Flagge beschäftigt(m_beschäftigt);
-    QFile datei(m_transferdatei);
-    if (!datei.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> datei = m_transfer ? m_transfer->lesen() : nullptr;
+    if (!datei)
         return 1;
-    Sicherungsdatei stream(&datei);
+    Sicherungsdatei stream(datei.get());
     ManipDatenbank m;
     if (m.Load_OpenDBConnection(fenster(), &stream) != 0)
         return 1;

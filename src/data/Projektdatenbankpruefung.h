@@ -9,6 +9,7 @@
 
 #include "data/Fortschrittsfenster.h"
 
+class Arbeitsdatei;
 class Instanzsperre;
 
 // The start page's check of the project database, run at every activation of the page: puts back
@@ -73,7 +74,8 @@ public:
     // Removes what a killed backup, restore or article replacement left: the program's own
     // temporary files ("$$", four or eight hex digits, ".tmp") in the temp folder (in the system's
     // temporary folder only those older than ten minutes) and the article replacement's files
-    // ("Artikeld" and six characters, ".tmp") in "Daten" of the data path. The number removed.
+    // ("Artikeld" and six characters, ".tmp") in "Daten" of the data path, and the files in the
+    // work folder (Arbeitsordner) that no process has open. The number removed.
     static int RäumeZwischendateienAuf();
 
 private:
@@ -85,7 +87,6 @@ private:
     bool SchreibeDBVersion(int16_t haupt, int16_t neben, int16_t revis);
     // Creates or extends every table; false when a table could not be built completely.
     bool ErzeugeProjektdatenbank();
-    static bool LöscheDatei(const QString& pfad);
 
     Konvertierung Konvertieren();
     int SichereAlleProjekte();
@@ -104,7 +105,7 @@ private:
     std::unique_ptr<Fortschrittsfenster> m_fenster;
     bool m_beschäftigt = false;
     bool m_läuft = false;
-    QString m_transferdatei;
+    std::unique_ptr<Arbeitsdatei> m_transfer;
     long m_projektanzahl = 0;
     Konvertierung m_konvertierung = Konvertierung::Konvertiert;
     QString m_abbruchtext;  // the end text after a failed conversion, when 2452's does not fit

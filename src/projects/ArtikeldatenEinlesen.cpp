@@ -7,10 +7,12 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "base/Dateileser.h"
 #include "base/Dateischreiber.h"
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
@@ -263,6 +265,42 @@ QString ArtikelersatzMuster()
     return QStringLiteral("ArtikeldXXXXXX.tmp");
 }
 
+// Copies the größe bytes checked of ein (the file name) to ziel through the checked writer, not one more; a file
+// that is no longer that size was changed while it was read, and is not copied.
+static bool kopiereGeprüft(QFile& ein, const QString& name, qint64 größe, const QString& ziel, QString& grund)
+{
+    Dateischreiber aus(ziel);
+    if (!aus.öffnen()) {
+        grund = aus.fehler();
+        return false;
+    }
+    char puffer[64 * 1024];
+    qint64 kopiert = 0;
+    while (kopiert < größe) {
+        const qint64 n = ein.read(puffer, std::min<qint64>(sizeof puffer, größe - kopiert));
+        if (n < 0) {
+            grund = ein.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (aus.write(puffer, n) != n) {
+            grund = aus.fehler();
+            return false;
+        }
+        kopiert += n;
+    }
+    if (kopiert != größe || ein.size() != größe) {
+        grund = FormatText(LadeText(zustand().Sprachoffset + 3773), {QDir::toNativeSeparators(name)});
+        return false;
+    }
+    if (!aus.abschließen()) {
+        grund = aus.fehler();
+        return false;
+    }
+    return true;
+}
+
 Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
 {
     const auto fehlschlag = [grund](const QString& warum, Artikelersatz wie = Artikelersatz::KopieFehlgeschlagen) {
@@ -276,7 +314,13 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
         return fehlschlag(LadeText(zustand().Sprachoffset + 3333), Artikelersatz::KeineArtikeldatenbank);
     if (const std::shared_ptr<DbVerbindung> offen = DbVerbindung::Geöffnet(quelle))
         return fehlschlag(FormatText(LadeText(zustand().Sprachoffset + 3329), {QDir::toNativeSeparators(offen->pfad())}));
-    if (const QFileInfo info(quelle); info.isFile() && info.size() > MaxArtikeldatenbankBytes)
+    // The file is read from one descriptor: its kind and size are checked on it, and no more is
+    // read than was checked, whatever comes under its name meanwhile.
+    QFile ein;
+    if (QString warum; ÖffneFremdeDatei(quelle, ein, &warum) != Fremdlesen::Gelesen)
+        return fehlschlag(warum);
+    const qint64 größe = ein.size();
+    if (größe > MaxArtikeldatenbankBytes)
         return fehlschlag(FormatText(LadeText(zustand().Sprachoffset + 2967), {VbVariant(MaxArtikeldatenbankBytes >> 20)}),
                           Artikelersatz::KeineArtikeldatenbank);
     // The file alone is not the database while another program's write is unfinished.
@@ -297,7 +341,7 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     if (!kopie.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                               | QFileDevice::ReadOther))
         return fehlschlag(kopie.errorString());
-    if (QString warum; !KopiereDatei(quelle, kopie.fileName(), &warum))
+    if (QString warum; !kopiereGeprüft(ein, quelle, größe, kopie.fileName(), warum))
         return fehlschlag(warum);
     std::shared_ptr<DbVerbindung> übernommen;
     const QString warum = PrüfeArtikeldatenbank(kopie.fileName(), nullptr, &übernommen);

@@ -12,7 +12,7 @@
 #include "data/Tabellenaufbau.h"
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
-#include "base/FileOP.h"
+#include "base/Arbeitsdatei.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
@@ -117,6 +117,19 @@ QString mangeltext(const Lesebefund& b)
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
+// Copies what von holds from where it stands into nach; false when a read or a write failed.
+bool kopiere(QIODevice& von, QIODevice& nach)
+{
+    char puffer[64 * 1024];
+    for (;;) {
+        const qint64 n = von.read(puffer, sizeof puffer);
+        if (n <= 0)
+            return n == 0;
+        if (nach.write(puffer, n) != n)
+            return false;
+    }
+}
+
 QString nichtLesbar(const QString& datei, int textNr = TextNrNichtLesbar)
 {
     return FormatText(text(textNr), {QDir::toNativeSeparators(datei)});
@@ -130,27 +143,29 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
     m_mängel.clear();
     m_weitere = 0;
     m_speicherfehler = {};
-    FileOP dateien;
-    QString grund;
-    const QString kopie = dateien.GetTempName(&grund);
+    // The chosen file is copied into a work file first and read from that copy, through the
+    // descriptor it was written with.
+    Arbeitsdatei kopie(QStringLiteral("Einlesen"));
+    const bool bereit = kopie.öffnen();
     QCoreApplication::processEvents();
     // Without a temporary file nothing can be read: said before a file is chosen.
-    const QString datei = kopie.isEmpty() ? QString()
-                                          : DateiDialog(QStringLiteral("C:\\"), QStringLiteral("*.sic"),
-                                                        LadeText(zustand().Sprachoffset + 1403), false);
+    const QString datei = !bereit ? QString()
+                                  : DateiDialog(QStringLiteral("C:\\"), QStringLiteral("*.sic"),
+                                                LadeText(zustand().Sprachoffset + 1403), false);
     QCoreApplication::processEvents();
-    long kopiert = kopie.isEmpty() ? FileOP::KopieFehlgeschlagen : 0;
-    const bool gewählt = !datei.isEmpty() && !AbweisenAlsDatenbank(datei);
-    if (gewählt)
-        kopiert = dateien.Save(datei, kopie, false, &grund);
-    if (kopiert == 0 && gewählt)
-        lies(kopie, anzeige, datei);
-    else if (kopiert == FileOP::KopieFehlgeschlagen)
-        m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(TemporärerOrdner()), grund}};
-    else if (kopiert != 0)
-        m_mängel << nichtLesbar(datei);
-    if (!kopie.isEmpty())
-        QFile::remove(kopie);
+    if (!bereit) {
+        m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(kopie.ordner()), kopie.fehler()}};
+    } else if (!datei.isEmpty() && !AbweisenAlsDatenbank(datei)) {
+        QFile quelle;
+        const bool gelesen = ÖffneFremdeDatei(datei, quelle) == Fremdlesen::Gelesen && kopiere(quelle, kopie.gerät());
+        std::unique_ptr<QFile> gesichert = gelesen && kopie.abschließen() ? kopie.lesen() : nullptr;
+        if (!gelesen)
+            m_mängel << nichtLesbar(datei);
+        else if (!gesichert)
+            m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(kopie.ordner()), kopie.fehler()}};
+        else
+            lies(*gesichert, anzeige, datei);
+    }
     meldeMängel();
     m_inArbeit = false;
 }
@@ -160,7 +175,14 @@ long Einlesevorgang::LiesDatei(const QString& datei, EinleseAnzeige* anzeige)
     m_mängel.clear();
     m_weitere = 0;
     m_speicherfehler = {};
-    const long r = AbweisenAlsDatenbank(datei) ? TransferErgebnis::Lesefehler : lies(datei, anzeige, datei);
+    long r = TransferErgebnis::Lesefehler;
+    if (!AbweisenAlsDatenbank(datei)) {
+        QFile f;
+        if (const Fremdlesen art = ÖffneFremdeDatei(datei, f); art != Fremdlesen::Gelesen)
+            m_mängel << nichtLesbar(datei, art == Fremdlesen::KeineDatei ? TextNrKeineSicherung : TextNrNichtLesbar);
+        else
+            r = lies(f, anzeige, datei);
+    }
     meldeMängel();
     return r;
 }
@@ -176,13 +198,8 @@ bool Einlesevorgang::AbweisenAlsDatenbank(const QString& datei)
     return true;
 }
 
-long Einlesevorgang::lies(const QString& datei, EinleseAnzeige* anzeige, const QString& name)
+long Einlesevorgang::lies(QFile& f, EinleseAnzeige* anzeige, const QString& name)
 {
-    QFile f;
-    if (const Fremdlesen art = ÖffneFremdeDatei(datei, f); art != Fremdlesen::Gelesen) {
-        m_mängel << nichtLesbar(name, art == Fremdlesen::KeineDatei ? TextNrKeineSicherung : TextNrNichtLesbar);
-        return TransferErgebnis::Lesefehler;
-    }
     // A transfer file is text: a zero byte marks another kind of file (UTF-16, packed, a
     // database), which is refused before anything is read.
     if (f.peek(Prüflänge).contains('\0')) {

@@ -5,6 +5,8 @@
 #include "data/KonfliktDialog.h"
 #include "base/VbVariant.h"
 
+class QFile;
+
 class ManipDatenbank;
 struct Lesebefund;
 
@@ -41,7 +43,7 @@ private:
     // that handle would drop the open connection's locks. True when refused (the message set).
     bool AbweisenAlsDatenbank(const QString& datei);
     // name: the file as the user chose it, for the messages.
-    long lies(const QString& datei, EinleseAnzeige* anzeige, const QString& name);
+    long lies(QFile& datei, EinleseAnzeige* anzeige, const QString& name);
     long projektschleife(ManipDatenbank& leser);
     void merke(const Lesebefund& befund);
     void meldeMängel();

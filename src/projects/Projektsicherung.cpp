@@ -13,7 +13,8 @@
 #include "data/Tabellenaufbau.h"
 #include "projects/Projektseite.h"
 #include "base/AllgFunktionen.h"
-#include "base/FileOP.h"
+#include "base/Arbeitsdatei.h"
+#include "base/Dateischreiber.h"
 #include "base/ModResFiles.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/MessagePresenter.h"
@@ -61,16 +62,6 @@ long sichereProjekt(ManipDatenbank& schreiber, const QString& nr, QIODevice& blo
     return stream.schreibfehler() ? TransferErgebnis::Schreibfehler : TransferErgebnis::Fertig;
 }
 
-// Deletes the temporary file when the run ends, whatever the outcome.
-struct Zwischendatei {
-    QString pfad;
-    ~Zwischendatei()
-    {
-        if (!pfad.isEmpty() && QFile::exists(pfad))
-            QFile::remove(pfad);
-    }
-};
-
 // Puts the current folder back after the file dialog.
 struct Ordnerwahrung {
     QString ordner = QDir::currentPath();
@@ -79,15 +70,7 @@ struct Ordnerwahrung {
 
 }  // namespace
 
-Projektsicherung::Projektsicherung(Projektseite& seite) : Projektauswahl(seite)
-{
-    öffneZwischendatei = [](const QString& pfad) -> std::unique_ptr<QIODevice> {
-        auto f = std::make_unique<QFile>(pfad);
-        if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return nullptr;
-        return f;
-    };
-}
+Projektsicherung::Projektsicherung(Projektseite& seite) : Projektauswahl(seite) {}
 
 Projektsicherung::~Projektsicherung() = default;
 
@@ -277,17 +260,11 @@ Projektsicherung::Ergebnis Projektsicherung::sichere(QStringList projekte)
         return Ergebnis::Abgebrochen;
     if (projekte.isEmpty())
         return Ergebnis::Fehlgeschlagen;
-    FileOP dateien;
-    QString tempgrund;
-    Zwischendatei temp{dateien.GetTempName(&tempgrund)};
-    if (temp.pfad.isEmpty()) {
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 3125), QDir::toNativeSeparators(TemporärerOrdner()),
-                tempgrund);
-        return Ergebnis::Fehlgeschlagen;
-    }
-    std::unique_ptr<QIODevice> datei = öffneZwischendatei(temp.pfad);
-    if (!datei) {
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2914), QDir::toNativeSeparators(temp.pfad));
+    // The file is written before its target is chosen; it goes when the run ends.
+    Arbeitsdatei temp(QStringLiteral("Sicherung"));
+    if (!temp.öffnen()) {
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 3125), QDir::toNativeSeparators(temp.ordner()),
+                temp.fehler());
         return Ergebnis::Fehlgeschlagen;
     }
 
@@ -296,19 +273,16 @@ Projektsicherung::Ergebnis Projektsicherung::sichere(QStringList projekte)
     {
         ManipDatenbank schreiber;
         m_schreiber = &schreiber;
-        r = schreibe(schreiber, *datei, projekte, schreibfehler);
+        r = schreibe(schreiber, temp.gerät(), projekte, schreibfehler);
         m_schreiber = nullptr;
     }
-    if (auto* f = qobject_cast<QFileDevice*>(datei.get()); f && (!f->flush() || f->error() != QFileDevice::NoError))
-        schreibfehler = true;
-    datei->close();
-    datei.reset();
     setzeLabel3(QString());
-
     if (r == TransferErgebnis::Benutzerabbruch)
         return Ergebnis::Abgebrochen;
+    if (!schreibfehler && !temp.abschließen())
+        schreibfehler = true;
     if (schreibfehler) {
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2914), QDir::toNativeSeparators(temp.pfad));
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2914), QDir::toNativeSeparators(temp.pfad()));
         return Ergebnis::Fehlgeschlagen;
     }
     if (r != TransferErgebnis::Fertig && m_nichtGesichert.isEmpty())
@@ -326,7 +300,8 @@ Projektsicherung::Ergebnis Projektsicherung::sichere(QStringList projekte)
         ziel = DateiDialog(QStringLiteral("C:\\"), QStringLiteral("*.sic"), LadeText(sprache() + 1402), true);
         QCoreApplication::processEvents();
         QString grund;
-        if (!ziel.isEmpty() && dateien.Save(temp.pfad, ziel, false, &grund) != 0) {
+        const std::unique_ptr<QFile> gesichert = ziel.isEmpty() ? nullptr : temp.lesen();
+        if (!ziel.isEmpty() && (!gesichert || !KopiereDatei(*gesichert, ziel, &grund))) {
             Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2961), QDir::toNativeSeparators(ziel), grund);
             return Ergebnis::Fehlgeschlagen;
         }

@@ -66,9 +66,6 @@ public:
     // The projects of the last run that are not in the file.
     const QStringList& nichtGesichert() const { return m_nichtGesichert; }
 
-    // Opens the temporary file for writing (a file by default).
-    std::function<std::unique_ptr<QIODevice>(const QString& pfad)> öffneZwischendatei;
-
 signals:
     // A backup run begins (true) or ends (false).
     void LaufGeaendert(bool laeuft);

@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include "base/AllgFunktionen.h"
+#include "base/Arbeitsdatei.h"
 #include "base/Datenpfade.h"
+#include "base/Eigendateien.h"
+#include "base/Programmzustand.h"
 #include "support/Umgebungsvariablen.h"
 
 namespace {
@@ -210,4 +213,119 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
     }
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+namespace {
+
+// zustand().TempOrdner for the time of a case.
+struct TempOrdnerFürDenFall {
+    explicit TempOrdnerFürDenFall(const QString& ordner) { zustand().TempOrdner = ordner; }
+    ~TempOrdnerFürDenFall() { zustand().TempOrdner.clear(); }
+    TempOrdnerFürDenFall(const TempOrdnerFürDenFall&) = delete;
+    TempOrdnerFürDenFall& operator=(const TempOrdnerFürDenFall&) = delete;
+};
+
+}  // namespace
+
+// The work files lie only in a folder of the user's own that carries the program's mark: each
+// case finds something in its place and the folder is taken, or refused with the reason.
+TEST(Datenpfade, ArbeitsordnerNurEigenUndMarkiert)
+{
+    struct Fall {
+        const char* name;
+        std::optional<Vorfund> vorher;  // what lies in the folder's place
+        bool fremdeDatei = false;       // a file in it that the program did not put there
+        int grundText = 0;              // 0: taken
+    };
+    const Fall fälle[] = {
+        {"neu", {}, false, 0},
+        {"leerer eigener Ordner", Vorfund{}, false, 0},
+        {"eigener Ordner mit fremder Datei", Vorfund{}, true, 3770},
+        {"Ordner 0777", Vorfund{Art::Ordner, 0777, false}, false, 3302},
+        {"Ordner 0770", Vorfund{Art::Ordner, 0770, false}, false, 3302},
+        {"Link auf eigenen Ordner", Vorfund{Art::Link}, false, 3303},
+        {"Datei", Vorfund{Art::Datei}, false, 3303},
+        {"Ordner von nobody", Vorfund{Art::Ordner, 0700, true}, false, 3301},
+    };
+    QStringList übersprungen;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir t;
+        const TempOrdnerFürDenFall temp(t.path());
+        const QString erwartet = t.filePath(QStringLiteral("Arbeitsdateien"));
+        if (f.vorher && !lege(erwartet, *f.vorher)) {
+            übersprungen << QString::fromUtf8(f.name);
+            continue;
+        }
+        if (f.fremdeDatei) {
+            ASSERT_TRUE(QFile(erwartet + QStringLiteral("/Notizen.txt")).open(QIODevice::WriteOnly));
+        }
+        QString ordner, grund;
+        EXPECT_EQ(Arbeitsordner(ordner, grund), f.grundText == 0) << qPrintable(grund);
+        EXPECT_EQ(ordner, erwartet);
+        const bool markiert = Eigendateien::Markiert(QDir(erwartet).filePath(Eigendateien::Ordnermarkenname), erwartet).has_value();
+        EXPECT_EQ(markiert, f.grundText == 0);
+        if (f.grundText != 0) {
+            EXPECT_EQ(grund, LadeText(f.grundText));
+            continue;
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(ordner).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        // Taken again by the next run, with its files in it.
+        ASSERT_TRUE(QFile(erwartet + QStringLiteral("/Sicherung-00000001.tmp")).open(QIODevice::WriteOnly));
+        EXPECT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    }
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+// Without a folder set by the program's state the work files go into the user's cache folder:
+// not into the shared temporary folder, not into the runtime folder, which is small.
+TEST(Datenpfade, ArbeitsordnerImCacheNichtImTempOrdner)
+{
+    QTemporaryDir t;
+    const QString cache = t.filePath(QStringLiteral("cache"));
+    Umgebungsvariablen umgebung{{"XDG_CACHE_HOME", QFile::encodeName(cache)},
+                                {"TMPDIR", QFile::encodeName(t.filePath(QStringLiteral("tmp")))},
+                                {"XDG_RUNTIME_DIR", QFile::encodeName(t.filePath(QStringLiteral("lauf")))}};
+    ASSERT_TRUE(QDir().mkpath(t.filePath(QStringLiteral("tmp"))));
+    ASSERT_TRUE(QDir().mkpath(t.filePath(QStringLiteral("lauf"))));
+    QString ordner, grund;
+    ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_TRUE(ordner.startsWith(cache + QStringLiteral("/kelvor-"))) << qPrintable(ordner);
+    EXPECT_TRUE(ordner.endsWith(QStringLiteral("/Arbeitsdateien")));
+    EXPECT_TRUE(QDir(t.filePath(QStringLiteral("tmp"))).isEmpty());
+    EXPECT_TRUE(QDir(t.filePath(QStringLiteral("lauf"))).isEmpty());
+}
+
+// A work file is read back through the descriptor that wrote it: another file renamed onto its
+// name meanwhile is neither read nor removed.
+TEST(Datenpfade, ArbeitsdateiWirdUeberIhrenDeskriptorGelesen)
+{
+    QTemporaryDir t;
+    const TempOrdnerFürDenFall temp(t.path());
+    QString fremd;
+    {
+        Arbeitsdatei datei(QStringLiteral("Sicherung"));
+        ASSERT_TRUE(datei.öffnen()) << qPrintable(datei.fehler());
+        EXPECT_EQ(datei.lesen(), nullptr);  // not complete yet
+        ASSERT_EQ(datei.gerät().write("geschrieben"), 11);
+        ASSERT_TRUE(datei.abschließen()) << qPrintable(datei.fehler());
+        fremd = datei.pfad();
+        const QString anderes = t.filePath(QStringLiteral("anderes"));
+        {
+            QFile f(anderes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("untergeschoben");
+        }
+        ASSERT_EQ(::rename(QFile::encodeName(anderes).constData(), QFile::encodeName(datei.pfad()).constData()), 0);
+        QByteArray inhalt;
+        ASSERT_TRUE(datei.lies(inhalt, 1024));
+        EXPECT_EQ(inhalt, QByteArray("geschrieben"));
+        EXPECT_FALSE(datei.lies(inhalt, 5));  // more than allowed
+    }
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("untergeschoben"));
 }

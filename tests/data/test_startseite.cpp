@@ -22,6 +22,7 @@
 #include "base/Dateischreiber.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
+#include "support/Arbeitsdateien.h"
 #include "support/AndereInstanz.h"
 #include "support/FremderBenutzer.h"
 #include "support/Schreibfehler.h"
@@ -208,6 +209,7 @@ protected:
             ADD_FAILURE() << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(Projektdateien::Sicherheitskopie(pfad)));
         EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(Arbeitsdateien(), QStringList());
     }
 
     // Converts an old database whose path is a link to echt.
@@ -241,6 +243,85 @@ TEST_F(Startseite, FehlendeDatenbankWirdAngelegtUndGestempelt)
     // The main window holds the version of the database it now has.
     EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(zustand().versHaupt).arg(zustand().versNeben).arg(zustand().versRevis),
               QStringLiteral("2.5.0"));
+}
+
+// An empty file in the database's place is no database the program just made: it is named, and
+// only the user's yes makes a new database in it; no, and the program ends with the file as it is.
+TEST_F(Startseite, LeereDatenbankdateiWirdGenanntBevorDortEtwasEntsteht)
+{
+    for (const int antwort : {MsgAntwort::Nein, MsgAntwort::Ja}) {
+        SCOPED_TRACE(antwort);
+        ASSERT_TRUE(!QFileInfo::exists(pfad) || QFile::remove(pfad));
+        ASSERT_TRUE(QFile(pfad).open(QIODevice::WriteOnly));
+        meldungen.leeren();
+        meldungen.antworten = {antwort};
+        const bool ja = antwort == MsgAntwort::Ja;
+        EXPECT_EQ(prüfen(), ja ? Ende::Weiter : Ende::Beenden);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[0].text, ErsetzeZeilenumbruch(FormatText(text(3774), QDir::toNativeSeparators(pfad))));
+        EXPECT_EQ(QFileInfo(pfad).size() == 0, !ja);
+        if (ja) {
+            EXPECT_EQ(SqlDatei(pfad).tabellen(), alleTabellen());
+        }
+    }
+}
+
+// The transfer file of a conversion does not fit the work folder's disk: the start names the
+// folder and the reason, the end says that the cause must go first, the database stays as it was.
+TEST_F(Startseite, VollerArbeitsordnerBeiDerKonvertierungNenntDenGrund)
+{
+    KleinesDateisystem platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+    zustand().TempOrdner = platte.pfad(QString());
+    QString arbeit, grund;
+    ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
+    platte.füllen();
+    altDatenbank20();
+    const QByteArray vorher = inhalt(pfad);
+    meldungen.antworten = {MsgAntwort::Nein};
+    EXPECT_EQ(prüfen(), Ende::Abbruch);
+    EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Fehlgeschlagen);
+    EXPECT_EQ(zustand().AbbruchText, ErsetzeZeilenumbruch(text(3772)));
+    ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3771});
+    EXPECT_EQ(meldungen.boxen[1].werte.value(0), QDir::toNativeSeparators(arbeit));
+    EXPECT_TRUE(meldungen.boxen[1].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << texte(meldungen);
+    EXPECT_EQ(inhalt(pfad), vorher);
+    EXPECT_EQ(Arbeitsdateien(), QStringList());
+}
+
+// Another file comes under the transfer file's name between the saving and the reading of the
+// projects: the new database is read from the file written, and holds every project.
+TEST_F(Startseite, KonvertierungLiestDieGeschriebeneUebergabedatei)
+{
+    altDatenbank20();
+    meldungen.antworten = {MsgAntwort::Nein};
+    beiInfo = [](const QString& t) {
+        if (t == text(237))
+            UnterschiebenInArbeitsdateien("[BEGIN]\r\n");
+    };
+    EXPECT_EQ(prüfen(), Ende::Weiter);
+    beiInfo = nullptr;
+    EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
+    EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
+}
+
+// A work file a run left behind goes at the next start; one that a process has open stays, and
+// so does the folder's mark.
+TEST_F(Startseite, ArbeitsdateienGehenNurWennNiemandSieOffenHat)
+{
+    QString arbeit, grund;
+    ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
+    QFile liegen(QDir(arbeit).filePath(QStringLiteral("Sicherung-0000000A.tmp")));
+    QFile offen(QDir(arbeit).filePath(QStringLiteral("GAEB-0000000B.tmp")));
+    ASSERT_TRUE(liegen.open(QIODevice::WriteOnly));
+    liegen.close();
+    ASSERT_TRUE(offen.open(QIODevice::WriteOnly));
+    Projektdatenbankprüfung::RäumeZwischendateienAuf();
+    EXPECT_EQ(Arbeitsdateien(), QStringList{QStringLiteral("GAEB-0000000B.tmp")});
+    EXPECT_TRUE(QFileInfo::exists(QDir(arbeit).filePath(Eigendateien::Ordnermarkenname)));
 }
 
 TEST_F(Startseite, KomprimierteKopieWirdAnIhrenPlatzGestellt)
@@ -476,7 +557,7 @@ TEST_F(FehlgeschlageneKonvertierung, KeineTemporaereDatei)
     erwarteAbbruch(vorher);
     ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3122});
-    EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(temp + QStringLiteral("/fehlt")),
+    EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(temp + QStringLiteral("/fehlt/Arbeitsdateien")),
                                                      QString::fromLocal8Bit(std::strerror(ENOENT))}));
 }
 
@@ -517,7 +598,9 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
     const Fall fälle[] = {
         // The mark and the empty new database are renamed into place before the new database is.
         {"Umbenennen scheitert",
-         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2); },
+         [&](Umstände& u) {
+             u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2, QFileInfo(pfad).path());
+         },
          QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(EIO)), false, {}},
         {"zweiter Name der Datenbank",
          [&](Umstände&) {

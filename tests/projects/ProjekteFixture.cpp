@@ -9,6 +9,7 @@
 #include "data/Sicherungsdatei.h"
 #include "data/Tabellenaufbau.h"
 #include "base/Programmzustand.h"
+#include "support/Arbeitsdateien.h"
 #include "support/TransferProtokoll.h"
 
 namespace {
@@ -186,5 +187,5 @@ Zeilen Projekte::projektZeilen(const char* nr, const char* art, const char* bauh
 
 QStringList Projekte::tempDateien() const
 {
-    return QDir(zustand().TempOrdner).entryList(QDir::Files);
+    return QDir(zustand().TempOrdner).entryList(QDir::Files) + Arbeitsdateien();
 }

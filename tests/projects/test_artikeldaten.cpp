@@ -11,6 +11,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
+#include "support/FremderBenutzer.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
 
@@ -20,6 +21,18 @@ QByteArray lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes this process has read so far (read calls of every kind).
+qint64 gelesen()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : io.readAll().split('\n'))
+        if (zeile.startsWith("rchar:"))
+            return zeile.mid(6).trimmed().toLongLong();
+    return -1;
 }
 
 // New article data: the shipped database with another currency row.
@@ -160,4 +173,37 @@ TEST_F(Artikeldaten, JederFehlgeschlageneSchrittDerKopieLaesstDieAlte)
         EXPECT_EQ(lies(ziel), alt);
         EXPECT_EQ(datenordner(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
     }
+}
+
+// Another account keeps swapping the chosen file's name between a usable article database and a
+// file larger than the program takes in: a read-in reads the one file it checked and no more than
+// it checked, so never the large one; the article database is the old or the new one.
+TEST_F(Artikeldaten, GetauschteDateiWirdHoechstensSoWeitGelesenWieGeprueft)
+{
+    TestDatenbank neu(Ausgeliefert, Waehrung, QStringLiteral("Neu.db"));
+    QTemporaryDir geteilt;
+    const QString groß = geteilt.filePath(QStringLiteral("gross.db"));
+    {
+        QFile f(groß);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(MaxArtikeldatenbankBytes + (qint64(16) << 20)));  // sparse
+    }
+    const FremderWechsler wechsler(geteilt.path(), QStringLiteral("Artikeld.db"), {neu.pfad(), groß});
+    if (!wechsler.bereit())
+        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    const QString gewählt = geteilt.filePath(QStringLiteral("Artikeld.db"));
+    ASSERT_GE(gelesen(), 0);
+    int ersetzt = 0;
+    for (int runde = 0; runde < 12; ++runde) {
+        SCOPED_TRACE(runde);
+        const qint64 vorher = gelesen();
+        QString grund;
+        const Artikelersatz r = ErsetzeArtikeldatenbank(gewählt, &grund);
+        EXPECT_LT(gelesen() - vorher, MaxArtikeldatenbankBytes) << grund.toStdString();
+        const QByteArray jetzt = lies(ziel);
+        EXPECT_TRUE(jetzt == alt || jetzt == lies(neu.pfad()));
+        ersetzt += r == Artikelersatz::Ersetzt;
+    }
+    EXPECT_EQ(QDir(QFileInfo(ziel).path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+    RecordProperty("ersetzt", ersetzt);
 }

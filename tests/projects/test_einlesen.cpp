@@ -437,8 +437,8 @@ TEST_F(Einlesen, NichtLesbareDateiWirdGemeldet)
 }
 
 // No temporary copy of the chosen file can be made (the temporary folder is missing; it is on a
-// full disk): the restore names that folder and the cause, not the user's file, and reads
-// nothing. Without a temporary file no file is asked for.
+// full disk): the restore names the work folder and the cause, not the user's file, and reads
+// nothing. Without a work file no file is asked for.
 TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
 {
     KleinesDateisystem platte;
@@ -451,10 +451,9 @@ TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
         const char* name;
         QString ordner;
         int fehler;
-        bool gefragt;
     } fälle[] = {
-        {"missing folder", ordner.filePath(QStringLiteral("tmp/fehlt")), ENOENT, false},
-        {"full disk", QFileInfo(platte.pfad(QStringLiteral("voll"))).absolutePath(), ENOSPC, true},
+        {"missing folder", ordner.filePath(QStringLiteral("tmp/fehlt")), ENOENT},
+        {"full disk", QFileInfo(platte.pfad(QStringLiteral("voll"))).absolutePath(), ENOSPC},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -464,17 +463,17 @@ TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
         dateiwahl.antwort = datei(QStringLiteral("Sicherung.sic"), sicherung);
         Einlesevorgang v;
         v.ProjekteEinlesenAusDatei();
-        EXPECT_EQ(dateiwahl.anfragen.size(), f.gefragt ? 1 : 0);
+        EXPECT_TRUE(dateiwahl.anfragen.isEmpty());
         ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3220});
-        EXPECT_EQ(meldungen.boxen[0].werte.value(0), QDir::toNativeSeparators(f.ordner));
+        EXPECT_EQ(meldungen.boxen[0].werte.value(0), QDir::toNativeSeparators(f.ordner + QStringLiteral("/Arbeitsdateien")));
         EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(f.fehler))))
             << meldungen.boxen[0].werte.value(1).toStdString();
         EXPECT_EQ(inhalt(db), vorher);
         EXPECT_EQ(lies(dateiwahl.antwort), sicherung);
     }
-    EXPECT_EQ(QDir(platte.pfad(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("voll")});
+    EXPECT_EQ(QDir(platte.pfad(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("voll")});
+    EXPECT_EQ(QDir(platte.pfad(QStringLiteral("Arbeitsdateien"))).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // A project is stored whole, with a known type and its parameter row, or not at all and named: into

@@ -27,6 +27,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
+#include "support/Arbeitsdateien.h"
 #include "support/FalscherDialog.h"
 #include "support/FremderBenutzer.h"
 #include "support/GehalteneZiele.h"
@@ -35,25 +36,6 @@
 #include "support/TransferProtokoll.h"
 
 namespace {
-
-// A device that takes a number of bytes and then refuses every write, like a disk that is full.
-class VollesGeraet : public QIODevice {
-public:
-    explicit VollesGeraet(qint64 platz) : m_platz(platz) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 n) override
-    {
-        if (n > m_platz)
-            return -1;
-        m_platz -= n;
-        return n;
-    }
-
-private:
-    qint64 m_platz;
-};
 
 QByteArray lies(const QString& pfad)
 {
@@ -113,7 +95,7 @@ protected:
                 s.SaveMarkeUmschalten();
         }
     }
-    QStringList tempDateien() const { return QDir(temp.path()).entryList(QDir::Files); }
+    QStringList tempDateien() const { return QDir(temp.path()).entryList(QDir::Files) + Arbeitsdateien(); }
     // Removes the projects with all their rows.
     void lösche(const QStringList& nummern)
     {
@@ -377,8 +359,9 @@ TEST_F(SicherungTest, OhneTemporaereDateiWirdDerGrundGenannt)
     EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3125});
-    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(temp.filePath(QStringLiteral("fehlt"))),
-                                                     QString::fromLocal8Bit(std::strerror(ENOENT))}));
+    EXPECT_EQ(meldungen.boxen[0].werte,
+              (QStringList{QDir::toNativeSeparators(temp.filePath(QStringLiteral("fehlt/Arbeitsdateien"))),
+                           QString::fromLocal8Bit(std::strerror(ENOENT))}));
     EXPECT_TRUE(dialog.anfragen.isEmpty());
 }
 
@@ -387,15 +370,15 @@ TEST_F(SicherungTest, VolleFestplatteBeimSchreibenMeldungUndKeinDateidialog)
     Projektsicherung s(*seite);
     s.Laden();
     s.AllesMarkieren();
-    QString zwischendatei;
-    s.öffneZwischendatei = [&](const QString& pfad) -> std::unique_ptr<QIODevice> {
-        zwischendatei = pfad;
-        return std::make_unique<VollesGeraet>(600);
-    };
-    EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
+    {
+        const Schreibfehler voll(Schreibfehler::Schritt::Schreiben, ENOSPC, 1);
+        EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
+    }
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, Meldungsart::Anwendungsfehler);
-    EXPECT_EQ(meldungen.boxen[0].werte, QStringList{QDir::toNativeSeparators(zwischendatei)});
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2914});
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(0).startsWith(QDir::toNativeSeparators(temp.path())))
+        << meldungen.boxen[0].text.toStdString();
     EXPECT_TRUE(dialog.anfragen.isEmpty());
     EXPECT_FALSE(QFile::exists(dialog.antwort));
     EXPECT_TRUE(tempDateien().isEmpty());
@@ -536,7 +519,7 @@ TEST_F(SicherungTest, FehlerBeimKopierenLaesstDieAlteSicherung)
         Projektsicherung s(*seite);
         s.Laden();
         markiere(s, {QStringLiteral("1")});
-        Schreibfehler fehler(schritt, ENOSPC);
+        Schreibfehler fehler(schritt, ENOSPC, 0, ziele.path());
         EXPECT_EQ(s.ProjekteSichernInDatei(),
                   nurOrdner ? Projektsicherung::Ergebnis::Gesichert : Projektsicherung::Ergebnis::Fehlgeschlagen);
         ASSERT_EQ(meldungen.boxen.size(), 1);
@@ -631,6 +614,19 @@ TEST_F(SicherungTest, SichernUndEinlesenNebenFremdenNamenImTempOrdner)
     EXPECT_EQ(zeilen(QStringLiteral("Solarparameter"), QStringLiteral("4")), 1);
     for (const QFileInfo& f : QDir(temp.path()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
         EXPECT_TRUE(f.isSymLink()) << f.fileName().toStdString();
+}
+
+// While the user picks the target, another file comes under the backup's work file name: the
+// backup holds the projects written, not that file.
+TEST_F(SicherungTest, GesichertWirdWasGeschriebenWurde)
+{
+    dialog.beimZeigen = [] { UnterschiebenInArbeitsdateien("[BEGIN]\r\n"); };
+    Projektsicherung s(*seite);
+    s.Laden();
+    markiere(s, {QStringLiteral("2"), QStringLiteral("4")});
+    EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
 }
 
 // The program's databases are no target for a backup, under whatever name the user picks: the

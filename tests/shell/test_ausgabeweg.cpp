@@ -79,17 +79,16 @@ QStringList Artikelzeilen(const QString& text)
     return text.split(QStringLiteral("\r\n")).filter(QRegularExpression(Artikelanfang));
 }
 
-// The order file of the last schematic command: the article line names an article in every
+// The order file a schematic window drew from: the article line names an article in every
 // entry, every symbol line names a symbol of the library, the dirt separator carries its
 // label, venting is drawn when it was chosen (heating and cooling), and no symbol's fixed label
 // speaks of another kind of plant.
-QStringList SchemaFehler(const QString& ordner, const QString& art, bool entlüftet)
+QStringList SchemaFehler(const QString& ordner, const QByteArray& order, const QString& art, bool entlüftet)
 {
     QStringList fehler;
-    QFile f(QDir(ordner).filePath(QStringLiteral("DxfOrder.tmp")));
-    if (!f.open(QIODevice::ReadOnly))
+    if (order.isEmpty())
         return {QStringLiteral("no order file")};
-    const QStringList zeilen = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList zeilen = QString::fromLatin1(order).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const QRegularExpression eintrag(QStringLiteral("^[1-9][0-9]* Stck \\S.*$"));
     bool artikelzeile = false;
     for (const QString& z : zeilen) {
@@ -200,9 +199,14 @@ TEST_P(Ausgabeweg, JedeAnlagenartDurchAlleAusgaben)
     KeineMeldung("GAEB");
 
     if (t.schema) {
-        EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
+        QByteArray order;
+        const auto leseOrder = [&order](QWidget* w) {
+            if (auto* m = dynamic_cast<DXFMaker*>(w); m && m->Order)
+                m->Order->lies(order, Orderdatei::MaxDateigroesse);
+        };
+        EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen, leseOrder), QStringList{QStringLiteral("DXFMaker")});
         KeineMeldung("Schaltschema zeigen");
-        EXPECT_EQ(SchemaFehler(dir.path(), art, !entlüftung.gewählt.isEmpty()), QStringList());
+        EXPECT_EQ(SchemaFehler(dir.path(), order, art, !entlüftung.gewählt.isEmpty()), QStringList());
         QFile::remove(pdf);
         EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
         EXPECT_GT(PdfSeiten(pdf), 0);

@@ -838,13 +838,10 @@ TEST_F(HauptfensterTest, SchematicItemsBuildTheOrderFileFirst)
     f.Mheizungsanlagen->trigger();
     ASSERT_EQ(zustand().Projektart, QStringLiteral("He"));
     ASSERT_EQ(zustand().aktProjektnummer, QStringLiteral("1"));
-    const QString order = dir.filePath(QStringLiteral("DxfOrder.tmp"));
-
     recorder.leeren();
     f.Mschaltschemazeigen->trigger();  // not designed yet: its message only
     ASSERT_EQ(recorder.boxen.size(), 1);
     EXPECT_EQ(recorder.boxen[0].text, LadeText(2206));
-    EXPECT_FALSE(QFile::exists(order));
 
     {
         GlobDatenHeizung h;
@@ -866,11 +863,14 @@ TEST_F(HauptfensterTest, SchematicItemsBuildTheOrderFileFirst)
     setzeDrucker(&pdf);
     QList<DXFMaker*> fenster;
     QStringList waehrendDesLaufs;
+    QByteArray inhalt;
     ModalSchliesser schliesser([&](QWidget* w) {
         auto* m = qobject_cast<DXFMaker*>(w);
         if (!m)
             return;
         fenster << m;
+        if (m->Order)
+            m->Order->lies(inhalt, Orderdatei::MaxDateigroesse);
         // Posted twice, so that it comes while the run lets the events through.
         QTimer::singleShot(0, m, [&, m] {
             QTimer::singleShot(0, m, [&, m] {
@@ -889,13 +889,12 @@ TEST_F(HauptfensterTest, SchematicItemsBuildTheOrderFileFirst)
     EXPECT_TRUE(recorder.boxen.isEmpty()) << recorder.boxen.value(0).text.toStdString();
     ASSERT_EQ(fenster.size(), 1);
     EXPECT_EQ(waehrendDesLaufs, QStringList{"beschäftigt bleibt offen 1"});
-    QFile datei(order);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = datei.readAll();
     EXPECT_TRUE(inhalt.startsWith("[ORDER]\r\n1=1\r\n2=Schule\r\n3="));
     EXPECT_TRUE(inhalt.contains("\r\n1\tKessel.dxf\t90 kW\t\r\n"));
     EXPECT_TRUE(inhalt.endsWith("[ENDE]\r\n"));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("DXFtemp0.tmp"))));
+    // Nothing of the run's under a fixed name in the data folder.
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("DxfOrder.tmp"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("DXFtemp0.tmp"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("DXFneu.dxf"))));
     EXPECT_EQ(pdf.aufträge, 0);
 

@@ -1,17 +1,45 @@
 #include "support/Schreibfehler.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
 #include <sys/mount.h>
 
-Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche) : m_erfolgreiche(erfolgreiche)
+namespace {
+
+QString nameVon(int fd)
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + QString::number(fd));
+}
+
+// The path of name in the folder open as ordner (the writer's calls act on folder descriptors).
+QString nameIn(int ordner, const char* name)
+{
+    const QString n = QFile::decodeName(name);
+    return ordner == AT_FDCWD || n.startsWith(u'/') ? n : nameVon(ordner) + u'/' + n;
+}
+
+}  // namespace
+
+Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche, const QString& nurIn)
+    : m_erfolgreiche(erfolgreiche)
 {
     Dateiaufrufe& a = dateiaufrufe();
-    const auto scheitert = [this, fehlernummer]() {
+    const QString ordner = nurIn.isEmpty() ? QString() : QFileInfo(nurIn).canonicalFilePath();
+    const auto betrifft = [ordner](const QString& pfad) {
+        const QFileInfo f(pfad);
+        return ordner.isEmpty() || QDir::cleanPath(f.absoluteFilePath()) == ordner
+               || QFileInfo(f.absolutePath()).canonicalFilePath() == ordner;
+    };
+    const auto scheitert = [this, fehlernummer, betrifft](const QString& pfad) {
+        if (!betrifft(pfad))
+            return false;
         if (m_erfolgreiche > 0) {
             --m_erfolgreiche;
             return false;
@@ -23,19 +51,23 @@ Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche
     const Dateiaufrufe system;
     switch (schritt) {
     case Schritt::Öffnen:
-        a.öffnen = [=](int o, const char* p, int f, mode_t m) { return scheitert() ? -1 : system.öffnen(o, p, f, m); };
+        a.öffnen = [=](int o, const char* p, int f, mode_t m) {
+            return scheitert(nameIn(o, p)) ? -1 : system.öffnen(o, p, f, m);
+        };
         break;
     case Schritt::Schreiben:
-        a.schreiben = [=](int fd, const void* d, size_t n) -> ssize_t { return scheitert() ? -1 : system.schreiben(fd, d, n); };
+        a.schreiben = [=](int fd, const void* d, size_t n) -> ssize_t { return scheitert(nameVon(fd)) ? -1 : system.schreiben(fd, d, n); };
         break;
     case Schritt::Datensync:
-        a.datensync = [=](int fd) { return scheitert() ? -1 : system.datensync(fd); };
+        a.datensync = [=](int fd) { return scheitert(nameVon(fd)) ? -1 : system.datensync(fd); };
         break;
     case Schritt::Umbenennen:
-        a.umbenennen = [=](int vo, const char* v, int no, const char* n) { return scheitert() ? -1 : system.umbenennen(vo, v, no, n); };
+        a.umbenennen = [=](int vo, const char* v, int no, const char* n) {
+            return scheitert(nameIn(no, n)) ? -1 : system.umbenennen(vo, v, no, n);
+        };
         break;
     case Schritt::Ordnersync:
-        a.ordnersync = [=](int fd) { return scheitert() ? -1 : system.ordnersync(fd); };
+        a.ordnersync = [=](int fd) { return scheitert(nameVon(fd)) ? -1 : system.ordnersync(fd); };
         break;
     }
 }

@@ -5,11 +5,12 @@
 #include "base/Dateischreiber.h"
 
 // Makes one system call of the checked writer fail with an error number, after a number of
-// calls that succeed; the calls of the system are back when it goes.
+// calls that succeed; the calls of the system are back when it goes. With nurIn, only calls on
+// that folder and the files right in it count (not those of the program's work files, say).
 class Schreibfehler {
 public:
     enum class Schritt { Öffnen, Schreiben, Datensync, Umbenennen, Ordnersync };
-    Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche = 0);
+    Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche = 0, const QString& nurIn = {});
     ~Schreibfehler();
     Schreibfehler(const Schreibfehler&) = delete;
     Schreibfehler& operator=(const Schreibfehler&) = delete;

@@ -6,6 +6,7 @@
 #include "base/MemberRegister.h"
 #include "base/Programmzustand.h"
 #include "base/Zahlen.h"
+#include "base/Arbeitsdatei.h"
 #include "data/GlobDaten.h"
 #include "data/datenbank.h"
 #include "design/heating/GlobDatenHeizung.h"
@@ -389,8 +390,7 @@ QStringList Lauf::Solar()
 }  // namespace
 
 DXFOrderAufbau::DXFOrderAufbau()
-    : m_orderPfad(zustand().Datenpfad + u'/' + QString::fromLatin1(Orderdatei::Dateiname)),
-      m_dxfPfad(zustand().Installationspfad + QStringLiteral("/DXF/"))
+    : m_dxfPfad(zustand().Installationspfad + QStringLiteral("/DXF/"))
 {
 }
 
@@ -550,10 +550,15 @@ bool DXFOrderAufbau::Schreibe(const QString& art, GlobDaten& daten)
     };
     zeilen << Objekte(art, daten.Member(), dxf) << QString::fromLatin1(Orderdatei::MarkeEnde);
 
-    QString fehler;
-    if (!Orderdatei::Schreibe(m_orderPfad, zeilen, &fehler)) {
-        Meldung(Meldungsart_Fehler, LadeText(TextOrderdateiNichtGeschrieben), m_orderPfad, fehler);
+    // A work file of its own for each order; the drawing reads it through the descriptor that wrote it.
+    auto order = std::make_shared<Arbeitsdatei>(QStringLiteral("DxfOrder"));
+    const QByteArray inhalt = Orderdatei::Kodiere(zeilen);
+    if (!order->öffnen() || order->gerät().write(inhalt) != inhalt.size() || !order->abschließen()) {
+        m_orderPfad = order->pfad().isEmpty() ? order->ordner() : order->pfad();
+        Meldung(Meldungsart_Fehler, LadeText(TextOrderdateiNichtGeschrieben), m_orderPfad, order->fehler());
         return false;
     }
+    m_orderPfad = order->pfad();
+    m_order = std::move(order);
     return true;
 }

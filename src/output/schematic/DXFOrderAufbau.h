@@ -5,11 +5,12 @@
 #include <functional>
 #include <memory>
 
+class Arbeitsdatei;
 class GlobDaten;
 class MemberRegister;
 
-// Turns the design of the current project into the order file "DxfOrder.tmp" in the program
-// folder, the list of symbols the schematic is drawn from. The data object is read by member
+// Turns the design of the current project into the order file, a work file of the program's
+// own, the list of symbols the schematic is drawn from. The data object is read by member
 // name only.
 class DXFOrderAufbau {
 public:
@@ -26,6 +27,9 @@ public:
     // type or a data object whose Init fails.
     bool AufbauOrderdatei();
 
+    // The order file written last (to hand to the drawing), and its name or the folder where it
+    // could not be made.
+    const std::shared_ptr<Arbeitsdatei>& Order() const { return m_order; }
     const QString& OrderPfad() const { return m_orderPfad; }
     const QString& DXFPfad() const { return m_dxfPfad; }
 
@@ -48,6 +52,7 @@ public:
 private:
     bool Schreibe(const QString& projektart, GlobDaten& daten);
 
+    std::shared_ptr<Arbeitsdatei> m_order;
     QString m_orderPfad;
     QString m_dxfPfad;
 };

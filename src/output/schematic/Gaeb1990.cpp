@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "base/AllgFunktionen.h"
-#include "base/FileOP.h"
+#include "base/Arbeitsdatei.h"
+#include "base/Dateischreiber.h"
 #include "base/Fremdtext.h"
 #include "base/ModResFiles.h"
 #include "base/HilfsFktCommDlg.h"
@@ -87,25 +88,20 @@ QByteArray Gaeb1990::UmlauteKonvertieren(const QString& roh)
     return b;
 }
 
-Gaeb1990::Gaeb1990()
+Gaeb1990::Gaeb1990() : m_arbeit(std::make_unique<Arbeitsdatei>(QStringLiteral("GAEB")))
 {
-    m_tempname = FileOP().GetTempName();
-    if (!m_tempname.isEmpty()) {
-        auto f = std::make_unique<QFile>(m_tempname);
-        // Unbuffered: a write error shows at the record that meets it.
-        if (f->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-            m_datei = std::move(f);
-            return;
-        }
-        entferneTempdatei();
+    // The writer writes each record as it comes: a write error shows at the record that meets it.
+    if (m_arbeit->öffnen()) {
+        m_gerät = &m_arbeit->gerät();
+        m_tempname = m_arbeit->ort();
+        return;
     }
     m_fehler = true;
-    Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2926),
-            QDir::toNativeSeparators(m_tempname.isEmpty() ? TemporärerOrdner() : m_tempname));
+    Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2926), QDir::toNativeSeparators(m_arbeit->ordner()));
 }
 
 Gaeb1990::Gaeb1990(std::unique_ptr<QIODevice> geraet, const QString& pfad)
-    : m_datei(std::move(geraet)), m_tempname(pfad)
+    : m_datei(std::move(geraet)), m_gerät(m_datei.get()), m_tempname(pfad)
 {
 }
 
@@ -118,8 +114,8 @@ void Gaeb1990::entferneTempdatei()
 {
     if (m_datei)
         m_datei->close();
-    if (!m_tempname.isEmpty() && QFile::exists(m_tempname))
-        QFile::remove(m_tempname);
+    m_gerät = nullptr;
+    m_arbeit.reset();
 }
 
 bool Gaeb1990::schreibfehler()
@@ -151,7 +147,7 @@ bool Gaeb1990::schreibeSatz(const char* art, const QByteArray& inhalt)
     satz += feld(inhalt, Inhaltsbreite);
     satz += QByteArray::number(static_cast<qlonglong>(m_saetze)).rightJustified(6, '0');
     satz += CrLf;
-    if (m_datei->write(satz) != satz.size())
+    if (m_gerät->write(satz) != satz.size())
         return schreibfehler();
     return true;
 }
@@ -234,8 +230,9 @@ bool Gaeb1990::SaveAndClose()
     if (!Bereit() || m_geschlossen)
         return false;
     m_geschlossen = true;
-    m_datei->close();
-    if (auto* f = qobject_cast<QFileDevice*>(m_datei.get()); f && f->error() != QFileDevice::NoError) {
+    // The records are read back through the descriptor they were written with.
+    const std::unique_ptr<QFile> lv = m_arbeit && m_arbeit->abschließen() ? m_arbeit->lesen() : nullptr;
+    if (!lv) {
         schreibfehler();
         entferneTempdatei();
         return false;
@@ -251,7 +248,7 @@ bool Gaeb1990::SaveAndClose()
             if (ziel.isEmpty())
                 break;
             QString grund;
-            if (FileOP().Save(m_tempname, ziel, false, &grund) == 0) {
+            if (lv->seek(0) && KopiereDatei(*lv, ziel, &grund)) {
                 m_zielname = ziel;
                 gespeichert = true;
                 break;

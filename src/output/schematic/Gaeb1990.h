@@ -10,22 +10,26 @@
 
 // Writes a bill of quantities as a GAEB DA 1990 tender file (exchange phase 81, "*.d81").
 // Every record is 80 bytes plus CR LF: type in columns 1-2, content in 3-74, record number in
-// 75-80. The records go into a temporary file; SaveAndClose asks for the target and copies it.
+// 75-80. The records go into a work file; SaveAndClose asks for the target and copies it.
 // A value that does not fit its field is refused with a message, never written wider; after a
 // refusal or a write error every further call returns false.
+class Arbeitsdatei;
+
 class Gaeb1990 : public Ausschreibungsschreiber {
 public:
-    // Creates a fresh temporary file (FileOP::GetTempName); when that fails the user is told and
-    // Bereit() is false.
+    // Creates a fresh work file (Arbeitsdatei); when that fails the user is told and Bereit() is
+    // false.
     Gaeb1990();
-    // Writes into geraet (open for writing), which stands for the temporary file pfad.
+    // Writes into geraet (open for writing), which stands for the work file pfad; there is nothing
+    // to read back, so SaveAndClose saves nothing.
     Gaeb1990(std::unique_ptr<QIODevice> geraet, const QString& pfad);
     // Removes the temporary file when SaveAndClose has not done so.
     ~Gaeb1990() override;
     Gaeb1990(const Gaeb1990&) = delete;
     Gaeb1990& operator=(const Gaeb1990&) = delete;
 
-    bool Bereit() const { return m_datei != nullptr && !m_fehler; }
+    bool Bereit() const { return m_gerät != nullptr && !m_fehler; }
+    // Where the records lie while they are written (to name it to the user).
     const QString& Tempname() const { return m_tempname; }
     // The path the file was saved to; empty before, on cancel or on failure.
     const QString& Zielname() const { return m_zielname; }
@@ -55,7 +59,9 @@ private:
     bool verweigere(const QString& text, const QString& wert = QString());
     void entferneTempdatei();
 
-    std::unique_ptr<QIODevice> m_datei;
+    std::unique_ptr<Arbeitsdatei> m_arbeit;
+    std::unique_ptr<QIODevice> m_datei;  // a device given in its place
+    QIODevice* m_gerät = nullptr;
     QString m_tempname;
     QString m_zielname;
     long m_saetze = 0;

@@ -18,11 +18,10 @@ struct Symbolzeile {
     QString Zeile() const;
 };
 
-// The order file "DxfOrder.tmp": header keys 1 to 5, the symbol lines, the end marker. Written by
+// The order file: header keys 1 to 5, the symbol lines, the end marker. Written by
 // the schematic builder, read by the drawing run.
 namespace Orderdatei {
 
-inline constexpr char Dateiname[] = "DxfOrder.tmp";
 inline constexpr char MarkeOrder[] = "[ORDER]";
 inline constexpr char MarkeObjekt[] = "[OBJEKT]";
 inline constexpr char MarkeEnde[] = "[ENDE]";

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/AllgFunktionen.h"
+#include "base/Arbeitsdatei.h"
 #include "base/DateiDialogSeam.h"
 #include "base/MessagePresenter.h"
 #include "base/Zahlen.h"
@@ -104,9 +105,7 @@ bool Rohrsegment::Leer() const
 void Schaltschemalauf::SetzePfade(const QString& datenpfad, const QString& installationspfad,
                                   const QString& DXFOutDatei)
 {
-    orderdateiname = datenpfad + u'/' + QString::fromLatin1(Orderdatei::Dateiname);
     Vorlagedateiname = installationspfad + QStringLiteral("/DXF/") + QString::fromLatin1(Vorlagedatei);
-    Tempdateiname = datenpfad + u'/' + QString::fromLatin1(Tempdatei);
     Ausgabedateiname = datenpfad + u'/' + DXFOutDatei;
 }
 
@@ -145,7 +144,14 @@ bool Schaltschemalauf::Zeichnen(int Ausgabeziel)
     if (!m_druck && Ausgabeziel == ZielDrucken && MeldeDruckdateifehler(drucker().dateifehler()))
         return false;
 
-    const bool ok = DXF_ausgabe(orderdateiname, mass_stab, Ausgabeziel, Ausgabedateiname);
+    bool ok = false;
+    if (!Order) {
+        ok = DXF_ausgabe(orderdateiname, mass_stab, Ausgabeziel, Ausgabedateiname);
+    } else if (QByteArray order; Order->lies(order, Orderdatei::MaxDateigroesse)) {
+        ok = DXF_ausgabe(order, mass_stab, Ausgabeziel, Ausgabedateiname);
+    } else {
+        Fehler(TextNichtGelesen, Order->pfad(), Order->fehler());
+    }
 
     if (m_druck) {
         // A run that failed gives the job up; a document that cannot be ended is reported.
@@ -167,6 +173,20 @@ bool Schaltschemalauf::Zeichnen(int Ausgabeziel)
 
 bool Schaltschemalauf::DXF_ausgabe(const QString& orderdatei, float massstab, int Ziel, const QString& Indateiname)
 {
+    QByteArray order;
+    return LeseOderMelde(orderdatei, order) && DXF_ausgabe(order, massstab, Ziel, Indateiname);
+}
+
+QByteArray Schaltschemalauf::Entitäten() const
+{
+    QByteArray inhalt;
+    if (m_entitäten)
+        m_entitäten->lies(inhalt, Orderdatei::MaxDateigroesse);
+    return inhalt;
+}
+
+bool Schaltschemalauf::DXF_ausgabe(const QByteArray& order, float massstab, int Ziel, const QString& Indateiname)
+{
     Last_Y_1 = Festkomma();
     Last_Y_2 = Festkomma();
     for (size_t k = 1; k < Anschluss.size(); ++k)
@@ -183,20 +203,20 @@ bool Schaltschemalauf::DXF_ausgabe(const QString& orderdatei, float massstab, in
     } vorrat(*this);
 
     // Everything the run reads is read before a file is written.
-    QByteArray order, vorlage;
-    if (!LeseOderMelde(orderdatei, order))
-        return false;
+    QByteArray vorlage;
     if (Ziel == ZielDatei && !LeseOderMelde(Vorlagedateiname, vorlage))
         return false;
 
     UntereReiheEinpassen(UntereBlöcke(order));
 
-    QFile temp(Tempdateiname);
-    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Fehler(TextNichtGeschrieben, Tempdateiname, temp.errorString());
+    // The entity lines go into a work file of the run's own.
+    m_entitäten = std::make_unique<Arbeitsdatei>(QStringLiteral("DXFtemp0"));
+    if (!m_entitäten->öffnen()) {
+        Fehler(TextNichtGeschrieben, m_entitäten->ordner(), m_entitäten->fehler());
+        m_entitäten.reset();
         return false;
     }
-    DXFGeraetestrom strom(temp);
+    DXFGeraetestrom strom(m_entitäten->gerät());
 
     Orderdatei::Leser leser;
     leser.zeichne = [&](const std::array<QString, Orderdatei::Leser::AnzahlFelder>& felder) {
@@ -219,19 +239,20 @@ bool Schaltschemalauf::DXF_ausgabe(const QString& orderdatei, float massstab, in
     leser.Lese(order);
     merkeOrderwerte();
 
-    const bool geschrieben = strom.Fehlerfrei() && temp.flush();
-    const QString tempFehler = strom.Fehlerfrei() ? temp.errorString() : strom.Fehler();
-    temp.close();
-    if (!geschrieben || temp.error() != QFileDevice::NoError) {
-        Fehler(TextNichtGeschrieben, Tempdateiname, tempFehler);
+    const bool geschrieben = strom.Fehlerfrei() && m_entitäten->abschließen();
+    if (!geschrieben) {
+        Fehler(TextNichtGeschrieben, m_entitäten->pfad(), m_entitäten->fehler());
+        m_entitäten.reset();
         return false;
     }
 
     if (Ziel != ZielDatei)
         return true;
     QByteArray entities;
-    if (!LeseOderMelde(Tempdateiname, entities))
+    if (!m_entitäten->lies(entities, Orderdatei::MaxDateigroesse)) {
+        Fehler(TextNichtGelesen, m_entitäten->pfad(), m_entitäten->fehler());
         return false;
+    }
     QString fehler;
     if (!Orderdatei::SchreibeBytes(Indateiname, Zusammensetzen(vorlage, entities, Ereignisse), &fehler)) {
         Fehler(TextNichtGeschrieben, Indateiname, fehler);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/Arbeitsdatei.h"
 #include "base/DruckerSeam.h"
 #include "output/schematic/DXFzeichnen.h"
 
@@ -118,18 +119,20 @@ public:
     static constexpr int Versatz = 40;
     static constexpr int VersatzAbY = 2090;
 
-    // Files in the program folder and the symbol folder.
-    static constexpr char Tempdatei[] = "DXFtemp0.tmp";
+    // Files in the symbol folder.
     static constexpr char Vorlagedatei[] = "DXF_GND1.dxf";
     static constexpr char Rahmendatei[] = "Rahmen2.dxf";
 
-    // Paths of one window: the order file, the entity temp file and the DXF file of the file
-    // target in the data path, the template from DXF/ of the shipped files.
+    // What one window draws: the order file its builder wrote (read through the descriptor it was
+    // written with), else an order file by name; the DXF file of the file target in the data path,
+    // the template from DXF/ of the shipped files.
+    std::shared_ptr<Arbeitsdatei> Order;
     QString orderdateiname;
     QString Vorlagedateiname;
-    QString Tempdateiname;
     QString Ausgabedateiname;
     void SetzePfade(const QString& datenpfad, const QString& installationspfad, const QString& DXFOutDatei);
+    // The entity lines of the last run, read back from its work file; empty before a run.
+    QByteArray Entitäten() const;
 
     // Inches on the screen of one picture unit (0: unknown). Labels are fitted on the picture, so
     // the printer scales their fonts by the ratio of the sizes and the sheet reads as on the screen.
@@ -152,6 +155,8 @@ public:
     // Reads the order file and draws it; for target 3 assembles Indateiname. Every failure ends
     // the run with a message naming the file, before files it would damage are touched.
     bool DXF_ausgabe(const QString& orderdatei, float massstab, int Ziel, const QString& Indateiname);
+    // The same for the order file's content.
+    bool DXF_ausgabe(const QByteArray& order, float massstab, int Ziel, const QString& Indateiname);
 
     // One pipe as a LINE entity on layer ZELT in blue (18 lines).
     static void erzeugeDXF_Rohr(Festkomma Rohr_x1, Festkomma Rohr_y1, Festkomma Rohr_x2, Festkomma Rohr_y2,
@@ -185,4 +190,5 @@ private:
     std::array<QString, Orderdatei::Leser::AnzahlSchlüssel> m_orderwerte;
     std::unique_ptr<Druckauftrag> m_druck;
     std::unique_ptr<SkalierteZeichenflaeche> m_druckfläche;
+    std::unique_ptr<Arbeitsdatei> m_entitäten;
 };

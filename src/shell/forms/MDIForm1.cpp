@@ -1065,11 +1065,13 @@ void MDIForm1::Schaltschema(int ziel, const QString& datei)
 {
     // One schematic window at a time: a command while one is open is refused.
     static bool offen = false;
-    if (offen || !DXFOrderAufbau().AufbauOrderdatei())
+    DXFOrderAufbau aufbau;
+    if (offen || !aufbau.AufbauOrderdatei())
         return;
     offen = true;
     {
         DXFMaker fenster(this);
+        fenster.Order = aufbau.Order();
         fenster.DXFAusgabe(ziel, datei);
     }
     offen = false;

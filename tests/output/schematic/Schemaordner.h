@@ -26,6 +26,7 @@ struct Schemaordner {
         for (const QString& n : quelle.entryList({QStringLiteral("*.dxf")}, QDir::Files))
             QFile::copy(quelle.filePath(n), dir.filePath(QStringLiteral("DXF/") + n));
         lauf.SetzePfade(dir.path(), dir.path(), ausgabe);
+        lauf.orderdateiname = dir.filePath(QStringLiteral("DxfOrder.tmp"));
         lauf.PictureDXF = &bild;
     }
     QString pfad(const QString& name) const { return dir.filePath(name); }
@@ -53,6 +54,12 @@ struct Schemaordner {
         QFile f(pfad(name));
         if (f.open(QIODevice::WriteOnly))
             f.write(inhalt);
+    }
+    // The entity lines of the last run as a file, for a reader outside the program.
+    QString entitätendatei() const
+    {
+        schreibe(QStringLiteral("Entitaeten.tmp"), lauf.Entitäten());
+        return pfad(QStringLiteral("Entitaeten.tmp"));
     }
     QStringList meldungstexte() const { return meldungen.texte(); }
 };

@@ -1393,10 +1393,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
         fensterstriche << fenster.striche;
     }
 
-    QFile strom(o.lauf.Tempdateiname);
-    ASSERT_TRUE(strom.open(QIODevice::ReadOnly));
-    const QList<Entity> ents = Entities(strom.readAll());
-    strom.close();
+    const QList<Entity> ents = Entities(o.lauf.Entitäten());
     const qsizetype rahmenAb = ents.size() - Rahmenentities();
     ASSERT_GT(rahmenAb, 20);
 
@@ -1428,7 +1425,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"),
-                                                     o.lauf.Ausgabedateiname, o.lauf.Tempdateiname});
+                                                     o.lauf.Ausgabedateiname, o.entitätendatei()});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 
@@ -1474,7 +1471,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         const QString dxf = ablage.filePath(QStringLiteral("%1.dxf").arg(n));
         const QString tmp = ablage.filePath(QStringLiteral("%1.tmp").arg(n));
         ASSERT_TRUE(QFile::copy(o.lauf.Ausgabedateiname, dxf));
-        ASSERT_TRUE(QFile::copy(o.lauf.Tempdateiname, tmp));
+        ASSERT_TRUE(QFile::copy(o.entitätendatei(), tmp));
         dateien << dxf << tmp;
         Aufnahmedrucker drucker;
         setzeDrucker(&drucker);
@@ -1484,10 +1481,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         setzeDrucker(nullptr);
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
 
-        QFile strom(o.lauf.Tempdateiname);
-        ASSERT_TRUE(strom.open(QIODevice::ReadOnly));
-        const QList<Entity> ents = Entities(strom.readAll());
-        strom.close();
+        const QList<Entity> ents = Entities(o.lauf.Entitäten());
         const qsizetype rahmenAb = ents.size() - Rahmenentities();
         EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
         PrüfeHydraulik(entwurf, ents, rahmenAb, {&fenster.striche, &drucker.striche});

@@ -37,6 +37,7 @@ TEST(DXFMaker, ZeigtDasSchemaMitRahmenUndTexten)
         DXFMaker m;
         m.resize(1280, 960);
         m.Vorbereiten(Schaltschemalauf::ZielAnzeigen, QString());
+        m.orderdateiname = o.lauf.orderdateiname;
         EXPECT_EQ(m.windowTitle(), LadeText(210));
         EXPECT_EQ(m.AnsichtBeenden->text(), LadeText(211));
         EXPECT_EQ(m.anzeige->text(), QStringLiteral("--"));
@@ -78,6 +79,7 @@ TEST(DXFMaker, DrucktEineQuerseiteWieAmBildschirm)
         DXFMaker m;
         m.resize(1600, 1100);  // a picture larger than the sheet of paper
         m.Vorbereiten(Schaltschemalauf::ZielDrucken, QString());
+        m.orderdateiname = o.lauf.orderdateiname;
         m.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
@@ -117,6 +119,7 @@ TEST(DXFMaker, GroesseresFensterZeigtDasBlattGanzUndGroesser)
         DXFMaker m;
         m.resize(800, 600);
         m.Vorbereiten(Schaltschemalauf::ZielAnzeigen, QString());
+        m.orderdateiname = o.lauf.orderdateiname;
         m.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
         // Two sizes, then maximised by the window system: the frame fills the screen's free area.

@@ -20,6 +20,8 @@
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
 #include "output/schematic/DXFOrderAufbau.h"
+#include "base/Arbeitsdatei.h"
+#include "support/Arbeitsdateien.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
@@ -202,17 +204,22 @@ protected:
         zustand().aktProjektnummer = QStringLiteral("S-1");
         zustand().Datenpfad = ordner.path();
         zustand().Installationspfad = installation.path();
+        // The work files of this test apart from those of other runs.
+        ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("tmp")));
+        zustand().TempOrdner = ordner.filePath(QStringLiteral("tmp"));
     }
     void TearDown() override
     {
         DXFOrderAufbau::SetzeErzeuger({});
         zustandZuruecksetzen();
     }
-    QString orderdatei() const { return ordner.filePath(QStringLiteral("DxfOrder.tmp")); }
-    QByteArray inhalt() const
+    // The order file the builder wrote, read as the drawing reads it.
+    static QByteArray inhalt(const DXFOrderAufbau& aufbau)
     {
-        QFile f(orderdatei());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        QByteArray b;
+        if (aufbau.Order())
+            aufbau.Order()->lies(b, Orderdatei::MaxDateigroesse);
+        return b;
     }
     // A designed heating project stored in the project's row.
     void speichereHeizung(const QList<Wert>& werte, bool ausgelegt = true)
@@ -344,22 +351,19 @@ TEST_F(Schaltschema, OrderdateiEinesAusgelegtenHeizungsprojekts)
 {
     zustand().Projektart = QStringLiteral("He");
     speichereHeizung(zweiKessel);
-    ASSERT_TRUE(DXFOrderAufbau().AufbauOrderdatei());
+    DXFOrderAufbau aufbau;
+    ASSERT_TRUE(aufbau.AufbauOrderdatei());
     const QByteArray erwartet = QByteArray("[ORDER]\r\n1=\r\n2=\r\n3=\r\n4=") + QDir(installation.path()).filePath("DXF/").toLocal8Bit()
                                 + "\r\n5=2 Stck \r\n[OBJEKT]\r\n1\tKessel.dxf\t150 kW\t\r\n2\tKessel.dxf\t400 kW\t\r\n"
                                   "1\tMindrube.dxf\t\r\n2\tWasmansi.dxf\t\r\n2\tMaxdrube.dxf\t\r\n1\tKappenv.dxf\t\r\n"
                                   "2\tKappenv.dxf\t\r\n3\tEntlueft_NO.dxf\t\r\n3\tAnbindOhneENA.dxf\t\r\n3\tAs_NO.dxf\t\r\n"
                                   "100\tPravon.dxf\t\r\n101\tPravon.dxf\t\r\n[ENDE]\r\n";
-    EXPECT_EQ(inhalt(), erwartet);
+    EXPECT_EQ(inhalt(aufbau), erwartet);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
-TEST_F(Schaltschema, AbbruecheLassenDieFruehereDateiStehen)
+TEST_F(Schaltschema, AbbruecheGebenKeineOrderdatei)
 {
-    QFile f(orderdatei());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("alt");
-    f.close();
     struct Fall {
         const char* art;
         bool ausgelegt;
@@ -370,13 +374,15 @@ TEST_F(Schaltschema, AbbruecheLassenDieFruehereDateiStehen)
         meldungen.leeren();
         zustand().Projektart = QString::fromUtf8(fall.art);
         speichereHeizung(zweiKessel, fall.ausgelegt);
-        EXPECT_FALSE(DXFOrderAufbau().AufbauOrderdatei());
+        DXFOrderAufbau aufbau;
+        EXPECT_FALSE(aufbau.AufbauOrderdatei());
         ASSERT_EQ(meldungen.boxen.size(), fall.meldung ? 1 : 0);
         if (fall.meldung) {
             EXPECT_EQ(meldungen.boxen[0].art, 1);
             EXPECT_EQ(meldungen.boxen[0].vorlage, LadeText(fall.meldung));
         }
-        EXPECT_EQ(inhalt(), QByteArray("alt"));
+        EXPECT_EQ(aufbau.Order(), nullptr);
+        EXPECT_EQ(Arbeitsdateien(), QStringList());
     }
 }
 
@@ -387,24 +393,26 @@ TEST_F(Schaltschema, FehlgeschlagenesInitOhneMeldung)
         zustand().Projekt_Data_Source = QStringLiteral("/fehlt/Projekte.db");
         return std::make_shared<GlobDatenHeizung>();
     });
-    EXPECT_FALSE(DXFOrderAufbau().AufbauOrderdatei());
+    DXFOrderAufbau aufbau;
+    EXPECT_FALSE(aufbau.AufbauOrderdatei());
     EXPECT_TRUE(meldungen.boxen.isEmpty() || meldungen.boxen[0].art != 1);
-    EXPECT_FALSE(QFile::exists(orderdatei()));
+    EXPECT_EQ(aufbau.Order(), nullptr);
 }
 
-TEST_F(Schaltschema, NichtSchreibbareDateiWirdGemeldet)
+TEST_F(Schaltschema, OhneArbeitsordnerWirdDerOrdnerGemeldet)
 {
     zustand().Projektart = QStringLiteral("He");
     speichereHeizung(zweiKessel);
-    zustand().Datenpfad = ordner.filePath(QStringLiteral("fehlt"));
+    zustand().TempOrdner = ordner.filePath(QStringLiteral("fehlt"));
     DXFOrderAufbau aufbau;
     EXPECT_FALSE(aufbau.AufbauOrderdatei());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, 3);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(aufbau.OrderPfad()));
+    EXPECT_EQ(meldungen.boxen[0].werte.value(0), ordner.filePath(QStringLiteral("fehlt/Arbeitsdateien")));
+    EXPECT_EQ(aufbau.Order(), nullptr);
 }
 
-TEST_F(Schaltschema, SchreibfehlerLassenDieFruehereOrderdateiUndNennenSie)
+TEST_F(Schaltschema, SchreibfehlerGebenKeineOrderdateiUndNennenSie)
 {
     zustand().Projektart = QStringLiteral("He");
     speichereHeizung(zweiKessel);
@@ -413,35 +421,39 @@ TEST_F(Schaltschema, SchreibfehlerLassenDieFruehereOrderdateiUndNennenSie)
             continue;  // the file is already complete then
         SCOPED_TRACE(Schreibfehler::Name(schritt));
         meldungen.leeren();
-        QFile f(orderdatei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("alt");
-        f.close();
-        Schreibfehler fehler(schritt, EIO);
         DXFOrderAufbau aufbau;
-        EXPECT_FALSE(aufbau.AufbauOrderdatei());
+        {
+            Schreibfehler fehler(schritt, EIO);
+            EXPECT_FALSE(aufbau.AufbauOrderdatei());
+        }
         ASSERT_EQ(meldungen.boxen.size(), 1);
         EXPECT_TRUE(meldungen.boxen[0].text.contains(aufbau.OrderPfad()));
-        EXPECT_EQ(inhalt(), QByteArray("alt"));
-        EXPECT_TRUE(QDir(QFileInfo(orderdatei()).absolutePath())
-                        .entryList({QStringLiteral("*.kelvor-*")}, QDir::Files)
-                        .isEmpty());
+        EXPECT_EQ(aufbau.Order(), nullptr);
+        EXPECT_EQ(Arbeitsdateien(), QStringList());
     }
 }
 
-// An order file made read-only is not replaced: it stays as it was and the message says why.
-TEST_F(Schaltschema, SchreibgeschuetzteOrderdateiBleibtUnberuehrt)
+// Whatever lies under the order file's old name in the data folder (a link to another file of
+// the user's) is neither read nor written: the order goes into the program's own work folder.
+TEST_F(Schaltschema, NichtsUnterDemAltenNamenImDatenordner)
 {
     zustand().Projektart = QStringLiteral("He");
     speichereHeizung(zweiKessel);
-    SchreibgeschuetzteDatei(orderdatei(), "alt");
+    const QString opfer = ordner.filePath(QStringLiteral("Opfer.db"));
+    {
+        QFile f(opfer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    ASSERT_TRUE(QFile::link(opfer, ordner.filePath(QStringLiteral("DxfOrder.tmp"))));
     DXFOrderAufbau aufbau;
-    EXPECT_FALSE(aufbau.AufbauOrderdatei());
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
-    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{aufbau.OrderPfad(), LadeText(2963)}));
-    EXPECT_EQ(inhalt(), QByteArray("alt"));
-    EXPECT_TRUE(QDir(QFileInfo(orderdatei()).absolutePath()).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files).isEmpty());
+    ASSERT_TRUE(aufbau.AufbauOrderdatei());
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+    EXPECT_TRUE(inhalt(aufbau).startsWith("[ORDER]\r\n"));
+    QFile f(opfer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt"));
+    EXPECT_NE(QFileInfo(aufbau.OrderPfad()).absolutePath(), ordner.path());
 }
 
 TEST_F(Schaltschema, HostModusNimmtDasHeizungsobjektDesHauptfenstersOhneInit)
@@ -454,8 +466,9 @@ TEST_F(Schaltschema, HostModusNimmtDasHeizungsobjektDesHauptfenstersOhneInit)
     for (const Wert& w : QList<Wert>{{"m_Leist_ges", 70.0}, {"m_IstBerechnet", true}, {"m_IstAusgelegt", true}})
         Schreibe(*h, w);
     zustand().g_heizdat = h;
-    ASSERT_TRUE(DXFOrderAufbau().AufbauOrderdatei());
-    EXPECT_TRUE(inhalt().contains("1\tKessel.dxf\t70 kW\t"));
+    DXFOrderAufbau aufbau;
+    ASSERT_TRUE(aufbau.AufbauOrderdatei());
+    EXPECT_TRUE(inhalt(aufbau).contains("1\tKessel.dxf\t70 kW\t"));
 }
 
 TEST_F(Schaltschema, FehlenderMemberGibtMeldungUndKeineDatei)
@@ -473,9 +486,10 @@ TEST_F(Schaltschema, FehlenderMemberGibtMeldungUndKeineDatei)
         s.schreibe(QStringLiteral("m_IstBerechnet"), true);
         s.schreibe(QStringLiteral("m_IstAusgelegt"), true);
     }
-    EXPECT_FALSE(DXFOrderAufbau().AufbauOrderdatei());
+    DXFOrderAufbau aufbau;
+    EXPECT_FALSE(aufbau.AufbauOrderdatei());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, 3);
     EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("m_MaxVolStrom"), Qt::CaseInsensitive));
-    EXPECT_FALSE(QFile::exists(orderdatei()));
+    EXPECT_EQ(aufbau.Order(), nullptr);
 }

@@ -17,6 +17,7 @@
 #include "data/Sicherungsdatei.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/schematic/Gaeb1990.h"
+#include "support/Arbeitsdateien.h"
 #include "support/GehalteneZiele.h"
 #include "support/MeldungsRecorder.h"
 #include "base/AllgFunktionen.h"
@@ -50,6 +51,8 @@ public:
     QString zeige(const DateiDialogAnfrage& a) override
     {
         anfragen << a;
+        if (beimZeigen)
+            beimZeigen();
         if (wechsleOrdner.size())
             QDir::setCurrent(wechsleOrdner);
         if (antworten.empty())
@@ -61,6 +64,7 @@ public:
     QList<DateiDialogAnfrage> anfragen;
     std::deque<QString> antworten;
     QString wechsleOrdner;  // a folder the dialog moves to, as a real one may
+    std::function<void()> beimZeigen;
 };
 
 // A record as the tables define it; spalten(von, bis) counts from 1 as the tables do.
@@ -180,23 +184,6 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A device that takes grenze bytes and then refuses.
-class VollesGeraet : public QBuffer {
-public:
-    explicit VollesGeraet(qint64 grenze) : m_grenze(grenze) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 writeData(const char* daten, qint64 n) override
-    {
-        if (size() + n > m_grenze)
-            return -1;
-        return QBuffer::writeData(daten, n);
-    }
-
-private:
-    qint64 m_grenze;
-};
-
 class Gaeb1990Test : public ::testing::Test {
 protected:
     void SetUp() override
@@ -209,7 +196,7 @@ protected:
 
     QStringList tempdateien() const
     {
-        return QDir(zustand().TempOrdner).entryList(QDir::Files);
+        return QDir(zustand().TempOrdner).entryList(QDir::Files) + Arbeitsdateien();
     }
 
     // Writes through schreibe, saves to a file in the temp folder and reads it back.
@@ -510,6 +497,24 @@ TEST_F(Gaeb1990Test, SpeicherdialogKopieUndAufraeumen)
     EXPECT_FALSE(g.WriteEnde());  // closed
 }
 
+// While the user picks the target, another file comes under the work file's name: the tender
+// file holds the records written, not that file.
+TEST_F(Gaeb1990Test, GespeichertWirdWasGeschriebenWurde)
+{
+    Speicherdialog dialog;
+    const QString ziel = temp.filePath(QStringLiteral("LV.d81"));
+    dialog.antworten.push_back(ziel);
+    dialog.beimZeigen = [] { UnterschiebenInArbeitsdateien("untergeschoben"); };
+    Gaeb1990 g;
+    g.WriteKopf(Datum, QStringLiteral("LV"), QString());
+    g.WriteEnde();
+    EXPECT_TRUE(g.SaveAndClose());
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+    const Ausschreibung a(lies(ziel));
+    EXPECT_EQ(a.fehler, QString());
+    EXPECT_EQ(a.saetze.size(), 5);
+}
+
 TEST_F(Gaeb1990Test, AbbrechenLaesstKeineDateiZurueck)
 {
     Speicherdialog dialog;
@@ -579,7 +584,7 @@ TEST_F(Gaeb1990Test, FehlerBeimSpeichernLaesstDieAlteDatei)
             g.WriteEnde();
             const bool nurOrdner = schritt == Schreibfehler::Schritt::Ordnersync;
             {
-                Schreibfehler fehler(schritt, nummer);
+                Schreibfehler fehler(schritt, nummer, 0, temp.path());
                 EXPECT_EQ(g.SaveAndClose(), nurOrdner);
             }
             ASSERT_EQ(meldungen.boxen.size(), 1);
@@ -642,11 +647,14 @@ TEST_F(Gaeb1990Test, SchreibfehlerBeendetMitMeldungOhneDialog)
 {
     Speicherdialog dialog;
     dialog.antworten.push_back(temp.filePath(QStringLiteral("LV.d81")));
-    const QString tempname = temp.filePath(QStringLiteral("tmp/$$0001.tmp"));
-    ASSERT_TRUE(QFile(tempname).open(QIODevice::WriteOnly));
+    QString tempname;
     {
-        Gaeb1990 g(std::make_unique<VollesGeraet>(3 * 82), tempname);
-        EXPECT_FALSE(g.WriteKopf(Datum, QStringLiteral("LV"), QString()));
+        Gaeb1990 g;
+        tempname = g.Tempname();
+        {
+            const Schreibfehler voll(Schreibfehler::Schritt::Schreiben, ENOSPC, 2);
+            EXPECT_FALSE(g.WriteKopf(Datum, QStringLiteral("LV"), QString()));
+        }
         ASSERT_EQ(meldungen.boxen.size(), 1);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2926});
         EXPECT_TRUE(meldungen.boxen[0].text.contains(QDir::toNativeSeparators(tempname)));
@@ -657,6 +665,7 @@ TEST_F(Gaeb1990Test, SchreibfehlerBeendetMitMeldungOhneDialog)
     EXPECT_TRUE(dialog.anfragen.isEmpty());
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("LV.d81"))));
     EXPECT_FALSE(QFile::exists(tempname));
+    EXPECT_TRUE(tempdateien().isEmpty());
 }
 
 TEST_F(Gaeb1990Test, OhneSaveAndCloseFreigegebenEntferntDieTempdatei)

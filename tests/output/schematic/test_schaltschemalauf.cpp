@@ -12,7 +12,9 @@
 #include "base/AllgFunktionen.h"
 #include "base/DateiDialogSeam.h"
 #include "base/DruckerSeam.h"
+#include "base/Programmzustand.h"
 #include "output/schematic/Schaltschemalauf.h"
+#include "support/FremderBenutzer.h"
 #include "support/GehalteneZiele.h"
 #include "support/QStringAusgabe.h"
 #include "Festkommawert.h"
@@ -227,7 +229,7 @@ TEST(Schaltschemalauf, HeizungGezeichnetMitRohrenUndRahmen)
     EXPECT_EQ(anzeigen.value(2), QStringLiteral("Lade: KESSEL.DXF zu Block 2"));
     EXPECT_TRUE(anzeigen.last().isEmpty());
 
-    const QByteArray temp = o.lese(QStringLiteral("DXFtemp0.tmp"));
+    const QByteArray temp = o.lauf.Entitäten();
     EXPECT_FALSE(Rohre(temp).isEmpty());
     // The pipes are blue on the picture, and the frame shows the project texts in capitals.
     EXPECT_TRUE(o.bild.aufrufe.filter(QStringLiteral("#0000ff")).size() >= Rohre(temp).size());
@@ -248,8 +250,8 @@ TEST(Schaltschemalauf, NurRahmenZweitesEndeOhneEnde)
         o.order({});
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
         EXPECT_TRUE(o.meldungen.boxen.isEmpty());
-        EXPECT_TRUE(Rohre(o.lese(QStringLiteral("DXFtemp0.tmp"))).isEmpty());
-        EXPECT_FALSE(o.lese(QStringLiteral("DXFtemp0.tmp")).isEmpty());
+        EXPECT_TRUE(Rohre(o.lauf.Entitäten()).isEmpty());
+        EXPECT_FALSE(o.lauf.Entitäten().isEmpty());
     }
     QStringList einmal, ohneEnde;
     QByteArray einmalStrom;
@@ -258,7 +260,7 @@ TEST(Schaltschemalauf, NurRahmenZweitesEndeOhneEnde)
         Schemaordner o;
         o.order(Anlagen()[0].second, false);
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
-        const QByteArray strom = o.lese(QStringLiteral("DXFtemp0.tmp"));
+        const QByteArray strom = o.lauf.Entitäten();
         ohneEnde = Rohre(strom);  // the symbols' own stubs
         EXPECT_FALSE(strom.contains("4711"));
         EXPECT_FALSE(strom.isEmpty());
@@ -267,7 +269,7 @@ TEST(Schaltschemalauf, NurRahmenZweitesEndeOhneEnde)
         Schemaordner o;
         o.order(Anlagen()[0].second);
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
-        einmalStrom = o.lese(QStringLiteral("DXFtemp0.tmp"));
+        einmalStrom = o.lauf.Entitäten();
         einmal = Rohre(einmalStrom);
     }
     {
@@ -275,7 +277,7 @@ TEST(Schaltschemalauf, NurRahmenZweitesEndeOhneEnde)
         Schemaordner o;
         o.order(Anlagen()[0].second, true, {QStringLiteral("[ENDE]")});
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
-        const QByteArray strom = o.lese(QStringLiteral("DXFtemp0.tmp"));
+        const QByteArray strom = o.lauf.Entitäten();
         ASSERT_GT(einmal.size(), ohneEnde.size());
         EXPECT_EQ(Rohre(strom).size(), 2 * einmal.size() - ohneEnde.size());
         EXPECT_EQ(strom.count("4711"), 2 * einmalStrom.count("4711"));
@@ -304,7 +306,7 @@ TEST(Schaltschemalauf, LeitungZumAnschlusskreisNurMitDessenVerbindung)
         Schemaordner o;
         o.order(f.zeilen, f.ende);
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
-        const QByteArray strom = o.lese(QStringLiteral("DXFtemp0.tmp"));
+        const QByteArray strom = o.lauf.Entitäten();
         EXPECT_EQ(strom.count("\nZELTA\r"), f.leitungen);
         // with the join, after it (the closing step's last pipe)
         if (f.leitungen > 0) {
@@ -318,12 +320,12 @@ TEST(Schaltschemalauf, JederLaufBeginntBeiNull)
     Schemaordner o;
     o.order(Anlagen()[0].second);
     ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
-    const QByteArray erster = o.lese(QStringLiteral("DXFtemp0.tmp"));
+    const QByteArray erster = o.lauf.Entitäten();
     o.lauf.Anschluss[17] = {F(5000), F(5000)};
     o.lauf.Last_Y_1 = F(9999);
     ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
     // The remembered points were reset; the temp file is rewritten, not appended to.
-    EXPECT_EQ(Rohre(o.lese(QStringLiteral("DXFtemp0.tmp"))), Rohre(erster));
+    EXPECT_EQ(Rohre(o.lauf.Entitäten()), Rohre(erster));
 }
 
 // The pipes of every kind of plant run inside the frame and keep clear of the title block and
@@ -344,7 +346,7 @@ TEST(Schaltschemalauf, RohreBleibenImRahmenUndUeberDemSchriftfeld)
         Schemaordner o;
         o.order(zeilen);
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielAnzeigen));
-        for (const QString& r : Rohre(o.lese(QStringLiteral("DXFtemp0.tmp")))) {
+        for (const QString& r : Rohre(o.lauf.Entitäten())) {
             const QStringList p = r.split(u' ');
             ASSERT_EQ(p.size(), 4) << r.toStdString();
             const double x1 = p[0].toDouble(), y1 = p[1].toDouble(), x2 = p[2].toDouble(), y2 = p[3].toDouble();
@@ -461,7 +463,7 @@ TEST(Schaltschemalauf, SchreibfehlerLassenDieFruehereZeichnungUndDieKopieStehen)
         dialoge.antworten = {kopie};
         o.order(Anlagen()[5].second);
         {
-            Schreibfehler fehler(fall.schritt, ENOSPC, fall.erfolgreiche);
+            Schreibfehler fehler(fall.schritt, ENOSPC, fall.erfolgreiche, o.dir.path());
             EXPECT_EQ(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei), fall.erfolgreiche == 1);
         }
         EXPECT_EQ(o.meldungen.boxen.size(), 1);
@@ -526,42 +528,58 @@ TEST(Schaltschemalauf, FehlendeDateienBeendenDenLaufOhneAndereZuBeruehren)
         const char* name;
         std::function<void(Schemaordner&)> vorher;
         QString datei;  // named in the message
-        bool tempBleibt;
     };
     const QList<Fall> fälle{
-        {"Orderdatei fehlt", [](Schemaordner& o) { QFile::remove(o.lauf.orderdateiname); }, "DxfOrder.tmp", true},
-        {"Vorlage fehlt", [](Schemaordner& o) { QFile::remove(o.lauf.Vorlagedateiname); }, "DXF/DXF_GND1.dxf", true},
-        {"Tempdatei nicht schreibbar",
-         [](Schemaordner& o) {
-             QFile::remove(o.lauf.Tempdateiname);
-             QDir().mkpath(o.lauf.Tempdateiname);
-         },
-         "DXFtemp0.tmp", false},
+        {"Orderdatei fehlt", [](Schemaordner& o) { QFile::remove(o.lauf.orderdateiname); }, "DxfOrder.tmp"},
+        {"Vorlage fehlt", [](Schemaordner& o) { QFile::remove(o.lauf.Vorlagedateiname); }, "DXF/DXF_GND1.dxf"},
+        {"kein Arbeitsordner", [](Schemaordner& o) { zustand().TempOrdner = o.pfad(QStringLiteral("fehlt")); },
+         "fehlt/Arbeitsdateien"},
         {"Ausgabedatei nicht schreibbar",
          [](Schemaordner& o) {
              QFile::remove(o.lauf.Ausgabedateiname);
              QDir().mkpath(o.lauf.Ausgabedateiname);
          },
-         "DXFneu.dxf", false},
+         "DXFneu.dxf"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         Schemaordner o;
         Dateidialoge dialoge;
         o.order(Anlagen()[0].second);
-        o.schreibe(QStringLiteral("DXFtemp0.tmp"), "alt");
         o.schreibe(QStringLiteral("DXFneu.dxf"), "alt");
         f.vorher(o);
         EXPECT_FALSE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        zustand().TempOrdner.clear();
         EXPECT_EQ(o.meldungen.boxen.size(), 1);
         EXPECT_TRUE(o.meldungen.boxen.value(0).text.contains(o.pfad(f.datei))) << o.meldungen.boxen.value(0).text.toStdString();
         EXPECT_TRUE(dialoge.anfragen.isEmpty());
-        if (f.tempBleibt) {
-            EXPECT_EQ(o.lese(QStringLiteral("DXFtemp0.tmp")), QByteArray("alt"));
-        }
         if (QFileInfo(o.lauf.Ausgabedateiname).isFile()) {
             EXPECT_EQ(o.lese(QStringLiteral("DXFneu.dxf")), QByteArray("alt"));
         }
+    }
+}
+
+// In a data folder others can write, another account has put links under the old fixed names of
+// the drawing's work files, to the project database: the drawing is made in the program's own
+// work folder and the database stays whole.
+TEST(Schaltschemalauf, FremdeLinksAnDenAltenNamenImDatenordner)
+{
+    Schemaordner o;
+    const QString db = o.pfad(QStringLiteral("Projektverwaltung.db"));
+    o.schreibe(QStringLiteral("Projektverwaltung.db"), "50 Projekte");
+    QString grund;
+    for (const char* name : {"DXFtemp0.tmp", "DxfOrder.tmp"})
+        if (!FremderLinkImGeteiltenOrdner(o.dir.path(), QString::fromLatin1(name), db, &grund))
+            GTEST_SKIP() << grund.toStdString();
+    Dateidialoge dialoge;  // the copy is not wanted
+    o.lauf.orderdateiname = o.pfad(QStringLiteral("Auftrag.txt"));
+    o.order(Anlagen()[0].second);
+    for (const int ziel : {Schaltschemalauf::ZielAnzeigen, Schaltschemalauf::ZielDatei}) {
+        SCOPED_TRACE(ziel);
+        EXPECT_TRUE(o.lauf.Zeichnen(ziel));
+        EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
+        EXPECT_EQ(o.lese(QStringLiteral("Projektverwaltung.db")), QByteArray("50 Projekte"));
+        EXPECT_TRUE(o.lauf.Entitäten().contains("INSERT") || o.lauf.Entitäten().contains("LINE"));
     }
 }
 
@@ -678,7 +696,7 @@ TEST_P(DXFDateiJederArt, BestehtEzdxf)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
-            {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"), o.lauf.Ausgabedateiname, o.lauf.Tempdateiname});
+            {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"), o.lauf.Ausgabedateiname, o.entitätendatei()});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString aus = QString::fromUtf8(p.readAll());
     EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();

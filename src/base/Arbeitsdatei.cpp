@@ -1,0 +1,101 @@
+#include "base/Arbeitsdatei.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include "base/Dateischreiber.h"
+#include "base/Datenpfade.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Arbeitsdatei::Arbeitsdatei(QString art) : m_art(std::move(art)) {}
+
+Arbeitsdatei::~Arbeitsdatei()
+{
+    if (!m_schreiber)
+        return;
+    // The name goes only while it still names the file written.
+    if (const std::unique_ptr<QFile> datei = m_fertig ? m_schreiber->zumLesen() : nullptr) {
+        struct stat geschrieben {};
+        struct stat jetzt {};
+        const QByteArray name = QFile::encodeName(m_pfad);
+        if (::fstat(datei->handle(), &geschrieben) == 0 && ::lstat(name.constData(), &jetzt) == 0
+            && geschrieben.st_dev == jetzt.st_dev && geschrieben.st_ino == jetzt.st_ino)
+            ::unlink(name.constData());
+    }
+    m_schreiber.reset();
+}
+
+bool Arbeitsdatei::öffnen()
+{
+    m_schreiber.reset();
+    m_fertig = false;
+    if (!Arbeitsordner(m_ordner, m_fehler))
+        return false;
+    // A new name each time: a run beside another instance has its own file.
+    const QString nummer = QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
+    m_pfad = QDir(m_ordner).filePath(m_art + u'-' + nummer.toUpper() + QStringLiteral(".tmp"));
+    m_schreiber = std::make_unique<Dateischreiber>(m_pfad, Schreibziel::Eigenablage);
+    m_schreiber->behalteZumLesen();
+    if (m_schreiber->öffnen())
+        return true;
+    m_fehler = m_schreiber->fehler();
+    m_schreiber.reset();
+    return false;
+}
+
+QIODevice& Arbeitsdatei::gerät()
+{
+    return *m_schreiber;
+}
+
+bool Arbeitsdatei::abschließen()
+{
+    if (!m_schreiber)
+        return false;
+    m_fertig = m_schreiber->abschließen();
+    if (!m_fertig)
+        m_fehler = m_schreiber->fehler();
+    return m_fertig;
+}
+
+std::unique_ptr<QFile> Arbeitsdatei::lesen() const
+{
+    return m_fertig && m_schreiber ? m_schreiber->zumLesen() : nullptr;
+}
+
+QString Arbeitsdatei::ort() const
+{
+    return m_schreiber && !m_fertig ? m_schreiber->tempname() : m_pfad;
+}
+
+QString Arbeitsdatei::fehler() const
+{
+    return m_fehler.isEmpty() && m_schreiber ? m_schreiber->fehler() : m_fehler;
+}
+
+bool Arbeitsdatei::lies(QByteArray& inhalt, qint64 höchstens) const
+{
+    inhalt.clear();
+    const std::unique_ptr<QFile> datei = lesen();
+    if (!datei) {
+        if (m_fehler.isEmpty())
+            m_fehler = QString::fromLocal8Bit(std::strerror(EBADF));
+        return false;
+    }
+    if (datei->size() > höchstens) {
+        m_fehler = QString::fromLocal8Bit(std::strerror(EFBIG));
+        return false;
+    }
+    inhalt = datei->read(höchstens + 1);
+    if (datei->error() != QFileDevice::NoError || inhalt.size() > höchstens) {
+        m_fehler = datei->error() != QFileDevice::NoError ? datei->errorString() : QString::fromLocal8Bit(std::strerror(EFBIG));
+        inhalt.clear();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+class Dateischreiber;
+
+// A file the program writes for itself and reads back (a backup before its target is chosen,
+// the drawing's work files, the conversion's transfer file): made by the checked writer under a
+// new name in the work folder (Arbeitsordner), read back through the descriptor it was written
+// with, and removed when the object goes.
+class Arbeitsdatei {
+public:
+    // art: a word in the file's name.
+    explicit Arbeitsdatei(QString art);
+    ~Arbeitsdatei();
+    Arbeitsdatei(const Arbeitsdatei&) = delete;
+    Arbeitsdatei& operator=(const Arbeitsdatei&) = delete;
+
+    // Finds the work folder and opens the file for writing; false when there is no folder or no
+    // file: fehler() says why, ordner() names the folder tried.
+    bool öffnen();
+    // The device to write into, between öffnen() and abschließen().
+    QIODevice& gerät();
+    // Completes the file; false after any failed write or step, fehler() says why.
+    bool abschließen();
+    // The complete file, open for reading at its start; nullptr before abschließen() succeeded.
+    std::unique_ptr<QFile> lesen() const;
+    // The whole file, read the same way; false when it is not complete, cannot be read or holds
+    // more than höchstens bytes: fehler() says why.
+    bool lies(QByteArray& inhalt, qint64 höchstens) const;
+
+    const QString& ordner() const { return m_ordner; }
+    // The file's name (to name it to the user; never to open it again).
+    const QString& pfad() const { return m_pfad; }
+    // Where the data lie: the writer's temporary file while it is written, then pfad().
+    QString ort() const;
+    // Why the last step failed, a write included; empty when none did.
+    QString fehler() const;
+
+private:
+    QString m_art;
+    QString m_ordner;
+    QString m_pfad;
+    mutable QString m_fehler;
+    std::unique_ptr<Dateischreiber> m_schreiber;
+    bool m_fertig = false;
+};
