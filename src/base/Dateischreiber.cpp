@@ -305,7 +305,12 @@ void Dateischreiber::entferneReste() const
         if (name.size() != vorne.size() + 10 || !name.startsWith(vorne) || !name.endsWith(".tmp"))
             continue;
         const QByteArray teil = name.mid(vorne.size(), 6);
-        if (std::all_of(teil.begin(), teil.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        if (!std::all_of(teil.begin(), teil.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        // Only our own leftovers: in a shared folder another account's file may carry the name.
+        struct stat st {};
+        if (::fstatat(::dirfd(ordner), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == Pfadaufloesung::Dateinutzer())
             ::unlinkat(::dirfd(ordner), e->d_name, 0);
     }
     ::closedir(ordner);

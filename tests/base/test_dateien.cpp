@@ -578,6 +578,18 @@ TEST_F(DateischreiberTest, ResteEinesAbgebrochenenLaufsGehenBeimNaechstenSchreib
     EXPECT_EQ(dateien(), (QStringList{"andere.pdf.kelvor-Ab12Cd.tmp", "ziel.pdf", "ziel.pdf.kelvor-Ab12C.tmp"}));
 }
 
+// A file of another account under a leftover's name (a shared folder) is not ours to remove.
+TEST_F(DateischreiberTest, ResteEinesAnderenKontosBleiben)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "ResteEinesAnderenKontosBleiben: needs root to give the file to another account";
+    const QString fremd = pfad("ziel.pdf.kelvor-Xy34Zw.tmp");
+    schreibe(fremd, "fremd");
+    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), 65534, 65534), 0);
+    EXPECT_TRUE(SchreibeDatei(pfad("ziel.pdf"), neu));
+    EXPECT_EQ(lies(fremd), "fremd");
+}
+
 // The program killed at each step: the target holds its old or its complete new bytes, and the
 // next write of it leaves no temporary file behind.
 TEST_F(DateischreiberTest, GetoetetBeiJedemSchrittIstDasZielAltOderNeu)
