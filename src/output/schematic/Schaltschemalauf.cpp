@@ -254,7 +254,9 @@ bool Schaltschemalauf::DXF_ausgabe(const QByteArray& order, float massstab, int 
         return false;
     }
     QString fehler;
-    if (!Orderdatei::SchreibeBytes(Indateiname, Zusammensetzen(vorlage, entities, Ereignisse), &fehler)) {
+    m_dxfDatei = Zusammensetzen(vorlage, entities, Ereignisse);
+    if (!Orderdatei::SchreibeBytes(Indateiname, m_dxfDatei, &fehler)) {
+        m_dxfDatei.clear();
         Fehler(TextNichtGeschrieben, Indateiname, fehler);
         return false;
     }
@@ -430,11 +432,11 @@ void Schaltschemalauf::KopieAnbieten(const QString& projektnummer)
                              MsgStil::JaNeinAbbrechen | MsgStil::Ausrufezeichen, LadeText(TextAchtung));
         if (antwort != MsgAntwort::Ja)
             return;
-        QByteArray inhalt;
         QString fehler;
         if (QFileInfo(ziel).absoluteFilePath() == QFileInfo(Ausgabedateiname).absoluteFilePath())
             return;  // the file is already there
-        if (Orderdatei::LeseBytes(Ausgabedateiname, inhalt, &fehler) && Orderdatei::SchreibeBytes(ziel, inhalt, &fehler))
+        // The copy is what this run wrote, not what lies under the file's name by now.
+        if (Orderdatei::SchreibeBytes(ziel, m_dxfDatei, &fehler))
             return;
         Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNichtKopiert), Ausgabedateiname, ziel, fehler);
         // The dialog comes again, at the place that failed.

@@ -191,4 +191,5 @@ private:
     std::unique_ptr<Druckauftrag> m_druck;
     std::unique_ptr<SkalierteZeichenflaeche> m_druckfläche;
     std::unique_ptr<Arbeitsdatei> m_entitäten;
+    QByteArray m_dxfDatei;  // what the last run wrote to the DXF file, offered for the copy
 };

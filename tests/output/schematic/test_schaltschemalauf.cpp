@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <deque>
+#include <functional>
 
 #include "base/AllgFunktionen.h"
 #include "base/DateiDialogSeam.h"
@@ -53,6 +54,8 @@ struct Dateidialoge : DateiDialogSeam {
     QString zeige(const DateiDialogAnfrage& a) override
     {
         anfragen << a;
+        if (beimZeigen)
+            beimZeigen();
         if (antworten.empty())
             return QString();
         const QString r = antworten.front();
@@ -61,6 +64,7 @@ struct Dateidialoge : DateiDialogSeam {
     }
     std::deque<QString> antworten;
     QList<DateiDialogAnfrage> anfragen;
+    std::function<void()> beimZeigen;
 };
 
 // A printer whose job draws on a recorder; its page size and the end of the document are set by
@@ -435,6 +439,28 @@ TEST(Schaltschemalauf, FehlgeschlageneKopieNenntDieDateiUndFragtNeu)
     ASSERT_EQ(dialoge.anfragen.size(), 2);
     EXPECT_EQ(dialoge.anfragen[1].dateiname, QStringLiteral("plan.dxf"));
     EXPECT_EQ(o.lese(QStringLiteral("plan.dxf")), o.lese(QStringLiteral("DXFneu.dxf")));
+}
+
+// The copy is the drawing this run wrote, whatever lies under the drawing's name by the time the
+// user has chosen where it goes.
+TEST(Schaltschemalauf, KopieIstDieGeschriebeneZeichnung)
+{
+    Schemaordner o;
+    Dateidialoge dialoge;
+    dialoge.antworten = {o.pfad(QStringLiteral("plan.dxf"))};
+    QByteArray geschrieben;
+    dialoge.beimZeigen = [&] {
+        geschrieben = o.lese(QStringLiteral("DXFneu.dxf"));
+        QFile::remove(o.pfad(QStringLiteral("DXFneu.dxf")));
+        QFile fremd(o.pfad(QStringLiteral("DXFneu.dxf")));
+        ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+        fremd.write("fremd");
+    };
+    o.order(Anlagen()[5].second);
+    ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+    EXPECT_TRUE(o.meldungen.boxen.isEmpty());
+    EXPECT_GT(geschrieben.size(), 5);
+    EXPECT_EQ(o.lese(QStringLiteral("plan.dxf")), geschrieben);
 }
 
 // A write that fails keeps the earlier drawing, or the user's earlier copy, and names the file.
