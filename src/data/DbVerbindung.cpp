@@ -503,7 +503,7 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
         const QString typ = q.value(0).toString();
         art = Abweisung::Inhalt;
         const auto befund = [&](int id, const QList<VbVariant>& mehr = {}) {
-            return text(id, QList<VbVariant>{JetDialekt::Name(spalte), JetDialekt::Name(t.name), zeilenwort(t, q.value(3))}
+            return text(id, QList<VbVariant>{JetDialekt::Name(name), JetDialekt::Name(t.name), zeilenwort(t, q.value(3))}
                                 + mehr)
                 .replace(QStringLiteral("  "), QStringLiteral(" "));
         };
@@ -1031,17 +1031,6 @@ QString abgelehnteZeile(sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlit
             return fertig(text(3503, {JetDialekt::Name(t.spalten.at(spalte).first), JetDialekt::Name(t.name), zeilenworte,
                                       wertText(zeile, spalte)}));
         break;
-    case SQLITE_TOOBIG: {
-        // The row as a whole is larger than a value may be: named by its largest value.
-        int größte = 0;
-        for (int i = 1; i < int(t.spalten.size()); ++i)
-            if (sqlite3_column_bytes(zeile, i) > sqlite3_column_bytes(zeile, größte))
-                größte = i;
-        if (!t.spalten.isEmpty())
-            return fertig(text(3354, {JetDialekt::Name(t.spalten.at(größte).first), JetDialekt::Name(t.name), zeilenworte,
-                                      VbVariant(qint64(MaxLänge))}));
-        break;
-    }
     default: break;
     }
     const QSqlError fehler = sqliteFehler(kopie);

@@ -506,14 +506,15 @@ void gemeinsamerLangtext(const QString& pfad, const QByteArray& bytes)
     setzeText(pfad, QStringLiteral("LANGTEXTE"), QStringLiteral("ltText"), QStringLiteral("ltLangtextnr = 1"), bytes);
 }
 
-// A text of n bytes: a letter, a NUL and letters; or a letter and a run of UTF-8 continuation bytes.
+// A text of n bytes: a letter, a NUL and letters; or a letter, a lead byte and a run of UTF-8
+// continuation bytes. SQLite's length() counts either as two characters.
 QByteArray mitNull(qint64 n)
 {
     return QByteArray("L") + '\0' + QByteArray(n - 2, 'x');
 }
 QByteArray keinUtf8(qint64 n)
 {
-    return QByteArray("L") + QByteArray(n - 1, char(0x80));
+    return QByteArray("L") + char(0xc3) + QByteArray(n - 2, char(0x80));
 }
 
 // One article's short text of the given length.
@@ -892,6 +893,12 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
          eingelesenAbgewiesen(langtextBytes(1'000'000))},
         {"UTF-8-Folgebytes, 4 M", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(keinUtf8, 3'999'000),
          startMitAusgelieferter(langtextBytes(3'999'000))},
+        {"zwei Werte von fast 4 MB in einer Zeile", Vorgang::ArtikelStart,
+         {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = printf('%.*c', 3900000, 'x'), arKurztext2 = printf('%.*c', 3900000, 'y') "
+                         "WHERE arArtikelnr = '17791'")},
+         alsEigene,
+         startMitAusgelieferter(FormatText(text(3707), {QStringLiteral("[arKurztext1]"), QStringLiteral("[ARTIKEL]"), artikel17791,
+                                                        3900000, MaxKurztextZeichen}))},
         // A control character that is valid UTF-8 is a character like any other here.
         {"Steuerzeichen im Kurztext", Vorgang::ArtikelStart,
          {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = 'Kappe' || char(11) || 'rot' || char(1) WHERE arArtikelnr = '17791'")},
@@ -906,7 +913,10 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
         {"endlose Sicht", Vorgang::Einlesen, EndloseSicht, {}, eingelesenAbgewiesen(QStringLiteral("KelvorZugang"))},
         {"endlose Sicht", Vorgang::ArtikelStart, EndloseSicht, alsEigene,
          startMitAusgelieferter(QStringLiteral("KelvorZugang"))},
-        {"MwSt als Wort", Vorgang::Einlesen, MwStAlsWort, {}, eingelesenAbgewiesen(QStringLiteral("[MwStSatz in Prozent]"))},
+        {"MwSt als Wort", Vorgang::Einlesen, MwStAlsWort, {},
+         eingelesenAbgewiesen(FormatText(text(3708), {QStringLiteral("[MwStSatz in Prozent]"), QStringLiteral("[Waehrung]"),
+                                                      FormatText(text(3353), {QStringLiteral("[Waehrungskürzel]"), QStringLiteral("EUR")}),
+                                                      QStringLiteral("neunzehn")}))},
         {"MwSt 1e308", Vorgang::Einlesen, {QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 1e308")}, {},
          eingelesenAbgewiesen(QStringLiteral("[MwStSatz in Prozent]"))},
         {"Währung als BLOB", Vorgang::Einlesen, {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = x'455552'")}, {},
