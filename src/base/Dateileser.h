@@ -8,6 +8,7 @@ class QFile;
 
 enum class Fremdlesen { Gelesen, NichtGeöffnet, KeineDatei, ZuGroß, Lesefehler };
 
+// The file a reader read, by its identity.
 using Dateikennung = Dateiidentitaet;
 
 // Reads a file that comes from outside the program whole: only a regular file, opened without

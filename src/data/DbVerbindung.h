@@ -19,8 +19,9 @@ class Instanzsperre;
 
 // What a database file from outside must hold: each table named, with each column named and
 // its kind (a column of kind Unbekannt is only required to exist). Every value of a named column
-// must be one the program can read as that kind, a text of unsized kind at most as long as its
-// column allows, and no table may hold more rows than allowed.
+// must be one the program can read as that kind: a text valid UTF-8 without a NUL, at most as many
+// characters as its column allows and at most four bytes for each of them; and no table may hold
+// more rows than allowed.
 struct Schemaerwartung {
     struct Tabelle {
         QString name;
@@ -54,8 +55,9 @@ Schemaerwartung SchemaAusDdl(const QString& ddl);
 class DbVerbindung {
 public:
     // Opens (or shares) the file and checks the password; nullptr with a description when the
-    // file is missing, cannot be opened, is in use by another program or the password does not
-    // fit. A writable connection to the project database holds the instances' shared hold on it
+    // file is missing, cannot be opened, is in use by another program, has a companion that is no
+    // regular file (named before SQLite could wait on it) or the password does not fit. While it
+    // is open, the connection holds the file (GehalteneDateien). A writable connection to the project database holds the instances' shared hold on it
     // (Instanzsperre) while it is open, waiting a moment while a compaction holds it alone; when
     // the hold cannot be taken, the file is not opened and the description names the cause.
     // *gemeldet (when given) tells whether the user has been told the description already: the
@@ -76,7 +78,8 @@ public:
     // table or generated column anywhere, and what erwartet names is there with its kinds and
     // values. The schema's size is read from the file's pages before SQLite parses it, and the
     // whole check, the password's included, does at most Prüfaufrufe of work. A read-only file
-    // whose journal or WAL file tells of another program's unfinished work is not opened, nor a
+    // whose journal tells of another program's unfinished work is not opened (changes in a WAL
+    // file are read as part of it), nor a
     // file that a connection of this program has open under another name or for another use (it
     // is never opened raw then). An empty passwort skips the password check. nullptr with the reason otherwise; *art (when
     // given) tells what kind of refusal it is.
