@@ -36,7 +36,6 @@ void Artikeldaten::Setzen(const QString& pfad, std::shared_ptr<DbVerbindung> kop
         return;
     }
     std::unique_ptr<Artikeldaten> d(new Artikeldaten);
-    d->m_schlüssel = schlüssel;
     d->m_quelle = Dateiidentitaet::VonPfad(QFile::encodeName(schlüssel));
     d->m_kopie = std::move(kopie);
     d->m_grund = grund;
@@ -50,26 +49,6 @@ const Artikeldaten* Artikeldaten::Von(const QString& pfad)
         return nullptr;
     const auto it = übernahmen().find(QFileInfo(pfad).canonicalFilePath());
     return it == übernahmen().end() ? nullptr : it->second.get();
-}
-
-std::unique_ptr<Artikeldaten> Artikeldaten::Herausnehmen(const QString& pfad)
-{
-    const auto it = übernahmen().find(QFileInfo(pfad).canonicalFilePath());
-    if (it == übernahmen().end())
-        return nullptr;
-    std::unique_ptr<Artikeldaten> d = std::move(it->second);
-    übernahmen().erase(it);
-    d->m_halt.reset();
-    return d;
-}
-
-void Artikeldaten::Zurücklegen(std::unique_ptr<Artikeldaten> daten)
-{
-    if (!daten)
-        return;
-    daten->m_halt = GehalteneDateien::Halten(daten->m_quelle, GehalteneDateien::Art::Artikeldatenbank);
-    const QString schlüssel = daten->m_schlüssel;
-    übernahmen()[schlüssel] = std::move(daten);
 }
 
 void Artikeldaten::AlleBeenden()

@@ -21,9 +21,6 @@ public:
     static void Setzen(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund = {});
     // The take-in of the file pfad (by its canonical name), or nullptr.
     static const Artikeldaten* Von(const QString& pfad);
-    // Takes the take-in of pfad out, so that the file may be replaced; Zurücklegen puts it back.
-    static std::unique_ptr<Artikeldaten> Herausnehmen(const QString& pfad);
-    static void Zurücklegen(std::unique_ptr<Artikeldaten> daten);
     // Ends every take-in (as the end of the program does): the copies go once no object holds
     // them, and opens reach the files again.
     static void AlleBeenden();
@@ -38,7 +35,6 @@ public:
 
 private:
     Artikeldaten() = default;
-    QString m_schlüssel;  // the canonical name of the file
     Dateiidentitaet m_quelle;
     std::shared_ptr<DbVerbindung> m_kopie;
     QString m_grund;

@@ -313,12 +313,10 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     // meets them; they come back when the replacement fails, and are gone once it is done.
     if (QString nichtBewegt; !bewegeBegleiter(ziel, kopie.fileName(), nichtBewegt))
         return fehlschlag(nichtBewegt);
-    // The program's own article database is held while its copy is in use; this replacement alone
-    // may take its place.
-    std::unique_ptr<Artikeldaten> bisher = Artikeldaten::Herausnehmen(ziel);
+    // The article database in use is held; the writer's replacement is the one write that may
+    // take its place, and the file stays held until the copy of the new one is set.
     Dateischreiber ersatz(ziel);
     if (!ersatz.übernehmen(kopie.fileName())) {
-        Artikeldaten::Zurücklegen(std::move(bisher));
         QString egal;
         bewegeBegleiter(kopie.fileName(), ziel, egal);
         return fehlschlag(ersatz.fehler());

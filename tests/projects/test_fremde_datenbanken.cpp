@@ -36,12 +36,14 @@
 #include "projects/ArtikeldatenEinlesen.h"
 #include "projects/Einlesevorgang.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "shell/Waehrung.h"
 #include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
 
 namespace {
@@ -1299,6 +1301,49 @@ TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
         ErsetzeZeilenumbruch(FormatText(text(3710), {QDir::toNativeSeparators(gewählt + QStringLiteral("-wal"))}))))
         << texte(meldungen);
     EXPECT_EQ(inhaltVon(eigene), vorher);
+}
+
+// The article database in use is held from the start on, though no connection has it open: no
+// output replaces it. A read-in alone takes its place, and then the file read in is held; a
+// read-in whose replacement fails leaves the one in use held, and in use.
+TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
+{
+    ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
+    starten();
+    ASSERT_EQ(zustand().Artikel_Data_Source, eigene);
+    const auto unberührt = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        const QByteArray vorher = inhaltVon(eigene);
+        QString fehler;
+        EXPECT_FALSE(SchreibeDatei(eigene, "Sicherung", &fehler));
+        EXPECT_EQ(fehler, FormatText(text(3401), {QDir::toNativeSeparators(eigene)}));
+        EXPECT_EQ(Dateischreiber::Schutzgrund(eigene), fehler);
+        EXPECT_EQ(inhaltVon(eigene), vorher);
+    };
+    unberührt("beim Start übernommen");
+
+    TestDatenbank chf(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+                      {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")}, QStringLiteral("Artikeld.db"));
+    dateiwahl.antwort = chf.pfad();
+    meldungen.leeren();
+    EXPECT_TRUE(ArtikeldatenEinlesen()) << texte(meldungen);
+    EXPECT_EQ(inhaltVon(eigene), inhaltVon(chf.pfad()));
+    unberührt("eingelesen");
+
+    TestDatenbank gbp(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+                      {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'GBP'")}, QStringLiteral("Artikeld.db"));
+    dateiwahl.antwort = gbp.pfad();
+    meldungen.leeren();
+    {
+        // The copy is renamed into place beside the target, then the replacement fails.
+        const Schreibfehler fehler(Schreibfehler::Schritt::Umbenennen, EIO, 1);
+        EXPECT_FALSE(ArtikeldatenEinlesen());
+    }
+    EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(inhaltVon(eigene), inhaltVon(chf.pfad()));
+    unberührt("Ersatz gescheitert");
+    LeseWaehrung(zustand());
+    EXPECT_EQ(zustand().Währungskürzel, QStringLiteral("CHF"));
 }
 
 // Another program's unfinished write to the user's article database: the start leaves the file
