@@ -199,6 +199,32 @@ QString breiteGefäße()
                  .arg(MaxArtikeltabellenZeilen);
 }
 
+// Every article points to the first long text, which holds these bytes.
+bool gemeinsamerLangtext(const QString& pfad, const QByteArray& bytes)
+{
+    if (!roh(pfad, QStringLiteral("UPDATE ARTIKEL SET ltLangtextnr = 1")))
+        return false;
+    sqlite3* h = nullptr;
+    sqlite3_stmt* s = nullptr;
+    const bool ok = sqlite3_open(pfad.toUtf8().constData(), &h) == SQLITE_OK
+                    && sqlite3_prepare_v2(h, "UPDATE LANGTEXTE SET ltText = ? WHERE ltLangtextnr = 1", -1, &s, nullptr) == SQLITE_OK
+                    && sqlite3_bind_text(s, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK
+                    && sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    return ok;
+}
+
+// A letter, a NUL and letters; a letter, a lead byte and continuation bytes: n bytes each.
+std::function<bool(const QString&)> mitNull(qint64 n)
+{
+    return [n](const QString& p) { return gemeinsamerLangtext(p, QByteArray("L") + '\0' + QByteArray(n - 2, 'x')); };
+}
+std::function<bool(const QString&)> folgebytes(qint64 n)
+{
+    return [n](const QString& p) { return gemeinsamerLangtext(p, QByteArray("L") + char(0xc3) + QByteArray(n - 2, char(0x80))); };
+}
+
 struct Form {
     const char* name;
     QString sql;  // on a copy of the shipped database
@@ -502,6 +528,13 @@ int main(int argc, char** argv)
          {}},
         {"Schema von 180 KB DEFAULT-Ausdrücken", vorgaben(180), {}},
         {"Schema von 2 MB DEFAULT-Ausdrücken", vorgaben(2000), {}},
+        {"gemeinsamer Langtext, Nullzeichen, 100 k", {}, mitNull(100'000)},
+        {"gemeinsamer Langtext, Nullzeichen, 1 M", {}, mitNull(1'000'000)},
+        {"gemeinsamer Langtext, Nullzeichen, 4 M", {}, mitNull(3'999'000)},
+        {"gemeinsamer Langtext, UTF-8-Folgebytes, 100 k", {}, folgebytes(100'000)},
+        {"gemeinsamer Langtext, UTF-8-Folgebytes, 1 M", {}, folgebytes(1'000'000)},
+        {"gemeinsamer Langtext, UTF-8-Folgebytes, 4 M", {}, folgebytes(3'999'000)},
+        {"Steuerzeichen in allen Kurztexten", QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = arKurztext1 || char(11) || char(1);"), {}},
     };
     // A portable copy of the program for the host starts, the article database in its "Daten".
     const QString programm = args.size() > 2 ? args[2]

@@ -2,19 +2,14 @@
 #include <QByteArray>
 #include <QString>
 
-#include <compare>
+#include "base/Dateiidentitaet.h"
 
 class QFile;
 
 enum class Fremdlesen { Gelesen, NichtGeöffnet, KeineDatei, ZuGroß, Lesefehler };
 
-// What names a file on the system: its device and inode. Not gültig when unknown.
-struct Dateikennung {
-    quint64 gerät = 0;
-    quint64 knoten = 0;
-    bool gültig() const { return knoten != 0; }
-    bool operator==(const Dateikennung&) const = default;
-};
+// The file a reader read, by its identity.
+using Dateikennung = Dateiidentitaet;
 
 // Reads a file that comes from outside the program whole: only a regular file, reached through
 // the links Pfadaufloesung follows (none of another account's), opened without blocking (a pipe

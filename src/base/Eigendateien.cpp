@@ -1,5 +1,7 @@
 #include "base/Eigendateien.h"
 
+#include "base/Dateiidentitaet.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +41,7 @@ std::optional<QByteArray> identität(const QString& pfad)
     if (::statx(AT_FDCWD, kennung(pfad).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0
         || S_ISLNK(st.stx_mode) || st.stx_uid != nutzer())
         return std::nullopt;
-    const bool geburt = st.stx_mask & STATX_BTIME;
-    return QByteArray::number(st.stx_dev_major) + ':' + QByteArray::number(st.stx_dev_minor) + ' '
-           + QByteArray::number(quint64(st.stx_ino)) + ' ' + QByteArray::number(geburt ? st.stx_btime.tv_sec : 0) + '.'
-           + QByteArray::number(geburt ? st.stx_btime.tv_nsec : 0);
+    return Dateiidentitaet::Von(st).Text();
 }
 
 // The content of marke when it is a regular file of this user with one link.

@@ -1,5 +1,6 @@
 #include "data/DbVerbindung.h"
 
+#include "data/Artikeldaten.h"
 #include "data/JetDialekt.h"
 #include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
@@ -40,19 +41,6 @@ QHash<QString, std::weak_ptr<DbVerbindung>>& offene()
 {
     static QHash<QString, std::weak_ptr<DbVerbindung>> o;
     return o;
-}
-
-// The copies taken in, by the file they were taken from (its canonical path), or the reason an
-// open of that file is refused.
-struct Übernahme {
-    std::shared_ptr<DbVerbindung> kopie;
-    QString grund;
-};
-
-QHash<QString, Übernahme>& übernahmen()
-{
-    static QHash<QString, Übernahme> ü;
-    return ü;
 }
 
 int& verbindungszähler()
@@ -171,6 +159,65 @@ sqlite3* sqliteHandle(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// What a text of the file is to the program, as kelvor_text(wert, höchstens) answers it: read
+// in bytes, as it is copied and read. A text with a NUL or with bytes that are no UTF-8 is none
+// the program takes; one longer than höchstens characters (0: any) is too long, and so is one of
+// more than four bytes a character allowed, before its bytes are looked at.
+enum Textbefund { TextGut = 0, TextMitNull = 1, TextKeinUtf8 = 2, TextZuLang = 3 };
+
+int textbefund(const unsigned char* p, qint64 bytes, qint64 höchstens)
+{
+    if (höchstens > 0 && bytes > 4 * höchstens)
+        return TextZuLang;
+    qint64 zeichen = 0;
+    for (qint64 i = 0; i < bytes; ++zeichen) {
+        const unsigned char c = p[i];
+        if (c == 0)
+            return TextMitNull;
+        int folge = 0;
+        char32_t wert = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xc2 && c <= 0xdf) {
+            folge = 1;
+            wert = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            folge = 2;
+            wert = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            folge = 3;
+            wert = c & 0x07;
+        } else {
+            return TextKeinUtf8;
+        }
+        if (i + folge >= bytes)
+            return TextKeinUtf8;
+        for (int k = 1; k <= folge; ++k) {
+            if ((p[i + k] & 0xc0) != 0x80)
+                return TextKeinUtf8;
+            wert = wert << 6 | (p[i + k] & 0x3f);
+        }
+        // Overlong forms, surrogates and values beyond Unicode.
+        const char32_t kleinster[] = {0, 0x80, 0x800, 0x10000};
+        if (wert < kleinster[folge] || (wert >= 0xd800 && wert <= 0xdfff) || wert > 0x10ffff)
+            return TextKeinUtf8;
+        i += folge + 1;
+    }
+    return höchstens > 0 && zeichen > höchstens ? TextZuLang : TextGut;
+}
+
+void textfunktion(sqlite3_context* k, int, sqlite3_value** werte)
+{
+    if (sqlite3_value_type(werte[0]) != SQLITE_TEXT) {
+        sqlite3_result_int(k, TextGut);
+        return;
+    }
+    const auto* p = sqlite3_value_text(werte[0]);
+    sqlite3_result_int(k, textbefund(p, sqlite3_value_bytes(werte[0]), sqlite3_value_int64(werte[1])));
+}
+
 // The settings SQLite advises for files that may come from anyone; false when one did not take.
 bool abschirmen(const QSqlDatabase& db)
 {
@@ -185,6 +232,10 @@ bool abschirmen(const QSqlDatabase& db)
     sqlite3_limit(h, SQLITE_LIMIT_LENGTH, MaxLänge);
     sqlite3_limit(h, SQLITE_LIMIT_SQL_LENGTH, MaxSqlLänge);
     sqlite3_limit(h, SQLITE_LIMIT_EXPR_DEPTH, MaxAusdruckstiefe);
+    if (sqlite3_create_function_v2(h, "kelvor_text", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                   textfunktion, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return false;
     sqlite3_progress_handler(h, SchritteJeAufruf, fortschritt, h);
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, anweisungBeginnt, h);
     return true;
@@ -200,6 +251,9 @@ QString unbrauchbar(const QString& spalte, const Spaltenart& art, int textHöchs
             .arg(spalte, QString::number(von, 'g', 17), QString::number(bis, 'g', 17));
     };
     const QString keinText = QStringLiteral("typeof(%1) NOT IN ('text', 'null')").arg(spalte);
+    const auto text = [&](int höchstens) {
+        return keinText + QStringLiteral(" OR kelvor_text(%1, %2) <> 0").arg(spalte).arg(höchstens);
+    };
     switch (art.typ) {
     case Spaltentyp::Boolean:
     case Spaltentyp::Long:
@@ -208,11 +262,9 @@ QString unbrauchbar(const QString& spalte, const Spaltenart& art, int textHöchs
     case Spaltentyp::Integer: return zahl(-32768, 32767);
     case Spaltentyp::Single: return zahl(-FLT_MAX, FLT_MAX);
     case Spaltentyp::Double: return zahl(-DBL_MAX, DBL_MAX);
-    case Spaltentyp::Text: return keinText + QStringLiteral(" OR length(%1) > %2").arg(spalte).arg(art.laenge);
-    case Spaltentyp::Memo:
-        return textHöchstens > 0 ? keinText + QStringLiteral(" OR length(%1) > %2").arg(spalte).arg(textHöchstens)
-                                 : keinText;
-    case Spaltentyp::Datum: return keinText;
+    case Spaltentyp::Text: return text(art.laenge);
+    case Spaltentyp::Memo: return text(std::max(textHöchstens, 0));
+    case Spaltentyp::Datum: return text(0);
     case Spaltentyp::Unbekannt: break;
     }
     return {};
@@ -434,13 +486,6 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
             continue;
         }
         const auto& [spalte, bedingung] = p.spalten.at(qBound(0, q.value(0).toInt(), int(p.spalten.size()) - 1));
-        if (!q.exec(QStringLiteral("SELECT typeof(%1), substr(%1, 1, 100), length(%1), %2 FROM %3 WHERE %4 LIMIT 1")
-                        .arg(JetDialekt::Name(spalte), zeilenspalte(t), JetDialekt::Name(t.name), bedingung))
-            || !q.next())
-            return wertZuGroß(q.lastError());
-        const QString typ = q.value(0).toString();
-        art = Abweisung::Inhalt;
-        // A text, only too long for its column.
         const QString& name = spalte;
         const auto erwartetArt =
             std::find_if(t.spalten.cbegin(), t.spalten.cend(), [&name](const auto& s) { return s.first == name; });
@@ -449,12 +494,33 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
                               : erwartetArt->second.typ == Spaltentyp::Memo
                                   ? t.textlängen.value(spalte, erwartet.textHöchstens)
                                   : 0;
-        if (typ == QLatin1String("text") && höchstens > 0 && q.value(2).toLongLong() > höchstens)
-            return text(3351, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), zeilenwort(t, q.value(3)),
-                               VbVariant(q.value(2).toLongLong()), höchstens})
+        if (!q.exec(QStringLiteral("SELECT typeof(%1), substr(%1, 1, 100), length(%1), %2, kelvor_text(%1, %5), "
+                                   "length(CAST(%1 AS BLOB)) FROM %3 WHERE %4 LIMIT 1")
+                        .arg(JetDialekt::Name(spalte), zeilenspalte(t), JetDialekt::Name(t.name), bedingung)
+                        .arg(höchstens))
+            || !q.next())
+            return wertZuGroß(q.lastError());
+        const QString typ = q.value(0).toString();
+        art = Abweisung::Inhalt;
+        const auto befund = [&](int id, const QList<VbVariant>& mehr = {}) {
+            return text(id, QList<VbVariant>{JetDialekt::Name(name), JetDialekt::Name(t.name), zeilenwort(t, q.value(3))}
+                                + mehr)
                 .replace(QStringLiteral("  "), QStringLiteral(" "));
+        };
+        if (typ == QLatin1String("text")) {
+            switch (q.value(4).toInt()) {
+            case TextMitNull: return befund(3705);
+            case TextKeinUtf8: return befund(3706);
+            case TextZuLang:
+                // Counted in characters once its bytes are sound; else by its bytes alone.
+                if (q.value(5).toLongLong() > 4 * qint64(höchstens))
+                    return befund(3707, {VbVariant(q.value(5).toLongLong()), höchstens});
+                return befund(3351, {VbVariant(q.value(2).toLongLong()), höchstens});
+            default: break;
+            }
+        }
         const QString wert = typ == QLatin1String("blob") ? QStringLiteral("BLOB") : Auszug(q.value(1).toString());
-        return text(2989, {JetDialekt::Name(spalte), JetDialekt::Name(t.name), wert});
+        return befund(3708, {wert});
     }
     return {};
 }
@@ -558,26 +624,51 @@ Schemaumfang schemaumfang(const QString& pfad)
     return Schemaumfang::Passend;
 }
 
+// Why a companion of the database file pfad keeps it from being opened: one that is no regular
+// file (a pipe, a device, a folder), on which SQLite would wait or fail; empty otherwise.
+QString fremdeBegleitdatei(const QString& pfad)
+{
+    for (const QByteArray& endung : GehalteneDateien::Begleitendungen()) {
+        const QByteArray name = QFile::encodeName(pfad) + endung;
+        struct stat st {};
+        if (::stat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+            continue;
+        const int art = S_ISFIFO(st.st_mode)                          ? 3701
+                        : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? 3702
+                        : S_ISDIR(st.st_mode)                         ? 3703
+                                                                      : 3704;
+        return text(3700, {QDir::toNativeSeparators(QFile::decodeName(name)), text(art)});
+    }
+    return {};
+}
+
 }  // namespace
 
 const QStringList& DbVerbindung::Begleitdateien()
 {
-    static const QStringList endungen = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    static const QStringList endungen = [] {
+        QStringList e;
+        for (const QByteArray& endung : GehalteneDateien::Begleitendungen())
+            e << QString::fromLatin1(endung);
+        return e;
+    }();
     return endungen;
 }
 
 QString DbVerbindung::UnfertigeBegleitdatei(const QString& pfad)
 {
     const QString journal = pfad + QStringLiteral("-journal");
-    const QString wal = pfad + QStringLiteral("-wal");
-    QString unfertig;
     QFile j;
     if (ÖffneFremdeDatei(journal, j) == Fremdlesen::Gelesen
         && j.read(sizeof Journalkennung) == QByteArray(reinterpret_cast<const char*>(Journalkennung), sizeof Journalkennung))
-        unfertig = journal;
-    else if (QFileInfo(wal).size() > WalKopf)
-        unfertig = wal;
-    return unfertig.isEmpty() ? QString() : text(3252, {QDir::toNativeSeparators(unfertig)});
+        return text(3252, {QDir::toNativeSeparators(journal)});
+    return {};
+}
+
+QString DbVerbindung::WalMitÄnderungen(const QString& pfad)
+{
+    const QString wal = pfad + QStringLiteral("-wal");
+    return QFileInfo(wal).size() > WalKopf ? text(3710, {QDir::toNativeSeparators(wal)}) : QString();
 }
 
 qint64 DbVerbindung::Fortschrittsaufrufe()
@@ -697,24 +788,16 @@ bool DbVerbindung::Schreibbar(QString* grund) const
 
 namespace {
 
-// What the file at pfad is to an open connection: its database, or one of its companions by name.
-std::optional<GehalteneDateien::Befund> gehalteneDatei(const QByteArray& pfad)
+// What a connection to the file holds it as, by what the file is to the program now.
+GehalteneDateien::Art gehaltenAls(const Dateiidentitaet& datei)
 {
     using GehalteneDateien::Art;
-    const auto befund = [](const std::shared_ptr<DbVerbindung>& v, bool begleitdatei) {
-        const Art art = v == DbVerbindung::Geöffnet(zustand().Projekt_Data_Source)   ? Art::Projektdatenbank
-                        : v == DbVerbindung::Geöffnet(zustand().Artikel_Data_Source) ? Art::Artikeldatenbank
-                                                                                     : Art::Datenbank;
-        return GehalteneDateien::Befund{art, begleitdatei};
+    const auto ist = [&datei](const QString& pfad) {
+        return !pfad.isEmpty() && Dateiidentitaet::VonPfad(QFile::encodeName(pfad)) == datei;
     };
-    const QString name = QFile::decodeName(pfad);
-    if (const std::shared_ptr<DbVerbindung> v = DbVerbindung::Geöffnet(name))
-        return befund(v, false);
-    for (const QString& endung : DbVerbindung::Begleitdateien())
-        if (name.endsWith(endung))
-            if (const std::shared_ptr<DbVerbindung> v = DbVerbindung::Geöffnet(name.chopped(endung.size())))
-                return befund(v, true);
-    return std::nullopt;
+    return ist(zustand().Projekt_Data_Source)   ? Art::Projektdatenbank
+           : ist(zustand().Artikel_Data_Source) ? Art::Artikeldatenbank
+                                                : Art::Datenbank;
 }
 
 }  // namespace
@@ -736,9 +819,6 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
                                                   const Schemaerwartung* erwartet, QString* fehler,
                                                   Abweisung* art, bool* gemeldet)
 {
-    // From the first connection on, the checked writer asks which files the connections hold.
-    static const bool angemeldet = (GehalteneDateien::SetzeAbfrage(gehalteneDatei), true);
-    (void)angemeldet;
     // A failure of access (passing) unless told otherwise.
     const auto scheitert = [&](const QString& grund, Abweisung wie = Abweisung::Vorübergehend) {
         setzeFehler(fehler, grund);
@@ -755,19 +835,21 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         return scheitert(text(2965), Abweisung::Bleibend);
     if (!info.isFile())
         return scheitert(text(2966), Abweisung::Bleibend);
+    if (const QString begleitdatei = fremdeBegleitdatei(info.canonicalFilePath()); !begleitdatei.isEmpty())
+        return scheitert(begleitdatei, Abweisung::Bleibend);
     const bool nurLesen = passwort == Kennwort::Artikeldatenbank;
     const QString schluessel = info.canonicalFilePath() + (nurLesen ? QStringLiteral("|r") : QStringLiteral("|w"));
 
     std::shared_ptr<DbVerbindung> v = offene().value(schluessel).lock();
     // A file taken in is read from its copy only.
     if (nurLesen && !erwartet) {
-        if (const auto ü = übernahmen().constFind(info.canonicalFilePath()); ü != übernahmen().constEnd()) {
-            if (!ü->kopie) {
+        if (const Artikeldaten* ü = Artikeldaten::Von(info.canonicalFilePath())) {
+            if (!ü->kopie()) {
                 if (gemeldet)
                     *gemeldet = true;
-                return scheitert(ü->grund, Abweisung::Inhalt);
+                return scheitert(ü->grund(), Abweisung::Inhalt);
             }
-            v = ü->kopie;
+            v = ü->kopie();
         }
     }
     if (!v && erwartet) {
@@ -779,7 +861,9 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         const QString unfertig = UnfertigeBegleitdatei(info.canonicalFilePath());
         if (nurLesen && !unfertig.isEmpty())
             return scheitert(unfertig);
-        if (unfertig.isEmpty() && schemaumfang(info.canonicalFilePath()) == Schemaumfang::ZuGroß)
+        // Changes in a WAL file belong to the database; the file's pages alone do not tell its schema then.
+        if (unfertig.isEmpty() && WalMitÄnderungen(info.canonicalFilePath()).isEmpty()
+            && schemaumfang(info.canonicalFilePath()) == Schemaumfang::ZuGroß)
             return scheitert(text(3251, {MaxSchemaeinträge, VbVariant(MaxSchemabytes / 1024)}), Abweisung::Bleibend);
     }
     if (!v) {
@@ -810,10 +894,8 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
             if (!db.open())
                 return scheitert(Grund(db.lastError()));  // the destructor removes the Qt connection
             // SQLite has opened the file: that is the file of the connection.
-            if (struct stat st {}; ::stat(QFile::encodeName(info.canonicalFilePath()).constData(), &st) == 0) {
-                v->m_gerät = st.st_dev;
-                v->m_knoten = st.st_ino;
-            }
+            v->m_datei = Dateiidentitaet::VonPfad(QFile::encodeName(info.canonicalFilePath()));
+            v->m_halt = GehalteneDateien::Halten(v->m_datei, gehaltenAls(v->m_datei));
             if (!abschirmen(db))
                 return scheitert(text(3162));
             if (!nurLesen) {
@@ -951,7 +1033,10 @@ QString abgelehnteZeile(sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlit
         break;
     default: break;
     }
-    return DbVerbindung::Grund(sqliteFehler(kopie));
+    const QSqlError fehler = sqliteFehler(kopie);
+    if (DbVerbindung::Vorübergehend(fehler))
+        return DbVerbindung::Grund(fehler);
+    return fertig(text(3709, {JetDialekt::Name(t.name), zeilenworte}));
 }
 
 // A statement of the copy, finalized when it goes.
@@ -984,8 +1069,14 @@ QString kopiere(const QSqlDatabase& quelldb, sqlite3* quelle, sqlite3* kopie, co
         qint64 gelesen = 0;
         int schritt = SQLITE_ROW;
         while ((schritt = sqlite3_step(lesen.s)) == SQLITE_ROW) {
-            for (int i = 0; i < int(t.spalten.size()); ++i)
-                sqlite3_bind_value(schreiben.s, i + 1, sqlite3_column_value(lesen.s, i));
+            for (int i = 0; i < int(t.spalten.size()); ++i) {
+                sqlite3_value* wert = sqlite3_column_value(lesen.s, i);
+                // Any value other than 0 is true, and true is -1, as the program reads truth.
+                if (t.spalten.at(i).second.typ == Spaltentyp::Boolean && sqlite3_value_type(wert) != SQLITE_NULL)
+                    sqlite3_bind_int(schreiben.s, i + 1, sqlite3_value_double(wert) != 0 ? -1 : 0);
+                else
+                    sqlite3_bind_value(schreiben.s, i + 1, wert);
+            }
             if (sqlite3_step(schreiben.s) != SQLITE_DONE)
                 return abgelehnteZeile(kopie, t, lesen.s);
             sqlite3_reset(schreiben.s);
@@ -1047,28 +1138,6 @@ std::shared_ptr<DbVerbindung> DbVerbindung::Übernehmen(const DbVerbindung& quel
     return v;
 }
 
-void DbVerbindung::ÜbernahmenBeenden()
-{
-    übernahmen().clear();
-}
-
-void DbVerbindung::SetzeÜbernahme(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund)
-{
-    static const bool beimEnde = [] {
-        // The copies go with the application, before Qt SQL's connections do.
-        qAddPostRoutine(&DbVerbindung::ÜbernahmenBeenden);
-        return true;
-    }();
-    (void)beimEnde;
-    const QString schlüssel = QFileInfo(pfad).canonicalFilePath();
-    if (schlüssel.isEmpty())
-        return;
-    if (!kopie && grund.isEmpty())
-        übernahmen().remove(schlüssel);
-    else
-        übernahmen().insert(schlüssel, {std::move(kopie), grund});
-}
-
 bool DbVerbindung::IstOffen(const QString& pfad)
 {
     return Geöffnet(pfad) != nullptr;
@@ -1076,11 +1145,11 @@ bool DbVerbindung::IstOffen(const QString& pfad)
 
 std::shared_ptr<DbVerbindung> DbVerbindung::Geöffnet(const QString& pfad)
 {
-    struct stat st {};
-    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+    const Dateiidentitaet datei = Dateiidentitaet::VonPfad(QFile::encodeName(pfad));
+    if (pfad.isEmpty() || !datei.gültig())
         return {};
     for (const std::weak_ptr<DbVerbindung>& w : std::as_const(offene()))
-        if (std::shared_ptr<DbVerbindung> v = w.lock(); v && v->m_gerät == quint64(st.st_dev) && v->m_knoten == quint64(st.st_ino))
+        if (std::shared_ptr<DbVerbindung> v = w.lock(); v && v->m_datei == datei)
             return v;
     return {};
 }

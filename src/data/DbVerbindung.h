@@ -10,6 +10,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "base/Dateiidentitaet.h"
+#include "base/GehalteneDateien.h"
 #include "data/Spaltentypen.h"
 
 struct sqlite3;
@@ -17,8 +19,9 @@ class Instanzsperre;
 
 // What a database file from outside must hold: each table named, with each column named and
 // its kind (a column of kind Unbekannt is only required to exist). Every value of a named column
-// must be one the program can read as that kind, a text of unsized kind at most as long as its
-// column allows, and no table may hold more rows than allowed.
+// must be one the program can read as that kind: a text valid UTF-8 without a NUL, at most as many
+// characters as its column allows and at most four bytes for each of them; and no table may hold
+// more rows than allowed.
 struct Schemaerwartung {
     struct Tabelle {
         QString name;
@@ -52,12 +55,13 @@ Schemaerwartung SchemaAusDdl(const QString& ddl);
 class DbVerbindung {
 public:
     // Opens (or shares) the file and checks the password; nullptr with a description when the
-    // file is missing, cannot be opened, is in use by another program or the password does not
-    // fit. A writable connection to the project database holds the instances' shared hold on it
+    // file is missing, cannot be opened, is in use by another program, has a companion that is no
+    // regular file (named before SQLite could wait on it) or the password does not fit. While it
+    // is open, the connection holds the file (GehalteneDateien). A writable connection to the project database holds the instances' shared hold on it
     // (Instanzsperre) while it is open, waiting a moment while a compaction holds it alone; when
     // the hold cannot be taken, the file is not opened and the description names the cause.
     // *gemeldet (when given) tells whether the user has been told the description already: the
-    // file's take-in was refused and the user told why (SetzeÜbernahme).
+    // file's take-in was refused and the user told why (Artikeldaten).
     static std::shared_ptr<DbVerbindung> Öffnen(const QString& pfad, const QString& passwort,
                                                 QString* fehler = nullptr, bool* gemeldet = nullptr);
     // Why a file from outside was not opened.
@@ -74,7 +78,8 @@ public:
     // table or generated column anywhere, and what erwartet names is there with its kinds and
     // values. The schema's size is read from the file's pages before SQLite parses it, and the
     // whole check, the password's included, does at most Prüfaufrufe of work. A read-only file
-    // whose journal or WAL file tells of another program's unfinished work is not opened, nor a
+    // whose journal tells of another program's unfinished work is not opened (changes in a WAL
+    // file are read as part of it), nor a
     // file that a connection of this program has open under another name or for another use (it
     // is never opened raw then). An empty passwort skips the password check. nullptr with the reason otherwise; *art (when
     // given) tells what kind of refusal it is.
@@ -91,21 +96,16 @@ public:
     static std::shared_ptr<DbVerbindung> Übernehmen(const DbVerbindung& quelle, const QString& ddl,
                                                      const Schemaerwartung& schema, QString* fehler = nullptr,
                                                      Abweisung* art = nullptr);
-    // From now on a read-only Öffnen of the file pfad opens kopie, a copy taken in from it, and
-    // never the file; the copy is kept while it stands here. With kopie nullptr and a grund, the
-    // reason the user has been told, such an Öffnen fails with grund as one told already; with
-    // neither, it opens the file again.
-    static void SetzeÜbernahme(const QString& pfad, std::shared_ptr<DbVerbindung> kopie, const QString& grund = {});
-    // Ends every take-in (as the end of the program does): the copies go once no object holds
-    // them, and opens reach the files again.
-    static void ÜbernahmenBeenden();
     // The companions SQLite keeps beside a database file: its rollback journal, WAL file and
     // the WAL file's index, as suffixes of the file's name.
     static const QStringList& Begleitdateien();
-    // The reason when a companion of the database file pfad tells that another program has it
-    // open for writing or ended while it wrote (a journal with a transaction in it, a WAL file
-    // with changes in it); then the file alone is not the database. Empty otherwise.
+    // The reason when the journal of the database file pfad tells that another program has it
+    // open for writing or ended while it wrote (a transaction in it); a read-only connection can
+    // neither finish nor undo that write. Empty otherwise.
     static QString UnfertigeBegleitdatei(const QString& pfad);
+    // The reason when the WAL file of the database file pfad holds changes: SQLite reads them as
+    // part of the database, but the file alone, copied, is not the whole database. Empty otherwise.
+    static QString WalMitÄnderungen(const QString& pfad);
     // True for the error of a statement that waited in vain for another connection's lock.
     static bool Belegt(const QSqlError& fehler);
     // True for an error of access that may pass: the file in use, not readable or writable now
@@ -205,8 +205,8 @@ private:
     QString m_name;
     QString m_pfad;
     QString m_schluessel;
-    quint64 m_gerät = 0;  // the file SQLite opened
-    quint64 m_knoten = 0;
+    Dateiidentitaet m_datei;  // the file SQLite opened
+    std::unique_ptr<GehalteneDateien::Halt> m_halt;
     bool m_nurLesen = false;
     int m_transaktionen = 0;  // DbTransaktion objects active on the connection
     friend class DbTransaktion;

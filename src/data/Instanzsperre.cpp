@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "base/AllgFunktionen.h"
+#include "base/Dateiidentitaet.h"
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
 
@@ -174,7 +175,7 @@ Instanzsperre::Ergebnis Instanzsperre::Nehmen(const QString& datenbank, Art art,
             struct stat jetzt {};
             if (::stat(pfad.constData(), &jetzt) != 0)
                 return scheitert(grund, errno);
-            if (jetzt.st_dev == datei.st_dev && jetzt.st_ino == datei.st_ino)
+            if (Dateiidentitaet::Von(jetzt) == Dateiidentitaet::Von(datei))
                 break;
             ::close(s->m_fd);
             s->m_fd = -1;
@@ -215,10 +216,8 @@ bool Instanzsperre::Ersetzen(const QString& fertig, QString* grund) const
 
 bool Instanzsperre::NochAmPlatz() const
 {
-    struct stat gehalten {};
-    struct stat jetzt {};
-    return m_fd >= 0 && ::fstat(m_fd, &gehalten) == 0 && ::stat(QFile::encodeName(m_allein).constData(), &jetzt) == 0
-           && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino;
+    const Dateiidentitaet gehalten = Dateiidentitaet::VonDeskriptor(m_fd);
+    return gehalten.gültig() && gehalten == Dateiidentitaet::VonPfad(QFile::encodeName(m_allein));
 }
 
 long Instanzsperre::Namen() const

@@ -3,6 +3,7 @@
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateiidentitaet.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
@@ -196,11 +197,8 @@ bool Schreibbar(const QString& datenbank, QString* grund)
 bool IstProjektdatenbank(const QString& pfad)
 {
     const QString db = zustand().Projekt_Data_Source;
-    struct stat datei {};
-    struct stat datenbank {};
-    return !pfad.isEmpty() && !db.isEmpty() && ::stat(QFile::encodeName(pfad).constData(), &datei) == 0
-           && ::stat(QFile::encodeName(db).constData(), &datenbank) == 0 && datei.st_dev == datenbank.st_dev
-           && datei.st_ino == datenbank.st_ino;
+    const Dateiidentitaet datei = Dateiidentitaet::VonPfad(QFile::encodeName(pfad));
+    return !pfad.isEmpty() && !db.isEmpty() && datei.gültig() && datei == Dateiidentitaet::VonPfad(QFile::encodeName(db));
 }
 
 }  // namespace Projektdateien

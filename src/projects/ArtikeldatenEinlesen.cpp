@@ -14,6 +14,7 @@
 
 #include "base/Dateileser.h"
 #include "base/Dateischreiber.h"
+#include "data/Artikeldaten.h"
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
 #include "data/Projektdateien.h"
@@ -102,7 +103,9 @@ QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art
         return grund;
     };
     abgewiesen(Abweisung::Inhalt, {});
-    if (const QFileInfo info(pfad); info.isFile() && info.size() > MaxArtikeldatenbankBytes)
+    // Changes in its WAL file are part of it.
+    if (const QFileInfo info(pfad);
+        info.isFile() && info.size() + QFileInfo(pfad + QStringLiteral("-wal")).size() > MaxArtikeldatenbankBytes)
         return abgewiesen(Abweisung::Bleibend, FormatText(LadeText(zustand().Sprachoffset + 2967),
                                                           {VbVariant(MaxArtikeldatenbankBytes >> 20)}));
     QString grund;
@@ -206,10 +209,10 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
     const QString gewählt = Artikeldatenbankpfad(pfade, name);
     const QString ausgeliefert = Datenbankdatei(pfade.Installation, name);
     const auto übernommen = [](const QString& pfad, QString* grund, DbVerbindung::Abweisung* art) {
-        DbVerbindung::SetzeÜbernahme(pfad, nullptr);
+        Artikeldaten::Setzen(pfad, nullptr);
         std::shared_ptr<DbVerbindung> kopie;
         *grund = PrüfeArtikeldatenbank(pfad, art, &kopie);
-        DbVerbindung::SetzeÜbernahme(pfad, kopie);
+        Artikeldaten::Setzen(pfad, kopie);
         return grund->isEmpty();
     };
     DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Inhalt;
@@ -224,7 +227,7 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
         if (!QFileInfo::exists(gewählt))
             return gewählt;
         Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3504), {nativ, grund});
-        DbVerbindung::SetzeÜbernahme(gewählt, nullptr, grund);
+        Artikeldaten::Setzen(gewählt, nullptr, grund);
         return gewählt;
     }
     switch (art) {
@@ -250,7 +253,7 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
     QString egal;
     if (!übernommen(ausgeliefert, &egal, &art)) {
         Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3504), {QDir::toNativeSeparators(ausgeliefert), egal});
-        DbVerbindung::SetzeÜbernahme(ausgeliefert, nullptr, egal);
+        Artikeldaten::Setzen(ausgeliefert, nullptr, egal);
     }
     return ausgeliefert;
 }
@@ -326,6 +329,8 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     // The file alone is not the database while another program's write is unfinished.
     if (const QString warum = DbVerbindung::UnfertigeBegleitdatei(quelle); !warum.isEmpty())
         return fehlschlag(warum);
+    if (const QString warum = DbVerbindung::WalMitÄnderungen(quelle); !warum.isEmpty())
+        return fehlschlag(warum);
     const QString ziel = Artikelersatzziel();
     // The copy lies beside the target under a name of its own until it has been checked; a copy
     // of a read-only file stays writable for a later replacement.
@@ -352,6 +357,8 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     // meets them; they come back when the replacement fails, and are gone once it is done.
     if (QString nichtBewegt; !bewegeBegleiter(ziel, kopie.fileName(), nichtBewegt))
         return fehlschlag(nichtBewegt);
+    // The article database in use is held; the writer's replacement is the one write that may
+    // take its place, and the file stays held until the copy of the new one is set.
     Dateischreiber ersatz(ziel);
     if (!ersatz.übernehmen(kopie.fileName())) {
         QString egal;
@@ -360,7 +367,7 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     }
     kopie.setAutoRemove(false);
     räumeBegleiter();
-    DbVerbindung::SetzeÜbernahme(ziel, übernommen);
+    Artikeldaten::Setzen(ziel, übernommen);
     zustand().Artikel_Data_Source = ziel;
     return Artikelersatz::Ersetzt;
 }

@@ -40,7 +40,7 @@ QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art
                               std::shared_ptr<DbVerbindung>* kopie = nullptr);
 // The article database the program reads from its start on: the user's own file when it passes
 // PrüfeArtikeldatenbank, else the shipped one, and the user is told why; either is read from its
-// copy only (DbVerbindung::SetzeÜbernahme). A file whose content is refused is renamed beside
+// copy only (Artikeldaten). A file whose content is refused is renamed beside
 // itself ("<name>.abgelegt", "<name>.abgelegt-2", ...) together with its journal and WAL files;
 // one that cannot be read for a passing reason, or is too large or too costly to check, stays
 // where it is with its companions. When the program has only the one file and it is refused, the

@@ -1253,21 +1253,14 @@ TEST_F(DateischreiberTest, DerLeserFolgtKeinemLinkEinesAnderenKontos)
 // What the program keeps for itself, or what a connection of it holds, is no target of an output
 // under whatever name: refused before anything is written, with a reason that names the file and
 // what it is; the program's own work may still write its own files. The held files come from the
-// floor that opens databases: here a stand-in answers for one file "gehalten.db".
+// floor that opens databases: here the registry holds one file "gehalten.db" as they do.
 TEST_F(DateischreiberTest, WasDasProgrammHaeltOderFuerSichAnlegtIstKeinZiel)
 {
     const QString gehalten = pfad("gehalten.db");
     schreibe(gehalten, "Datenbank");
-    struct stat gst {};
-    ASSERT_EQ(::stat(QFile::encodeName(gehalten).constData(), &gst), 0);
-    GehalteneDateien::SetzeAbfrage([&gst](const QByteArray& p) -> std::optional<GehalteneDateien::Befund> {
-        struct stat st {};
-        if (::stat(p.constData(), &st) == 0 && st.st_dev == gst.st_dev && st.st_ino == gst.st_ino)
-            return GehalteneDateien::Befund{GehalteneDateien::Art::Projektdatenbank, false};
-        if (p.endsWith("-journal") && ::stat(p.chopped(8).constData(), &st) == 0 && st.st_ino == gst.st_ino)
-            return GehalteneDateien::Befund{GehalteneDateien::Art::Projektdatenbank, true};
-        return std::nullopt;
-    });
+    const std::unique_ptr<GehalteneDateien::Halt> halt = GehalteneDateien::Halten(
+        Dateiidentitaet::VonPfad(QFile::encodeName(gehalten)), GehalteneDateien::Art::Projektdatenbank);
+    ASSERT_TRUE(halt);
     // A file with its mark beside it, a folder with its mark in it.
     const QString eigen = pfad("eigen.db");
     schreibe(eigen, "eigen");
@@ -1293,6 +1286,8 @@ TEST_F(DateischreiberTest, WasDasProgrammHaeltOderFuerSichAnlegtIstKeinZiel)
         {"gehaltene Datei über einen Link", pfad("link.sic"), grund(3400, gehalten), false, gehalten},
         {"gehaltene Datei über einen harten Link", pfad("hart.sic"), grund(3400, pfad("hart.sic")), false, gehalten},
         {"ihr Journal, das es noch nicht gibt", gehalten + "-journal", grund(3403, gehalten + "-journal")},
+        {"ihre WAL-Datei", gehalten + "-wal", grund(3403, gehalten + "-wal")},
+        {"der Index ihrer WAL-Datei", gehalten + "-shm", grund(3403, gehalten + "-shm")},
         {"ihr Journal über einen Link", pfad("journal-link.sic"), grund(3403, gehalten + "-journal"), false,
          gehalten + "-journal"},
         {"auch für die eigene Arbeit", gehalten, grund(3400, gehalten), true},
@@ -1323,7 +1318,6 @@ TEST_F(DateischreiberTest, WasDasProgrammHaeltOderFuerSichAnlegtIstKeinZiel)
     }
     EXPECT_FALSE(QFile::exists(gehalten + "-journal"));
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files | QDir::Hidden), QStringList());
-    GehalteneDateien::SetzeAbfrage({});
 }
 
 // A file read to be answered: the answer replaces it only while its name leads to it, checked

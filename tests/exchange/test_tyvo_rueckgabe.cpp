@@ -453,8 +453,9 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
     ArtikelFixture artikel(ArtikelFixture::Demo{});
     const GehalteneZiele ziele(QStringLiteral("xml"), zustand().Projekt_Data_Source, artikel.pfad());
     QList<GehalteneZiele::Ziel> fälle;
+    // The names that lead to a database; its companions are none.
     for (const GehalteneZiele::Ziel& z : ziele.ziele())
-        if (z.pfad != z.datenbank)
+        if (z.pfad != z.datenbank && QFileInfo::exists(z.pfad))
             fälle << z;
     const QString andere = dir.filePath(QStringLiteral("andere.xml"));
     fälle << GehalteneZiele::Ziel{QStringLiteral("eine andere Austauschdatei über einen Link"), andere, andere, {}};

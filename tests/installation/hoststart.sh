@@ -4,7 +4,8 @@
 # end: a load error, the file untouched), a file with a NUL byte and one whose answer would be
 # larger than the program reads (refused, unchanged), a file the
 # user may write in a folder the user may not (answered in place), and a host start while the
-# user has the program open (it runs beside it and answers). Every start has a time limit, so a
+# user has the program open (it runs beside it and answers), a FIFO as either database's journal
+# (named, at a host start and a window start). Every start has a time limit, so a
 # hang fails the test. Ends with 77 (skipped) when, as root, it cannot run the program as another user.
 # Usage: hoststart.sh PROGRAM_FOLDER SOURCE_FOLDER
 set -euo pipefail
@@ -96,6 +97,34 @@ done
 [ "$(sha256sum "$arbeit/nul.xml")" = "$vorher" ] || fehler "the file with a NUL byte was changed"
 [ "$(sha256sum "$arbeit/antwort.xml")" = "$antwortVorher" ] || fehler "the file whose answer would be too large was changed"
 
+# --- A FIFO as either database's journal: no start waits on it, each names it.
+pipe=$arbeit/pipe
+kopie "$pipe"
+starte "$pipe" "$arbeit/pipe-erst.log"
+[ "$(warte "$arbeit/pipe-erst.log" 120 "geöffnet: ")" = text ] \
+  || { beende; cat "$arbeit/pipe-erst.log" >&2; fehler "the program did not make its project database"; }
+beende
+for db in Projektverwaltung.db Artikeld.db; do
+  rm -f "$pipe/Daten/$db-journal"
+  mkfifo "$pipe/Daten/$db-journal"
+  for art in host fenster; do
+    log=$arbeit/pipe-$db-$art.log
+    if [ $art = host ]; then
+      cp "$auslegbar" "$arbeit/pipe.xml"
+      starte "$pipe" "$log" "TYVO_File=$arbeit/pipe.xml" "TYVO_Mode=0"
+    else
+      starte "$pipe" "$log"
+    fi
+    was=$(warte "$log" 120 "kelvor.meldung:")
+    beende
+    [ "$was" = text ] || { cat "$log" >&2; fehler "$db-journal as a FIFO, $art start: no message ($was)"; }
+    grep -qF -- "$pipe/Daten/$db-journal" "$log" && grep -qF -- "liegt eine Pipe (FIFO) statt einer gewöhnlichen Datei" "$log" \
+      || { cat "$log" >&2; fehler "$db-journal as a FIFO, $art start: the FIFO is not named"; }
+  done
+  [ -p "$pipe/Daten/$db-journal" ] || fehler "$db-journal: the FIFO was replaced"
+  rm "$pipe/Daten/$db-journal"
+done
+
 # --- A host start while the user has the program open: it runs beside it and answers.
 starte "$haupt" "$arbeit/offen.log"
 offen=$pid
@@ -130,4 +159,4 @@ erwarteAntwort "$geteilt/host.xml" "$arbeit/geteilt.log" 300
 [ "$(ls -A "$geteilt")" = host.xml ] || fehler "something besides host.xml was left in the shared folder"
 chmod 755 "$geteilt"
 
-echo "host starts: FIFO, /dev/zero, NUL and an answer too large refused untouched; answered beside an open program and in a read-only folder"
+echo "host starts: FIFO, /dev/zero, NUL and an answer too large refused untouched; a FIFO as either database's journal named; answered beside an open program and in a read-only folder"

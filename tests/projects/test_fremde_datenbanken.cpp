@@ -36,12 +36,14 @@
 #include "projects/ArtikeldatenEinlesen.h"
 #include "projects/Einlesevorgang.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "shell/Waehrung.h"
 #include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
 
 namespace {
@@ -485,6 +487,38 @@ const QStringList GeteilteWurzel = {
                    "(SELECT rootpage FROM sqlite_master WHERE name = 'Waehrung'), "
                    "'CREATE TABLE T' || i || ' (Waehrungskürzel TEXT, [MwStSatz in Prozent] REAL)' FROM n")};
 
+// Sets a column to the given bytes as a text, in the rows the condition names.
+void setzeText(const QString& pfad, const QString& tabelle, const QString& spalte, const QString& wo, const QByteArray& bytes)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(pfad.toUtf8().constData(), &h), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    const QByteArray sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(tabelle, spalte, wo).toUtf8();
+    ASSERT_EQ(sqlite3_prepare_v2(h, sql.constData(), -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_bind_text(s, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(s), SQLITE_DONE) << sqlite3_errmsg(h);
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+}
+
+// Every article points to the first long text, which holds the bytes given.
+void gemeinsamerLangtext(const QString& pfad, const QByteArray& bytes)
+{
+    roh(pfad, QStringLiteral("UPDATE ARTIKEL SET ltLangtextnr = 1"));
+    setzeText(pfad, QStringLiteral("LANGTEXTE"), QStringLiteral("ltText"), QStringLiteral("ltLangtextnr = 1"), bytes);
+}
+
+// A text of n bytes: a letter, a NUL and letters; or a letter, a lead byte and a run of UTF-8
+// continuation bytes. SQLite's length() counts either as two characters.
+QByteArray mitNull(qint64 n)
+{
+    return QByteArray("L") + '\0' + QByteArray(n - 2, 'x');
+}
+QByteArray keinUtf8(qint64 n)
+{
+    return QByteArray("L") + char(0xc3) + QByteArray(n - 2, char(0x80));
+}
+
 // One article's short text of the given length.
 QStringList kurztext(qint64 zeichen)
 {
@@ -772,13 +806,119 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
         };
     };
 
+    // Texts whose bytes the program does not take, named with table, column and row.
+    const QString ersterLangtext = FormatText(text(3353), {QStringLiteral("[ltLangtextnr]"), 1});
+    const auto langtextMit = [&](int vorlage) {
+        return FormatText(text(vorlage), {QStringLiteral("[ltText]"), QStringLiteral("[LANGTEXTE]"), ersterLangtext});
+    };
+    const auto langtextBytes = [&](qint64 bytes) {
+        return FormatText(text(3707), {QStringLiteral("[ltText]"), QStringLiteral("[LANGTEXTE]"), ersterLangtext,
+                                       VbVariant(bytes), MaxLangtextZeichen});
+    };
+    const auto gemeinsam = [](QByteArray (*bytes)(qint64), qint64 n) {
+        return [bytes, n](FremdeDatenbanken&, const QString& artikeldatei) { gemeinsamerLangtext(artikeldatei, bytes(n)); };
+    };
+    const auto gemeinsamAlsEigene = [](QByteArray (*bytes)(qint64), qint64 n) -> Einrichtung {
+        return [bytes, n](FremdeDatenbanken& t, const QString& artikeldatei) {
+            gemeinsamerLangtext(artikeldatei, bytes(n));
+            t.alsEigene(artikeldatei);
+        };
+    };
+    // Values our schema refuses, each in a file of its own: a missing one and one a CHECK rule refuses.
+    const QString fehlenderWert = FormatText(
+        text(3502), {QStringLiteral("[Solaranlage]"), QStringLiteral("[Artikel_Zusatz]"), FormatText(text(3352), {QStringLiteral("26025")})});
+    const QString ersterBehälter =
+        TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+            .wert(QStringLiteral("SELECT min([Art Nr]) FROM [Grunddaten Gefäße]"))
+            .toString();
+    const QString geprüfterWert =
+        FormatText(text(3503), {QStringLiteral("[Inhalt in ltr]"), QStringLiteral("[Grunddaten Gefäße]"),
+                                FormatText(text(3352), {ersterBehälter}), QStringLiteral("32767")});
+    const QStringList behälterOhneKleinstenInhalt =
+        ohneSchlüssel(QStringLiteral("[Grunddaten Gefäße]"), GefäßSpalten)
+        + QStringList{QStringLiteral("UPDATE [Grunddaten Gefäße] SET [Inhalt in ltr] = 32767 WHERE [Art Nr] = '%1'").arg(ersterBehälter)};
+    const QStringList zusatzOhneWahrheitswert =
+        ohneSchlüssel(QStringLiteral("Artikel_Zusatz"), ZusatzSpalten)
+        + QStringList{QStringLiteral("UPDATE Artikel_Zusatz SET Solaranlage = NULL WHERE artikelnr = '26025'")};
+
+    // What lies beside a database in place of a companion: no start waits on it, and it is named.
+    const auto neben = [](QString FremdeDatenbanken::*datei, const char* endung, bool ordner) -> Einrichtung {
+        return [datei, endung, ordner](FremdeDatenbanken& t, const QString&) {
+            if (datei == &FremdeDatenbanken::eigene)
+                t.alsEigene(t.ausgeliefert);
+            const QByteArray name = QFile::encodeName(t.*datei + QLatin1String(endung));
+            ASSERT_EQ(ordner ? ::mkdir(name.constData(), 0700) : ::mkfifo(name.constData(), 0600), 0);
+        };
+    };
+    const auto stattBegleiter = [](const QString& begleiter, int art) {
+        return ErsetzeZeilenumbruch(FormatText(text(3700), {QDir::toNativeSeparators(begleiter), text(art)}));
+    };
+    const auto eigeneMit = [stattBegleiter](const char* endung, int art) -> Prüfung {
+        return [stattBegleiter, endung, art](FremdeDatenbanken& t, const Bericht& b) {
+            // A folder is listed among the data, a pipe is not.
+            const QStringList liegt = art == 3703 ? QStringList{QLatin1String(endung)} : QStringList{};
+            startOhneEigene(3253, stattBegleiter(t.eigene + QLatin1String(endung), art), liegt)(t, b);
+        };
+    };
+    const auto projekteMit = [stattBegleiter](const char* endung, int art) -> Prüfung {
+        return [stattBegleiter, endung, art](FremdeDatenbanken& t, const Bericht& b) {
+            projekteUnverändert(stattBegleiter(t.db + QLatin1String(endung), art))(t, b);
+        };
+    };
+
     static const std::vector<Fall> fälle = {
+        {"Pipe als Journal", Vorgang::ArtikelStart, {}, neben(&FremdeDatenbanken::eigene, "-journal", false),
+         eigeneMit("-journal", 3701)},
+        {"Ordner als WAL-Datei", Vorgang::ArtikelStart, {}, neben(&FremdeDatenbanken::eigene, "-wal", true),
+         eigeneMit("-wal", 3703)},
+        {"Pipe als Journal", Vorgang::ProjektStart, {}, neben(&FremdeDatenbanken::db, "-journal", false),
+         projekteMit("-journal", 3701)},
+        {"Nullzeichen im Langtext", Vorgang::Einlesen, {}, gemeinsam(mitNull, 20), eingelesenAbgewiesen(langtextMit(3705))},
+        {"Nullzeichen im Langtext", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(mitNull, 20),
+         startMitAusgelieferter(langtextMit(3705))},
+        {"Langtext kein UTF-8", Vorgang::Einlesen, {}, gemeinsam(keinUtf8, 20), eingelesenAbgewiesen(langtextMit(3706))},
+        {"Langtext kein UTF-8", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(keinUtf8, 20),
+         startMitAusgelieferter(langtextMit(3706))},
+        // Long texts every article points to, which SQLite's length() counts as one or two
+        // characters: measured in bytes.
+        {"Nullzeichen nach dem ersten Zeichen, 100 k", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(mitNull, 100'000),
+         startMitAusgelieferter(langtextBytes(100'000))},
+        {"Nullzeichen nach dem ersten Zeichen, 1 M", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(mitNull, 1'000'000),
+         startMitAusgelieferter(langtextBytes(1'000'000))},
+        {"Nullzeichen nach dem ersten Zeichen, 1 M", Vorgang::Einlesen, {}, gemeinsam(mitNull, 1'000'000),
+         eingelesenAbgewiesen(langtextBytes(1'000'000))},
+        {"Nullzeichen nach dem ersten Zeichen, 4 M", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(mitNull, 3'999'000),
+         startMitAusgelieferter(langtextBytes(3'999'000))},
+        {"UTF-8-Folgebytes, 100 k", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(keinUtf8, 100'000),
+         startMitAusgelieferter(langtextBytes(100'000))},
+        {"UTF-8-Folgebytes, 1 M", Vorgang::Einlesen, {}, gemeinsam(keinUtf8, 1'000'000),
+         eingelesenAbgewiesen(langtextBytes(1'000'000))},
+        {"UTF-8-Folgebytes, 4 M", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(keinUtf8, 3'999'000),
+         startMitAusgelieferter(langtextBytes(3'999'000))},
+        {"zwei Werte von fast 4 MB in einer Zeile", Vorgang::ArtikelStart,
+         {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = printf('%.*c', 3900000, 'x'), arKurztext2 = printf('%.*c', 3900000, 'y') "
+                         "WHERE arArtikelnr = '17791'")},
+         alsEigene,
+         startMitAusgelieferter(FormatText(text(3707), {QStringLiteral("[arKurztext1]"), QStringLiteral("[ARTIKEL]"), artikel17791,
+                                                        3900000, MaxKurztextZeichen}))},
+        // A control character that is valid UTF-8 is a character like any other here.
+        {"Steuerzeichen im Kurztext", Vorgang::ArtikelStart,
+         {QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = 'Kappe' || char(11) || 'rot' || char(1) WHERE arArtikelnr = '17791'")},
+         alsEigene, mitEigener},
+        {"fehlender Wert", Vorgang::Einlesen, zusatzOhneWahrheitswert, {}, eingelesenAbgewiesen(fehlenderWert)},
+        {"fehlender Wert", Vorgang::ArtikelStart, zusatzOhneWahrheitswert, alsEigene, startMitAusgelieferter(fehlenderWert)},
+        {"Wert gegen eine CHECK-Regel", Vorgang::Einlesen, behälterOhneKleinstenInhalt, {}, eingelesenAbgewiesen(geprüfterWert)},
+        {"Wert gegen eine CHECK-Regel", Vorgang::ArtikelStart, behälterOhneKleinstenInhalt, alsEigene,
+         startMitAusgelieferter(geprüfterWert)},
         {"Schemabombe", Vorgang::Einlesen, Schemabombe, {}, eingelesenAbgewiesen(QStringLiteral("[Waehrung]"))},
         {"Schemabombe", Vorgang::ArtikelStart, Schemabombe, alsEigene, startMitAusgelieferter(QStringLiteral("[Waehrung]"))},
         {"endlose Sicht", Vorgang::Einlesen, EndloseSicht, {}, eingelesenAbgewiesen(QStringLiteral("KelvorZugang"))},
         {"endlose Sicht", Vorgang::ArtikelStart, EndloseSicht, alsEigene,
          startMitAusgelieferter(QStringLiteral("KelvorZugang"))},
-        {"MwSt als Wort", Vorgang::Einlesen, MwStAlsWort, {}, eingelesenAbgewiesen(QStringLiteral("[MwStSatz in Prozent]"))},
+        {"MwSt als Wort", Vorgang::Einlesen, MwStAlsWort, {},
+         eingelesenAbgewiesen(FormatText(text(3708), {QStringLiteral("[MwStSatz in Prozent]"), QStringLiteral("[Waehrung]"),
+                                                      FormatText(text(3353), {QStringLiteral("[Waehrungskürzel]"), QStringLiteral("EUR")}),
+                                                      QStringLiteral("neunzehn")}))},
         {"MwSt 1e308", Vorgang::Einlesen, {QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 1e308")}, {},
          eingelesenAbgewiesen(QStringLiteral("[MwStSatz in Prozent]"))},
         {"Währung als BLOB", Vorgang::Einlesen, {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = x'455552'")}, {},
@@ -1070,17 +1210,17 @@ INSTANTIATE_TEST_SUITE_P(, EineFremdeDatenbank, ::testing::Range(0, int(FremdeDa
 
 namespace {
 
-// A database left by a process in WAL mode that died after a change: the change is only in the
-// WAL file beside it.
-void walMitÄnderung(const QString& pfad)
+// A database left by a process in WAL mode that died after a committed change: the change is
+// only in the WAL file beside it.
+void walMitÄnderung(const QString& pfad,
+                    const char* änderung = "CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);")
 {
     const pid_t kind = fork();
     if (kind == 0) {
         sqlite3* h = nullptr;
         if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
-            || sqlite3_exec(h, "PRAGMA journal_mode = WAL; CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);",
-                            nullptr, nullptr, nullptr)
-                   != SQLITE_OK)
+            || sqlite3_exec(h, "PRAGMA journal_mode = WAL;", nullptr, nullptr, nullptr) != SQLITE_OK
+            || sqlite3_exec(h, änderung, nullptr, nullptr, nullptr) != SQLITE_OK)
             _exit(1);
         _exit(0);  // no close: the WAL file stays with the change
     }
@@ -1092,8 +1232,122 @@ void walMitÄnderung(const QString& pfad)
 
 }  // namespace
 
+// The user's article database as another program may leave it: its Booleans stored as 1 (or any
+// other number for true), its last change committed to its WAL file only. The start takes it in
+// with the program's own truth (-1) and with that change; a read-in, which would copy the file
+// alone, says what the user must do.
+TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
+{
+    const auto zähle = [](const QString& pfad, const QString& sql) {
+        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(pfad, Kennwort::Artikeldatenbank);
+        QSqlQuery q(v ? v->db() : QSqlDatabase());
+        return v && q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+    };
+    const int solar = TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+                          .wert(QStringLiteral("SELECT count(*) FROM Artikel_Zusatz WHERE Solaranlage <> 0"))
+                          .toInt();
+    ASSERT_GT(solar, 1);
+    struct Fall {
+        const char* name;
+        std::function<void()> einrichten;
+        QString währung;
+    };
+    const Fall fälle[] = {
+        {"Wahrheitswerte als 1 und 7",
+         [&] {
+             TestDatenbank datei(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+                                 ohneSchlüssel(QStringLiteral("Artikel_Zusatz"), ZusatzSpalten)
+                                     + QStringList{QStringLiteral("UPDATE Artikel_Zusatz SET Solaranlage = 1 WHERE Solaranlage <> 0"),
+                                                   QStringLiteral("UPDATE Artikel_Zusatz SET Solaranlage = 7 WHERE artikelnr = "
+                                                                  "(SELECT min(artikelnr) FROM Artikel_Zusatz WHERE Solaranlage <> 0)")},
+                                 QStringLiteral("Artikeld.db"));
+             ASSERT_TRUE(QFile::copy(datei.pfad(), eigene));
+         },
+         QStringLiteral("EUR")},
+        {"Änderung nur in der WAL-Datei",
+         [&] {
+             ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
+             walMitÄnderung(eigene, "UPDATE Waehrung SET Waehrungskürzel = 'CHF';");
+         },
+         QStringLiteral("CHF")},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& d : QDir(Datenordner(ordner.path())).entryList({QStringLiteral("Artikeld.db*")}, QDir::Files))
+            QFile::remove(Datenordner(ordner.path()) + QLatin1Char('/') + d);
+        f.einrichten();
+        meldungen.leeren();
+        starten();
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+        EXPECT_EQ(zustand().Artikel_Data_Source, eigene);
+        EXPECT_EQ(zustand().Währungskürzel, f.währung);
+        EXPECT_EQ(zähle(eigene, QStringLiteral("SELECT count(*) FROM Artikel_Zusatz WHERE Solaranlage = -1")), solar);
+        EXPECT_EQ(zähle(eigene, QStringLiteral("SELECT count(*) FROM Artikel_Zusatz WHERE Solaranlage NOT IN (-1, 0)")), 0);
+    }
+    // The file with its WAL file, chosen for a read-in: not copied alone.
+    const QString wal = eigene + QStringLiteral("-wal");
+    ASSERT_GT(QFileInfo(wal).size(), 32);
+    QTemporaryDir anderswo;
+    const QString gewählt = anderswo.filePath(QStringLiteral("Artikeld.db"));
+    ASSERT_TRUE(QFile::copy(eigene, gewählt));
+    ASSERT_TRUE(QFile::copy(wal, gewählt + QStringLiteral("-wal")));
+    meldungen.leeren();
+    dateiwahl.antwort = gewählt;
+    const QByteArray vorher = inhaltVon(eigene);
+    EXPECT_FALSE(ArtikeldatenEinlesen());
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[0].vorlage, text(2916));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(
+        ErsetzeZeilenumbruch(FormatText(text(3710), {QDir::toNativeSeparators(gewählt + QStringLiteral("-wal"))}))))
+        << texte(meldungen);
+    EXPECT_EQ(inhaltVon(eigene), vorher);
+}
+
+// The article database in use is held from the start on, though no connection has it open: no
+// output replaces it. A read-in alone takes its place, and then the file read in is held; a
+// read-in whose replacement fails leaves the one in use held, and in use.
+TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
+{
+    ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
+    starten();
+    ASSERT_EQ(zustand().Artikel_Data_Source, eigene);
+    const auto unberührt = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        const QByteArray vorher = inhaltVon(eigene);
+        QString fehler;
+        EXPECT_FALSE(SchreibeDatei(eigene, "Sicherung", &fehler));
+        EXPECT_EQ(fehler, FormatText(text(3401), {QDir::toNativeSeparators(eigene)}));
+        EXPECT_EQ(Dateischreiber::Schutzgrund(eigene), fehler);
+        EXPECT_EQ(inhaltVon(eigene), vorher);
+    };
+    unberührt("beim Start übernommen");
+
+    TestDatenbank chf(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+                      {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")}, QStringLiteral("Artikeld.db"));
+    dateiwahl.antwort = chf.pfad();
+    meldungen.leeren();
+    EXPECT_TRUE(ArtikeldatenEinlesen()) << texte(meldungen);
+    EXPECT_EQ(inhaltVon(eigene), inhaltVon(chf.pfad()));
+    unberührt("eingelesen");
+
+    TestDatenbank gbp(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+                      {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'GBP'")}, QStringLiteral("Artikeld.db"));
+    dateiwahl.antwort = gbp.pfad();
+    meldungen.leeren();
+    {
+        // The copy is renamed into place beside the target, then the replacement fails.
+        const Schreibfehler fehler(Schreibfehler::Schritt::Umbenennen, EIO, 1);
+        EXPECT_FALSE(ArtikeldatenEinlesen());
+    }
+    EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(inhaltVon(eigene), inhaltVon(chf.pfad()));
+    unberührt("Ersatz gescheitert");
+    LeseWaehrung(zustand());
+    EXPECT_EQ(zustand().Währungskürzel, QStringLiteral("CHF"));
+}
+
 // Another program's unfinished write to the user's article database: the start leaves the file
-// with its journal or WAL file and says why; a new file read in never meets them, and is used.
+// with its journal and says why; a new file read in never meets it, and is used.
 TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
 {
     TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
@@ -1105,7 +1359,6 @@ TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
     };
     const Fall fälle[] = {
         {"heißes Journal", [&] { heißesJournal(eigene); }, eigene + QStringLiteral("-journal")},
-        {"WAL-Datei mit Änderungen", [&] { walMitÄnderung(eigene); }, eigene + QStringLiteral("-wal")},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

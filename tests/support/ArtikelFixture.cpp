@@ -1,5 +1,6 @@
 #include "support/ArtikelFixture.h"
 
+#include "data/Artikeldaten.h"
 #include "data/DbVerbindung.h"
 
 #include <QFile>
@@ -63,7 +64,7 @@ bool ArtikelFixture::Ändern(const QString& pfad, const QString& sql)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("artikelfixture_aendern"));
     // A copy the program took in before the change is not what the test means to read.
-    DbVerbindung::SetzeÜbernahme(pfad, nullptr);
+    Artikeldaten::Setzen(pfad, nullptr);
     return ok;
 }
 

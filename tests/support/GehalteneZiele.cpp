@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -9,8 +10,10 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "data/Artikeldaten.h"
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
+#include "projects/ArtikeldatenEinlesen.h"
 
 namespace {
 
@@ -65,8 +68,17 @@ GehalteneZiele::GehalteneZiele(const QString& endung, const QString& projektdate
     zustand().Projekt_Data_Source = projekt;
     QString artikel = artikeldatenbank;
     if (artikel.isEmpty()) {
-        m_artikel = std::make_unique<ArtikelFixture>(QStringLiteral("CREATE TABLE Artikel (Nr TEXT)"));
+        m_artikel = std::make_unique<ArtikelFixture>(ArtikelFixture::Demo{});
         artikel = m_artikel->pfad();
+    }
+    // The article database is taken in as the start takes it in: no connection holds the file.
+    m_artikelpfad = artikel;
+    m_artikelWarÜbernommen = Artikeldaten::Von(artikel) != nullptr;
+    {
+        std::shared_ptr<DbVerbindung> kopie;
+        const QString grund = PrüfeArtikeldatenbank(artikel, nullptr, &kopie);
+        EXPECT_EQ(grund, QString());
+        Artikeldaten::Setzen(artikel, kopie);
     }
     const struct {
         const char* name;
@@ -79,7 +91,8 @@ GehalteneZiele::GehalteneZiele(const QString& endung, const QString& projektdate
         QString fehler;
         const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(d.pfad, d.passwort, &fehler);
         EXPECT_TRUE(v) << d.name << ": " << fehler.toStdString();
-        m_verbindungen << v;
+        if (d.pfad == projekt)
+            m_verbindungen << v;
         m_passwort.insert(d.pfad, d.passwort);
         const Befund b = prüfe(d.pfad, d.passwort);
         EXPECT_EQ(b.befund, QString()) << d.name;
@@ -94,12 +107,17 @@ GehalteneZiele::GehalteneZiele(const QString& endung, const QString& projektdate
         m_ziele << Ziel{name + QStringLiteral(" unter ihrem Namen"), d.pfad, d.pfad, grund(d.pfad)}
                 << Ziel{name + QStringLiteral(" über einen Link des Benutzers"), link, d.pfad, grund(d.pfad)}
                 << Ziel{name + QStringLiteral(" über einen harten Link"), hart, d.pfad, grund(hart)};
+        for (const QString& endung : DbVerbindung::Begleitdateien())
+            m_ziele << Ziel{name + QStringLiteral(", Begleitdatei ") + endung, d.pfad + endung, d.pfad,
+                            FormatText(LadeText(d.grund + 3), {nativ(d.pfad + endung)})};
     }
 }
 
 GehalteneZiele::~GehalteneZiele()
 {
     m_verbindungen.clear();
+    if (!m_artikelWarÜbernommen)
+        Artikeldaten::Setzen(m_artikelpfad, nullptr);
     zustand().Projekt_Data_Source = m_vorherProjekt;
 }
 
@@ -110,5 +128,12 @@ GehalteneZiele::~GehalteneZiele()
         return ::testing::AssertionFailure() << ziel.datenbank.toStdString() << ": " << b.befund.toStdString();
     if (b.einträge != m_tabellen.value(ziel.datenbank))
         return ::testing::AssertionFailure() << ziel.datenbank.toStdString() << ": " << b.einträge << " schema entries";
+    for (const QString& endung : DbVerbindung::Begleitdateien())
+        if (QFileInfo::exists(ziel.datenbank + endung))
+            return ::testing::AssertionFailure() << ziel.datenbank.toStdString() << ": " << endung.toStdString() << " written";
+    // The next start takes the article database in as before.
+    if (ziel.datenbank == m_artikelpfad)
+        if (const QString grund = PrüfeArtikeldatenbank(ziel.datenbank); !grund.isEmpty())
+            return ::testing::AssertionFailure() << ziel.datenbank.toStdString() << ": " << grund.toStdString();
     return ::testing::AssertionSuccess();
 }

@@ -11,9 +11,10 @@
 
 class DbVerbindung;
 
-// The program's project and article databases, held open as the program holds them, and the
-// names under which an output could reach them: each file's own name, a symbolic link of the
-// user's and a second hard link (these two in a folder of their own, ending in endung). Each
+// The program's project and article databases, held as the program holds them (the project
+// database open, the article database taken in as at the start), and the names under which an
+// output could reach them: each file's own name, a symbolic link of the user's, a second hard
+// link (these two in a folder of their own, ending in endung) and the names of its companions. Each
 // database is the one given (a fixture's, already the program's), else a small one of its own.
 class GehalteneZiele {
 public:
@@ -40,6 +41,8 @@ private:
     QTemporaryDir m_namen;
     QString m_vorherProjekt;
     QList<std::shared_ptr<DbVerbindung>> m_verbindungen;
+    QString m_artikelpfad;
+    bool m_artikelWarÜbernommen = false;
     QHash<QString, int> m_tabellen;
     QHash<QString, QString> m_passwort;
     QList<Ziel> m_ziele;

@@ -1,14 +1,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "data/DbVerbindung.h"
+#include "data/Artikeldaten.h"
 #include "support/TestUmgebung.h"
 
 namespace {
 
 // Each test ends as a run of the program does: the article data it took in go with it.
 class ÜbernahmenEnden : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { DbVerbindung::ÜbernahmenBeenden(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { Artikeldaten::AlleBeenden(); }
 };
 
 }  // namespace

@@ -638,7 +638,8 @@ TEST_F(HeizungsberichtTest, SchreibgeschuetztePdfBleibtUnberuehrt)
 TEST_F(HeizungsberichtTest, DieDatenbankenDesProgrammsSindKeinPdfZiel)
 {
     ASSERT_NO_FATAL_FAILURE(AnlageAutomat());
-    const GehalteneZiele ziele(QStringLiteral("pdf"), zustand().Projekt_Data_Source, zustand().Artikel_Data_Source);
+    // The article database a start takes in (the demo catalogue), not this test's few tables.
+    const GehalteneZiele ziele(QStringLiteral("pdf"), zustand().Projekt_Data_Source);
     for (const GehalteneZiele::Ziel& z : ziele.ziele()) {
         SCOPED_TRACE(z.name.toStdString());
         PdfDrucker pdf(z.pfad);

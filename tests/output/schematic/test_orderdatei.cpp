@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "output/schematic/Orderdatei.h"
+#include "support/GehalteneZiele.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 
@@ -94,6 +95,20 @@ TEST(Orderdatei, SchreibenErsetztDieDateiOderMeldetDenFehler)
 
 // Order files and symbols are read only when they are regular files of a sane size; a pipe or a
 // device never holds the run up.
+// The program's databases are no place for an order file, under whatever name: refused with
+// what the file is, the database whole.
+TEST(Orderdatei, DieDatenbankenDesProgrammsSindKeinZiel)
+{
+    const GehalteneZiele ziele(QStringLiteral("tmp"));
+    for (const GehalteneZiele::Ziel& z : ziele.ziele()) {
+        SCOPED_TRACE(z.name.toStdString());
+        QString fehler;
+        EXPECT_FALSE(Orderdatei::Schreibe(z.pfad, {QStringLiteral("[ORDER]"), QStringLiteral("[ENDE]")}, &fehler));
+        EXPECT_EQ(fehler, z.grund);
+        EXPECT_TRUE(ziele.Unversehrt(z));
+    }
+}
+
 TEST(Orderdatei, LiestNurGewoehnlicheDateienBisZurGrenze)
 {
     QTemporaryDir dir;

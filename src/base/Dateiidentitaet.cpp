@@ -1,0 +1,52 @@
+#include "base/Dateiidentitaet.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+bool Dateiidentitaet::operator==(const Dateiidentitaet& andere) const
+{
+    if (gerät != andere.gerät || knoten != andere.knoten)
+        return false;
+    return !geburtBekannt() || !andere.geburtBekannt()
+           || (geburtSek == andere.geburtSek && geburtNs == andere.geburtNs);
+}
+
+Dateiidentitaet Dateiidentitaet::Von(const struct stat& st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+Dateiidentitaet Dateiidentitaet::Von(const struct statx& st)
+{
+    Dateiidentitaet d{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino)};
+    if (st.stx_mask & STATX_BTIME) {
+        d.geburtSek = st.stx_btime.tv_sec;
+        d.geburtNs = st.stx_btime.tv_nsec;
+    }
+    return d;
+}
+
+Dateiidentitaet Dateiidentitaet::VonDeskriptor(int fd)
+{
+    struct statx st {};
+    if (fd < 0 || ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+        return {};
+    return Von(st);
+}
+
+Dateiidentitaet Dateiidentitaet::VonPfad(const QByteArray& pfad, bool linksFolgen)
+{
+    struct statx st {};
+    if (pfad.isEmpty()
+        || ::statx(AT_FDCWD, pfad.constData(), linksFolgen ? 0 : AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st)
+               != 0)
+        return {};
+    return Von(st);
+}
+
+QByteArray Dateiidentitaet::Text() const
+{
+    return QByteArray::number(major(gerät)) + ':' + QByteArray::number(minor(gerät)) + ' ' + QByteArray::number(knoten)
+           + ' ' + QByteArray::number(geburtSek) + '.' + QByteArray::number(geburtNs);
+}
