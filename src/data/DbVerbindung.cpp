@@ -835,8 +835,6 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         return scheitert(text(2965), Abweisung::Bleibend);
     if (!info.isFile())
         return scheitert(text(2966), Abweisung::Bleibend);
-    if (const QString begleitdatei = fremdeBegleitdatei(info.canonicalFilePath()); !begleitdatei.isEmpty())
-        return scheitert(begleitdatei, Abweisung::Bleibend);
     const bool nurLesen = passwort == Kennwort::Artikeldatenbank;
     const QString schluessel = info.canonicalFilePath() + (nurLesen ? QStringLiteral("|r") : QStringLiteral("|w"));
 
@@ -851,6 +849,12 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
             }
             v = ü->kopie();
         }
+    }
+    // Only a file SQLite is about to open: a file taken in or refused at its take-in has been
+    // answered above, with the reason the user was told then.
+    if (!v) {
+        if (const QString begleitdatei = fremdeBegleitdatei(info.canonicalFilePath()); !begleitdatei.isEmpty())
+            return scheitert(begleitdatei, Abweisung::Bleibend);
     }
     if (!v && erwartet) {
         // Reading it raw and closing that handle would drop the locks of the open connection.

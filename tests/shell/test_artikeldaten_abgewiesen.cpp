@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
@@ -12,10 +15,29 @@
 
 namespace {
 
-// The program's only article database, whose content its check refuses at the start.
-class AbgewieseneArtikeldaten : public Hauptfensterweg {
+struct Abweisung {
+    const char* name;
+    const char* artikelSql;  // statements for the program folder's copy of the article database
+    bool pipeAlsJournal;     // a FIFO named as its journal
+    const char* imGrund;     // what the one box names
+};
+
+const Abweisung Abweisungen[] = {
+    {"PipeAlsJournal", "", true, "Artikeld.db-journal"},
+    {"Inhalt", "UPDATE Waehrung SET [MwStSatz in Prozent] = 'neunzehn'", false, "[MwStSatz in Prozent]"},
+};
+
+// The program's only article database, refused at the start.
+class AbgewieseneArtikeldaten : public Hauptfensterweg, public ::testing::WithParamInterface<Abweisung> {
 protected:
-    AbgewieseneArtikeldaten() { artikelSql = QStringLiteral("UPDATE Waehrung SET [MwStSatz in Prozent] = 'neunzehn'"); }
+    void SetUp() override
+    {
+        artikelSql = QString::fromUtf8(GetParam().artikelSql);
+        if (GetParam().pipeAlsJournal)
+            vorDemStart = [this] { ASSERT_EQ(::mkfifo(QFile::encodeName(pipe()).constData(), 0600), 0); };
+        Hauptfensterweg::SetUp();
+    }
+    QString pipe() const { return dir.filePath(QStringLiteral("Daten/Artikeld.db-journal")); }
 
     std::string boxen() const { return recorder.texte().join(QLatin1Char('\n')).toStdString(); }
 };
@@ -25,11 +47,11 @@ protected:
 // The user is told once why the article data cannot be read, the currency's table included; the
 // work that needs them fails (a new project's first page does not open) without telling the same
 // again, however often it is tried, until a usable article database is read in.
-TEST_F(AbgewieseneArtikeldaten, EinGrundEineMeldung)
+TEST_P(AbgewieseneArtikeldaten, EinGrundEineMeldung)
 {
     EXPECT_EQ(recorder.boxen.size(), 1) << boxen();
     EXPECT_EQ(recorder.boxen.value(0).vorlage, LadeText(3504));
-    EXPECT_TRUE(recorder.boxen.value(0).text.contains(QStringLiteral("[MwStSatz in Prozent]"))) << boxen();
+    EXPECT_TRUE(recorder.boxen.value(0).text.contains(QString::fromUtf8(GetParam().imGrund))) << boxen();
 
     // The new project's last step is Weiter to its first page; then Weiter once more.
     ASSERT_TRUE(NeuesProjekt(0, QStringLiteral("U1")));
@@ -43,6 +65,10 @@ TEST_F(AbgewieseneArtikeldaten, EinGrundEineMeldung)
         EXPECT_EQ(recorder.boxen.size(), 0) << boxen();
     }
 
+    // The user does what the box says: the entry goes, then a usable file is read in.
+    if (GetParam().pipeAlsJournal) {
+        ASSERT_TRUE(QFile::remove(pipe()));
+    }
     FalscherDialog dateiwahl;
     dateiwahl.antwort = QStringLiteral(KELVOR_ARTIKEL_DB);
     recorder.leeren();
@@ -57,3 +83,6 @@ TEST_F(AbgewieseneArtikeldaten, EinGrundEineMeldung)
     EXPECT_NE(dynamic_cast<Form100*>(Aktuell()), nullptr);
     EXPECT_EQ(recorder.boxen.size(), 0) << boxen();
 }
+
+INSTANTIATE_TEST_SUITE_P(Start, AbgewieseneArtikeldaten, ::testing::ValuesIn(Abweisungen),
+                         [](const auto& info) { return std::string(info.param.name); });

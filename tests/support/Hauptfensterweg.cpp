@@ -35,6 +35,9 @@ void Hauptfensterweg::SetUp()
     if (!artikelSql.isEmpty()) {
         ASSERT_TRUE(ArtikelFixture::Ändern(dir.filePath(QStringLiteral("Daten/Artikeld.db")), artikelSql));
     }
+    if (vorDemStart) {
+        ASSERT_NO_FATAL_FAILURE(vorDemStart());
+    }
     fenster = std::make_unique<MDIForm1>(dir.path());
     db = std::make_unique<Datenobjektdatenbanken>(weitereSql);
     zustand().Artikel_Data_Source = dir.filePath(QStringLiteral("Daten/Artikeld.db"));
@@ -48,6 +51,9 @@ void Hauptfensterweg::TearDown()
 {
     fenster.reset();
     Ereignisse();
+    // The data objects still held write themselves back now, into this case's project database,
+    // not into the next case's start after this folder has gone.
+    zustandZuruecksetzen();
 }
 
 void Hauptfensterweg::Ereignisse()

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -60,6 +62,7 @@ protected:
 
     QStringList weitereSql;  // rows of the project database, set before SetUp
     QString artikelSql;      // statements for the program folder's copy of the demo article database
+    std::function<void()> vorDemStart;  // last change to the program folder before the window opens
     QString artikeldatei;    // when set, the program folder's article database is a copy of this file
     QTemporaryDir dir;
     MeldungsRecorder recorder;
