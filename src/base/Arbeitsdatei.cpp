@@ -3,13 +3,12 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include "base/Dateiidentitaet.h"
 #include "base/Dateischreiber.h"
 #include "base/Datenpfade.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 Arbeitsdatei::Arbeitsdatei(QString art) : m_art(std::move(art)) {}
@@ -20,11 +19,9 @@ Arbeitsdatei::~Arbeitsdatei()
         return;
     // The name goes only while it still names the file written.
     if (const std::unique_ptr<QFile> datei = m_fertig ? m_schreiber->zumLesen() : nullptr) {
-        struct stat geschrieben {};
-        struct stat jetzt {};
         const QByteArray name = QFile::encodeName(m_pfad);
-        if (::fstat(datei->handle(), &geschrieben) == 0 && ::lstat(name.constData(), &jetzt) == 0
-            && geschrieben.st_dev == jetzt.st_dev && geschrieben.st_ino == jetzt.st_ino)
+        const Dateiidentitaet geschrieben = Dateiidentitaet::VonDeskriptor(datei->handle());
+        if (geschrieben.gültig() && geschrieben == Dateiidentitaet::VonPfad(name, false))
             ::unlink(name.constData());
     }
     m_schreiber.reset();

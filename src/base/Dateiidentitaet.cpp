@@ -37,9 +37,14 @@ Dateiidentitaet Dateiidentitaet::VonDeskriptor(int fd)
 
 Dateiidentitaet Dateiidentitaet::VonPfad(const QByteArray& pfad, bool linksFolgen)
 {
+    return VonPfad(AT_FDCWD, pfad, linksFolgen);
+}
+
+Dateiidentitaet Dateiidentitaet::VonPfad(int ordner, const QByteArray& name, bool linksFolgen)
+{
     struct statx st {};
-    if (pfad.isEmpty()
-        || ::statx(AT_FDCWD, pfad.constData(), linksFolgen ? 0 : AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st)
+    if (name.isEmpty()
+        || ::statx(ordner, name.constData(), linksFolgen ? 0 : AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st)
                != 0)
         return {};
     return Von(st);

@@ -107,7 +107,7 @@ Fremdlesen LeseFremdeDatei(const QString& pfad, qint64 höchstens, QByteArray& i
     if (d.fd() < 0)
         return art;
     if (zumSchreiben)
-        *zumSchreiben = {quint64(st.st_dev), quint64(st.st_ino)};
+        *zumSchreiben = Dateiidentitaet::Von(st);
     if (st.st_size > höchstens)
         return abgewiesen(Fremdlesen::ZuGroß, grund, 2967, {VbVariant(höchstens / (1024 * 1024))});
     // The file may grow while it is read: never more than the limit.

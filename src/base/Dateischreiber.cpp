@@ -258,7 +258,7 @@ bool Dateischreiber::prüfeZiel(bool ersatz)
 // The target names the file expected (st: its stat, or zeroes when it is missing).
 bool Dateischreiber::nenntErwarteteDatei(const struct stat& st)
 {
-    if (Dateikennung{quint64(st.st_dev), quint64(st.st_ino)} == m_erwarteteDatei && S_ISREG(st.st_mode))
+    if (Dateiidentitaet::Von(st) == m_erwarteteDatei && S_ISREG(st.st_mode))
         return true;
     return scheitern(FormatText(text(TextNichtMehrGelesen), {QDir::toNativeSeparators(m_ziel)}));
 }
@@ -332,8 +332,7 @@ bool Dateischreiber::öffnen()
         if (fd >= 0) {
             m_fd = fd;
             m_temp = name;
-            if (struct stat st {}; ::fstat(fd, &st) == 0)
-                m_geschrieben = {quint64(st.st_dev), quint64(st.st_ino)};
+            m_geschrieben = Dateiidentitaet::VonDeskriptor(fd);
             if (!nimmModus(fd)) {
                 verwerfen();
                 return false;
@@ -365,7 +364,7 @@ bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
         dateiaufrufe().schließen(fd);
         return false;
     }
-    m_geschrieben = {quint64(st.st_dev), quint64(st.st_ino)};
+    m_geschrieben = Dateiidentitaet::VonDeskriptor(fd);
     m_alt.clear();
     // Both the old content and the new data are held: each at its size, not more.
     m_alt.reserve(qsizetype(st.st_size));
@@ -527,8 +526,7 @@ bool Dateischreiber::nenntGeschriebeneDatei(int fd, int ordner, const char* name
     struct stat dort {};
     if (::fstat(fd, &datei) != 0)
         return scheitern("fstat", errno);
-    if (::fstatat(ordner, name, &dort, AT_SYMLINK_NOFOLLOW) == 0 && dort.st_dev == datei.st_dev
-        && dort.st_ino == datei.st_ino)
+    if (::fstatat(ordner, name, &dort, AT_SYMLINK_NOFOLLOW) == 0 && Dateiidentitaet::Von(dort) == Dateiidentitaet::Von(datei))
         return true;
     const QString temp = ordner == AT_FDCWD ? QFile::decodeName(name) : tempname();
     return scheitern(FormatText(text(TextTempErsetzt), {QDir::toNativeSeparators(temp), QDir::toNativeSeparators(m_ziel)}));
@@ -543,7 +541,7 @@ bool Dateischreiber::nenntGehalteneDatei(int gehalten)
         return scheitern("fstat", errno);
     if (::fstatat(m_ordner, m_name.constData(), &ziel, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
         return scheitern("stat", errno);
-    if (ziel.st_dev != datei.st_dev || ziel.st_ino != datei.st_ino)
+    if (Dateiidentitaet::Von(ziel) != Dateiidentitaet::Von(datei))
         return scheitern(text(TextNichtMehrGehalten));
     if (datei.st_nlink > 1)
         return scheitern(FormatText(text(TextWeitereNamen), {QString::number(datei.st_nlink)}));
@@ -598,9 +596,7 @@ void Dateischreiber::entferneTemp()
 {
     if (m_temp.isEmpty() || m_fertig)
         return;
-    struct stat st {};
-    if (::fstatat(m_ordner, m_temp.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-        && Dateikennung{quint64(st.st_dev), quint64(st.st_ino)} == m_geschrieben)
+    if (m_geschrieben.gültig() && Dateiidentitaet::VonPfad(m_ordner, m_temp, false) == m_geschrieben)
         ::unlinkat(m_ordner, m_temp.constData(), 0);
 }
 

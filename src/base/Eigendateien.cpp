@@ -104,15 +104,14 @@ bool IstMarke(const QString& marke)
 QStringList Geöffnet(const QStringList& dateien)
 {
     struct Gesucht {
-        dev_t dev;
-        ino_t ino;
+        Dateiidentitaet datei;
         QString pfad;
     };
     std::vector<Gesucht> gesucht;
     for (const QString& d : dateien) {
         struct stat st {};
         if (::lstat(kennung(d).constData(), &st) == 0 && S_ISREG(st.st_mode))
-            gesucht.push_back({st.st_dev, st.st_ino, d});
+            gesucht.push_back({Dateiidentitaet::Von(st), d});
     }
     if (gesucht.empty())
         return {};
@@ -137,8 +136,9 @@ QStringList Geöffnet(const QStringList& dateien)
             struct stat st {};
             if (f->d_name[0] == '.' || ::fstatat(::dirfd(liste), f->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
                 continue;
+            const Dateiidentitaet datei = Dateiidentitaet::Von(st);
             for (const Gesucht& g : gesucht)
-                if (g.dev == st.st_dev && g.ino == st.st_ino && !offen.contains(g.pfad))
+                if (g.datei == datei && !offen.contains(g.pfad))
                     offen << g.pfad;
         }
         ::closedir(liste);

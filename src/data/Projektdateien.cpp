@@ -6,6 +6,7 @@
 #include "base/Dateiidentitaet.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
+#include "base/GehalteneDateien.h"
 #include "base/Programmzustand.h"
 
 #include <QDir>
@@ -82,7 +83,7 @@ void gibAb(const QString& datei)
         QFile::remove(m);
 }
 
-// Removes datei with its journals when it carries the program's mark and no process has them
+// Removes datei with its companions when it carries the program's mark and no process has them
 // open, then a mark of the program's that names no file there. True when no file of that name is
 // left; else *grund says why it stays.
 bool entferneArbeitsdatei(const QString& datei, QString* grund)
@@ -96,8 +97,9 @@ bool entferneArbeitsdatei(const QString& datei, QString* grund)
             return scheitert(grund, LadeText(zustand().Sprachoffset + 3311));
         }
         QStringList dateien;
-        for (const QString& endung : {QStringLiteral("-journal"), QStringLiteral("-wal"), QString()})
-            dateien << datei + endung;
+        for (const QByteArray& endung : GehalteneDateien::Begleitendungen())
+            dateien << datei + QString::fromLatin1(endung);
+        dateien << datei;
         if (!Eigendateien::Geöffnet(dateien).isEmpty())
             return scheitert(grund, LadeText(zustand().Sprachoffset + 3312));
         for (const QString& d : std::as_const(dateien))

@@ -212,6 +212,7 @@ QString kopiename(int nummer)
     return nummer == 1 ? QStringLiteral("Journalkopie") : QStringLiteral("Journalkopie-%1").arg(nummer);
 }
 
+// The journals SQLite plays back; the WAL file's index holds nothing to play back and is not copied.
 const QStringList Journalendungen{QStringLiteral("-journal"), QStringLiteral("-wal")};
 
 // The mark the program writes into each copy's folder when it makes it; its last line is the

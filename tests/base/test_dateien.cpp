@@ -1055,7 +1055,7 @@ TEST_F(DateischreiberTest, WegeEinesAnderenKontosFuehrenNichtZumZiel)
              struct stat st {};
              ::stat(QFile::encodeName(ziel).constData(), &st);  // the file a read would have found
              Dateischreiber d(ziel);
-             d.erwarteDatei({quint64(st.st_dev), quint64(st.st_ino)});
+             d.erwarteDatei(Dateiidentitaet::Von(st));
              const bool ok = d.öffnen() && d.write(neu) == neu.size() && d.abschließen();
              fehler = d.fehler();
              return ok;
@@ -1322,14 +1322,19 @@ TEST_F(DateischreiberTest, WasDasProgrammHaeltOderFuerSichAnlegtIstKeinZiel)
 
 // A file read to be answered: the answer replaces it only while its name leads to it, checked
 // when the writer opens and again right before the rename; another file there stays as it is.
+// The file is expected as the reader names it (no birth time) and as the writer names what it
+// wrote (with one where the file system keeps it).
 TEST_F(DateischreiberTest, DieErwarteteDateiAllein)
 {
     const QString ziel = pfad("austausch.xml");
     const QString andere = pfad("andere.xml");
-    const auto kennung = [](const QString& p) {
+    const std::function<Dateiidentitaet(const QString&)> wieGelesen = [](const QString& p) {
         struct stat st {};
         ::stat(QFile::encodeName(p).constData(), &st);
-        return Dateikennung{quint64(st.st_dev), quint64(st.st_ino)};
+        return Dateiidentitaet::Von(st);
+    };
+    const std::function<Dateiidentitaet(const QString&)> wieGeschrieben = [](const QString& p) {
+        return Dateiidentitaet::VonPfad(QFile::encodeName(p));
     };
     // Puts another file under the target's name: a new file, the user's link to another file,
     // or nothing.
@@ -1358,28 +1363,32 @@ TEST_F(DateischreiberTest, DieErwarteteDateiAllein)
         {"vor dem Umbenennen ein Link auf eine andere", {}, linkAufAndere},
         {"vor dem Umbenennen entfernt", {}, entfernt},
     };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        QFile::remove(ziel);
-        schreibe(ziel, "gelesen");
-        schreibe(andere, "andere");
-        Dateischreiber d(ziel);
-        d.erwarteDatei(kennung(ziel));
-        if (f.vorDemÖffnen)
-            f.vorDemÖffnen();
-        Dateischreiber::VorDemAbschluss = f.vorDemUmbenennen;
-        const bool ok = d.öffnen() && d.write(neu) == neu.size() && d.abschließen();
-        Dateischreiber::VorDemAbschluss = nullptr;
-        const bool unverändert = !f.vorDemÖffnen && !f.vorDemUmbenennen;
-        EXPECT_EQ(ok, unverändert) << d.fehler().toStdString();
-        EXPECT_EQ(lies(andere), "andere");
-        if (unverändert) {
-            EXPECT_EQ(lies(ziel), neu);
-            continue;
+    for (const bool geschrieben : {false, true}) {
+        SCOPED_TRACE(geschrieben ? "wie geschrieben" : "wie gelesen");
+        const std::function<Dateiidentitaet(const QString&)>& kennung = geschrieben ? wieGeschrieben : wieGelesen;
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(f.name);
+            QFile::remove(ziel);
+            schreibe(ziel, "gelesen");
+            schreibe(andere, "andere");
+            Dateischreiber d(ziel);
+            d.erwarteDatei(kennung(ziel));
+            if (f.vorDemÖffnen)
+                f.vorDemÖffnen();
+            Dateischreiber::VorDemAbschluss = f.vorDemUmbenennen;
+            const bool ok = d.öffnen() && d.write(neu) == neu.size() && d.abschließen();
+            Dateischreiber::VorDemAbschluss = nullptr;
+            const bool unverändert = !f.vorDemÖffnen && !f.vorDemUmbenennen;
+            EXPECT_EQ(ok, unverändert) << d.fehler().toStdString();
+            EXPECT_EQ(lies(andere), "andere");
+            if (unverändert) {
+                EXPECT_EQ(lies(ziel), neu);
+                continue;
+            }
+            EXPECT_EQ(d.fehler(), FormatText(LadeText(3409), {QDir::toNativeSeparators(ziel)}));
+            EXPECT_NE(lies(ziel), neu);
+            EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files | QDir::Hidden), QStringList());
         }
-        EXPECT_EQ(d.fehler(), FormatText(LadeText(3409), {QDir::toNativeSeparators(ziel)}));
-        EXPECT_NE(lies(ziel), neu);
-        EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.kelvor-*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

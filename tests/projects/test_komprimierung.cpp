@@ -743,6 +743,15 @@ const Restfall Restfälle[] = {
      },
      nullptr, false},
     {"EigenerRestMitJournal", EigenerRest, nullptr, false},
+    {"EigenerRestMitWalDateiUndIndex",
+     [](const Restpfade& p) {
+         QString grund;
+         QFile wal(p.kopie + QStringLiteral("-wal"));
+         QFile index(p.kopie + QStringLiteral("-shm"));
+         return Projektdateien::LegeKomprimierteKopieAn(p.kopie, &grund) && wal.open(QIODevice::WriteOnly)
+                && wal.write("WAL der Kopie") > 0 && index.open(QIODevice::WriteOnly) && index.write("Index") > 0;
+     },
+     nullptr, false},
     {"EigenerRestVonEinemAnderenProgrammGeoeffnet", EigenerRest,
      [](const Restpfade& p) { return ::open(QFile::encodeName(p.kopie).constData(), O_RDONLY) >= 0; }, false},
     {"EigenerRestWaehrendEineKomprimierungDieDatenbankHaelt", EigenerRest,
@@ -787,6 +796,10 @@ TEST_P(ResteEinerAbgebrochenenKomprimierung, GehenBeimNaechstenStart)
     const QStringList vorher = inhalt(db);
     ASSERT_TRUE(f.anlegen(pfade));
     const QByteArray rest = lies(kopie), restjournal = lies(journal);
+    QStringList begleiter;
+    for (const char* endung : {"-wal", "-shm"})
+        if (QFileInfo::exists(kopie + QLatin1String(endung)))
+            begleiter << kopie + QLatin1String(endung);
     // A start beside a running compaction may be refused; it is the leftover that counts.
     const auto start = [&](bool nebenKomprimierung = false) {
         meldungen.leeren();
@@ -815,6 +828,8 @@ TEST_P(ResteEinerAbgebrochenenKomprimierung, GehenBeimNaechstenStart)
     }
     start();
     bleibt(f.fremd);
+    for (const QString& b : std::as_const(begleiter))
+        EXPECT_EQ(QFileInfo::exists(b), f.fremd) << b.toStdString();
     EXPECT_FALSE(QFileInfo::exists(marke));
 }
 
