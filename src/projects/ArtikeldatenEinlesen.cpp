@@ -16,6 +16,7 @@
 #include "base/Dateischreiber.h"
 #include "data/Artikeldaten.h"
 #include "data/DbVerbindung.h"
+#include "data/Journalsperre.h"
 #include "data/Kennwort.h"
 #include "data/Projektdateien.h"
 #include "base/AllgFunktionen.h"
@@ -193,6 +194,18 @@ bool benenneMitBegleitern(const QString& von, const QString& nach, QString& grun
     return false;
 }
 
+// True when beside the file lies the journal of a write that no live process holds any more:
+// every start refuses the file alike until someone undoes that write or replaces the file.
+bool schreibvorgangVerwaist(const QString& pfad)
+{
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    // Its own connection's locks would go with the check's handle.
+    if (datei.isEmpty() || DbVerbindung::IstOffen(datei))
+        return false;
+    const Journalsperre sperre(datei);
+    return !sperre.schreiberLebt() && !DbVerbindung::UnfertigeBegleitdatei(datei).isEmpty();
+}
+
 // A free name beside pfad for a set-aside file, also for its companions.
 QString ablagename(const QString& pfad)
 {
@@ -232,8 +245,10 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
     }
     switch (art) {
     case DbVerbindung::Abweisung::Vorübergehend:
-        // In use or not readable now: it stays for the next start.
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3160), {nativ, grund});
+        // In use or not readable now: it stays for the next start, unless a write was left
+        // unfinished by a writer that is gone.
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + (schreibvorgangVerwaist(gewählt) ? 3730 : 3160)),
+                {nativ, grund});
         break;
     case DbVerbindung::Abweisung::Bleibend:
         // Too large or too costly to check: the user decides what becomes of it.
