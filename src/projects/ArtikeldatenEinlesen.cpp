@@ -194,16 +194,19 @@ bool benenneMitBegleitern(const QString& von, const QString& nach, QString& grun
     return false;
 }
 
-// True when beside the file lies the journal of a write that no live process holds any more:
-// every start refuses the file alike until someone undoes that write or replaces the file.
-bool schreibvorgangVerwaist(const QString& pfad)
+// The text for the user's article database that cannot be read now. Beside the journal of
+// another program's unfinished write it becomes usable when that write ends, which only a live
+// writer will do: without one every start refuses it alike.
+int nichtLesbarText(const QString& pfad)
 {
     const QString datei = QFileInfo(pfad).canonicalFilePath();
     // Its own connection's locks would go with the check's handle.
     if (datei.isEmpty() || DbVerbindung::IstOffen(datei))
-        return false;
+        return 3160;
     const Journalsperre sperre(datei);
-    return !sperre.schreiberLebt() && !DbVerbindung::UnfertigeBegleitdatei(datei).isEmpty();
+    if (DbVerbindung::UnfertigeBegleitdatei(datei).isEmpty())
+        return 3160;
+    return sperre.schreiberLebt() ? 3731 : 3730;
 }
 
 // A free name beside pfad for a set-aside file, also for its companions.
@@ -245,10 +248,8 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
     }
     switch (art) {
     case DbVerbindung::Abweisung::Vorübergehend:
-        // In use or not readable now: it stays for the next start, unless a write was left
-        // unfinished by a writer that is gone.
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + (schreibvorgangVerwaist(gewählt) ? 3730 : 3160)),
-                {nativ, grund});
+        // In use or not readable now: it stays, for the next start while it may become usable.
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + nichtLesbarText(gewählt)), {nativ, grund});
         break;
     case DbVerbindung::Abweisung::Bleibend:
         // Too large or too costly to check: the user decides what becomes of it.

@@ -1056,7 +1056,7 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
              ASSERT_FALSE(DbVerbindung::UnfertigeBegleitdatei(t.eigene).isEmpty());
          },
          [](FremdeDatenbanken& t, const Bericht& b) {
-             startOhneEigene(3160, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
+             startOhneEigene(3731, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
              EXPECT_EQ(inhaltVon(t.journal), t.fremdesJournal);
          }},
         {"heißes Journal neben der Datei", Vorgang::Einlesen, {},
