@@ -22,6 +22,7 @@
 #include "data/JetDialekt.h"
 #include "data/DbVerbindung.h"
 #include "data/Instanzsperre.h"
+#include "data/Journalsperre.h"
 #include "data/ManipDatenbank.h"
 #include "data/Projektdateien.h"
 #include "data/Sicherungsdatei.h"
@@ -112,65 +113,6 @@ bool Projektdatenbankprüfung::DateiIntakt(const QString& pfad, QString& befund)
 }
 
 namespace {
-
-// SQLite's lock bytes of a database file (those of its unix file system layer).
-constexpr off_t SperrbyteReserviert = 0x40000001;
-constexpr off_t SperrbereichGeteilt = 0x40000002;
-constexpr off_t SperrbereichGeteiltGröße = 510;
-
-// The shared lock that SQLite takes before it decides whether a journal is hot, held while the
-// pair is copied: meanwhile no connection can roll the journal back or commit. The journal is hot
-// when, holding it, no other connection holds the reserved lock (no writer is alive), as SQLite
-// decides it. A lock of the open file itself (not of the process), so that it is this object's
-// alone. Only a lock another connection holds means a live writer; when the file cannot be
-// opened or locked, fehler() says why.
-class Journalsperre {
-public:
-    explicit Journalsperre(const QString& pfad)
-        : m_fd(::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW))
-    {
-        if (m_fd < 0) {
-            m_fehler = QString::fromLocal8Bit(std::strerror(errno));
-            return;
-        }
-        struct flock geteilt {};
-        geteilt.l_type = F_RDLCK;
-        geteilt.l_whence = SEEK_SET;
-        geteilt.l_start = SperrbereichGeteilt;
-        geteilt.l_len = SperrbereichGeteiltGröße;
-        if (::fcntl(m_fd, F_OFD_SETLK, &geteilt) != 0) {
-            // A writer holds the pending or exclusive lock: it is alive.
-            if (errno != EAGAIN && errno != EACCES)
-                m_fehler = sperrfehler();
-            return;
-        }
-        struct flock reserviert {};
-        reserviert.l_type = F_WRLCK;
-        reserviert.l_whence = SEEK_SET;
-        reserviert.l_start = SperrbyteReserviert;
-        reserviert.l_len = 1;
-        if (::fcntl(m_fd, F_OFD_GETLK, &reserviert) != 0)
-            m_fehler = sperrfehler();
-        else
-            m_heiß = reserviert.l_type == F_UNLCK;
-    }
-    ~Journalsperre()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Journalsperre(const Journalsperre&) = delete;
-    Journalsperre& operator=(const Journalsperre&) = delete;
-    bool heiß() const { return m_heiß; }
-    const QString& fehler() const { return m_fehler; }
-
-private:
-    static QString sperrfehler() { return QStringLiteral("fcntl: ") + QString::fromLocal8Bit(std::strerror(errno)); }
-
-    int m_fd;
-    bool m_heiß = false;
-    QString m_fehler;
-};
 
 // Whether a journal holds something to play back: SQLite passes over an empty one and one whose
 // header was zeroed. One that cannot be read is named in *fehler.

@@ -16,6 +16,7 @@
 #include "base/Dateischreiber.h"
 #include "data/Artikeldaten.h"
 #include "data/DbVerbindung.h"
+#include "data/Journalsperre.h"
 #include "data/Kennwort.h"
 #include "data/Projektdateien.h"
 #include "base/AllgFunktionen.h"
@@ -193,6 +194,21 @@ bool benenneMitBegleitern(const QString& von, const QString& nach, QString& grun
     return false;
 }
 
+// The text for the user's article database that cannot be read now. Beside the journal of
+// another program's unfinished write it becomes usable when that write ends, which only a live
+// writer will do: without one every start refuses it alike.
+int nichtLesbarText(const QString& pfad)
+{
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    // Its own connection's locks would go with the check's handle.
+    if (datei.isEmpty() || DbVerbindung::IstOffen(datei))
+        return 3160;
+    const Journalsperre sperre(datei);
+    if (DbVerbindung::UnfertigeBegleitdatei(datei).isEmpty())
+        return 3160;
+    return sperre.schreiberLebt() ? 3731 : 3730;
+}
+
 // A free name beside pfad for a set-aside file, also for its companions.
 QString ablagename(const QString& pfad)
 {
@@ -232,8 +248,8 @@ QString ArtikeldatenbankBeimStart(const Datenpfade& pfade, const QString& name)
     }
     switch (art) {
     case DbVerbindung::Abweisung::Vorübergehend:
-        // In use or not readable now: it stays for the next start.
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + 3160), {nativ, grund});
+        // In use or not readable now: it stays, for the next start while it may become usable.
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(o + nichtLesbarText(gewählt)), {nativ, grund});
         break;
     case DbVerbindung::Abweisung::Bleibend:
         // Too large or too costly to check: the user decides what becomes of it.

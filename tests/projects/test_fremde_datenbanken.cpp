@@ -159,8 +159,20 @@ private:
     bool m_gesperrt = false;
 };
 
+// A write transaction left open that changed rows of a small table. A small cache spills the
+// change into the file before the commit, after the journal is synced: the journal is hot once
+// the process is gone, and its writer holds the file alone while it lives.
+const char* const UnfertigerSchreibvorgang = "PRAGMA cache_size = 1;"
+                                             "CREATE TABLE Fremd (x BLOB);"
+                                             "CREATE TABLE Fremd2 (y BLOB);"
+                                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                                             "INSERT INTO Fremd SELECT randomblob(300) FROM n;"
+                                             "INSERT INTO Fremd2 SELECT x FROM Fremd;"
+                                             "BEGIN;"
+                                             "UPDATE Fremd SET x = randomblob(300);";
+
 // A database left by a process that died in a write transaction: the file and its hot journal.
-// The journal is returned; the process changed one row of a small table.
+// The journal is returned.
 QByteArray heißesJournal(const QString& pfad)
 {
     const pid_t kind = fork();
@@ -168,17 +180,7 @@ QByteArray heißesJournal(const QString& pfad)
         sqlite3* h = nullptr;
         if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK)
             _exit(1);
-        // A small cache spills the change into the file before the commit, after the journal
-        // is synced: the journal is hot once the process is gone.
-        const char* sql = "PRAGMA cache_size = 1;"
-                          "CREATE TABLE Fremd (x BLOB);"
-                          "CREATE TABLE Fremd2 (y BLOB);"
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
-                          "INSERT INTO Fremd SELECT randomblob(300) FROM n;"
-                          "INSERT INTO Fremd2 SELECT x FROM Fremd;"
-                          "BEGIN;"
-                          "UPDATE Fremd SET x = randomblob(300);";
-        if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_exec(h, UnfertigerSchreibvorgang, nullptr, nullptr, nullptr) != SQLITE_OK)
             _exit(1);
         _exit(0);  // no commit, no rollback: as a crash
     }
@@ -1034,15 +1036,27 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
          startOhneEigene(3253, größerAls)},
         {"Ordner statt Datei", Vorgang::ArtikelStart, {},
          [](FremdeDatenbanken& t, const QString&) { ASSERT_TRUE(QDir().mkpath(t.eigene)); }, startOhneEigene(3253, text(2965))},
-        // Another program's unfinished write: the file and its journal stay together.
-        {"heißes Journal", Vorgang::ArtikelStart, {},
+        // Another program's unfinished write: the file and its journal stay together. Only while
+        // its writer lives may the next start find the file usable again.
+        {"heißes Journal, Schreiber beendet", Vorgang::ArtikelStart, {},
          [](FremdeDatenbanken& t, const QString&) {
              t.alsEigene(t.ausgeliefert);
              t.fremdesJournal = heißesJournal(t.eigene);
              ASSERT_FALSE(t.fremdesJournal.isEmpty());
          },
          [](FremdeDatenbanken& t, const Bericht& b) {
-             startOhneEigene(3160, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
+             startOhneEigene(3730, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
+             EXPECT_EQ(inhaltVon(t.journal), t.fremdesJournal);
+         }},
+        {"heißes Journal, Schreiber lebt", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             sperren(&FremdeDatenbanken::eigene, UnfertigerSchreibvorgang)(t, {});
+             t.fremdesJournal = inhaltVon(t.journal);
+             ASSERT_FALSE(DbVerbindung::UnfertigeBegleitdatei(t.eigene).isEmpty());
+         },
+         [](FremdeDatenbanken& t, const Bericht& b) {
+             startOhneEigene(3731, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
              EXPECT_EQ(inhaltVon(t.journal), t.fremdesJournal);
          }},
         {"heißes Journal neben der Datei", Vorgang::Einlesen, {},
@@ -1373,7 +1387,7 @@ TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
         meldungen.leeren();
         starten();
         EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen.value(0).vorlage, text(3160));
+        EXPECT_EQ(meldungen.boxen.value(0).vorlage, text(3730));
         EXPECT_TRUE(meldungen.boxen.value(0).text.contains(QDir::toNativeSeparators(f.begleiter))) << texte(meldungen);
         EXPECT_EQ(zustand().Artikel_Data_Source, ausgeliefert);
         EXPECT_EQ(daten(), liegen);
