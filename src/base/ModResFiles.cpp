@@ -1,5 +1,7 @@
 #include "base/ModResFiles.h"
 
+#include "base/Dateischreiber.h"
+
 #include "base/Programmzustand.h"
 
 #include <QDir>
@@ -48,11 +50,7 @@ long SchreibeRessourceInDatei(int id, const QString& typ, const QString& datei)
     if (pfad.isEmpty() || !quelle.open(QIODevice::ReadOnly))
         return FehlerKeineRessource;
     const QByteArray inhalt = quelle.readAll();
-    QFile ziel(datei);
-    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Truncate) || ziel.write(inhalt) != inhalt.size()
-        || !ziel.flush())
-        return FehlerDateizugriff;
-    return 0;
+    return SchreibeDatei(datei, inhalt) ? 0 : FehlerDateizugriff;
 }
 
 QString TemporärerOrdner()

@@ -474,6 +474,13 @@ TEST_F(MitTempOrdner, PictureThroughAGivenFile)
     EXPECT_EQ(SchreibeRessourceInDatei(61, QStringLiteral("DEUTSCHLAND"), pfad("x.tmp")), 326);
     EXPECT_EQ(SchreibeRessourceInDatei(60, QStringLiteral("DEUTSCHLAND"), pfad("fehlt/x.tmp")), 75);
     EXPECT_EQ(dateien(), QStringList{"alt.tmp"});
+
+    // It writes as every file is written: never onto a database the program holds.
+    schreibe(pfad("projekte.db"), "alt");
+    const auto halt = GehalteneDateien::Halten(Dateiidentitaet::VonPfad(QFile::encodeName(pfad("projekte.db"))),
+                                               GehalteneDateien::Art::Projektdatenbank);
+    EXPECT_EQ(SchreibeRessourceInDatei(60, QStringLiteral("DEUTSCHLAND"), pfad("projekte.db")), 75);
+    EXPECT_EQ(lies(pfad("projekte.db")), "alt");
 }
 
 TEST(ModResFiles, ColumnNames)
