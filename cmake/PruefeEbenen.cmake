@@ -3,7 +3,8 @@
 # info <- shell <- app. Outside forms/ nothing includes a forms/ file; a forms/ file includes only
 # base/forms/ and the forms/ of its own folder, and a design/<type>/forms/ file also the pages of
 # the vessel selection (design/selection/forms/) that the system types build on; shell and app
-# may include everything.
+# may include everything. The program never steps into its own test seams (base/Pruefnaehte.h):
+# only tests set them.
 if(NOT QUELLEN)
   message(FATAL_ERROR "QUELLEN not set")
 endif()
@@ -30,6 +31,12 @@ endfunction()
 file(GLOB_RECURSE dateien RELATIVE ${QUELLEN} ${QUELLEN}/*.h ${QUELLEN}/*.cpp)
 set(fehler "")
 foreach(datei ${dateien})
+  if(NOT datei STREQUAL "base/Pruefnaht.h")
+    file(STRINGS ${QUELLEN}/${datei} eingriffe ENCODING UTF-8 REGEX "Prüfnähte::[A-Za-z_]+\\.setzen|::Eingriff")
+    if(eingriffe)
+      string(APPEND fehler "  ${datei}: sets a test seam\n")
+    endif()
+  endif()
   if(datei MATCHES "^(shell|app)/")
     continue()
   endif()

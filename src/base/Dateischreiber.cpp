@@ -11,6 +11,7 @@
 #include "base/GehalteneDateien.h"
 #include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,24 +23,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-Dateiaufrufe::Dateiaufrufe()
-    : öffnen([](int ordner, const char* name, int flags, mode_t modus) { return ::openat(ordner, name, flags, modus); }),
-      schreiben([](int fd, const void* daten, size_t n) { return ::write(fd, daten, n); }),
-      datensync([](int fd) { return ::fdatasync(fd); }),
-      ordnersync([](int fd) { return ::fsync(fd); }),
-      schließen([](int fd) { return ::close(fd); }),
-      umbenennen([](int vonOrdner, const char* von, int nachOrdner, const char* nach) {
-          return ::renameat(vonOrdner, von, nachOrdner, nach);
-      })
-{
-}
-
-Dateiaufrufe& dateiaufrufe()
-{
-    static Dateiaufrufe aufrufe;
-    return aufrufe;
-}
 
 namespace {
 
@@ -201,7 +184,7 @@ bool Dateischreiber::scheitern(const QString& grund)
 void Dateischreiber::schließeFd()
 {
     if (m_fd >= 0) {
-        dateiaufrufe().schließen(m_fd);
+        Prüfnähte::dateiaufrufe->schließen(m_fd);
         m_fd = -1;
     }
 }
@@ -328,7 +311,7 @@ bool Dateischreiber::öffnen()
     for (int versuch = 0; versuch < 100; ++versuch) {
         const QByteArray name = m_name + ".kelvor-" + zufallsteil() + ".tmp";
         const int zugriff = m_behalten ? O_RDWR : O_WRONLY;
-        const int fd = dateiaufrufe().öffnen(m_ordner, name.constData(), zugriff | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = Prüfnähte::dateiaufrufe->öffnen(m_ordner, name.constData(), zugriff | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
             m_temp = name;
@@ -352,16 +335,16 @@ bool Dateischreiber::öffnen()
 // content is read first, to put back when that write fails.
 bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
 {
-    const int fd = dateiaufrufe().öffnen(m_ordner, m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
+    const int fd = Prüfnähte::dateiaufrufe->öffnen(m_ordner, m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0)
         return scheitern("open", ordnerfehler);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        dateiaufrufe().schließen(fd);
+        Prüfnähte::dateiaufrufe->schließen(fd);
         return scheitern("open", ordnerfehler);
     }
     if (m_erwarteteDatei.gültig() && !nenntErwarteteDatei(st)) {
-        dateiaufrufe().schließen(fd);
+        Prüfnähte::dateiaufrufe->schließen(fd);
         return false;
     }
     m_geschrieben = Dateiidentitaet::VonDeskriptor(fd);
@@ -375,7 +358,7 @@ bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
             continue;
         if (n < 0) {
             const int nummer = errno;
-            dateiaufrufe().schließen(fd);
+            Prüfnähte::dateiaufrufe->schließen(fd);
             return scheitern("read", nummer);
         }
         if (n == 0)
@@ -399,7 +382,7 @@ bool Dateischreiber::schreibeAmPlatz(const QByteArray& daten, const char*& schri
     schritt = "write";
     qsizetype geschrieben = 0;
     while (geschrieben < daten.size()) {
-        const ssize_t r = dateiaufrufe().schreiben(m_fd, daten.constData() + geschrieben, size_t(daten.size() - geschrieben));
+        const ssize_t r = Prüfnähte::dateiaufrufe->schreiben(m_fd, daten.constData() + geschrieben, size_t(daten.size() - geschrieben));
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0) {
@@ -422,18 +405,18 @@ bool Dateischreiber::schließeAmPlatz()
     const char* schritt = "";
     if (ok && !schreibeAmPlatz(m_neu, schritt, angefasst))
         ok = scheitern(schritt, errno);
-    if (ok && dateiaufrufe().datensync(m_fd) != 0)
+    if (ok && Prüfnähte::dateiaufrufe->datensync(m_fd) != 0)
         ok = scheitern("fdatasync", errno);
     if (!ok && angefasst) {
         bool zurück = false;
         if (schreibeAmPlatz(m_alt, schritt, zurück))
-            dateiaufrufe().datensync(m_fd);
+            Prüfnähte::dateiaufrufe->datensync(m_fd);
         else
             m_fehler += QLatin1Char('\n') + text(TextAltNichtZurück);
     }
     if (ok && m_behalten)
         m_lesefd = m_fd;
-    else if (dateiaufrufe().schließen(m_fd) != 0 && ok)
+    else if (Prüfnähte::dateiaufrufe->schließen(m_fd) != 0 && ok)
         ok = scheitern("close", errno);
     m_fd = -1;
     m_alt.clear();
@@ -453,7 +436,7 @@ qint64 Dateischreiber::writeData(const char* daten, qint64 n)
     }
     qint64 geschrieben = 0;
     while (geschrieben < n) {
-        const ssize_t r = dateiaufrufe().schreiben(m_fd, daten + geschrieben, size_t(n - geschrieben));
+        const ssize_t r = Prüfnähte::dateiaufrufe->schreiben(m_fd, daten + geschrieben, size_t(n - geschrieben));
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0) {
@@ -474,7 +457,7 @@ bool Dateischreiber::abschließen()
     if (m_amPlatz)
         return schließeAmPlatz();
     bool ok = m_fehler.isEmpty();
-    if (ok && dateiaufrufe().datensync(m_fd) != 0)
+    if (ok && Prüfnähte::dateiaufrufe->datensync(m_fd) != 0)
         ok = scheitern("fdatasync", errno);
     // A second descriptor keeps the file written alive up to the rename, so that no other file
     // can take its identity meanwhile.
@@ -484,12 +467,12 @@ bool Dateischreiber::abschließen()
     int behalten = -1;
     if (ok && m_behalten)
         behalten = m_fd;
-    else if (dateiaufrufe().schließen(m_fd) != 0 && ok)
+    else if (Prüfnähte::dateiaufrufe->schließen(m_fd) != 0 && ok)
         ok = scheitern("close", errno);
     m_fd = -1;
     QIODevice::close();
-    if (ok && VorDemAbschluss)
-        VorDemAbschluss();
+    if (ok && *Prüfnähte::vorDemAbschluss)
+        (*Prüfnähte::vorDemAbschluss)();
     if (ok && m_erwarteteDatei.gültig()) {
         // The name must still lead to the file expected; a link put in its place is not the file.
         struct stat st {};
@@ -498,11 +481,11 @@ bool Dateischreiber::abschließen()
     }
     if (ok)
         ok = nenntGeschriebeneDatei(halten, m_ordner, m_temp.constData());
-    if (ok && dateiaufrufe().umbenennen(m_ordner, m_temp.constData(), m_ordner, m_name.constData()) != 0)
+    if (ok && Prüfnähte::dateiaufrufe->umbenennen(m_ordner, m_temp.constData(), m_ordner, m_name.constData()) != 0)
         ok = scheitern("rename", errno);
     if (!ok) {
         if (behalten >= 0)
-            dateiaufrufe().schließen(behalten);
+            Prüfnähte::dateiaufrufe->schließen(behalten);
         verwerfen();
     }
     if (halten >= 0)
@@ -515,8 +498,6 @@ bool Dateischreiber::abschließen()
     return true;
 }
 
-std::function<void()> Dateischreiber::VorDemUmbenennen;
-std::function<void()> Dateischreiber::VorDemAbschluss;
 
 // The name in ordner still leads to the file open at fd, which is about to be renamed: another
 // file put there meanwhile is not put in the target's place.
@@ -554,21 +535,21 @@ bool Dateischreiber::übernehmen(const QString& fertig, int gehalten)
     if (!prüfeZiel(true))
         return false;
     const QByteArray neu = QFile::encodeName(fertig);
-    const int fd = dateiaufrufe().öffnen(AT_FDCWD, neu.constData(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = Prüfnähte::dateiaufrufe->öffnen(AT_FDCWD, neu.constData(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0)
         return scheitern("open", errno);
     bool ok = nimmModus(fd);
-    if (ok && dateiaufrufe().datensync(fd) != 0)
+    if (ok && Prüfnähte::dateiaufrufe->datensync(fd) != 0)
         ok = scheitern("fdatasync", errno);
-    if (ok && VorDemUmbenennen)
-        VorDemUmbenennen();
+    if (ok && *Prüfnähte::vorDemUmbenennen)
+        (*Prüfnähte::vorDemUmbenennen)();
     if (ok && gehalten >= 0)
         ok = nenntGehalteneDatei(gehalten);
     if (ok)
         ok = nenntGeschriebeneDatei(fd, AT_FDCWD, neu.constData());
-    if (ok && dateiaufrufe().umbenennen(AT_FDCWD, neu.constData(), m_ordner, m_name.constData()) != 0)
+    if (ok && Prüfnähte::dateiaufrufe->umbenennen(AT_FDCWD, neu.constData(), m_ordner, m_name.constData()) != 0)
         ok = scheitern("rename", errno);
-    dateiaufrufe().schließen(fd);  // read only: nothing of the file rests on it
+    Prüfnähte::dateiaufrufe->schließen(fd);  // read only: nothing of the file rests on it
     if (ok)
         synchronisiereOrdner();
     return ok;
@@ -578,12 +559,12 @@ bool Dateischreiber::übernehmen(const QString& fertig, int gehalten)
 // failure here is no failure of the write, the user is told that it is not confirmed.
 void Dateischreiber::synchronisiereOrdner()
 {
-    const int dfd = dateiaufrufe().öffnen(m_ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int dfd = Prüfnähte::dateiaufrufe->öffnen(m_ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     int nummer = errno;
     if (dfd >= 0) {
-        const bool synchron = dateiaufrufe().ordnersync(dfd) == 0 || errno == EINVAL;
+        const bool synchron = Prüfnähte::dateiaufrufe->ordnersync(dfd) == 0 || errno == EINVAL;
         nummer = errno;
-        dateiaufrufe().schließen(dfd);
+        Prüfnähte::dateiaufrufe->schließen(dfd);
         if (synchron)
             return;
     }

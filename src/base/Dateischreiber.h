@@ -8,21 +8,6 @@
 
 #include "base/Dateileser.h"
 
-// The system calls the checked writer makes. Tests replace single calls to make them fail
-// (EIO, ENOSPC) at each step; a default-constructed set calls the system.
-struct Dateiaufrufe {
-    std::function<int(int ordner, const char* name, int flags, mode_t modus)> öffnen;  // openat
-    std::function<ssize_t(int fd, const void* daten, size_t n)> schreiben;
-    std::function<int(int fd)> datensync;  // fdatasync of the file
-    std::function<int(int fd)> ordnersync; // fsync of the folder after the rename
-    std::function<int(int fd)> schließen;
-    std::function<int(int vonOrdner, const char* von, int nachOrdner, const char* nach)> umbenennen;  // renameat
-    Dateiaufrufe();
-};
-
-// The calls in use; tests assign to single members and put the set back afterwards.
-Dateiaufrufe& dateiaufrufe();
-
 // What a target is to the program: a file for the user (every output), or one of the files the
 // program keeps for itself (its marks, its copies), which only the program's own work writes.
 enum class Schreibziel { Ausgabe, Eigenablage };
@@ -100,12 +85,6 @@ public:
     static QString AufgelöstesZiel(const QString& ziel);
     // The name pattern of our temporary files, for the clean-up at start.
     static const QString& Tempmuster();
-    // Tests: called in übernehmen() right before the target is checked a last time and renamed
-    // over (where a slow disk makes the rename wait).
-    static std::function<void()> VorDemUmbenennen;
-    // Tests: called in abschließen() right before the target is checked a last time and renamed
-    // over.
-    static std::function<void()> VorDemAbschluss;
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -3,6 +3,7 @@
 #include "base/Dateischreiber.h"
 
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,11 +64,6 @@ QString TemporärerOrdner()
     return !system.isEmpty() && QFileInfo(system).isDir() ? system : QStringLiteral("/tmp");
 }
 
-std::function<std::uint32_t()>& Tempnamenquelle()
-{
-    static std::function<std::uint32_t()> quelle;
-    return quelle;
-}
 
 bool GetTempDateiname(const QString& ordner, const QString& praefix, int eindeutig, QString& name, QString* grund)
 {
@@ -83,7 +79,7 @@ bool GetTempDateiname(const QString& ordner, const QString& praefix, int eindeut
     // random bits make a name that others have taken a rare event.
     int fehler = EEXIST;
     for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
-        const std::uint32_t zufall = Tempnamenquelle() ? Tempnamenquelle()() : QRandomGenerator::system()->generate();
+        const std::uint32_t zufall = *Prüfnähte::tempnamenquelle ? (*Prüfnähte::tempnamenquelle)() : QRandomGenerator::system()->generate();
         const QString kandidat = dir.filePath(vorne + QString::number(zufall, 16)
                                                           .toUpper()
                                                           .rightJustified(8, QLatin1Char('0'))

@@ -18,9 +18,6 @@ long SchreibeRessourceInDatei(int id, const QString& typ, const QString& datei);
 // The folder for temporary files: zustand().TempOrdner when it is set, else the system's: the
 // folder TMPDIR names when there is one, else /tmp. Never the current folder.
 QString TemporärerOrdner();
-// Where the random part of a new temporary name comes from; tests put another source in (an
-// empty function is the system's random source).
-std::function<std::uint32_t()>& Tempnamenquelle();
 // The name of a temporary file "<prefix><hex>.tmp" in the folder (empty: TemporärerOrdner()), at
 // most 3 characters of the prefix. With eindeutig 0 a new empty file with eight random hex digits
 // is created (only this user may read it); a name that is taken, by a file or a link of anyone, is

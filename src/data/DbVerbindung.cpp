@@ -8,6 +8,7 @@
 #include "base/Dateileser.h"
 #include "base/GehalteneDateien.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,12 +57,6 @@ bool setzeFehler(QString* ziel, const QString& text)
     return false;
 }
 
-const DbVerbindung::Fehlerprobe*& fehlerprobe()
-{
-    static const DbVerbindung::Fehlerprobe* p = nullptr;
-    return p;
-}
-
 QString text(int id, const QList<VbVariant>& werte = {})
 {
     return FormatText(LadeText(zustand().Sprachoffset + id), werte);
@@ -97,7 +92,7 @@ bool probeBremst(sqlite3* h)
     for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s)) {
         if (!sqlite3_stmt_busy(s))
             continue;
-        const qint64 höchstens = fehlerprobe()->anweisungsaufrufe(QString::fromUtf8(sqlite3_sql(s)));
+        const qint64 höchstens = Prüfnähte::datenbank->anweisungsaufrufe(QString::fromUtf8(sqlite3_sql(s)));
         if (höchstens > 0 && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 0) > höchstens * SchritteJeAufruf)
             return true;
     }
@@ -107,7 +102,7 @@ bool probeBremst(sqlite3* h)
 int fortschritt(void* verbindung)
 {
     ++aufrufeInsgesamt;
-    if (fehlerprobe() && fehlerprobe()->anweisungsaufrufe && probeBremst(static_cast<sqlite3*>(verbindung)))
+    if (Prüfnähte::datenbank->anweisungsaufrufe && probeBremst(static_cast<sqlite3*>(verbindung)))
         return 1;
     return ++aufrufe > erlaubt ? 1 : 0;
 }
@@ -761,11 +756,6 @@ QString DbVerbindung::GrundTemporär(const QSqlError& fehler)
     return text(3622, {QDir::toNativeSeparators(TemporärerSpeicher()), fehler.text()});
 }
 
-void DbVerbindung::SetzeFehlerprobe(const Fehlerprobe* probe)
-{
-    fehlerprobe() = probe;
-}
-
 bool DbVerbindung::Schreibbar(QString* grund) const
 {
     if (m_nurLesen) {
@@ -908,8 +898,8 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
                 QSqlQuery q(db);
                 if (!q.exec(QStringLiteral("PRAGMA synchronous=FULL")) && Belegt(q.lastError()))
                     return scheitert(Grund(q.lastError()));
-                if (fehlerprobe() && fehlerprobe()->einrichten)
-                    fehlerprobe()->einrichten(db);
+                if (Prüfnähte::datenbank->einrichten)
+                    Prüfnähte::datenbank->einrichten(db);
             }
         }
         offene().insert(schluessel, v);
@@ -1316,7 +1306,7 @@ bool DbTransaktion::Commit()
         db.rollback();
         return false;
     }
-    if (fehlerprobe() && fehlerprobe()->commitErlaubt && !fehlerprobe()->commitErlaubt(m_verbindung->pfad())) {
+    if (Prüfnähte::datenbank->commitErlaubt && !Prüfnähte::datenbank->commitErlaubt(m_verbindung->pfad())) {
         m_fehler = QStringLiteral("disk I/O error (COMMIT)");
         db.rollback();
         return false;

@@ -176,19 +176,6 @@ public:
     // The description a refused statement gets then.
     static QString TransaktionBeendetText();
 
-    // Fault injection for tests: einrichten runs on every writable connection right after it
-    // opens (a full disk: "PRAGMA max_page_count"; a read-only file: "PRAGMA query_only");
-    // commitErlaubt is asked before every commit of a DbTransaktion (false: the commit fails
-    // and the transaction is rolled back); anweisungsaufrufe gives the calls of the progress
-    // handler a statement may take, by its SQL text, on any connection (0: as usual). Empty
-    // functions: no injection.
-    struct Fehlerprobe {
-        std::function<void(QSqlDatabase& db)> einrichten;
-        std::function<bool(const QString& pfad)> commitErlaubt;
-        std::function<qint64(const QString& sql)> anweisungsaufrufe = {};
-    };
-    static void SetzeFehlerprobe(const Fehlerprobe* probe);
-
     // The statement prepared (forward-only) for the SQL text; each text is prepared once per
     // connection and kept by it. Valid until the next call; bind by position and finish() a
     // query that delivered rows once it is read. nullptr (with the description) when the text

@@ -22,6 +22,7 @@
 #include "base/Dateiidentitaet.h"
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 
 namespace {
 
@@ -122,7 +123,6 @@ void entferneAlteSperrdateien()
 
 }  // namespace
 
-std::function<void()> Instanzsperre::BeimWarten;
 
 Instanzsperre::Ergebnis Instanzsperre::Nehmen(const QString& datenbank, Art art, int wartenMs,
                                               std::unique_ptr<Instanzsperre>& sperre, QString* grund,
@@ -192,8 +192,8 @@ Instanzsperre::Ergebnis Instanzsperre::Nehmen(const QString& datenbank, Art art,
             *belegung = wofür;
         if (uhr.elapsed() >= wartenMs)
             return Ergebnis::Belegt;
-        if (BeimWarten)
-            BeimWarten();
+        if (*Prüfnähte::beimWarten)
+            (*Prüfnähte::beimWarten)();
         QThread::msleep(20);
     }
     if (allein) {

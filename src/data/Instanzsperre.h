@@ -46,8 +46,6 @@ public:
 
     // The locked byte: SQLite locks from 1 GiB to 1 GiB + 511.
     static constexpr long long Sperrbyte = 0x40000000LL + 0x10000;
-    // Tests: called each time Nehmen finds the hold in the way and waits.
-    static std::function<void()> BeimWarten;
 
 private:
     Instanzsperre() = default;

@@ -37,6 +37,7 @@
 #include "base/MessagePresenter.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 
 namespace {
 
@@ -248,8 +249,8 @@ QString neuerKopieordner(const QDir& daten, QString& grund)
             vergeben.insert(n);
             höchste = std::max(höchste, n);
         }
-    if (Projektdatenbankprüfung::NachDerKopienliste)
-        Projektdatenbankprüfung::NachDerKopienliste();
+    if (*Prüfnähte::nachDerKopienliste)
+        (*Prüfnähte::nachDerKopienliste)();
     int fehlernummer = EEXIST;
     const auto versuche = [&](int von, int bis) {
         for (int nummer = von; nummer <= bis && fehlernummer == EEXIST; ++nummer) {
@@ -272,7 +273,6 @@ QString neuerKopieordner(const QDir& daten, QString& grund)
 
 }  // namespace
 
-std::function<void()> Projektdatenbankprüfung::NachDerKopienliste;
 
 QString Projektdatenbankprüfung::SichereJournal(const QString& pfad, QString* fehler)
 {

@@ -68,9 +68,6 @@ public:
     // of the copy is left, the result is empty and *fehler says why, in full.
     static QString SichereJournal(const QString& pfad, QString* fehler);
     static constexpr int BehalteneJournalkopien = 3;
-    // Tests: called between the listing of the copies and the making of a new one's folder (as
-    // when another start takes a number meanwhile).
-    static std::function<void()> NachDerKopienliste;
     // Removes what a killed backup, restore or article replacement left: the program's own
     // temporary files ("$$", four or eight hex digits, ".tmp") in the temp folder (in the system's
     // temporary folder only those older than ten minutes) and the article replacement's files

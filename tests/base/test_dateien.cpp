@@ -30,6 +30,7 @@
 #include "base/ModResFiles.h"
 #include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "base/Texttabelle.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Schreibfehler.h"
@@ -344,9 +345,9 @@ TEST_F(MitTempOrdner, FremdeNamenWerdenNichtGeoeffnetNochVerfolgt)
         ASSERT_GE(::inotify_add_watch(wache, QFile::encodeName(ordner.path()).constData(), Ereignisse), 0);
         ASSERT_GE(::inotify_add_watch(wache, QFile::encodeName(eigene.path()).constData(), Ereignisse), 0);
         std::uint32_t n = nächste;
-        Tempnamenquelle() = [&n] { return n++; };
+        auto namen = Prüfnähte::tempnamenquelle.setzen([&n] { return n++; });
         const QString name = FileOP().GetTempName();
-        Tempnamenquelle() = {};
+        namen.beenden();
         QStringList berührt;
         alignas(inotify_event) char puffer[64 * 1024];
         for (ssize_t gelesen; (gelesen = ::read(wache, puffer, sizeof puffer)) > 0;)
@@ -507,10 +508,12 @@ TEST_F(DateischreiberTest, ErsetztDasZielGanz)
     EXPECT_EQ(dateien(), QStringList{"ziel.d81"});
 
     // A new file, and writes the system takes in small pieces.
-    Dateiaufrufe& a = dateiaufrufe();
-    a.schreiben = [system = Dateiaufrufe{}](int fd, const void* d, size_t n) { return system.schreiben(fd, d, n > 7 ? 7 : n); };
-    EXPECT_TRUE(SchreibeDatei(pfad("neu.xml"), neu));
-    dateiaufrufe() = Dateiaufrufe{};
+    {
+        Dateiaufrufe a;
+        a.schreiben = [system = Dateiaufrufe{}](int fd, const void* d, size_t n) { return system.schreiben(fd, d, n > 7 ? 7 : n); };
+        const auto stücke = Prüfnähte::dateiaufrufe.setzen(std::move(a));
+        EXPECT_TRUE(SchreibeDatei(pfad("neu.xml"), neu));
+    }
     EXPECT_EQ(lies(pfad("neu.xml")), neu);
 }
 
@@ -607,7 +610,7 @@ TEST_F(DateischreiberTest, GetoetetBeiJedemSchrittIstDasZielAltOderNeu)
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
-            Dateiaufrufe& a = dateiaufrufe();
+            Dateiaufrufe a;
             const Dateiaufrufe system;
             const auto stirb = [] { ::kill(::getpid(), SIGKILL); };
             switch (schritt) {
@@ -631,6 +634,7 @@ TEST_F(DateischreiberTest, GetoetetBeiJedemSchrittIstDasZielAltOderNeu)
                 a.ordnersync = [=](int fd) { stirb(); return system.ordnersync(fd); };
                 break;
             }
+            const auto tödlich = Prüfnähte::dateiaufrufe.setzen(std::move(a));
             SchreibeDatei(pfad("ziel.xml"), neu);
             ::_exit(0);
         }
@@ -1095,15 +1099,16 @@ TEST_F(DateischreiberTest, WegeEinesAnderenKontosFuehrenNichtZumZiel)
                 GTEST_SKIP() << "WegeEinesAnderenKontosFuehrenNichtZumZiel: " << grund.toStdString();
             const QMap<QString, QByteArray> vorher = dateienUnter(pfad(QString::number(nr)));
             temp.clear();
-            if (weg.tempname)
-                Dateischreiber::VorDemAbschluss = [&] {
-                    temp = tempReste(o.g).value(0);
-                    QString warum;
-                    EXPECT_TRUE(FremdeDateiAuf(temp, &warum)) << warum.toStdString();
-                };
+            auto fremdeDatei = Prüfnähte::vorDemAbschluss.setzen([&] {
+                if (!weg.tempname)
+                    return;
+                temp = tempReste(o.g).value(0);
+                QString warum;
+                EXPECT_TRUE(FremdeDateiAuf(temp, &warum)) << warum.toStdString();
+            });
             QString fehler;
             const bool ok = ausgabe.schreiben(w->ziel, fehler);
-            Dateischreiber::VorDemAbschluss = nullptr;
+            fremdeDatei.beenden();
             EXPECT_FALSE(ok);
             EXPECT_EQ(fehler, weg.tempname ? FormatText(LadeText(3751), {QDir::toNativeSeparators(temp), QDir::toNativeSeparators(w->ziel)})
                                            : FormatText(LadeText(3408), {QDir::toNativeSeparators(w->link), QStringLiteral("nobody")}));
@@ -1125,12 +1130,12 @@ TEST_F(DateischreiberTest, UebernommenWirdNurDieFertigeDatei)
     schreibe(pfad("ziel.db"), "alt");
     schreibe(pfad("fertig.db"), "fertig");
     schreibe(pfad("andere.db"), "andere");
-    Dateischreiber::VorDemUmbenennen = [&] {
+    auto andere = Prüfnähte::vorDemUmbenennen.setzen([&] {
         ::rename(QFile::encodeName(pfad("andere.db")).constData(), QFile::encodeName(pfad("fertig.db")).constData());
-    };
+    });
     Dateischreiber d(pfad("ziel.db"));
     const bool ok = d.übernehmen(pfad("fertig.db"));
-    Dateischreiber::VorDemUmbenennen = nullptr;
+    andere.beenden();
     EXPECT_FALSE(ok);
     EXPECT_EQ(d.fehler(), FormatText(LadeText(3751), {QDir::toNativeSeparators(pfad("fertig.db")),
                                                       QDir::toNativeSeparators(pfad("ziel.db"))}));
@@ -1382,9 +1387,9 @@ TEST_F(DateischreiberTest, DieErwarteteDateiAllein)
             d.erwarteDatei(kennung(ziel));
             if (f.vorDemÖffnen)
                 f.vorDemÖffnen();
-            Dateischreiber::VorDemAbschluss = f.vorDemUmbenennen;
+            auto vorher = Prüfnähte::vorDemAbschluss.setzen(f.vorDemUmbenennen);
             const bool ok = d.öffnen() && d.write(neu) == neu.size() && d.abschließen();
-            Dateischreiber::VorDemAbschluss = nullptr;
+            vorher.beenden();
             const bool unverändert = !f.vorDemÖffnen && !f.vorDemUmbenennen;
             EXPECT_EQ(ok, unverändert) << d.fehler().toStdString();
             EXPECT_EQ(lies(andere), "andere");
@@ -1439,8 +1444,7 @@ TEST_F(DateischreiberTest, AmPlatzGeschriebenKommtBeiJedemFehlerDerAlteInhaltZur
         {"write nach einem Stück, Zurückschreiben scheitert",
          [] {
              auto f = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Schreiben, EIO, 1);
-             const auto schreiben = dateiaufrufe().schreiben;
-             dateiaufrufe().schreiben = [schreiben](int fd, const void* d, size_t n) { return schreiben(fd, d, n > 7 ? 7 : n); };
+             f->inStücken(7);
              return f;
          },
          "write", true},

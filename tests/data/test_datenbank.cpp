@@ -11,6 +11,7 @@
 #include "data/datenbank.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TestDatenbank.h"
 
@@ -673,13 +674,13 @@ TEST_F(DatenbankTest, AbfrageOhneIhreLetzteZeileIstEinFehler)
                                  f.passwort, true),
                       0);
         }
-        DbVerbindung::Fehlerprobe probe;
+        Datenbankprobe probe;
         probe.anweisungsaufrufe = [&](const QString& sql) {
             return f.bremse && sql.contains(QStringLiteral("ProjekteTabelle")) ? qint64(1) : qint64(0);
         };
-        DbVerbindung::SetzeFehlerprobe(&probe);
+        auto bremse = Prüfnähte::datenbank.setzen(std::move(probe));
         const int32_t code = f.neueAbfrage ? db.NewSQL(f.sql, false) : db.OpenTab(datei.pfad(), f.sql, 3, f.passwort, true);
-        DbVerbindung::SetzeFehlerprobe(nullptr);
+        bremse.beenden();
         EXPECT_EQ(code, f.neueAbfrage ? dbFehlerNewSQL : dbFehlerRecordsetOpen);
         EXPECT_FALSE(db.RecordsetIsOpen());
         EXPECT_TRUE(db.EmptyTab());

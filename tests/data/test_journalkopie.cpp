@@ -22,6 +22,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "base/TyvoAnbindung.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
@@ -396,14 +397,14 @@ TEST_F(Journalkopie, DieKopieEinesAnderenStartsBleibt)
     datenbank();
     const QStringList vorher = projekte();
     const QDir andere(QFileInfo(pfad).dir().filePath(QStringLiteral("Journalkopie")));
-    Projektdatenbankprüfung::NachDerKopienliste = [&andere] {
+    auto eingriff = Prüfnähte::nachDerKopienliste.setzen([&andere] {
         QDir().mkdir(andere.path());
         QFile f(andere.filePath(QStringLiteral("Projektverwaltung.db")));
         if (f.open(QIODevice::WriteOnly))
             f.write("Kopie des anderen Starts");
-    };
+    });
     const QString kopie = startNachAbgebrochenemSchreiben();
-    Projektdatenbankprüfung::NachDerKopienliste = {};
+    eingriff.beenden();
     EXPECT_EQ(kopie, QStringLiteral("Journalkopie-2"));
     EXPECT_EQ(lies(andere.filePath(QStringLiteral("Projektverwaltung.db"))), QByteArray("Kopie des anderen Starts"));
     EXPECT_EQ(andere.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Projektverwaltung.db")});

@@ -22,6 +22,7 @@
 #include "base/Dateischreiber.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "support/Arbeitsdateien.h"
 #include "support/AndereInstanz.h"
 #include "support/FremderBenutzer.h"
@@ -587,6 +588,7 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
     struct Umstände {
         std::unique_ptr<Schreibfehler> schreibfehler;
         std::unique_ptr<AndereInstanz> andere;
+        std::unique_ptr<Prüfnaht<std::function<void()>>::Eingriff> vorDemUmbenennen;
     };
     struct Fall {
         const char* name;
@@ -610,11 +612,12 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
          FormatText(text(3327), QStringLiteral("2")), false,
          ErsetzeZeilenumbruch(FormatText(text(3451), QDir::toNativeSeparators(pfad), QStringLiteral("2")))},
         {"andere Datei an ihrem Platz",
-         [&](Umstände&) {
+         [&](Umstände& u) {
              ASSERT_TRUE(QFile::copy(pfad, fremd));
-             Dateischreiber::VorDemUmbenennen = [&] {
-                 ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(pfad).constData()), 0);
-             };
+             u.vorDemUmbenennen = std::make_unique<Prüfnaht<std::function<void()>>::Eingriff>(
+                 Prüfnähte::vorDemUmbenennen, [&] {
+                     ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(pfad).constData()), 0);
+                 });
          },
          text(3326) + QStringLiteral("\\n\\n") + FormatText(text(3328), QDir::toNativeSeparators(neu)), true, {}},
         {"in einem anderen Kelvor geöffnet",
@@ -635,7 +638,6 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
             erwarteAbbruch(vorher);
         else
             erwarteAbbruch(vorher, f.endtext);
-        Dateischreiber::VorDemUmbenennen = nullptr;
         u = {};
         EXPECT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
         EXPECT_EQ(meldungen.boxen.value(1).textIds, QList<int>{3325});
@@ -656,10 +658,11 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
 // replacement would lose.
 TEST_F(Startseite, KonvertierungHältDieDatenbankVomSichernBisZumUmbenennenAllein)
 {
+    using Eingriff = Prüfnaht<std::function<void()>>::Eingriff;
     struct Fall {
         const char* name;
         // Calls the other instance in at its moment.
-        std::function<void(const std::function<void()>& andere)> einhängen;
+        std::function<std::unique_ptr<Eingriff>(const std::function<void()>& andere)> einhängen;
     };
     const Fall fälle[] = {
         {"nach dem Sichern der Projekte",
@@ -668,8 +671,10 @@ TEST_F(Startseite, KonvertierungHältDieDatenbankVomSichernBisZumUmbenennenAllei
                  if (t == text(237))
                      andere();
              };
+             return std::unique_ptr<Eingriff>();
          }},
-        {"vor dem Umbenennen", [](const std::function<void()>& andere) { Dateischreiber::VorDemUmbenennen = andere; }},
+        {"vor dem Umbenennen",
+         [](const std::function<void()>& andere) { return std::make_unique<Eingriff>(Prüfnähte::vorDemUmbenennen, andere); }},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -688,7 +693,7 @@ TEST_F(Startseite, KonvertierungHältDieDatenbankVomSichernBisZumUmbenennenAllei
         });
         ::close(los[0]);
         int gespeichert = 0;
-        f.einhängen([&] {
+        std::unique_ptr<Eingriff> eingehängt = f.einhängen([&] {
             const char c = 'g';
             ASSERT_EQ(::write(los[1], &c, 1), 1);
             if (andere.bereit() && andere.Speichern())
@@ -696,7 +701,7 @@ TEST_F(Startseite, KonvertierungHältDieDatenbankVomSichernBisZumUmbenennenAllei
         });
         EXPECT_EQ(prüfen(), Ende::Weiter);
         beiInfo = nullptr;
-        Dateischreiber::VorDemUmbenennen = nullptr;
+        eingehängt.reset();
         ::close(los[1]);
         EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
         EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")),
@@ -723,7 +728,7 @@ TEST_F(FehlgeschlageneKonvertierung, SchreibfehlerDerNeuenDatenbank)
     };
     struct Fall {
         const char* name;
-        DbVerbindung::Fehlerprobe probe;
+        Datenbankprobe probe;
     };
     const Fall fälle[] = {
         {"volle Platte",
@@ -740,9 +745,9 @@ TEST_F(FehlgeschlageneKonvertierung, SchreibfehlerDerNeuenDatenbank)
         protokoll.clear();
         meldungen.leeren();
         meldungen.antworten = {MsgAntwort::Nein};
-        DbVerbindung::SetzeFehlerprobe(&f.probe);
+        auto probe = Prüfnähte::datenbank.setzen(f.probe);
         erwarteAbbruch(vorher);
-        DbVerbindung::SetzeFehlerprobe(nullptr);
+        probe.beenden();
         keineArbeitsdateien();
     }
     // Without the fault the same database converts.
@@ -976,12 +981,11 @@ TEST_F(Startseite, EineZweiteAktivierungWaehrendDerPruefungTutNichts)
 TEST_F(Startseite, SchreibgeschuetzteDatenbankWirdEinmalGenannt)
 {
     baue();
-    const DbVerbindung::Fehlerprobe nurLesen{
-        [](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA query_only = ON")); }, {}};
-    DbVerbindung::SetzeFehlerprobe(&nurLesen);
+    auto nurLesen = Prüfnähte::datenbank.setzen(
+        {[](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA query_only = ON")); }, {}, {}});
     EXPECT_EQ(prüfen(), Ende::Weiter);
     EXPECT_EQ(prüfen(), Ende::Weiter);
-    DbVerbindung::SetzeFehlerprobe(nullptr);
+    nurLesen.beenden();
     ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2924});
     EXPECT_EQ(meldungen.boxen[0].werte.value(0), QDir::toNativeSeparators(pfad));

@@ -15,6 +15,7 @@
 #include "base/Dateischreiber.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "data/Kennwort.h"
 #include "data/datenbank.h"
 #include "design/heating/GlobDatenHeizung.h"
@@ -470,13 +471,13 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
             ASSERT_TRUE(QFile::link(andere, name));
         }
         const QString zurück = dir.filePath(QStringLiteral("gelesen.xml"));
-        Dateischreiber::VorDemAbschluss = [&] {
+        auto eingriff = Prüfnähte::vorDemAbschluss.setzen([&] {
             ::rename(QFile::encodeName(zustand().TyvoDatei).constData(), QFile::encodeName(zurück).constData());
             ::rename(QFile::encodeName(name).constData(), QFile::encodeName(zustand().TyvoDatei).constData());
-        };
+        });
         meldungen.leeren();
         Erfolg();
-        Dateischreiber::VorDemAbschluss = nullptr;
+        eingriff.beenden();
         ASSERT_EQ(meldungen.boxen.size(), 1);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
         EXPECT_EQ(meldungen.boxen[0].werte.value(1),
@@ -510,14 +511,14 @@ TEST_F(TyvoRueckgabe, EineFremdeDateiAufDemTempnamenWirdNichtDieAntwort)
     QString temp;
     QString grund;
     bool getan = false;
-    Dateischreiber::VorDemAbschluss = [&] {
+    auto eingriff2 = Prüfnähte::vorDemAbschluss.setzen([&] {
         const QStringList dort = QDir(ordner).entryList({QStringLiteral("*.kelvor-*.tmp")}, QDir::Files | QDir::Hidden);
         temp = dort.isEmpty() ? QString() : ordner + "/" + dort.first();
         getan = !temp.isEmpty() && FremdeDateiAuf(temp, &grund);
-    };
+    });
     meldungen.leeren();
     Erfolg();
-    Dateischreiber::VorDemAbschluss = nullptr;
+    eingriff2.beenden();
     if (!getan)
         GTEST_SKIP() << "EineFremdeDateiAufDemTempnamenWirdNichtDieAntwort: " << grund.toStdString();
     ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(QLatin1Char('\n')).toStdString();

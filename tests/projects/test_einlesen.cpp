@@ -26,6 +26,7 @@
 #include "support/ImKind.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "support/Plattenfehler.h"
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
@@ -788,8 +789,8 @@ TEST_F(Einlesen, VollerTemporärerSpeicherWirdMitSeinemOrdnerGenannt)
     ASSERT_EQ(DbVerbindung::TemporärerSpeicher(), voll);
     // The temporary tables keep a few pages in memory, as a large restore's rows would not fit
     // into their cache.
-    const DbVerbindung::Fehlerprobe probe{
-        [](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA temp.cache_size = 10")); }, {}};
+    const Datenbankprobe probe{
+        [](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA temp.cache_size = 10")); }, {}, {}};
     const auto viele = [](const char* vorne, int n) {
         QByteArray d;
         for (int i = 0; i < n; ++i) {
@@ -824,9 +825,9 @@ TEST_F(Einlesen, VollerTemporärerSpeicherWirdMitSeinemOrdnerGenannt)
         QSqlDatabase::removeDatabase(QStringLiteral("kelvor_fuellen"));
         const QStringList vorher = inhalt(db);
         meldungen.leeren();
-        DbVerbindung::SetzeFehlerprobe(&probe);
+        auto kleinerCache = Prüfnähte::datenbank.setzen(probe);
         einlesen(f.datei);
-        DbVerbindung::SetzeFehlerprobe(nullptr);
+        kleinerCache.beenden();
         EXPECT_EQ(inhalt(db), vorher);
         EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
         const QString text = QString(meldungen.boxen.value(0).text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -1066,7 +1067,7 @@ TEST_F(Einlesen, SpeicherfehlerLassenDieDatenbankUnverändert)
                        {"Projekt Nr", nr.constData()}, {"$ENDE$", "$TABELLE$"}, {"$ENDE$", "$PROJEKT$"}};
     struct Fall {
         const char* name;
-        DbVerbindung::Fehlerprobe probe;
+        Datenbankprobe probe;
         int textNr;
     };
     const Fall fälle[] = {
@@ -1097,9 +1098,9 @@ TEST_F(Einlesen, SpeicherfehlerLassenDieDatenbankUnverändert)
         meldungen.leeren();
         KonfliktSkript skript;
         skript.antworten = {KonfliktAntwort::AlleÜberschreiben};
-        DbVerbindung::SetzeFehlerprobe(&f.probe);
+        auto fehler = Prüfnähte::datenbank.setzen(f.probe);
         einlesen(zeilen(projektZeilen("P1", "Dr", "neu") + viel));
-        DbVerbindung::SetzeFehlerprobe(nullptr);
+        fehler.beenden();
         EXPECT_EQ(inhalt(db), vorher);
         ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{f.textNr}) << texte(meldungen);
@@ -1363,9 +1364,8 @@ TEST_P(PlattenfehlerBeimEinlesen, LassenJedesProjektAltOderNeu)
     const QMap<QString, QStringList> alt = projektinhalte(alle);
     const QStringList vorher = inhalt(vorlage);
 
-    const DbVerbindung::Fehlerprobe kleinerCache{
-        [](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA cache_size = 2")); }, {}};
-    DbVerbindung::SetzeFehlerprobe(&kleinerCache);
+    const auto kleinerCache = Prüfnähte::datenbank.setzen(
+        {[](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA cache_size = 2")); }, {}, {}});
     Plattenfehler platte;
     int n = 0;
     auto kopie = [&]() {
@@ -1424,7 +1424,6 @@ TEST_P(PlattenfehlerBeimEinlesen, LassenJedesProjektAltOderNeu)
             }
         }
     }
-    DbVerbindung::SetzeFehlerprobe(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlattenfehlerBeimEinlesen, ::testing::Values(Plattenfehler::Art::Eingabefehler, Plattenfehler::Art::Voll),

@@ -25,6 +25,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "data/DbVerbindung.h"
 #include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
@@ -427,13 +428,13 @@ TEST_F(Komprimierung, WartendeInstanzHältDieNeueDatei)
     std::unique_ptr<Instanzsperre> wartend;
     const auto warte = [&] {
         ::close(wartet[0]);
-        Instanzsperre::BeimWarten = [&] {
+        const auto meldeWarten = Prüfnähte::beimWarten.setzen([&] {
             const char c = 'w';
             if (wartet[1] >= 0 && ::write(wartet[1], &c, 1) == 1) {
                 ::close(wartet[1]);
                 wartet[1] = -1;
             }
-        };
+        });
         char c = 0;
         const bool gehalten = ::read(los[0], &c, 1) == 1
                               && Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 60000, wartend)
@@ -526,11 +527,11 @@ TEST_F(Komprimierung, AndereDateiAmPlatzWirdNichtErsetzt)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fremd_test"));
     const QByteArray fremdeDatei = lies(fremd);
-    Dateischreiber::VorDemUmbenennen = [&] {
+    auto fremdeHin = Prüfnähte::vorDemUmbenennen.setzen([&] {
         ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(db).constData()), 0);
-    };
+    });
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
-    Dateischreiber::VorDemUmbenennen = nullptr;
+    fremdeHin.beenden();
     EXPECT_EQ(lies(db), fremdeDatei);
     EXPECT_EQ(inhalt(kopie), alt);
     erwarteFehlschlag(text(3326) + QStringLiteral("\\n\\n") + text(3328, {QDir::toNativeSeparators(kopie)}));

@@ -27,6 +27,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "support/Arbeitsdateien.h"
 #include "support/FalscherDialog.h"
 #include "support/FremderBenutzer.h"
@@ -741,22 +742,23 @@ TEST_F(SicherungTest, FremdeWegeFuehrenDieSicherungNichtZumZiel)
             vorher.insert(datei, lies(datei));
         }
         QString temp;
-        if (link.isEmpty())
-            Dateischreiber::VorDemAbschluss = [&] {
+        auto fremdeDatei = Prüfnähte::vorDemAbschluss.setzen([&] {
+                if (!link.isEmpty())
+                    return;
                 const QStringList dort = QDir(g).entryList(QDir::Files | QDir::Hidden).filter(tempmuster);
                 if (dort.isEmpty() || !temp.isEmpty())
                     return;
                 temp = g + "/" + dort.first();
                 QString warum;
                 EXPECT_TRUE(FremdeDateiAuf(temp, &warum)) << warum.toStdString();
-            };
+            });
         meldungen.leeren();
         dialog.antwort = ziel;
         Projektsicherung s(*seite);
         s.Laden();
         markiere(s, {QStringLiteral("1")});
         const Projektsicherung::Ergebnis ergebnis = s.ProjekteSichernInDatei();
-        Dateischreiber::VorDemAbschluss = nullptr;
+        fremdeDatei.beenden();
         EXPECT_EQ(ergebnis, Projektsicherung::Ergebnis::Fehlgeschlagen);
         ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2961});

@@ -14,6 +14,7 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "base/TyvoAnbindung.h"
 #include "data/Kennwort.h"
 #include "data/datenbank.h"
@@ -280,16 +281,13 @@ namespace {
 class Anweisungsbremse {
 public:
     explicit Anweisungsbremse(const QString& teil)
+        : m_eingriff(Prüfnähte::datenbank,
+                     {{}, {}, [teil](const QString& sql) { return sql.contains(teil) ? qint64(1) : qint64(0); }})
     {
-        m_probe.anweisungsaufrufe = [teil](const QString& sql) { return sql.contains(teil) ? qint64(1) : qint64(0); };
-        DbVerbindung::SetzeFehlerprobe(&m_probe);
     }
-    ~Anweisungsbremse() { DbVerbindung::SetzeFehlerprobe(nullptr); }
-    Anweisungsbremse(const Anweisungsbremse&) = delete;
-    Anweisungsbremse& operator=(const Anweisungsbremse&) = delete;
 
 private:
-    DbVerbindung::Fehlerprobe m_probe;
+    Prüfnaht<Datenbankprobe>::Eingriff m_eingriff;
 };
 
 QString Vorlagenanfang(int id)

@@ -30,7 +30,7 @@ QString nameIn(int ordner, const char* name)
 Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche, const QString& nurIn)
     : m_erfolgreiche(erfolgreiche)
 {
-    Dateiaufrufe& a = dateiaufrufe();
+    Dateiaufrufe a = *Prüfnähte::dateiaufrufe;
     const QString ordner = nurIn.isEmpty() ? QString() : QFileInfo(nurIn).canonicalFilePath();
     const auto betrifft = [ordner](const QString& pfad) {
         const QFileInfo f(pfad);
@@ -70,11 +70,19 @@ Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche
         a.ordnersync = [=](int fd) { return scheitert(nameVon(fd)) ? -1 : system.ordnersync(fd); };
         break;
     }
+    m_eingriff.emplace(Prüfnähte::dateiaufrufe, std::move(a));
 }
 
-Schreibfehler::~Schreibfehler()
+Schreibfehler::~Schreibfehler() = default;
+
+void Schreibfehler::inStücken(size_t höchstens)
 {
-    dateiaufrufe() = Dateiaufrufe{};
+    Dateiaufrufe a = *Prüfnähte::dateiaufrufe;
+    a.schreiben = [schreiben = a.schreiben, höchstens](int fd, const void* d, size_t n) {
+        return schreiben(fd, d, std::min(n, höchstens));
+    };
+    m_eingriff.reset();
+    m_eingriff.emplace(Prüfnähte::dateiaufrufe, std::move(a));
 }
 
 const char* Schreibfehler::Name(Schritt schritt)

@@ -2,7 +2,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "base/Dateischreiber.h"
+#include "base/Pruefnaehte.h"
 
 // Makes one system call of the checked writer fail with an error number, after a number of
 // calls that succeed; the calls of the system are back when it goes. With nurIn, only calls on
@@ -16,10 +19,13 @@ public:
     Schreibfehler& operator=(const Schreibfehler&) = delete;
 
     static const char* Name(Schritt schritt);
+    // The system takes each write in pieces of at most höchstens bytes.
+    void inStücken(size_t höchstens);
     int fehlgeschlagen = 0;  // calls that were made to fail
 
 private:
     int m_erfolgreiche;
+    std::optional<Prüfnaht<Dateiaufrufe>::Eingriff> m_eingriff;
 };
 
 // Every step of the writer, for tables of cases.

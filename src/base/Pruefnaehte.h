@@ -1,0 +1,40 @@
+#pragma once
+// Every place where a test steps into the program, in one list. Only tests set them, each through
+// its Prüfnaht::setzen(); nothing a user does reaches them.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+#include "base/Dateiaufrufe.h"
+#include "base/Pruefnaht.h"
+
+class QSqlDatabase;
+
+// Faults of the database layer. einrichten runs on every writable connection right after it
+// opens (a full disk: "PRAGMA max_page_count"; a read-only file: "PRAGMA query_only");
+// commitErlaubt is asked before every commit of a DbTransaktion (false: the commit fails and the
+// transaction is rolled back); anweisungsaufrufe gives the calls of the progress handler a
+// statement may take, by its SQL text, on any connection (0: as usual). Empty: no fault.
+struct Datenbankprobe {
+    std::function<void(QSqlDatabase& db)> einrichten = {};
+    std::function<bool(const QString& pfad)> commitErlaubt = {};
+    std::function<qint64(const QString& sql)> anweisungsaufrufe = {};
+};
+
+namespace Prüfnähte {
+// The checked writer's system calls.
+inline Prüfnaht<Dateiaufrufe> dateiaufrufe;
+// The checked writer: right before the target is checked a last time and renamed over, in
+// abschließen() and (where a slow disk makes the rename wait) in übernehmen().
+inline Prüfnaht<std::function<void()>> vorDemAbschluss;
+inline Prüfnaht<std::function<void()>> vorDemUmbenennen;
+// The random part of a new temporary name (empty: the system's random source).
+inline Prüfnaht<std::function<std::uint32_t()>> tempnamenquelle;
+// The instances' hold on the project database: each time it is in the way and the taker waits.
+inline Prüfnaht<std::function<void()>> beimWarten;
+// The journal copies: between the listing of the copies and the making of a new one's folder (as
+// when another start takes a number meanwhile).
+inline Prüfnaht<std::function<void()>> nachDerKopienliste;
+inline Prüfnaht<Datenbankprobe> datenbank;
+}  // namespace Prüfnähte

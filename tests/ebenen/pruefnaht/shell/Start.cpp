@@ -1,0 +1,6 @@
+#include "base/Pruefnaehte.h"
+
+void start()
+{
+    const auto still = Prüfnähte::beimWarten.setzen([] {});
+}
