@@ -4,14 +4,15 @@
 #
 #   bash scripts/ausgaben_vergleich.sh [BASIS]
 #
-# BASIS: a git revision that has kelvor_ausgaben (default below). Both sides are built in Release
-# with ccache, BASIS in a temporary git worktree; build folders and the last outputs stay in
-# build-ausgaben/. Lists each file that differs or is on one side only and exits 1 then; exits 0
-# with the number of files compared when all agree.
+# BASIS: a git revision that has kelvor_ausgaben (default: the commit from which it writes the
+# outputs it writes now). Both sides are built in Release with ccache, BASIS in a temporary git
+# worktree; build folders and the last outputs stay in build-ausgaben/. Lists each file that
+# differs or is on one side only and exits 1 then; exits 0 with the number of files compared when
+# all agree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quelle=$PWD
-basis=${1:-HEAD}
+basis=${1:-c4da06bc754ca1ea5c636f20a7112f827fe5769b}
 ordner=$quelle/build-ausgaben
 jobs=${KELVOR_JOBS:-2}
 mkdir -p "$ordner"
