@@ -44,25 +44,8 @@ TEST_F(Austauschantworten, JedeAntwort)
             Antwort(QStringLiteral("abbruch_") + vorlage + m);
         }
 
-        // Changed inputs, the results of a generator and baskets of vessels, valves and traps.
         ASSERT_NO_FATAL_FAILURE(Lesen(modus));
-        GlobDatenHeizung& h = *heiz;
-        h.m_Sicherung.m_Value = 0;
-        h.m_Temp_V.m_Value = 67.5;
-        h.m_p_SV.m_Value = 3.0625;
-        TyvoWEErgebnis& e = zustand().TyvoDaten.WE_Daten_geaendert[1];
-        e.SiV_Anzahl = 2;
-        e.SiV_Art = 1;
-        e.SiV_Nennweite = 25;
-        e.EntspannGef_DN_Eingang = 40;
-        e.EntspannGef_DN_Ausgang = 50;
-        h.m_GefaessAnzahl.m_Value = 2;
-        h.m_GefaessArtNr.m_Value = QStringLiteral("40903");
-        Setze("m_Zub_SichVentil_ArtNr_m_value", 1, QStringLiteral("30025"));
-        Setze("m_Zub_SichVentil_Anz_m_value", 1, VbVariant::integer(2));
-        Setze("m_Zub_EntspGefäß_ArtNr_m_value", 1, QStringLiteral("27032"));
-        for (int i = 1; i <= 6; ++i)
-            Setze("m_Zub_KappV_Erz_ArtNr_m_value", i, QStringLiteral("24020"));
+        Ausgelegt();
         Erfolg();
         Antwort(QStringLiteral("erfolg_ausgelegt") + m);
     }

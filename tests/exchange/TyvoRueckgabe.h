@@ -101,6 +101,30 @@ protected:
     {
         heiz->schreibe(QString::fromUtf8(name), {VbVariant::integer(static_cast<int16_t>(index))}, wert);
     }
+    // A design that changed inputs, chose results for two generators and articles of the demo
+    // catalogue for the baskets.
+    void Ausgelegt()
+    {
+        GlobDatenHeizung& h = *heiz;
+        // The program protected the whole system, lowered the flow temperature, raised the valve.
+        h.m_Sicherung.m_Value = 0;
+        h.m_Temp_V.m_Value = 67.5;
+        h.m_p_SV.m_Value = 3.0625;  // x 1000 = 3062.5, to the even 3062
+        h.m_p_stat.m_Value = 2.9;   // never written back
+        TyvoWEErgebnis& e = zustand().TyvoDaten.WE_Daten_geaendert[1];
+        e.SiV_Anzahl = 2;
+        e.SiV_Art = 1;
+        e.SiV_Nennweite = 25;
+        e.EntspannGef_DN_Eingang = 40;
+        e.EntspannGef_DN_Ausgang = 50;
+        zustand().TyvoDaten.WE_Daten_geaendert[2].EntspannGef_DN_Eingang = 32;
+        zustand().TyvoDaten.WE_Daten_geaendert[2].EntspannGef_DN_Ausgang = 40;
+        h.m_GefaessAnzahl.m_Value = 2;
+        h.m_GefaessArtNr.m_Value = QStringLiteral("40903");
+        Setze("m_Zub_SichVentil_ArtNr_m_value", 1, QStringLiteral("30025"));
+        Setze("m_Zub_SichVentil_Anz_m_value", 1, VbVariant::integer(2));
+        Setze("m_Zub_EntspGefäß_ArtNr_m_value", 1, QStringLiteral("27032"));
+    }
     void Erfolg()
     {
         TYVO_XML_Schnittstelle s;
