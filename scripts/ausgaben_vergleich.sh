@@ -14,10 +14,13 @@ set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
 quelle=$PWD
-basis=${1:-c4da06bc754ca1ea5c636f20a7112f827fe5769b}
+basis=${1:-54b0f9ea1ae0967ee49ba3181acb13acf63278fb}
 jobs=${KELVOR_JOBS:-2}
 vergleich=$quelle/build-ausgaben/vergleich
 mkdir -p "$vergleich"
+# One comparison at a time in a checkout: they share the revision's worktree and the folders.
+exec 9>"$quelle/build-ausgaben/vergleich.lock"
+flock -n 9 || { echo "another comparison runs in $quelle" >&2; exit 2; }
 
 # A revision that does not name a commit ends here, before anything is built.
 commit=$(git rev-parse --verify --quiet "$basis^{commit}") || { echo "no such revision: $basis" >&2; exit 2; }
