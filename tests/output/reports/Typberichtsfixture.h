@@ -9,6 +9,14 @@
 // data object that offers the report's member names, our own articles, the project row's fields,
 // a test clipboard, printer and tender writer.
 class Typberichtsfixture : public Berichtstestbasis {
+public:
+    // The values of designed plants: a cooling plant with a compressor automat and one with
+    // plain vessels, a drinking-water and a pressure-boosting plant.
+    static const QList<Feldwert>& KälteAutomat();
+    static const QList<Feldwert>& KälteGefäße();
+    static const QList<Feldwert>& Trinkwasser();
+    static const QList<Feldwert>& Druckerhöhung();
+
 protected:
     void SetUp() override;
     QString Parametertabelle(const QString&) const override { return QStringLiteral("Testparameter"); }

@@ -30,87 +30,13 @@ const QStringList& NamenVon(const QString& art)
     return Berichtsnamen::Druckerhöhung();
 }
 
-// A compressor automat of group 9: one control vessel and two add-on vessels, an additional
-// compressor, accessories, make-up automat, dirt separators with insulation at three chillers
-// and air separators.
-const QList<Feldwert>& KälteAutomat()
-{
-    static const QList<Feldwert> w{
-        {"m_AnordnungMAG", 1}, {"Sum_Waermeleistung", 450.0}, {"m_Leist_m_value", 250, 1},
-        {"m_Leist_m_value", 0, 2}, {"m_Leist_m_value", 200, 3}, {"m_Leist_ges", 450.0},
-        {"m_EinbringBreite", 900.0}, {"m_EinbringHoehe", 2600.0}, {"Sum_V_Anlage", 1234.5},
-        {"m_LaengeDN50", 120.0}, {"m_LaengeDN100", 80.5}, {"m_V_Sonstiges", 230.0}, {"m_VolAnlage", 1235.0},
-        {"m_Temp_Vorl", 6.0}, {"m_Temp_Rückl", 12.0}, {"m_Temp_Umgeb", 35.0}, {"m_FrostZusatz", 30.0},
-        {"m_p_stat", 1.8}, {"m_p_dyn", 0.4}, {"m_p_SV", 6.0}, {"m_ArtDruckhaltung", 1}, {"m_p_soll", 2.5},
-        {"m_r_af", 1.27}, {"m_r_pVordruck", 2.3}, {"m_r_pend", 5.5}, {"m_r_vaus", 16.0},
-        {"m_Wasservorlage", 25.0}, {"m_r_vauf", 41.0}, {"m_r_pfak", 0.62}, {"m_r_vges", 600.0},
-        {"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 3}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessArtNr", "GB-300"},
-        {"m_KomprPumpeArtNr", "K-02"}, {"m_BeistellArtNr", "BB-300"}, {"m_ZusKomprPumpeArtNr", "KZ-1"},
-        {"m_SteuerModulKomp", 0}, {"m_ZubehörSteuerung", 1 | 2 | 16 | 32},
-        {"m_Zub_SichVentil_ArtNr", "SV-6"}, {"m_Zub_SichVentil_Anz", 2},
-        {"m_Zub_KappV_Beh_ArtNr", "KV-1"}, {"m_Zub_KappV_Beh_Anz", 1},
-        {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"}, {"m_Zub_Nachspeise_Anz", 1},
-        {"m_Zub_Systemtrenner", 0}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"},
-        {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "SA-65", 1},
-        {"m_Zub_Schlamm_ArtNr_m_value", "SA-65", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "SA-65", 3},
-        {"m_Zub_SchlammIso", 1}, {"m_Zub_SchlammIso_ArtNr_m_value", "SI-65", 1},
-        {"m_Zub_SchlammIso_ArtNr_m_value", "SI-65", 3},
-        {"m_Zub_AbsAbsch_ArtNr_m_value", "MB-50", 1}, {"m_Zub_AbsAbsch_Anz_m_value", 2, 1},
-        {"m_Zub_ZentrAbsch_ArtNr_m_value", "ZA-50", 2}, {"m_Zub_ZentrAbsch_Anz_m_value", 1, 2},
-        {"m_Zub_Lufttopf_ArtNr_m_value", "LT-1", 1}, {"m_Zub_Lufttopf_Anz_m_value", 0, 1}};
-    return w;
-}
-
-// Two plain vessels, content entered as a whole, no chiller capacities, a plain make-up unit.
-const QList<Feldwert>& KälteGefäße()
-{
-    static const QList<Feldwert> w{
-        {"m_AnordnungMAG", 0}, {"Sum_Waermeleistung", 0.0}, {"m_Leist_ges", 0.0},
-        {"m_EinbringBreite", 800.0}, {"m_EinbringHoehe", 2400.0}, {"Sum_V_Anlage", 0.0},
-        {"m_LaengeDN50", 0.0}, {"m_VolAnlage", 3200.0},
-        {"m_Temp_Vorl", 14.0}, {"m_Temp_Rückl", 20.0}, {"m_Temp_Umgeb", 40.0}, {"m_FrostZusatz", 0.0},
-        {"m_p_stat", 2.0}, {"m_p_dyn", 0.0}, {"m_p_SV", 4.0}, {"m_ArtDruckhaltung", 0}, {"m_p_soll", 2.5},
-        {"m_r_af", 0.87}, {"m_r_pVordruck", 2.2}, {"m_r_pend", 3.5}, {"m_r_vaus", 28.0},
-        {"m_Wasservorlage", 16.0}, {"m_r_vauf", 44.0}, {"m_r_pfak", 0.49}, {"m_r_vges", 280.0},
-        {"m_GefaessGruppe", 3}, {"m_GefaessAnzahl", 2}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessArtNr", "MAG-140"},
-        {"m_ZubehörSteuerung", 0},
-        // A count is a whole number, half to even.
-        {"m_Zub_SichVentil_ArtNr", "SV-6"}, {"m_Zub_SichVentil_Anz", 1.5},
-        {"m_Zub_KappV_Beh_ArtNr", "KV-1"}, {"m_Zub_KappV_Beh_Anz", 0},
-        {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}, {"m_Zub_Nachspeise_Anz", 1},
-        {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Schlamm_Anordnung", 0},
-        {"m_Zub_SchlammIso", 0}};
-    return w;
-}
-
-const QList<Feldwert>& Trinkwasser()
-{
-    static const QList<Feldwert> w{
-        {"m_VolAnlage", 750.0}, {"m_Temp_Betr", 60.0}, {"m_p_SV", 10.0}, {"m_p_anf", 4.0},
-        {"m_r_af", 1.71}, {"m_r_p_vor", 3.8}, {"m_r_pend", 9.0}, {"m_r_pfak", 0.52}, {"m_r_vaus", 13.0},
-        {"m_r_vges", 25.0}, {"m_EinbringBreite", 700.0}, {"m_EinbringHoehe", 2200.0},
-        {"m_GefaessArtNr", "TW-25"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SVT-10"},
-        {"m_Zub_KappV_Beh_ArtNr", "KV-T"}, {"m_Zub_KappV_Beh_Anz", 2}};
-    return w;
-}
-
-const QList<Feldwert>& Druckerhöhung()
-{
-    static const QList<Feldwert> w{
-        {"m_MaxVolStrom", 123.45}, {"m_Schalthäufigkeit", 12.0}, {"m_p_Einschalt", 3.5}, {"m_p_SV", 5.0},
-        {"m_r_pfak", 0.45}, {"m_r_p_vor", 3.3}, {"m_r_VolNutz", 248.0}, {"m_r_vges", 600.0},
-        {"m_EinbringBreite", 900.0}, {"m_EinbringHoehe", 2500.0}, {"m_GefaessArtNr", "DE-300"},
-        {"m_GefaessAnzahl", 2}, {"m_Zub_KappV_Beh_ArtNr", "KV-D"}, {"m_Zub_KappV_Beh_Anz", 1}};
-    return w;
-}
-
 const QList<Feldwert>& Basis(const QString& art)
 {
     if (art == Kü)
-        return KälteAutomat();
+        return Typberichtsfixture::KälteAutomat();
     if (art == Tr)
-        return Trinkwasser();
-    return Druckerhöhung();
+        return Typberichtsfixture::Trinkwasser();
+    return Typberichtsfixture::Druckerhöhung();
 }
 
 class Typbericht : public Typberichtsfixture {

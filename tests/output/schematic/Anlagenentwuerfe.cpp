@@ -1,0 +1,467 @@
+#include "Anlagenentwuerfe.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+
+#include "design/cooling/GlobDatenKaelte.h"
+#include "design/heating/GlobDatenHeizung.h"
+#include "design/solar/GlobDatenSolar.h"
+#include "design/water_pressure/GlobDatenDruck.h"
+#include "design/water_pressure/GlobDatenTrinkw.h"
+#include "output/schematic/DXFOrderAufbau.h"
+
+namespace schema {
+
+namespace {
+
+// A value the plant's table sets, 0 when it leaves the default.
+double Wertvon(const QList<Wert>& werte, const char* name)
+{
+    for (const Wert& w : werte)
+        if (qstrcmp(w.name, name) == 0)
+            return w.wert.toDouble();
+    return 0;
+}
+
+}  // namespace
+
+// The DXF text the article database holds for an article: the sizes of the articles the plants
+// below choose, the number itself for the rest.
+QString Dxftext(const QString& nr)
+{
+    static const QHash<QString, QString> texte{
+        {"32002", "SA 150"}, {"32003", "SA 300"}, {"32004", "SA 600"}, {"44001", "VB 35"}, {"44003", "VB 60"},
+        {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"}};
+    return texte.value(nr, nr);
+}
+
+// Designed plants as their pages leave them; the builder reads only these values. Together they
+// draw every symbol the builder can write for each type.
+const QList<Anlage>& AusgelegteAnlagen()
+{
+    static const QList<Anlage> a{
+        {"Heizung 250 kW", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300}, {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 2},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1},
+          {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}},
+         true},
+        {"Heizung zwei Kessel ohne Automat", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 100, 2}, {"m_Beheiz", 0}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 5}, {"m_GefaessInhalt", 50}, {"m_GefaessArtNr", "V-50"}},
+         true},
+        {"Heizung zwei Kessel Einzelabsicherung", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", 2}, {"m_Sicherung", 1},
+          {"m_Einzel_GefässArtNr_m_value", "VE-1", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", 1},
+          {"m_Einzel_GefässArtNr_m_value", "VE-1", 2}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-80"}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}, {"m_Zub_Schlamm_Anordnung", 2}},
+         true},
+        {"Heizung indirekt Vorschaltgefaess und ENA", "He",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 300, 2}, {"m_Beheiz", 1}, {"m_GefaessGruppe", 4},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-200"}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
+          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
+          {"m_Zub_Lufttopf_Anz_m_value", 1, 2}},
+         true},
+        {"Heizung Wechselmembrane", "He",
+         {{"m_Leist_ges", 60.0}, {"m_Beheiz", 1}, {"m_Anlage", 1}, {"m_Zub_WMangelSichArt", 2},
+          {"m_GefaessGruppe", 5}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-80"}},
+         true},
+        {"Heizung kompakt 80", "He",
+         {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-80"}},
+         true},
+        {"Heizung kompakt und liegend", "He",
+         {{"m_Leist_ges", 90.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 300}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-300"}},
+         true},
+        {"Heizung liegend", "He",
+         {{"m_Leist_ges", 90.0}, {"m_GefaessGruppe", 8}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-300"}},
+         true},
+        {"Heizung Kompressorautomat", "He",
+         {{"m_Leist_ges", 500.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+          {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung Pumpenautomat Doppelpumpe", "He",
+         {{"m_Leist_ges", 400.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 2},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung zwei Kessel Modulautomat", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 100, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 1},
+          {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"}, {"m_Zub_Systemtrenner", 1},
+          {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
+         true},
+        {"Heizung Modulautomat eine Pumpe und ENA", "He",
+         {{"m_Leist_ges", 120.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "K-1"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+         true},
+        {"Heizung Nachspeiseautomat mit Beistellgefaessen", "He",
+         {{"m_Leist_ges", 80.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_BeistellArtNr", "B-60"}},
+         true},
+        // Add-on vessels (L, R) between automats (A): L A R L A, L A L A; cooling L A L A A.
+        {"Heizung Kompressorautomat zwei Einheiten", "He",
+         {{"m_Leist_ges", 900.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2},
+          {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+          {"m_ZusKomprPumpeArtNr", "K-9Z"}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
+         true},
+        {"Heizung Modulautomat zwei Einheiten", "He",
+         {{"m_Leist_ges", 700.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung Nachspeiseautomat 10 bar ein Beistellgefaess", "He",
+         {{"m_Leist_ges", 150.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "P-61"}, {"m_BeistellArtNr", "B-61"}},
+         true},
+        // Six boilers of mixed sizes, each with its own dirt separator of its size.
+        {"Heizung sechs Kessel Schlammabscheider je Erzeuger", "He",
+         {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 400, 2}, {"m_Leist_m_value", 250, 3},
+          {"m_Leist_m_value", 350, 4}, {"m_Leist_m_value", 200, 5}, {"m_Leist_m_value", 600, 6}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 10}, {"m_GefaessArtNr", "40213"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23760"},
+          {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "32002", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 3},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 4}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 5},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 6}},
+         true},
+        // Single protection at 105 °C: each boiler through its cap valve into an intermediate
+        // vessel and on into its own vessel.
+        {"Heizung Einzelabsicherung mit Vorlagebehaeltern", "He",
+         {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 400, 2}, {"m_Leist_m_value", 250, 3},
+          {"m_Leist_m_value", 350, 4}, {"m_Leist_m_value", 200, 5}, {"m_Leist_m_value", 600, 6}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_Sicherung", 1}, {"m_Einzel_GefässArtNr_m_value", "40201", 1},
+          {"m_Einzel_GefässArtNr_m_value", "40201", 2}, {"m_Einzel_GefässArtNr_m_value", "40202", 3},
+          {"m_Einzel_GefässArtNr_m_value", "40201", 4}, {"m_Einzel_GefässArtNr_m_value", "40201", 5},
+          {"m_Einzel_GefässArtNr_m_value", "40203", 6}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 1},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 3},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 4}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 5},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44003", 6}, {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", 4}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Vorlagebeh_ArtNr", "44003"}},
+         true},
+        // Single protection whose vessels could not be designed (105/85 °C, 250/150/100 kW):
+        // their intermediate vessels are sized, but nothing protects the boilers on their own.
+        {"Heizung Einzelabsicherung nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Leist_m_value", 150, 2}, {"m_Leist_m_value", 100, 3}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_Sicherung", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 1},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 3},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true},
+        {"Kaelte drei Kaeltemaschinen Schlammabscheider je Erzeuger", "Kü",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 300, 2}, {"m_Leist_m_value", 300, 3},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Schlamm_Anordnung", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32003", 3}},
+         true},
+        {"Kaelte 150 kW", "Kü",
+         {{"m_Leist_m_value", 150, 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300},
+          {"m_GefaessArtNr", "V-300"}},
+         true},
+        {"Kaelte zwei Kaeltemaschinen", "Kü",
+         {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 50, 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 3},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_AbsAbsch_Anz_m_value", 1, 1}, {"m_Zub_Schlamm_Anordnung", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}},
+         true},
+        {"Kaelte Pumpenautomat", "Kü",
+         {{"m_Leist_ges", 200.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Kaelte Pumpenautomat zwei Einheiten", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 300, 2}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11},
+          {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Kaelte zwei Kaeltemaschinen ENA", "Kü",
+         {{"m_Leist_m_value", 120, 1}, {"m_Leist_m_value", 80, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+         true},
+        {"Solar 20 m2", "So", {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}, true},
+        {"Trinkwasser 500 l", "Tr",
+         {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-80"}},
+         true},
+        {"Trinkwasser 1500 l", "Tr",
+         {{"m_VolAnlage", 1500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 18}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-200"}},
+         true},
+        {"Trinkwasser 6 bar", "Tr",
+         {{"m_VolAnlage", 300}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-50"}},
+         true},
+        {"Druckerhoehung 6 m3h", "Dr",
+         {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"}},
+         false},
+    };
+    return a;
+}
+
+std::shared_ptr<GlobDaten> Datenobjekt(const QString& art)
+{
+    if (art == u"He")
+        return std::make_shared<GlobDatenHeizung>();
+    if (art == u"Kü")
+        return std::make_shared<GlobDatenKälte>();
+    if (art == u"So")
+        return std::make_shared<GlobDatenSolar>();
+    if (art == u"Tr")
+        return std::make_shared<GlobDatenTrinkw>();
+    return std::make_shared<GlobDatenDruck>();
+}
+
+Entwurf Auslegung(const QString& art, const QList<Wert>& werte)
+{
+    Entwurf a{art, Datenobjekt(art)};
+    a.d->m_TerminateMitUpdate = false;
+    for (const Wert& w : werte)
+        Schreibe(*a.d, w);
+    return a;
+}
+
+QStringList Orderzeilen(const Entwurf& a)
+{
+    return DXFOrderAufbau::Objekte(a.art, a.d->Member(), Dxftext);
+}
+
+QStringList Symbolzeilen(const QString& art, const QList<Wert>& werte)
+{
+    return Orderzeilen(Auslegung(art, werte)).mid(2);
+}
+
+QStringList Symbolzeilen(const Anlage& anlage)
+{
+    return Symbolzeilen(anlage.art, anlage.werte);
+}
+
+// --- Every plant the builder can draw ----------------------------------------------------------
+
+namespace {
+
+// Parts of a plant's values, each with its name.
+struct Teil {
+    QString name;
+    QList<Wert> werte;
+};
+
+Teil operator+(Teil a, const Teil& b)
+{
+    a.name += u' ' + b.name;
+    a.werte << b.werte;
+    return a;
+}
+
+// Generators by their outputs (kW): one entered as the total, or one to six entered each.
+Teil Erzeuger(const QList<int>& leistungen, bool gesamt = false)
+{
+    if (gesamt)
+        return {QStringLiteral("1 gesamt"), {{"m_Leist_ges", double(leistungen[0])}}};
+    Teil t{QString::number(leistungen.size()) + QStringLiteral(" Erzeuger"), {}};
+    for (int i = 0; i < leistungen.size(); ++i)
+        t.werte << Wert{"m_Leist_m_value", leistungen[i], i + 1};
+    return t;
+}
+
+// The generators' indices of a generator part (total output: generator 1).
+QList<int> Indizes(const Teil& erzeuger)
+{
+    QList<int> i;
+    for (const Wert& w : erzeuger.werte)
+        i << std::max(w.index, 1);
+    return i;
+}
+
+Teil Gefäße(int gruppe, int anzahl, int inhalt = 0)
+{
+    return {QStringLiteral("Gruppe %1 %2x%3").arg(gruppe).arg(anzahl).arg(inhalt ? QStringLiteral(" %1 l").arg(inhalt) : QString()),
+            {{"m_ArtDruckhaltung", 0}, {"m_GefaessGruppe", gruppe}, {"m_GefaessAnzahl", anzahl},
+             {"m_GefaessInhalt", inhalt}, {"m_GefaessArtNr", "V-1"}}};
+}
+
+// An automat of a group with its control units, add-on vessels and control module.
+Teil Automat(int gruppe, int einheiten, int beistell, int modul = 0)
+{
+    return {QStringLiteral("Automat %1/%4 %2+%3").arg(gruppe).arg(einheiten).arg(beistell).arg(modul),
+            {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", gruppe}, {"m_SteuerbehAnzahl", einheiten},
+             {"m_GefaessAnzahl", einheiten + beistell}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "K-1"},
+             {"m_BeistellArtNr", beistell > 0 ? "B-1" : " "}, {"m_SteuerModulKomp", modul}}};
+}
+
+Teil Nachspeisung(int art)
+{
+    return {QStringLiteral("Nachspeisung %1").arg(art),
+            {{"m_Zub_Nachspeisung", art}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", art == 3 ? "ENA-1" : "NS-1"}}};
+}
+
+// The dirt separator for an output, as the design sizes it: up to 150, 300 or 600 kW.
+const char* Schlammabscheider(int kw)
+{
+    return kw <= 150 ? "32002" : kw <= 300 ? "32003" : "32004";
+}
+
+// Dirt separators (0 none, 1 central for the total output, 2 each generator's for its own) and
+// the further accessories.
+Teil Zubehör(const Teil& erzeuger, bool systemtrenner, bool vorschaltgefäß, int schlamm, bool entlüftung)
+{
+    Teil t{QStringLiteral("Trenner %1 VG %2 Schlamm %3 LA %4").arg(systemtrenner).arg(vorschaltgefäß).arg(schlamm).arg(entlüftung),
+           {{"m_Zub_Systemtrenner", int(systemtrenner)}, {"m_Zub_Schlamm_Anordnung", schlamm}}};
+    int gesamt = 0;
+    for (const Wert& w : erzeuger.werte)
+        gesamt += int(w.wert.toDouble());
+    if (schlamm == 1)
+        t.werte << Wert{"m_Zub_Schlamm_ArtNr_m_value", Schlammabscheider(gesamt), 1};
+    for (const Wert& w : erzeuger.werte)
+        if (schlamm == 2)
+            t.werte << Wert{"m_Zub_Schlamm_ArtNr_m_value", Schlammabscheider(int(w.wert.toDouble())), std::max(w.index, 1)};
+    if (vorschaltgefäß)
+        t.werte << Wert{"m_Zub_Vorlagebeh_ArtNr", "VB-1"};
+    if (entlüftung)
+        t.werte << Wert{"m_Zub_ZentrAbsch_Anz_m_value", 1, 1};
+    return t;
+}
+
+// Direct or indirect heating, the low-water protection, expansion traps and the protection (0
+// total, 1 single, 2 single with an intermediate vessel each, 3 single whose vessels could not be
+// designed, their intermediate vessels sized all the same) of a heating's generators.
+Teil Sicherheit(const Teil& erzeuger, int beheiz, int mangel, bool topf, int sicherung)
+{
+    Teil t{QStringLiteral("Beheiz %1 WMS %2 ET %3 Sicherung %4").arg(beheiz).arg(mangel).arg(topf).arg(sicherung),
+           {{"m_Beheiz", beheiz}, {"m_Zub_WMangelSichArt", mangel}, {"m_Sicherung", int(sicherung > 0)}}};
+    for (int i : Indizes(erzeuger)) {
+        if (topf)
+            t.werte << Wert{"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", i};
+        if (sicherung == 1 || sicherung == 2)
+            t.werte << Wert{"m_Einzel_GefässArtNr_m_value", "40201", i};
+        if (sicherung > 1)
+            t.werte << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", i};
+    }
+    return t;
+}
+
+// Why the pages do not leave a plant so: empty when they do.
+QString Abgelehnt(const QList<Wert>& werte)
+{
+    if (Wertvon(werte, "m_Zub_Systemtrenner") == 1 && Wertvon(werte, "m_GefaessGruppe") != 14 &&
+        Wertvon(werte, "m_Zub_Nachspeisung") != 3)
+        return QStringLiteral("the separator choice is cleared for a group other than 14 without the make-up automat");
+    return QString();
+}
+
+}  // namespace
+
+// Every plant the builder can draw, as the pages leave it: the generators' row crossed in all its
+// options with the three ways the lower row changes it (cap valves, connection), the lower row in
+// all of its options on one and two generators, and the largest counts the design proposes. Plants
+// that draw the same symbol lines are one plant; plants the pages refuse are listed with the reason.
+const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
+{
+    static QStringList abgelehnte;
+    static const QList<Kombination> alle = [] {
+        QList<Kombination> k;
+        QSet<QString> gesehen;
+        const auto dazu = [&](const QString& art, const QList<Teil>& teile) {
+            Kombination n{art, art, {}};
+            for (const Teil& t : teile) {
+                n.name += u' ' + t.name;
+                n.werte << t.werte;
+            }
+            const QString grund = Abgelehnt(n.werte);
+            if (!grund.isEmpty()) {
+                abgelehnte << n.name + QStringLiteral(": ") + grund;
+                return;
+            }
+            const QString zeilen = Symbolzeilen(art, n.werte).join(u'\n');
+            if (!gesehen.contains(art + zeilen)) {
+                gesehen << art + zeilen;
+                k << n;
+            }
+        };
+        const QList<Teil> erzeuger{Erzeuger({90}, true), Erzeuger({400}), Erzeuger({150, 400}),
+                                   Erzeuger({100, 400, 250, 350, 200, 600})};
+        const QList<Teil> vessels{Gefäße(1, 1), Gefäße(1, 2), Gefäße(2, 2), Gefäße(4, 2), Gefäße(5, 2),
+                                  Gefäße(7, 2, 80), Gefäße(7, 2, 300), Gefäße(8, 2)};
+        const QList<Teil> untenKurz{Gefäße(1, 2) + Nachspeisung(1), Automat(14, 1, 1) + Nachspeisung(1),
+                                    Gefäße(1, 1) + Nachspeisung(3)};
+        // heating: the generators' row
+        // (the electronic low-water protection draws as the float-controlled one; indirect heating
+        // draws no limiters, whatever the kind)
+        for (const Teil& e : erzeuger)
+            for (const auto& [beheiz, mangel] : QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 3}, {1, 1}})
+                for (bool topf : {false, true})
+                    for (int sicherung : {0, 1, 2, 3})
+                        dazu(QStringLiteral("He"), {e, Sicherheit(e, beheiz, mangel, topf, sicherung),
+                                                     untenKurz[0], Zubehör(e, false, false, 1, false)});
+        for (const Teil& e : erzeuger)
+            for (const Teil& u : untenKurz)
+                for (int schlamm : {0, 1, 2})
+                    dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, 0), u,
+                                                 Zubehör(e, u.name.contains(u"Automat"), false, schlamm, schlamm == 1)});
+        // heating: the lower row
+        QList<Teil> druckhaltung;
+        for (const Teil& v : vessels)
+            druckhaltung << v;
+        for (int g : {1, 4, 7, 8})
+            druckhaltung << Gefäße(g, 10, g == 7 ? 80 : 0);
+        for (const auto& [g, modul] : QList<QPair<int, int>>{{9, 0}, {11, 0}, {11, 2}, {14, 0}, {14, 1}})
+            for (const auto& [j, b] : QList<QPair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {2, 3}, {3, 6}})
+                druckhaltung << Automat(g, j, b, modul);
+        for (int b : {0, 1, 2})
+            druckhaltung << Automat(60, 1, b);
+        const Teil zwei = Erzeuger({150, 400});
+        for (const Teil& d : druckhaltung)
+            dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, Nachspeisung(1),
+                                        Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
+        const Teil einer = Erzeuger({400});
+        for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1), Automat(11, 1, 1), Automat(14, 1, 1), Automat(60, 1, 1)})
+            for (int art : {0, 1, 2, 3, 4})
+                for (bool trenner : {false, true})
+                    for (bool vorschalt : {false, true})
+                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art),
+                                                    Zubehör(einer, trenner, vorschalt, 1, false)});
+        // heating: the largest plants
+        const Teil sechs = erzeuger.last();
+        for (const Teil& d : {Gefäße(1, 10), Automat(9, 3, 6), Automat(14, 3, 6, 1)})
+            for (int art : {1, 3})
+                for (bool vorschalt : {false, true})
+                    dazu(QStringLiteral("He"), {sechs, Sicherheit(sechs, 0, 3, true, 1), d, Nachspeisung(art),
+                                                Zubehör(sechs, d.name.startsWith(u"Automat 14"), vorschalt, 2, true)});
+        // cooling
+        for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),
+                              Erzeuger({100, 400, 250, 350, 200, 600})})
+            for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1, 2), Automat(14, 1, 1), Gefäße(1, 10), Automat(11, 3, 6)})
+                dazu(QStringLiteral("Kü"), {e, d, Nachspeisung(1), Zubehör(e, d.name.startsWith(u"Automat 14"), false, 1, false)});
+        for (int schlamm : {0, 1, 2})
+            dazu(QStringLiteral("Kü"), {Erzeuger({600, 300, 300}), Gefäße(1, 2), Nachspeisung(1),
+                                        Zubehör(Erzeuger({600, 300, 300}), false, false, schlamm, false)});
+        for (int art : {0, 1, 2, 3, 4})
+            for (int schlamm : {0, 1, 2})
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Gefäße(1, 2), Nachspeisung(art),
+                                            Zubehör(Erzeuger({100, 50}), art == 3, false, schlamm, true)});
+        // drinking water, pressure boosting, solar
+        for (int g : {17, 18, 19, 20})
+            for (int n : {1, 2})
+                dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}}},
+                                            {QStringLiteral("Gruppe %1 %2x").arg(g).arg(n),
+                                             {{"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
+        dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung"),
+                                     {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}}}});
+        dazu(QStringLiteral("So"), {{QStringLiteral("Solar"), {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}}});
+        return k;
+    }();
+    if (abgelehnt)
+        *abgelehnt = abgelehnte;
+    return alle;
+}
+
+}  // namespace schema
