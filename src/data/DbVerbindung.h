@@ -12,35 +12,12 @@
 
 #include "base/Dateiidentitaet.h"
 #include "base/GehalteneDateien.h"
+#include "data/DbTransaktion.h"
+#include "data/Schemaerwartung.h"
 #include "data/Spaltentypen.h"
 
 struct sqlite3;
 class Instanzsperre;
-
-// What a database file from outside must hold: each table named, with each column named and
-// its kind (a column of kind Unbekannt is only required to exist). Every value of a named column
-// must be one the program can read as that kind: a text valid UTF-8 without a NUL, at most as many
-// characters as its column allows and at most four bytes for each of them; and no table may hold
-// more rows than allowed.
-struct Schemaerwartung {
-    struct Tabelle {
-        QString name;
-        QList<QPair<QString, Spaltenart>> spalten;
-        // The most characters of a text in a column (by its name as in spalten) whose kind has no
-        // size of its own; a column not named takes textHöchstens.
-        QHash<QString, int> textlängen;
-        // The column whose value names a row in a reason, and whether that value is an article
-        // number; empty: rows are not named.
-        QString zeilenname;
-        bool artikel = false;
-    };
-    QList<Tabelle> tabellen;
-    int textHöchstens = 0;        // 0: any length
-    qint64 zeilenHöchstens = 0;   // rows of each expected table; 0: any number
-};
-
-// The tables and columns, with their kinds, that the CREATE TABLE statements of ddl define.
-Schemaerwartung SchemaAusDdl(const QString& ddl);
 
 // One open SQLite file, shared by every table-access object on that file: the first user opens
 // it, the last one closes it and removes its Qt connection. The article database (opened with
@@ -203,43 +180,4 @@ private:
     mutable QHash<QString, QList<QPair<QString, Spaltenart>>> m_spalten;  // by table name as asked
     mutable std::unordered_map<QString, QSqlQuery> m_anweisungen;
     std::unique_ptr<Instanzsperre> m_sperre;  // the project database's hold of this instance
-};
-
-// While it lives, the connection commits only when Freigeben() was called just before: SQLite
-// turns every other commit into a rollback. So once SQLite has ended a transaction on its own
-// (an I/O error or a full disk rolls it back), no later statement, which would run in autocommit,
-// and no savepoint, which would open a transaction of its own, can change the file.
-class Commitwache {
-public:
-    explicit Commitwache(const DbVerbindung& verbindung);
-    ~Commitwache();
-    Commitwache(const Commitwache&) = delete;
-    Commitwache& operator=(const Commitwache&) = delete;
-    // Lets the next commit through.
-    void Freigeben() { m_frei = true; }
-
-private:
-    static int beimCommit(void* wache);
-    sqlite3* m_handle = nullptr;
-    bool m_frei = false;
-};
-
-// A transaction on the connection of a file; rolled back unless Commit() ran. While it is open,
-// nothing commits outside it (Commitwache).
-class DbTransaktion {
-public:
-    explicit DbTransaktion(std::shared_ptr<DbVerbindung> verbindung);
-    ~DbTransaktion();
-    DbTransaktion(const DbTransaktion&) = delete;
-    DbTransaktion& operator=(const DbTransaktion&) = delete;
-    bool Aktiv() const { return m_aktiv; }
-    bool Commit();
-    // The database's reason when Commit failed.
-    const QString& Fehler() const { return m_fehler; }
-
-private:
-    std::shared_ptr<DbVerbindung> m_verbindung;
-    std::unique_ptr<Commitwache> m_wache;
-    bool m_aktiv = false;
-    QString m_fehler;
 };
