@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "data/Fortschrittsfenster.h"
+#include "data/Journalkopien.h"
 
 class Arbeitsdatei;
 class Instanzsperre;
@@ -56,26 +57,33 @@ public:
     // Opens the file as one from outside (its schema checked) and runs PRAGMA quick_check on it;
     // false with the finding when it is damaged, refused or in use by another program.
     static bool DateiIntakt(const QString& pfad, QString& befund);
-    // When a hot journal ("-journal", "-wal") lies beside the database (one that SQLite would play
-    // back: no other connection is writing; a database reached through a link is the file it
-    // leads to): copies the database and its journal under their own names into a new folder
-    // beside them ("Journalkopie", "Journalkopie-2", ..., the next free number, or the lowest
-    // free one when the highest is used up) with the program's mark, keeps only the newest
-    // BehalteneJournalkopien of the folders that carry that mark and returns the new one; empty
-    // when there is nothing to copy. Short of room for the copy, the program's older copies make
-    // way first, those that no process has open and only when that gives the room. When the copy
-    // fails, or the journal cannot be tested (the database cannot be opened or locked), nothing
-    // of the copy is left, the result is empty and *fehler says why, in full.
-    static QString SichereJournal(const QString& pfad, QString* fehler);
-    static constexpr int BehalteneJournalkopien = 3;
+    // The database and its hot journal copied aside before the journal is played back (Journalkopien.h).
+    static QString SichereJournal(const QString& pfad, QString* fehler) { return Journalkopien::SichereJournal(pfad, fehler); }
+    static constexpr int BehalteneJournalkopien = Journalkopien::BehalteneJournalkopien;
     // Removes what a killed backup, restore or article replacement left: the program's own
     // temporary files ("$$", four or eight hex digits, ".tmp") in the temp folder (in the system's
     // temporary folder only those older than ten minutes) and the article replacement's files
     // ("Artikeld" and six characters, ".tmp") in "Daten" of the data path, and the files in the
     // work folder (Arbeitsordner) that no process has open. The number removed.
+    // (With the compaction's leftovers in Projektdatenbankpruefung_Aufraeumen.cpp.)
     static int RäumeZwischendateienAuf();
 
 private:
+    // Sets a flag for the lifetime of the guard.
+    class Flagge {
+    public:
+        explicit Flagge(bool& f) : m_f(f) { m_f = true; }
+        ~Flagge() { m_f = false; }
+        Flagge(const Flagge&) = delete;
+        Flagge& operator=(const Flagge&) = delete;
+
+    private:
+        bool& m_f;
+    };
+    // The query of the database's own row: its version and the user's address lines.
+    static const QString Versionsabfrage;
+
+    // The compaction's leftovers (Projektdatenbankpruefung_Aufraeumen.cpp).
     void WiederherstellenNachKomprimierung();
     // What a killed or failed compaction left beside the database goes, while no compaction
     // holds the database.
@@ -85,6 +93,7 @@ private:
     // Creates or extends every table; false when a table could not be built completely.
     bool ErzeugeProjektdatenbank();
 
+    // The conversion (Projektdatenbankpruefung_Konvertierung.cpp).
     Konvertierung Konvertieren();
     int SichereAlleProjekte();
     int LeseGesicherteProjekteEin();

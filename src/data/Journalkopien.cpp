@@ -1,0 +1,299 @@
+#include "data/Journalkopien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "data/DbVerbindung.h"
+#include "data/Journalsperre.h"
+#include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
+#include "base/Eigendateien.h"
+#include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
+
+namespace {
+
+QString text(int id)
+{
+    return LadeText(zustand().Sprachoffset + id);
+}
+
+QString nativ(const QString& pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
+
+// Whether a journal holds something to play back: SQLite passes over an empty one and one whose
+// header was zeroed. One that cannot be read is named in *fehler.
+bool journalMitInhalt(const QString& pfad, QString& fehler)
+{
+    const QFileInfo info(pfad);
+    if (!info.isFile() || info.size() == 0)
+        return false;
+    const auto scheitert = [&](int nummer) {
+        fehler = nativ(pfad) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nummer));
+        return false;
+    };
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return scheitert(errno);
+    char erstes = 0;
+    const ssize_t n = ::read(fd, &erstes, 1);
+    const int nummer = errno;
+    ::close(fd);
+    if (n < 0)
+        return scheitert(nummer);
+    return n == 1 && erstes != 0;
+}
+
+constexpr int MaxKopienummer = 999'999'999;
+// Room a copy needs beyond its bytes: blocks are filled up, folders take room.
+constexpr qint64 Platzreserve = 256 * 1024;
+
+// The number of a copy's folder ("Journalkopie" 1, "Journalkopie-N" N), 0 for another name.
+int kopienummer(const QString& name)
+{
+    static const QRegularExpression muster(QStringLiteral("^Journalkopie(?:-([1-9][0-9]{0,8}))?$"));
+    const QRegularExpressionMatch m = muster.match(name);
+    return !m.hasMatch() ? 0 : m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
+}
+
+QString kopiename(int nummer)
+{
+    return nummer == 1 ? QStringLiteral("Journalkopie") : QStringLiteral("Journalkopie-%1").arg(nummer);
+}
+
+// The journals SQLite plays back; the WAL file's index holds nothing to play back and is not copied.
+const QStringList Journalendungen{QStringLiteral("-journal"), QStringLiteral("-wal")};
+
+// The mark the program writes into each copy's folder when it makes it; its last line is the
+// copy's place in the order the copies were made (their numbers are taken again once the highest
+// is used up).
+const QString& Kopiemarke = Eigendateien::Ordnermarkenname;
+
+struct Kopie {
+    QString ordner;
+    QStringList dateien;  // the mark last
+};
+using Kopien = QMap<std::pair<qint64, int>, Kopie>;  // by (place in the order, number)
+
+// The program's own copies of the database in that folder, the oldest first: folders that carry
+// the program's mark and hold nothing but the database, its journals under their own names, the
+// mark and the checked writer's temporary files.
+Kopien eigeneKopien(const QDir& daten, const QString& datenbank)
+{
+    QSet<QString> namen{datenbank, Kopiemarke};
+    for (const QString& endung : Journalendungen)
+        namen.insert(datenbank + endung);
+    static const QRegularExpression temporär(Dateischreiber::Tempmuster());
+    Kopien kopien;
+    for (const QFileInfo& f : daten.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
+        const int n = kopienummer(f.fileName());
+        if (n == 0)
+            continue;
+        const QString ordner = f.absoluteFilePath();
+        const QString marke = QDir(ordner).filePath(Kopiemarke);
+        const std::optional<QByteArray> folge = Eigendateien::Markiert(marke, ordner);
+        bool zahl = false;
+        const qint64 stelle = folge ? folge->toLongLong(&zahl) : 0;
+        if (!zahl)
+            continue;
+        const QFileInfoList inhalt = QDir(ordner).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
+                                                                | QDir::Hidden);
+        if (!std::all_of(inhalt.cbegin(), inhalt.cend(), [&namen](const QFileInfo& d) {
+                return d.isFile() && !d.isSymLink()
+                       && (namen.contains(d.fileName()) || temporär.match(d.fileName()).hasMatch());
+            }))
+            continue;
+        Kopie k{ordner, {}};
+        for (const QFileInfo& d : inhalt)
+            if (d.fileName() != Kopiemarke)
+                k.dateien << d.absoluteFilePath();
+        k.dateien << marke;
+        kopien.insert({stelle, n}, k);
+    }
+    return kopien;
+}
+
+// Removes a copy, its mark last: one cut short stays known as the program's own.
+bool entferneKopie(const Kopie& k, QString& grund)
+{
+    for (const QString& d : k.dateien)
+        if (::unlink(QFile::encodeName(d).constData()) != 0 && errno != ENOENT) {
+            grund = nativ(d) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    if (::rmdir(QFile::encodeName(k.ordner).constData()) != 0) {
+        grund = nativ(k.ordner) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Whether a process has a file of the copy open.
+bool offen(const Kopie& k, const QStringList& geöffnet)
+{
+    return std::any_of(k.dateien.cbegin(), k.dateien.cend(), [&geöffnet](const QString& d) { return geöffnet.contains(d); });
+}
+
+// Bytes the folder's file system has free for this user; -1 when unknown.
+qint64 freierPlatz(const QString& ordner)
+{
+    struct statvfs s {};
+    if (::statvfs(QFile::encodeName(ordner).constData(), &s) != 0)
+        return -1;
+    return static_cast<qint64>(s.f_bavail) * static_cast<qint64>(s.f_frsize);
+}
+
+// A new folder for a copy, after the highest number there is, or the lowest free one when the
+// highest is used up; a number another start took meanwhile is left to it and the next free one
+// taken. Empty when none could be made, with the reason.
+QString neuerKopieordner(const QDir& daten, QString& grund)
+{
+    QSet<int> vergeben;
+    int höchste = 0;
+    for (const QString& name : daten.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
+        if (const int n = kopienummer(name)) {
+            vergeben.insert(n);
+            höchste = std::max(höchste, n);
+        }
+    if (*Prüfnähte::nachDerKopienliste)
+        (*Prüfnähte::nachDerKopienliste)();
+    int fehlernummer = EEXIST;
+    const auto versuche = [&](int von, int bis) {
+        for (int nummer = von; nummer <= bis && fehlernummer == EEXIST; ++nummer) {
+            if (vergeben.contains(nummer))
+                continue;
+            const QString ordner = daten.filePath(kopiename(nummer));
+            if (::mkdir(QFile::encodeName(ordner).constData(), 0700) == 0)
+                return ordner;
+            fehlernummer = errno;
+        }
+        return QString();
+    };
+    QString ordner = versuche(höchste + 1, MaxKopienummer);
+    if (ordner.isEmpty() && fehlernummer == EEXIST)
+        ordner = versuche(1, höchste);
+    if (ordner.isEmpty())
+        grund = QStringLiteral("mkdir: ") + QString::fromLocal8Bit(std::strerror(fehlernummer));
+    return ordner;
+}
+
+}  // namespace
+
+QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler)
+{
+    // A connection of this program has played back what there was, and a journal now is its own.
+    if (DbVerbindung::IstOffen(pfad))
+        return {};
+    // Reached through a link, the database is the file the link leads to, and SQLite keeps its
+    // journal beside that file.
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    if (datei.isEmpty())
+        return {};
+    QStringList endungen{QString()};
+    QString lesefehler;
+    for (const QString& journal : Journalendungen)
+        if (journalMitInhalt(datei + journal, lesefehler))
+            endungen << journal;
+    if (endungen.size() == 1 && lesefehler.isEmpty())
+        return {};
+    const Journalsperre sperre(datei);
+    if (lesefehler.isEmpty() && !sperre.fehler().isEmpty())
+        lesefehler = nativ(datei) + QStringLiteral(": ") + sperre.fehler();
+    if (!lesefehler.isEmpty()) {
+        *fehler = FormatText(text(3224), lesefehler);
+        return {};
+    }
+    if (!sperre.heiß())
+        return {};
+    const QDir daten = QFileInfo(datei).dir();
+    const QString name = QFileInfo(datei).fileName();
+    qint64 größe = 0;
+    for (const QString& endung : endungen)
+        größe += QFileInfo(datei + endung).size();
+    QString ordner;
+    for (;;) {
+        QString grund;
+        const Kopien alte = eigeneKopien(daten, name);
+        const qint64 folge = alte.isEmpty() ? 1 : alte.lastKey().first + 1;
+        ordner = neuerKopieordner(daten, grund);
+        // The mark first: a copy cut short is known as the program's own all the same.
+        bool kopiert = !ordner.isEmpty()
+                       && Eigendateien::Markieren(QDir(ordner).filePath(Kopiemarke), ordner, QByteArray::number(folge), &grund);
+        // The pair as it lies, under its own names: put back together they are the state found.
+        for (const QString& endung : endungen)
+            kopiert = kopiert
+                      && KopiereDatei(datei + endung, QDir(ordner).filePath(name + endung), &grund, nullptr,
+                                      Schreibziel::Eigenablage);
+        if (kopiert)
+            break;
+        if (!ordner.isEmpty())
+            QDir(ordner).removeRecursively();
+        // Short of room, the program's own older copies make way, the oldest first, when that
+        // makes room enough; they hold journals played back since. One that a process has open
+        // stays: deleting it would free nothing.
+        const qint64 nötig = größe + Platzreserve;
+        const qint64 frei = freierPlatz(daten.absolutePath());
+        QList<Kopie> weichen;
+        QStringList inGebrauch;
+        qint64 gewinn = 0;
+        if (frei >= 0 && frei < nötig) {
+            QStringList dateien;
+            for (const Kopie& k : alte)
+                dateien << k.dateien;
+            const QStringList geöffnet = Eigendateien::Geöffnet(dateien);
+            for (const Kopie& k : alte) {
+                if (frei + gewinn >= nötig)
+                    break;
+                if (offen(k, geöffnet)) {
+                    inGebrauch << nativ(k.ordner);
+                } else {
+                    gewinn += Eigendateien::Freiwerdend(k.dateien);
+                    weichen << k;
+                }
+            }
+        }
+        bool entfernt = !weichen.isEmpty() && frei + gewinn >= nötig;
+        for (const Kopie& k : std::as_const(weichen))
+            entfernt = entfernt && entferneKopie(k, grund);
+        if (!entfernt) {
+            // Room is asked for only when room is what is missing (not, say, the right to write).
+            if (frei < 0 || frei >= nötig) {
+                *fehler = FormatText(text(3336), nativ(datei), nativ(daten.absolutePath()), grund);
+                return {};
+            }
+            if (!inGebrauch.isEmpty())
+                grund += QStringLiteral("\\n\\n") + FormatText(text(3310), inGebrauch.join(QStringLiteral("\\n")));
+            *fehler = FormatText(text(3124), nativ(datei), QString::number((größe + 999'999) / 1'000'000),
+                                 nativ(daten.absolutePath()), grund);
+            return {};
+        }
+    }
+    // Only the newest few copies stay; one that a process has open stays until it is closed.
+    const Kopien kopien = eigeneKopien(daten, name);
+    if (kopien.size() > BehalteneJournalkopien) {
+        const QList<Kopie> älter = kopien.values().mid(0, kopien.size() - BehalteneJournalkopien);
+        QStringList dateien;
+        for (const Kopie& k : älter)
+            dateien << k.dateien;
+        const QStringList geöffnet = Eigendateien::Geöffnet(dateien);
+        for (const Kopie& k : älter)
+            if (QString grund; !offen(k, geöffnet))
+                entferneKopie(k, grund);
+    }
+    return ordner;
+}

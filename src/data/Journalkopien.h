@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// The copies of a database and its hot journal that the program sets aside before the journal is
+// played back, and the trim of its own copies to the newest few.
+namespace Journalkopien {
+
+// When a hot journal ("-journal", "-wal") lies beside the database (one that SQLite would play
+// back: no other connection is writing; a database reached through a link is the file it
+// leads to): copies the database and its journal under their own names into a new folder
+// beside them ("Journalkopie", "Journalkopie-2", ..., the next free number, or the lowest
+// free one when the highest is used up) with the program's mark, keeps only the newest
+// BehalteneJournalkopien of the folders that carry that mark and returns the new one; empty
+// when there is nothing to copy. Short of room for the copy, the program's older copies make
+// way first, those that no process has open and only when that gives the room. When the copy
+// fails, or the journal cannot be tested (the database cannot be opened or locked), nothing
+// of the copy is left, the result is empty and *fehler says why, in full.
+QString SichereJournal(const QString& pfad, QString* fehler);
+constexpr int BehalteneJournalkopien = 3;
+
+}  // namespace Journalkopien

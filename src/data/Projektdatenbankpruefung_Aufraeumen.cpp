@@ -1,0 +1,104 @@
+// The start check's clean-up: what a killed compaction left beside the database, and the
+// intermediate and work files a killed run left in the program's folders.
+#include "data/Projektdatenbankpruefung.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "data/DbVerbindung.h"
+#include "data/Instanzsperre.h"
+#include "data/Projektdateien.h"
+#include "base/Datenpfade.h"
+#include "base/Dateischreiber.h"
+#include "base/Eigendateien.h"
+#include "base/ModResFiles.h"
+#include "base/Programmzustand.h"
+
+namespace {
+
+bool existiert(const QString& pfad)
+{
+    return QFileInfo(pfad).isFile();
+}
+
+}  // namespace
+
+int Projektdatenbankprüfung::RäumeZwischendateienAuf()
+{
+    const Programmzustand& z = zustand();
+    int entfernt = 0;
+    // In the system's temporary folder, which other programs share, only files that are older
+    // than a running backup or restore could be.
+    const auto räume = [&entfernt](const QString& ordner, const QRegularExpression& muster, bool nurAlte) {
+        if (ordner.isEmpty())
+            return;
+        const QDateTime grenze = QDateTime::currentDateTime().addSecs(-600);
+        const QDir dir(ordner);
+        for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
+            if (muster.match(f.fileName()).hasMatch() && (!nurAlte || f.lastModified() < grenze)
+                && QFile::remove(f.absoluteFilePath()))
+                ++entfernt;
+    };
+    const bool systemordner = z.TempOrdner.isEmpty();
+    räume(TemporärerOrdner(),
+          QRegularExpression(QStringLiteral("^\\$\\$(?:[0-9A-F]{4}){1,2}\\.tmp$")), systemordner);
+    if (!z.Datenpfad.isEmpty())
+        räume(Datenordner(z.Datenpfad), QRegularExpression(QStringLiteral("^Artikeld[A-Za-z0-9]{6}\\.tmp$")), false);
+    // Temporary files of the checked writer left by a run that ended while writing: in the
+    // program's own folders (order file, schematic, databases), beside the host's exchange file
+    // and in the temporary folder. In folders the user chose they go when that file is next written.
+    const QRegularExpression schreiber(Dateischreiber::Tempmuster());
+    räume(TemporärerOrdner(), schreiber, systemordner);
+    // The program's work folder holds nothing but its work files: those no process has open are
+    // left over.
+    if (QString arbeit, grund; Arbeitsordner(arbeit, grund)) {
+        QStringList reste;
+        for (const QFileInfo& f : QDir(arbeit).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (f.fileName() != Eigendateien::Ordnermarkenname && !f.isSymLink())
+                reste << f.absoluteFilePath();
+        const QStringList geöffnet = Eigendateien::Geöffnet(reste);
+        for (const QString& rest : std::as_const(reste))
+            if (!geöffnet.contains(rest) && QFile::remove(rest))
+                ++entfernt;
+    }
+    QStringList ordner{z.Datenpfad};
+    for (const QString& datei : {z.Projekt_Data_Source, z.TyvoDatei})
+        if (!datei.isEmpty())
+            ordner << QFileInfo(datei).absolutePath();
+    ordner.removeAll(QString());
+    ordner.removeDuplicates();
+    for (const QString& o : ordner)
+        räume(o, schreiber, false);
+    return entfernt;
+}
+
+// The compaction's copy goes into the database's place when the database is missing: only the
+// program's own copy, which no process has open (a compaction that writes it), held alone while
+// it is moved so that no other start moves it too. A failure leaves it where it is, named.
+void Projektdatenbankprüfung::WiederherstellenNachKomprimierung()
+{
+    const QString db = zustand().Projekt_Data_Source;
+    const QString kopie = Projektdateien::KomprimierteKopie(db);
+    if (existiert(db) || Projektdateien::ArtDesRests(kopie) != Projektdateien::Rest::Eigener
+        || !Eigendateien::Geöffnet({kopie}).isEmpty())
+        return;
+    std::unique_ptr<Instanzsperre> allein;
+    if (Instanzsperre::Nehmen(kopie, Instanzsperre::Art::Komprimieren, 0, allein) == Instanzsperre::Ergebnis::Gehalten
+        && allein->NochAmPlatz())
+        verschieben(kopie, db);
+}
+
+void Projektdatenbankprüfung::EntferneKomprimierungsreste()
+{
+    const QString db = zustand().Projekt_Data_Source;
+    // Closing the hold's handle would drop the locks of this program's own connections.
+    if (!existiert(db) || DbVerbindung::IstOffen(db))
+        return;
+    // While this hold lasts, no compaction starts.
+    std::unique_ptr<Instanzsperre> gehalten;
+    if (Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 0, gehalten) == Instanzsperre::Ergebnis::Gehalten)
+        Projektdateien::EntferneKomprimierungsreste(db);
+}
