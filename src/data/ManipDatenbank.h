@@ -12,67 +12,15 @@
 
 #include "data/Feldliste.h"
 #include "data/DbVerbindung.h"
+#include "data/Lesebefund.h"
 #include "data/Projektnummer.h"
+#include "data/TransferErgebnis.h"
+#include "data/Transferleser.h"
+#include "data/Zeilenverzeichnis.h"
 
-class QSqlQuery;
 class datenbank;
 class Sicherungsdatei;
 class ProjektNrAnzeige;
-
-// What the reader found wrong with the project of the last Load_Projekt.
-struct Lesebefund {
-    enum Mangel : int {
-        Keiner = 0,
-        Aufbau,         // marker lines out of place, or a project table that does not start with its number
-        Unvollständig,  // the file ends inside a block
-        Tabellenfehler, // a table could not be queried, or a row not saved or deleted
-        Datei,          // the file could not be read
-        Abbruch,        // cancelled with Load_Cancel
-        Projektnummer,  // the project number does not fit its column
-        Steuerzeichen,  // the project number holds a control character
-        Projektart,     // the type is none of the six, or missing: no parameter row can be stored
-        Parameterblock, // the parameter block of the project's type is missing
-        Blockart,       // the parameter block is one of another type (see blockart)
-        Zapfstellenblock, // dwelling rows after the parameter block of a type that has none
-        Zusatzblock,    // a block after the last one the project's type has, or of another kind
-    };
-    QString projektNr;   // empty until the project number was read
-    int mangel = Keiner; // the first fault found
-    bool verworfen = false;  // whole-project mode: nothing of the project was kept
-    // The value of the project's Projektart line as the file holds it (before it is cut).
-    QString projektart;
-    // The type whose parameter table has more of the block's fields than the project's own (Blockart).
-    QString blockart;
-    // The number was read before in the same run.
-    bool doppelt = false;
-    // Field name and value text of lines skipped because the value does not fit its field (the
-    // field keeps its default; the project is kept), and of lines cut off by the reader.
-    QList<std::pair<QString, QString>> werte;
-    // Values stored cut to their field's size: field name, value text, the value stored.
-    struct Kürzung {
-        QString feld, text, gespeichert;
-    };
-    QList<Kürzung> gekürzt;
-    // Each list keeps at most this many; the lines beyond are counted.
-    static constexpr int MaxWerte = 20;
-    int weitere = 0;
-};
-
-// Results of the transfer members. Other values are codes of the table access.
-namespace TransferErgebnis {
-enum : long {
-    Fertig = 0,
-    Dateiende = 1,              // the line delivered with it is the last one and still valid
-    Lesefehler = 2,             // also: bad project block, project table cannot be queried
-    Übersprungen = 19,          // project skipped
-    Abgebrochen = 20,           // cancelled in the conflict dialog
-    Schreibfehler = 21,         // the stream refused a write
-    Löschfehler = 22,           // an old dwelling row could not be deleted
-    Verworfen = 23,             // whole-project mode: the project was not kept (see Load_Befund)
-    Speicherfehler = 24,        // whole-project mode: a row could not be stored; the run must end
-    Benutzerabbruch = 999999,   // Save_Cancel / Load_Cancel
-};
-}
 
 // The schema version this program writes and expects.
 namespace DBVersion {
@@ -83,6 +31,9 @@ inline constexpr int Revis = 0;
 
 // Builds and extends the tables of the project database from their field lists, and moves whole
 // projects between the database and the transfer file. One instance per build or transfer run.
+// The schema is built in ManipDatenbank.cpp, the run's tables and rows are kept in
+// ManipDatenbank_Arbeitstabellen.cpp, projects are written in ManipDatenbank_Sichern.cpp and
+// read in ManipDatenbank_Einlesen.cpp.
 class ManipDatenbank {
 public:
     // Engine states.
@@ -124,9 +75,9 @@ public:
     // The database's reason for the first row or commit that failed in the run; empty when none.
     const QString& Load_Speicherfehler() const { return m_speicherfehler; }
     long Load_readStreamLine();
-    bool IsBeginnProjekt() const;
+    bool IsBeginnProjekt() const { return m_leser.IsBeginnProjekt(); }
     long Load_Projekt();
-    void Load_Cancel() { m_loadAbbruch = true; }
+    void Load_Cancel() { m_leser.Abbrechen(); }
 
     // Whole projects only (the restore): a project whose blocks are out of order or cut off, whose
     // type is not one of the six or lacks its parameter block, or whose rows cannot be stored, is
@@ -148,8 +99,8 @@ public:
 
     int zustand() const { return m_zustand; }
     const Feldliste& feldliste() const { return m_feldliste; }
-    const QString& aktSchlüssel() const { return m_schlüssel; }
-    const QString& aktWert() const { return m_wert; }
+    const QString& aktSchlüssel() const { return m_leser.schlüssel(); }
+    const QString& aktWert() const { return m_leser.wert(); }
 
 private:
     enum class Aufbau { Fertig, Feldfehler, Tabellenfehler };
@@ -158,34 +109,15 @@ private:
     void tabellenaufbau(const QString& tabelle);
     void versionAktualisieren();
 
-    bool IsEndeProjekt() const;
-    bool IsBeginnTabelle() const;
-    bool IsEndeTabelle() const;
-    bool IsBeginnZeile() const;
-    bool IsEndeZeile() const;
-    bool istMarke(const QString& schlüssel, const QString& wert) const;
-
     long öffneArbeitstabelle();
     bool schließeArbeitstabelle();
     datenbank* arbeitstabelle(const QString& tabelle, long& code);
     datenbank* zapfstellen(const QString& projektNr, long& code);
     bool finde(const QString& tabelle, const QString& projektNr);
     void merkeNeueZeile(const QString& tabelle, const QString& projektNr);
-    // The run's directory of rows by project number (in the connection's temporary database,
-    // so that the memory does not grow with the tables): every row of the project tables, and
-    // the numbers the run has read.
-    QString legeVerzeichnisAn();
-    QString fülleVerzeichnis();
-    void entferneVerzeichnis();
-    QSqlQuery* verzeichnis(const QString& sql, const QList<QVariant>& werte);
-    QList<qint64> zeilenVon(const QString& tabelle, const QString& projektNr);
-    void vergissZeilen(const QString& tabelle);
-    bool warGelesen(const QString& projektNr);
-    void merkeGelesen(const QString& projektNr, bool gespeichert);
     long liesBisBlock(bool* übergangen = nullptr);
     long ladeProjekt();
     bool mangel(int art);
-    bool istMarkenzeile() const;
     void verwirfProjekt();
     long schreibeFelder(Sicherungsdatei& stream);
     void Save_Kompatibilitätszeilen(Sicherungsdatei& stream, const QString& tabelle);
@@ -198,7 +130,6 @@ private:
     // Applies the current line to the row; false when the project is given up (whole-project
     // mode).
     bool wendeZeileAn();
-    void notiereWert(const QString& feld, const QString& wert);
     bool speichereZeile();
 
     // Schema state.
@@ -212,12 +143,8 @@ private:
 
     // Transfer state.
     bool m_saveAbbruch = false;
-    bool m_loadAbbruch = false;
-    Sicherungsdatei* m_stream = nullptr;
+    Transferleser m_leser;
     ProjektNrAnzeige* m_form = nullptr;
-    QString m_schlüssel;
-    QString m_wert;
-    bool m_zeileGekürzt = false;  // the current line was longer than the stream keeps
     QString m_projektNr;
     QString m_projektart;
     bool m_alleÜberschreiben = false;
@@ -229,7 +156,7 @@ private:
         long code = 0;
     };
     std::map<QString, Offen> m_tabellen;  // the tables of the run
-    bool m_verzeichnis = false;           // the directory is there
+    Zeilenverzeichnis m_verzeichnis;
     datenbank* m_tab = nullptr;           // ProjekteTabelle, opened with the run
     datenbank* m_akt = nullptr;           // the table whose row is read or written
     std::unique_ptr<DbTransaktion> m_lauf;

@@ -686,6 +686,104 @@ TEST_F(Einlesen, BlockDenDieProjektartNichtHatGibtDasProjektAuf)
     }
 }
 
+// Each type's blocks through the program's own backup: a project is kept with the blocks its
+// type has, in their order (its project row, its parameter row, for "Sp" its dwelling rows), and
+// given up and named without its parameter row, with dwelling rows its type has not, or with a
+// block after its last one.
+TEST_F(Einlesen, JedeProjektartNurMitIhrenBlöcken)
+{
+    using Blöcke = QList<QByteArrayList>;
+    // The blocks of a backup of one project, each from its begin line to its end line (physical
+    // lines with their CR): none of the texts written here has a line break.
+    const auto blöckeVon = [](const QByteArray& sicherung) {
+        Blöcke b;
+        bool imBlock = false;
+        for (const QByteArray& zeile : sicherung.split('\n')) {
+            if (zeile.startsWith("$BEGIN$\t$TABELLE$\t")) {
+                b.append(QByteArrayList());
+                imBlock = true;
+            }
+            if (imBlock)
+                b.last() << zeile;
+            if (zeile.startsWith("$ENDE$\t$TABELLE$\t"))
+                imBlock = false;
+        }
+        return b;
+    };
+    const auto sicherungAus = [](const Blöcke& b) {
+        QByteArray d = "$BEGIN$\t$PROJEKT$\t\r\n";
+        for (const QByteArrayList& block : b)
+            d += block.join('\n') + '\n';
+        return d + "$ENDE$\t$PROJEKT$\t\r\n";
+    };
+    // The backup of P1 of the type, in a database of its own.
+    const auto gesichert = [&](const char* art) {
+        neueDatenbank(QStringLiteral("Quelle%1.db").arg(QString::fromUtf8(art)));
+        projekt(QStringLiteral("P1"), QString::fromUtf8(art), {{QStringLiteral("Bauherr"), QStringLiteral("Quelle")}});
+        if (qstrcmp(art, "Sp") == 0)
+            zapfstelle(QStringLiteral("P1"), 1);
+        const Blöcke b = blöckeVon(TransferProtokoll::Sichere({QStringLiteral("P1")}));
+        EXPECT_EQ(b.size(), qstrcmp(art, "Sp") == 0 ? 3 : 2) << art;
+        return b;
+    };
+    const QByteArrayList wohnungen = gesichert("Sp").value(2);
+    ASSERT_FALSE(wohnungen.isEmpty());
+    const auto meldung = [](int text, const char* art) {
+        const QString grund = text == 3223
+            ? QStringLiteral("Die Parameterdaten der Projektart \"%1\" fehlen.")
+            : text == 3620 ? QStringLiteral("Die Daten der Wohnungsgruppen gehören zur Projektart \"Sp\", nicht zur "
+                                            "Projektart \"%1\" des Projekts.")
+                           : QStringLiteral("Das Projekt hat einen Block, den die Projektart \"%1\" nicht hat.");
+        return QStringLiteral("Projekt P1: ") + grund.arg(QString::fromUtf8(art))
+               + QStringLiteral(" Das Projekt wurde nicht eingelesen.");
+    };
+    // The message text id of each change by type; 0: P1 is kept.
+    struct Art {
+        const char* art;
+        int nurProjektzeile, wohnungenNachParametern, parameterblockDanach;
+    };
+    const Art arten[] = {
+        {"He", 3223, 3620, 3621}, {"Kü", 3223, 3620, 3621}, {"So", 3223, 3620, 3621},
+        {"Tr", 3223, 3620, 3621}, {"Dr", 3223, 3620, 3621}, {"Sp", 3223, 0, 3621},
+    };
+    const QByteArray s1 = zeilen(projektZeilen("S1", "Dr", "S", {{"Nutzvolumen", "5"}}));
+    int n = 0;
+    for (const Art& a : arten) {
+        const Blöcke eigene = gesichert(a.art);
+        ASSERT_GE(eigene.size(), 2) << a.art;
+        struct Fall {
+            const char* name;
+            Blöcke blöcke;
+            int text;
+        };
+        const Fall fälle[] = {
+            {"only its project row", {eigene[0]}, a.nurProjektzeile},
+            {"dwelling rows after its parameter row", {eigene[0], eigene[1], wohnungen}, a.wohnungenNachParametern},
+            {"its parameter block after its last block", eigene + Blöcke{eigene[1]}, a.parameterblockDanach},
+        };
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(testing::Message() << a.art << ": " << f.name);
+            neueDatenbank(QStringLiteral("Ziel%1.db").arg(++n));
+            meldungen.leeren();
+            KonfliktSkript skript;
+            einlesen(sicherungAus(f.blöcke) + s1);
+
+            const QStringList p1 = projektinhalt(QStringLiteral("P1"));
+            const QList<MeldungsBox> m = mängel();
+            EXPECT_EQ(nummern().contains(QStringLiteral("S1")), true);
+            if (f.text == 0) {
+                EXPECT_TRUE(m.isEmpty()) << texte(meldungen);
+                EXPECT_EQ(p1.size(), 3) << p1.join(u'\n').toStdString();
+                EXPECT_EQ(p1.filter(QStringLiteral("SpeicherBedarfsKz:")).size(), 1) << p1.join(u'\n').toStdString();
+            } else {
+                EXPECT_TRUE(p1.isEmpty()) << p1.join(u'\n').toStdString();
+                ASSERT_EQ(m.size(), 1) << texte(meldungen);
+                EXPECT_TRUE(m[0].text.contains(meldung(f.text, a.art))) << m[0].text.toStdString();
+            }
+        }
+    }
+}
+
 namespace {
 
 // At the begin of every project the restore reads: how often, so far, the statements the
