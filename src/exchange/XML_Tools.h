@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
+#include <string_view>
 #include <vector>
 
 #include "base/Dateileser.h"
@@ -147,6 +148,11 @@ private:
     void Entladen();
     // The line of the file at a place of the parsed buffer.
     int32_t Zeile(std::ptrdiff_t stelle) const;
+    static QString AusUtf8(const char* s);
+    // A text the program sets, escaped as it stands between tags.
+    static QByteArray Maskiert(const QString& text);
+    // The document type's text of the node's document.
+    static std::string_view Doctype(pugi::xml_node n);
 
     // The decoded file the document was parsed from in place: its texts point into it.
     QByteArray m_puffer;
