@@ -10,7 +10,7 @@ struct KälteFelder : Feldtabelle<GlobDatenKälte> {
         std::to_array<Option>({
             {&G::m_AnordnungMAG, "m_AnordnungMAG", "AnordnungMAG Zulaufseitig Pumpe", "AnordnungMAG Druckseitig Pumpe"},
         }),
-        Feldgruppen::DruckhaltungsautomatFelder<G>::optionen);
+        Feldgruppen::KreislaufanlageFelder<G>::optionen);
 
     static constexpr auto zahlen = folge(
         std::to_array<Zahl>({
@@ -29,15 +29,12 @@ struct KälteFelder : Feldtabelle<GlobDatenKälte> {
         }),
         Feldgruppen::ErzeugerleistungFelder<G>::zahlen, Feldgruppen::RohrlängenFelder<G>::zahlen,
         std::to_array<Zahl>({{&G::m_V_Sonstiges, "m_V_Sonstiges", "SonstigesLiter", 0, -1}}),
-        Feldgruppen::AusdehnungsergebnisFelder<G>::vordruck,
-        Feldgruppen::AusdehnungsergebnisFelder<G>::volumen,
-        Feldgruppen::GefäßwahlFelder<G>::zahlen,
-        Feldgruppen::DruckhaltungsautomatFelder<G>::zahlen);
+        Feldgruppen::KreislaufanlageFelder<G>::zahlen);
 
-    static constexpr auto flags = Feldgruppen::DruckhaltungsautomatFelder<G>::flags;
+    static constexpr auto flags = Feldgruppen::KreislaufanlageFelder<G>::flags;
 
     static constexpr auto werte = folge(
-        Feldgruppen::GefäßwahlFelder<G>::werte, Feldgruppen::DruckhaltungsautomatFelder<G>::werte,
+        Feldgruppen::KreislaufanlageFelder<G>::werte,
         std::to_array<Wert>({
             {&G::m_Zub_SichVentil_ArtNr, "m_Zub_SichVentil_ArtNr", "SichventilArtNr", Vorgabe::Leer, 0},
             {&G::m_Zub_SichVentil_Anz, "m_Zub_SichVentil_Anz", "SichventAnz", Vorgabe::Integer, 0},

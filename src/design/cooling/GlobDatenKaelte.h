@@ -13,14 +13,7 @@
 // bound value on the project's row of Kälteparameter (m_IstBerechnet and m_IstAusgelegt come
 // from GlobDaten), the physical tables and the vessel calculation. Every member is also
 // reachable by name.
-class GlobDatenKälte : public GlobDaten,
-                       public Feldgruppen::Erzeugerleistungen,
-                       public Feldgruppen::Rohrlängen,
-                       public Feldgruppen::Ausdehnungsergebnisse,
-                       public Feldgruppen::Gefäßwahl,
-                       public Feldgruppen::Druckhaltungsautomat,
-                       public Feldgruppen::Kappenventile,
-                       public Feldgruppen::Kreislaufzubehör {
+class GlobDatenKälte : public GlobDaten, public Feldgruppen::Kreislaufanlage {
 public:
     GlobDatenKälte();
     ~GlobDatenKälte() override;

@@ -24,7 +24,7 @@ struct HeizungsFelder : Feldtabelle<GlobDatenHeizung> {
             {&G::m_AnordnungMAG, "m_AnordnungMAG", "AnordnungMAG Zulaufseitig Pumpe", "AnordnungMAG Druckseitig Pumpe"},
             {&G::m_AusfuehrSV, "m_AusfuehrSV", "Membran-SV", "Vollhub-SV"},
         }),
-        Feldgruppen::DruckhaltungsautomatFelder<G>::optionen);
+        Feldgruppen::KreislaufanlageFelder<G>::optionen);
 
     static constexpr auto zahlen = folge(
         std::to_array<Zahl>({
@@ -70,15 +70,12 @@ struct HeizungsFelder : Feldtabelle<GlobDatenHeizung> {
             {&G::m_V_Fernleit, "m_V_Fernleit", "FernleitungSumme", 0, -1},
             {&G::m_r_psatt, "m_r_psatt", "Sattdampfdruck", 0, 1},
         }),
-        Feldgruppen::AusdehnungsergebnisFelder<G>::vordruck,
-        Feldgruppen::AusdehnungsergebnisFelder<G>::volumen,
-        Feldgruppen::GefäßwahlFelder<G>::zahlen,
-        Feldgruppen::DruckhaltungsautomatFelder<G>::zahlen);
+        Feldgruppen::KreislaufanlageFelder<G>::zahlen);
 
-    static constexpr auto flags = Feldgruppen::DruckhaltungsautomatFelder<G>::flags;
+    static constexpr auto flags = Feldgruppen::KreislaufanlageFelder<G>::flags;
 
     static constexpr auto werte = folge(
-        Feldgruppen::GefäßwahlFelder<G>::werte, Feldgruppen::DruckhaltungsautomatFelder<G>::werte,
+        Feldgruppen::KreislaufanlageFelder<G>::werte,
         std::to_array<Wert>({
             {&G::m_Zub_WMangelSichArt, "m_Zub_WMangelSichArt", "Mangelsicherung", Vorgabe::Integer, 1},
             {&G::m_Zub_WMangelSich_Anz, "m_Zub_WMangelSich_Anz", "MangelsicherungAnz", Vorgabe::Integer, 0},

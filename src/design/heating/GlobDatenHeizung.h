@@ -12,14 +12,7 @@
 // The data object of one heating project ("He"): every input and result of the heating design as
 // a bound value on the project's row of Heizungsparameter (m_IstBerechnet and m_IstAusgelegt come
 // from GlobDaten), the physical tables and the calculation. Every member is also reachable by name.
-class GlobDatenHeizung : public GlobDaten,
-                         public Feldgruppen::Erzeugerleistungen,
-                         public Feldgruppen::Rohrlängen,
-                         public Feldgruppen::Ausdehnungsergebnisse,
-                         public Feldgruppen::Gefäßwahl,
-                         public Feldgruppen::Druckhaltungsautomat,
-                         public Feldgruppen::Kappenventile,
-                         public Feldgruppen::Kreislaufzubehör {
+class GlobDatenHeizung : public GlobDaten, public Feldgruppen::Kreislaufanlage {
 public:
     GlobDatenHeizung();
     ~GlobDatenHeizung() override;

@@ -298,4 +298,26 @@ struct KreislaufzubehörFelder : Feldtabelle<G> {
     }};
 };
 
+// What heating and cooling plants have alike: the generators, pipe network, results, vessel or
+// automat, cap valves and circuit accessories.
+struct Kreislaufanlage : Erzeugerleistungen,
+                         Rohrlängen,
+                         Ausdehnungsergebnisse,
+                         Gefäßwahl,
+                         Druckhaltungsautomat,
+                         Kappenventile,
+                         Kreislaufzubehör {};
+
+// The vessel's part of their tables, bound after the plant's own options, numbers and values.
+template <class G>
+struct KreislaufanlageFelder : Feldtabelle<G> {
+    using T = Feldtabelle<G>;
+    static constexpr auto optionen = DruckhaltungsautomatFelder<G>::optionen;
+    static constexpr auto zahlen =
+        T::folge(AusdehnungsergebnisFelder<G>::vordruck, AusdehnungsergebnisFelder<G>::volumen,
+                 GefäßwahlFelder<G>::zahlen, DruckhaltungsautomatFelder<G>::zahlen);
+    static constexpr auto flags = DruckhaltungsautomatFelder<G>::flags;
+    static constexpr auto werte = T::folge(GefäßwahlFelder<G>::werte, DruckhaltungsautomatFelder<G>::werte);
+};
+
 }  // namespace Feldgruppen
