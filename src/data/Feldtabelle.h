@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "data/conCheckBoxAdodb.h"
@@ -12,7 +13,9 @@
 
 // The shape of a data class's binding table: its members with their fields and the defaults of a
 // new row. A class's table derives from it and adds the arrays optionen, zahlen, flags, werte and
-// listen; GlobDaten::bindeTabelle registers them in that order.
+// listen; GlobDaten::bindeTabelle registers them in that order. Rows that several classes share
+// are written once as a field group (design/rules/Feldgruppen.h) and joined into a class's
+// arrays with folge, in the class's own order.
 template <class G>
 struct Feldtabelle {
     enum class Vorgabe { Integer, Leer };
@@ -53,4 +56,44 @@ struct Feldtabelle {
         const char* feld;
         bool text;
     };
+
+    // The rows of the parts one after the other.
+    template <class Zeile, std::size_t... N>
+    static constexpr std::array<Zeile, (N + ...)> folge(const std::array<Zeile, N>&... teile)
+    {
+        std::array<Zeile, (N + ...)> alle{};
+        std::size_t i = 0;
+        ((anhängen(alle, i, teile)), ...);
+        return alle;
+    }
+
+private:
+    template <class Zeile, std::size_t M, std::size_t N>
+    static constexpr void anhängen(std::array<Zeile, M>& alle, std::size_t& i, const std::array<Zeile, N>& teil)
+    {
+        for (const Zeile& z : teil)
+            alle[i++] = z;
+    }
 };
+
+// The two accessors of an item list of six numbers or six texts, named as the list is known by
+// name; an Index outside 1..6 throws MemberFehler and reads or writes nothing.
+#define KELVOR_POSITIONEN_ZAHL(klasse, name, liste)                                                         \
+    int16_t klasse::name(int16_t Index) const                                                               \
+    {                                                                                                       \
+        return GlobDaten::itemLesen(liste, QStringLiteral(#name), Index, VbVariant::Typ::Integer).toInteger(); \
+    }                                                                                                       \
+    void klasse::name(int16_t Index, int16_t wert)                                                          \
+    {                                                                                                       \
+        GlobDaten::itemSchreiben(liste, QStringLiteral(#name), Index, VbVariant::Typ::Integer,               \
+                                 VbVariant::integer(wert));                                                 \
+    }
+#define KELVOR_POSITIONEN_TEXT(klasse, name, liste)                                                         \
+    QString klasse::name(int16_t Index) const                                                               \
+    {                                                                                                       \
+        return GlobDaten::itemLesen(liste, QStringLiteral(#name), Index, VbVariant::Typ::String).toString(); \
+    }                                                                                                       \
+    void klasse::name(int16_t Index, const QString& wert)                                                   \
+    {                                                                                                       \
+        GlobDaten::itemSchreiben(liste, QStringLiteral(#name), Index, VbVariant::Typ::String, VbVariant(wert)); \
+    }

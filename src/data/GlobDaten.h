@@ -80,6 +80,12 @@ public:
         return p ? *p : nullptr;
     }
 
+    // Item i (1..6) of an item list in the type of vorgabe: an empty item reads 0 or "".
+    static VbVariant itemLesen(const std::array<conValueAdodb, 6>& liste, const QString& name, int Index,
+                               VbVariant::Typ typ);
+    static void itemSchreiben(std::array<conValueAdodb, 6>& liste, const QString& name, int Index,
+                              VbVariant::Typ typ, const VbVariant& wert);
+
     const QString& Parametertabelle() const { return m_tabelle; }
     // 0 when the parameter table was opened at construction.
     int32_t Oeffnungscode() const { return m_öffnungscode; }
@@ -129,12 +135,6 @@ protected:
             for (const auto& l : Tabelle::listen)
                 items(l.name, g.*l.member, l.feld, l.text ? VbVariant(QStringLiteral(" ")) : VbVariant::integer(0));
     }
-
-    // Item i (1..6) of an item list in the type of vorgabe: an empty item reads 0 or "".
-    static VbVariant itemLesen(const std::array<conValueAdodb, 6>& liste, const QString& name, int Index,
-                               VbVariant::Typ typ);
-    static void itemSchreiben(std::array<conValueAdodb, 6>& liste, const QString& name, int Index,
-                              VbVariant::Typ typ, const VbVariant& wert);
 
     // Whether the program-wide ProjektNichtSpeichern keeps this type's row out of the table
     // (the host run of heating): a new row and the write-back are cancelled instead of saved.

@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "data/GlobDaten.h"
+#include "design/rules/Feldgruppen.h"
 #include "design/rules/TabellenConst.h"
 
 // The data object of one heating project ("He"): every input and result of the heating design as
 // a bound value on the project's row of Heizungsparameter (m_IstBerechnet and m_IstAusgelegt come
 // from GlobDaten), the physical tables and the calculation. Every member is also reachable by name.
-class GlobDatenHeizung : public GlobDaten {
+class GlobDatenHeizung : public GlobDaten, public Feldgruppen::Kreislaufanlage {
 public:
     GlobDatenHeizung();
     ~GlobDatenHeizung() override;
@@ -19,6 +20,8 @@ public:
     // Physical tables (empty when the parameter table could not be opened).
     std::unique_ptr<TabellenConst> m_Int_Tab;
 
+    // The outputs, pipe lengths, results, vessel, automat and circuit accessories come from the
+    // field groups.
     conOptButtAdodb m_Beheiz;        // 0 direct, 1 indirect heating
     conOptButtAdodb m_Anlage;        // 0 low-lying central plant, 1 roof-top plant
     conOptButtAdodb m_Sicherung;     // 0 total protection, 1 per heat generator
@@ -37,12 +40,6 @@ public:
     conTextBoxAdodb m_p_SV;
     conTextBoxAdodb m_p_soll;
     conTextBoxAdodb m_Wasservorlage;
-    conTextBoxAdodb m_Leist_1;
-    conTextBoxAdodb m_Leist_2;
-    conTextBoxAdodb m_Leist_3;
-    conTextBoxAdodb m_Leist_4;
-    conTextBoxAdodb m_Leist_5;
-    conTextBoxAdodb m_Leist_6;
     conTextBoxAdodb m_KesselVol_1;
     conTextBoxAdodb m_KesselVol_2;
     conTextBoxAdodb m_KesselVol_3;
@@ -63,68 +60,19 @@ public:
     conTextBoxAdodb m_V_FBHeiz;
     conTextBoxAdodb m_V_Sonstiges;
     conTextBoxAdodb m_V_Summe;
-    conTextBoxAdodb m_LaengeDN20;
-    conTextBoxAdodb m_LaengeDN25;
-    conTextBoxAdodb m_LaengeDN32;
-    conTextBoxAdodb m_LaengeDN40;
-    conTextBoxAdodb m_LaengeDN50;
-    conTextBoxAdodb m_LaengeDN65;
-    conTextBoxAdodb m_LaengeDN80;
-    conTextBoxAdodb m_LaengeDN100;
-    conTextBoxAdodb m_LaengeDN125;
-    conTextBoxAdodb m_LaengeDN150;
-    conTextBoxAdodb m_LaengeDN200;
-    conTextBoxAdodb m_LaengeDN250;
-    conTextBoxAdodb m_LaengeDN300;
-    conTextBoxAdodb m_LaengeDN350;
-    conTextBoxAdodb m_LaengeDN400;
     conTextBoxAdodb m_V_Fernleit;
     conTextBoxAdodb m_r_psatt;
-    conTextBoxAdodb m_r_af;
-    conTextBoxAdodb m_r_pVordruck;
-    conTextBoxAdodb m_r_pend;
-    conTextBoxAdodb m_r_vaus;
-    conTextBoxAdodb m_r_vauf;
-    conTextBoxAdodb m_r_pfak;
-    conTextBoxAdodb m_r_vges;
-    conTextBoxAdodb m_EinbringBreite;
-    conTextBoxAdodb m_EinbringHoehe;
-    conOptButtAdodb m_ArtMembran;
-    conOptButtAdodb m_ArtDruckhaltung;  // 0 constant gas cushion, 1 pressure-maintenance automat
-    conTextBoxAdodb m_GefaessGruppe;
-    conValueAdodb m_GefaessInhalt;
-    conTextBoxAdodb m_GefaessAnzahl;
-    conTextBoxAdodb m_SteuerbehAnzahl;
-    conValueAdodb m_GefaessArtNr;
-    conValueAdodb m_BeistellArtNr;
-    conValueAdodb m_KomprPumpeArtNr;
-    conValueAdodb m_ZusKomprPumpeArtNr;
-    conValueAdodb m_SteuerModulKomp;
-    conCheckBoxAdodb m_ZusKomprPumpe;
-    conCheckBoxAdodb m_Wechselstörschalt;
-    conValueAdodb m_ZubehörSteuerung;
     conValueAdodb m_Zub_WMangelSichArt;
     conValueAdodb m_Zub_WMangelSich_Anz;
     conValueAdodb m_Zub_AltMinDruBegr_Anz;
     conValueAdodb m_Zub_MaxDruBegr_Anz;
-    conValueAdodb m_Zub_KappV_Beh_Anz;
-    conValueAdodb m_Zub_KappV_Beh_ArtNr;
     conValueAdodb m_Zub_Sammelleit_DN;
-    conValueAdodb m_Zub_Nachspeisung;
-    conValueAdodb m_Zub_Nachspeise_Anz;
-    conValueAdodb m_Zub_Nachspeise_ArtNr;
-    conValueAdodb m_Zub_Systemtrenner;
-    conValueAdodb m_Zub_Systemtrenner_ArtNr;
     conValueAdodb m_Zub_Vorlagebeh_ArtNr;
-    conValueAdodb m_Zub_Schlamm_Anordnung;
-    conValueAdodb m_Zub_SchlammIso;
 
     // Indexed members (Index 1..6). Outputs and boiler contents: outside 1..6 a write is ignored
     // and a read gives 0. Item lists: outside 1..6 the call throws MemberFehler and nothing is
     // read or written. The venting members take the family (0 microbubble, 1 centrifugal,
     // 2 air pot) first; another family ignores the write and reads "" or 0.
-    int32_t m_Leist_m_value(int16_t Index) const;
-    void m_Leist_m_value(int16_t Index, int32_t wert);
     int16_t m_KesselVol_m_value(int16_t Index) const;  // throws MemberFehler on overflow
     void m_KesselVol_m_value(int16_t Index, int16_t wert);
     int16_t m_Einzel_AusdVol_m_value(int16_t Index) const;
@@ -145,31 +93,9 @@ public:
     void m_Zub_KappV_Erz_ArtNr_m_value(int16_t Index, const QString& wert);
     QString m_Zub_VorlBehEinz_ArtNr_m_value(int16_t Index) const;
     void m_Zub_VorlBehEinz_ArtNr_m_value(int16_t Index, const QString& wert);
-    QString m_Zub_Schlamm_ArtNr_m_value(int16_t Index) const;
-    void m_Zub_Schlamm_ArtNr_m_value(int16_t Index, const QString& wert);
-    QString m_Zub_SchlammIso_ArtNr_m_value(int16_t Index) const;
-    void m_Zub_SchlammIso_ArtNr_m_value(int16_t Index, const QString& wert);
-    QString m_Zub_AbsAbsch_ArtNr_m_value(int16_t Index) const;
-    void m_Zub_AbsAbsch_ArtNr_m_value(int16_t Index, const QString& wert);
-    int16_t m_Zub_AbsAbsch_Anz_m_value(int16_t Index) const;
-    void m_Zub_AbsAbsch_Anz_m_value(int16_t Index, int16_t wert);
-    QString m_Zub_ZentrAbsch_ArtNr_m_value(int16_t Index) const;
-    void m_Zub_ZentrAbsch_ArtNr_m_value(int16_t Index, const QString& wert);
-    int16_t m_Zub_ZentrAbsch_Anz_m_value(int16_t Index) const;
-    void m_Zub_ZentrAbsch_Anz_m_value(int16_t Index, int16_t wert);
-    QString m_Zub_Lufttopf_ArtNr_m_value(int16_t Index) const;
-    void m_Zub_Lufttopf_ArtNr_m_value(int16_t Index, const QString& wert);
-    int16_t m_Zub_Lufttopf_Anz_m_value(int16_t Index) const;
-    void m_Zub_Lufttopf_Anz_m_value(int16_t Index, int16_t wert);
-    QString m_Zub_Entlüftung_ArtNr_m_value(int16_t Entlüfterfamilie, int16_t Index) const;
-    void m_Zub_Entlüftung_ArtNr_m_value(int16_t Entlüfterfamilie, int16_t Index, const QString& wert);
-    int16_t m_Zub_Entlüftung_Anz_m_value(int16_t Entlüfterfamilie, int16_t Index) const;
-    void m_Zub_Entlüftung_Anz_m_value(int16_t Entlüfterfamilie, int16_t Index, int16_t wert);
 
     // --- Calculation ---
 
-    // Total output of the six heat generators in kW.
-    double Sum_Waermeleistung() const;
     // Total output of the six consumer kinds in kW.
     double Sum_P_Verbraucher() const;
     // Water contents of the consumers from their outputs (other consumers are entered).
@@ -217,7 +143,6 @@ private:
 
     void registriereMember();
 
-
     Positionen m_Einzel_AusdVol;
     Positionen m_Einzel_AufnVol;
     Positionen m_Einzel_BehGesVol;
@@ -227,14 +152,6 @@ private:
     Positionen m_Zub_EntspGefäß_ArtNr;
     Positionen m_Zub_KappV_Erz_ArtNr;
     Positionen m_Zub_VorlBehEinz_ArtNr;
-    Positionen m_Zub_Schlamm_ArtNr;
-    Positionen m_Zub_SchlammIso_ArtNr;
-    Positionen m_Zub_AbsAbsch_ArtNr;
-    Positionen m_Zub_AbsAbsch_Anz;
-    Positionen m_Zub_ZentrAbsch_ArtNr;
-    Positionen m_Zub_ZentrAbsch_Anz;
-    Positionen m_Zub_Lufttopf_ArtNr;
-    Positionen m_Zub_Lufttopf_Anz;
 
     friend struct HeizungsFelder;
 };

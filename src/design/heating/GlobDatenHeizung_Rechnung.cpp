@@ -5,7 +5,6 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "base/Zahlen.h"
-#include "design/rules/Rohrtabelle.h"
 
 namespace {
 
@@ -41,12 +40,6 @@ bool hostProjekt()
 
 }  // namespace
 
-double GlobDatenHeizung::Sum_Waermeleistung() const
-{
-    return m_Leist_1.m_Value + m_Leist_2.m_Value + m_Leist_3.m_Value + m_Leist_4.m_Value
-           + m_Leist_5.m_Value + m_Leist_6.m_Value;
-}
-
 double GlobDatenHeizung::Sum_P_Verbraucher() const
 {
     return m_P_Radiatoren.m_Value + m_P_PlattenHK.m_Value + m_P_LueftGer.m_Value
@@ -72,14 +65,7 @@ void GlobDatenHeizung::Sum_V_Verbraucher()
 
 void GlobDatenHeizung::Sum_V_Fernleit()
 {
-    const std::array<const conTextBoxAdodb*, 15> längen = {
-        &m_LaengeDN20,  &m_LaengeDN25,  &m_LaengeDN32,  &m_LaengeDN40,  &m_LaengeDN50,
-        &m_LaengeDN65,  &m_LaengeDN80,  &m_LaengeDN100, &m_LaengeDN125, &m_LaengeDN150,
-        &m_LaengeDN200, &m_LaengeDN250, &m_LaengeDN300, &m_LaengeDN350, &m_LaengeDN400};
-    double summe = 0.0;
-    for (size_t i = 0; i < längen.size(); ++i)
-        summe += längen[i]->m_Value * Rohrtabelle[i].literJeMeter;
-    m_V_Fernleit.m_Value = summe;
+    m_V_Fernleit.m_Value = Rohrnetzinhalt();
     m_VolAnlage.m_Value = m_V_Fernleit.m_Value + m_V_Summe.m_Value;
 }
 

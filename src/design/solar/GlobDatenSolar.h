@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/GlobDaten.h"
+#include "design/rules/Feldgruppen.h"
 #include "design/rules/TabellenConst.h"
 
 class TabelleMembranSVSolar;
@@ -14,7 +15,10 @@ class TabelleMembranSVSolar;
 // result of the solar design (m_IstBerechnet and m_IstAusgelegt come from GlobDaten), the contents
 // of collectors, pipes and heat exchangers, and the vessel calculation with the vapour volume.
 // Every member is also reachable by name.
-class GlobDatenSolar : public GlobDaten {
+class GlobDatenSolar : public GlobDaten,
+                       public Feldgruppen::Ausdehnungsergebnisse,
+                       public Feldgruppen::Gefäßwahl,
+                       public Feldgruppen::Kappenventile {
 public:
     GlobDatenSolar();
     ~GlobDatenSolar() override;
@@ -58,24 +62,10 @@ public:
     conTextBoxAdodb m_VolSolarWT_2;
     conTextBoxAdodb m_VolSolarWT_3;
     conTextBoxAdodb m_VolSolarWT_4;
-    // Results.
-    conTextBoxAdodb m_r_af;
-    conTextBoxAdodb m_r_pVordruck;
+    // Start pressure, bar; the other results, the vessel and the cap valves come from the field
+    // groups.
     conTextBoxAdodb m_r_panf;
-    conTextBoxAdodb m_r_pend;
-    conTextBoxAdodb m_r_vaus;
-    conTextBoxAdodb m_r_vauf;
-    conTextBoxAdodb m_r_pfak;
-    conTextBoxAdodb m_r_vges;
-    conTextBoxAdodb m_EinbringBreite;
-    conTextBoxAdodb m_EinbringHoehe;
-    conTextBoxAdodb m_GefaessGruppe;  // vessel group, 0 none
-    conValueAdodb m_GefaessInhalt;
-    conTextBoxAdodb m_GefaessAnzahl;
-    conValueAdodb m_GefaessArtNr;
     conValueAdodb m_Zub_SichVentil_ArtNr;
-    conValueAdodb m_Zub_KappV_Beh_Anz;
-    conValueAdodb m_Zub_KappV_Beh_ArtNr;
     conValueAdodb m_Zub_MitVorlagebehälter;  // 0 without, 1 with intermediate vessel
     conValueAdodb m_Zub_Vorlagebeh_ArtNr;
 

@@ -7,36 +7,26 @@
 #include "data/Feldtabelle.h"
 
 // The bindings of the members to the fields of Druckerhöhungparameter, with the defaults of a new
-// row, in member order.
+// row.
 struct DruckFelder : Feldtabelle<GlobDatenDruck> {
-    static const Zahl zahlen[];
-    static const Wert werte[];
-};
+    using G = GlobDatenDruck;
 
-namespace {
-using G = GlobDatenDruck;
-}
+    static constexpr auto zahlen = folge(
+        std::to_array<Zahl>({
+            {&G::m_MaxVolStrom, "m_MaxVolStrom", "MaxVolumenstrom", 0.1, 1},
+            {&G::m_Schalthäufigkeit, "m_Schalthäufigkeit", "Schalthäufigkeit", 10, -1},
+            {&G::m_p_Einschalt, "m_p_Einschalt", "Einschaltdruck", 1.0, 1},
+            {&G::m_p_SV, "m_p_SV", "Ausschaltdruck", 1.5, 1},
+            {&G::m_r_VolNutz, "m_r_VolNutz", "Nutzvolumen", 0, -1},
+            {&G::m_r_pfak, "m_r_pfak", "Druckfaktor", 0, 2},
+            {&G::m_r_vges, "m_r_vges", "Behälter-Gesamtvolumen", 0, -1},
+            {&G::m_r_p_vor, "m_r_p_vor", "Vordruck", 0, 1},
+        }),
+        Feldgruppen::GefäßwahlFelder<G>::zahlen);
 
-const DruckFelder::Zahl DruckFelder::zahlen[] = {
-    {&G::m_MaxVolStrom, "m_MaxVolStrom", "MaxVolumenstrom", 0.1, 1},
-    {&G::m_Schalthäufigkeit, "m_Schalthäufigkeit", "Schalthäufigkeit", 10, -1},
-    {&G::m_p_Einschalt, "m_p_Einschalt", "Einschaltdruck", 1.0, 1},
-    {&G::m_p_SV, "m_p_SV", "Ausschaltdruck", 1.5, 1},
-    {&G::m_r_VolNutz, "m_r_VolNutz", "Nutzvolumen", 0, -1},
-    {&G::m_r_pfak, "m_r_pfak", "Druckfaktor", 0, 2},
-    {&G::m_r_vges, "m_r_vges", "Behälter-Gesamtvolumen", 0, -1},
-    {&G::m_r_p_vor, "m_r_p_vor", "Vordruck", 0, 1},
-    {&G::m_EinbringBreite, "m_EinbringBreite", "Türbreite", 1000, -1},
-    {&G::m_EinbringHoehe, "m_EinbringHoehe", "Raumhöhe", 2000, -1},
-    {&G::m_GefaessGruppe, "m_GefaessGruppe", "Behältergruppe", 0, -1},
-    {&G::m_GefaessAnzahl, "m_GefaessAnzahl", "Behälteranzahl", 1, -1},
-};
-
-const DruckFelder::Wert DruckFelder::werte[] = {
-    {&G::m_GefaessInhalt, "m_GefaessInhalt", "Behälterinhalt", Vorgabe::Integer, 0},
-    {&G::m_GefaessArtNr, "m_GefaessArtNr", "GefäßArtNr", Vorgabe::Leer, 0},
-    {&G::m_Zub_KappV_Beh_ArtNr, "m_Zub_KappV_Beh_ArtNr", "KappenventilBehArtNr", Vorgabe::Leer, 0},
-    {&G::m_Zub_KappV_Beh_Anz, "m_Zub_KappV_Beh_Anz", "KappenventilBehAnz", Vorgabe::Integer, 0},
+    static constexpr auto werte = folge(
+        Feldgruppen::GefäßwahlFelder<G>::werte,
+        Feldgruppen::KappenventilFelder<G>::artNr, Feldgruppen::KappenventilFelder<G>::anzahl);
 };
 
 GlobDatenDruck::GlobDatenDruck() : GlobDaten(QStringLiteral("GlobDatenDruck"), QStringLiteral("Druckerhöhungparameter"))

@@ -1,11 +1,12 @@
 #pragma once
 #include "data/GlobDaten.h"
+#include "design/rules/Feldgruppen.h"
 
 // The data object of one pressure-boosting project ("Dr"), bound to its row of
 // Druckerhöhungparameter: the inputs and results of the vessel on the discharge side of a
 // pressure-boosting set (m_IstBerechnet and m_IstAusgelegt come from GlobDaten) and the
 // calculation. Every member is also reachable by name.
-class GlobDatenDruck : public GlobDaten {
+class GlobDatenDruck : public GlobDaten, public Feldgruppen::Gefäßwahl, public Feldgruppen::Kappenventile {
 public:
     GlobDatenDruck();
     ~GlobDatenDruck() override;
@@ -18,14 +19,6 @@ public:
     conTextBoxAdodb m_r_pfak;             // pressure factor (Single), at least 0.001
     conTextBoxAdodb m_r_vges;             // total vessel volume, l
     conTextBoxAdodb m_r_p_vor;            // pre-charge pressure (Single), bar
-    conTextBoxAdodb m_EinbringBreite;     // door width, mm
-    conTextBoxAdodb m_EinbringHoehe;      // room height, mm
-    conTextBoxAdodb m_GefaessGruppe;      // vessel group, 0 none
-    conValueAdodb m_GefaessInhalt;        // nominal content of the chosen vessel, l
-    conTextBoxAdodb m_GefaessAnzahl;
-    conValueAdodb m_GefaessArtNr;
-    conValueAdodb m_Zub_KappV_Beh_ArtNr;
-    conValueAdodb m_Zub_KappV_Beh_Anz;
 
     // The input that keeps the calculation from running (rows restored from old backups may hold
     // anything): a switching frequency below 1, or a switch-off pressure not above the switch-on

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/GlobDaten.h"
+#include "design/rules/Feldgruppen.h"
 #include "design/rules/TabellenConst.h"
 
 class TabelleSiVTrinkw;
@@ -10,7 +11,7 @@ class TabelleSiVTrinkw;
 // Trinkwasserparameter: the inputs and results of the vessel sizing of a drinking-water heater
 // installation (m_IstBerechnet and m_IstAusgelegt come from GlobDaten), the valve palette for the
 // water content and the calculation. Every member is also reachable by name.
-class GlobDatenTrinkw : public GlobDaten {
+class GlobDatenTrinkw : public GlobDaten, public Feldgruppen::Gefäßwahl, public Feldgruppen::Kappenventile {
 public:
     GlobDatenTrinkw();
     ~GlobDatenTrinkw() override;
@@ -28,15 +29,7 @@ public:
     conTextBoxAdodb m_r_vaus;          // expansion volume, l
     conTextBoxAdodb m_r_pfak;          // pressure factor, at least 0.001
     conTextBoxAdodb m_r_vges;          // required total vessel volume, l
-    conTextBoxAdodb m_EinbringBreite;  // door width, mm
-    conTextBoxAdodb m_EinbringHoehe;   // room height, mm
-    conTextBoxAdodb m_GefaessGruppe;   // vessel group, 0 none
-    conValueAdodb m_GefaessInhalt;     // nominal content of the chosen vessel, l
-    conTextBoxAdodb m_GefaessAnzahl;
-    conValueAdodb m_GefaessArtNr;
     conValueAdodb m_Zub_SichVentil_ArtNr;
-    conValueAdodb m_Zub_KappV_Beh_ArtNr;
-    conValueAdodb m_Zub_KappV_Beh_Anz;
 
     // Rebuilds the palette of valve set pressures for the present water content (whole litres).
     void AufbauAktuelleDruckstufungSiVentil();

@@ -270,6 +270,14 @@ private:
     bool AusgabeTechnischeDatenSolar();
     void AusgabeArtikellisteSolar();
     void AusgabeLangtexteSolar();
+    // What drinking water and pressure boosting share (Drucken_Wasser.cpp): the data sheet's end
+    // (room sizes, then the stand "designed"), the article list and the long texts of the vessels,
+    // the safety valve (textSicherheitsventil 0: none) and the cap valves; namen: the members the
+    // report reads.
+    bool AusgabeEinbringmaßeUndStand(int textBreite, int textHöhe, int textNichtAusgelegt);
+    void AusgabeArtikellisteWasser(const QStringList& namen, int textBehälter, int textSicherheitsventil,
+                                   int textKappenventile);
+    void AusgabeLangtexteWasser(const QStringList& namen, bool mitSicherheitsventil);
 
     // --- State ---
     int32_t Modus = 0;

@@ -60,34 +60,15 @@ bool Drucken::AusgabeTechnischeDatenDruckerhöhung()
     AusgabeZeile(TextVordruck, {Muster(Zahl("m_r_p_vor"), "#0.0")});
     AusgabeZeile(TextNutzvolumen, {Muster(Zahl("m_r_VolNutz"), "#0")});
     AusgabeZeile(TextGesamtvolumen, {Muster(Zahl("m_r_vges"), "#0")});
-    NeueZeile();
-    AusgabeZeile(TextEinbringbreite, {Muster(Zahl("m_EinbringBreite"), "#0")});
-    AusgabeZeile(TextRaumhöhe, {Muster(Zahl("m_EinbringHoehe"), "#0")});
-    NeueZeile();
-    NeueZeile();
-
-    return StandErreicht("m_IstAusgelegt", TextNichtAusgelegt);
+    return AusgabeEinbringmaßeUndStand(TextEinbringbreite, TextRaumhöhe, TextNichtAusgelegt);
 }
 
 void Drucken::AusgabeArtikellisteDruckerhöhung()
 {
-    Berichtsnamen::Prüfe(*Daten, Berichtsnamen::Druckerhöhung());
-    ArtikelDB = Daten->DBTabArtikel.get();
-    Summe = 0;
-
-    AusgabeArtikelabschnitt(TextBehälter, Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
-
-    AusgabeKappenventileKurz(TextKappenventile);
-
-    BeendeArtikelliste();
+    AusgabeArtikellisteWasser(Berichtsnamen::Druckerhöhung(), TextBehälter, 0, TextKappenventile);
 }
 
 void Drucken::AusgabeLangtexteDruckerhöhung()
 {
-    Berichtsnamen::Prüfe(*Daten, Berichtsnamen::Druckerhöhung());
-    if (!BeginneLangtexte())
-        return;
-    AusgabeArtikelLang(Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
-    AusgabeKappenventileLang();
-    SchließeLangtextsichten();
+    AusgabeLangtexteWasser(Berichtsnamen::Druckerhöhung(), false);
 }

@@ -66,40 +66,15 @@ bool Drucken::AusgabeTechnischeDatenTrinkwasser()
     AusgabeZeile(TextDruckfaktor, {Muster(Zahl("m_r_pfak"), "#0.00")});
     AusgabeZeile(TextAusdehnungsvolumen, {Muster(Zahl("m_r_vaus"), "#0")});
     AusgabeZeile(TextNennvolumen, {Muster(Zahl("m_r_vges"), "#0")});
-    NeueZeile();
-    AusgabeZeile(TextEinbringbreite, {Muster(Zahl("m_EinbringBreite"), "#0")});
-    AusgabeZeile(TextRaumhöhe, {Muster(Zahl("m_EinbringHoehe"), "#0")});
-    NeueZeile();
-    NeueZeile();
-
-    return StandErreicht("m_IstAusgelegt", TextNichtAusgelegt);
+    return AusgabeEinbringmaßeUndStand(TextEinbringbreite, TextRaumhöhe, TextNichtAusgelegt);
 }
 
 void Drucken::AusgabeArtikellisteTrinkwasser()
 {
-    Berichtsnamen::Prüfe(*Daten, Berichtsnamen::Trinkwasser());
-    ArtikelDB = Daten->DBTabArtikel.get();
-    Summe = 0;
-
-    AusgabeArtikelabschnitt(TextBehälter, Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
-
-    // The valve's heading stands also when no valve is chosen.
-    AusgabeArtikelabschnitt(TextSicherheitsventil, 1, ArtNr("m_Zub_SichVentil_ArtNr"));
-
-    AusgabeKappenventileKurz(TextKappenventile);
-
-    BeendeArtikelliste();
+    AusgabeArtikellisteWasser(Berichtsnamen::Trinkwasser(), TextBehälter, TextSicherheitsventil, TextKappenventile);
 }
 
 void Drucken::AusgabeLangtexteTrinkwasser()
 {
-    Berichtsnamen::Prüfe(*Daten, Berichtsnamen::Trinkwasser());
-    if (!BeginneLangtexte())
-        return;
-    AusgabeArtikelLang(Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
-    const QString ventil = ArtNr("m_Zub_SichVentil_ArtNr");
-    if (!Leer(ventil))
-        AusgabeArtikelLang(1, ventil, false);
-    AusgabeKappenventileLang();
-    SchließeLangtextsichten();
+    AusgabeLangtexteWasser(Berichtsnamen::Trinkwasser(), true);
 }

@@ -7,7 +7,6 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "base/Zahlen.h"
-#include "base/forms/BoundWidgets.h"
 #include "base/forms/Hauptfenster.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
 
@@ -18,13 +17,9 @@ constexpr double hoechsterAnsprechdruck = 10.0;
 // A result is accepted up to this pressure factor (a Single).
 constexpr float groessterDruckfaktor = 0.6f;
 
-struct Eingabe {
-    conTextBoxAdodb GlobDatenTrinkw::*member;
-    int caption, einheit;
-    const char* format;
-    double min, max;
-    int länge;
-};
+using Eingabe = WasserEingabeseite::Eingabe<GlobDatenTrinkw>;
+using Ergebnis = WasserEingabeseite::Ergebnis<GlobDatenTrinkw>;
+
 const Eingabe eingaben[4] = {
     {&GlobDatenTrinkw::m_VolAnlage, 861, 81, "####0", 50, 10000, 5},
     {&GlobDatenTrinkw::m_Temp_Betr, 862, 82, "#0", 30, 80, 3},
@@ -32,11 +27,6 @@ const Eingabe eingaben[4] = {
     {&GlobDatenTrinkw::m_p_SV, 864, 85, "#0.0", 0, 10.0, 4},
 };
 
-struct Ergebnis {
-    conTextBoxAdodb GlobDatenTrinkw::*member;
-    int wert, caption, text, einheit, einheitText;  // einheit 0: none
-    const char* format;
-};
 const Ergebnis ergebnisse[6] = {
     {&GlobDatenTrinkw::m_r_af, 1, 8, 866, 16, 83, "##0.00"},
     {&GlobDatenTrinkw::m_r_p_vor, 2, 9, 867, 17, 85, "##0.0"},
@@ -51,12 +41,7 @@ const Ergebnis ergebnisse[6] = {
 Form300::Form300(QWidget* parent) : WasserEingabeseite(parent)
 {
     setObjectName(QStringLiteral("Form300"));
-    for (int i = 0; i < 4; ++i)
-        Eingabezeile(i, eingaben[i].länge);
-    for (int i = 0; i < 6; ++i) {
-        const Ergebnis& e = ergebnisse[i];
-        Ergebniszeile(i, e.caption, e.wert, e.einheit ? "Label3" : nullptr, e.einheit);
-    }
+    Zeilen(eingaben, ergebnisse, "Label3");
 }
 
 Form300::~Form300() = default;
@@ -68,15 +53,7 @@ void Form300::FormLoad()
     Label1(11)->setText(Text(860));
     Label1(10)->setText(QString());
     Label3(23)->setText(Text(865));
-    for (int i = 0; i < 4; ++i) {
-        Label3(i)->setText(Text(eingaben[i].caption));
-        Label4(i)->setText(Text(eingaben[i].einheit));
-    }
-    for (const Ergebnis& e : ergebnisse) {
-        Label3(e.caption)->setText(Text(e.text));
-        if (e.einheit)
-            Label3(e.einheit)->setText(Text(e.einheitText));
-    }
+    Beschriften(eingaben, ergebnisse);
 
     m_daten = HalteDatenobjekt(zustand().g_trinkdat);
     if (!m_daten) {
@@ -84,18 +61,7 @@ void Form300::FormLoad()
         return;
     }
     GlobDatenTrinkw& d = *m_daten;
-    for (int i = 0; i < 4; ++i) {
-        const Eingabe& e = eingaben[i];
-        conTextBoxAdodb& m = d.*e.member;
-        m.BindTextBox(Steuerelement(Text1[static_cast<size_t>(i)]), QString::fromLatin1(e.format), VbVariant(e.min),
-                      VbVariant(e.max));
-        m.GlobDatenInTextBox();
-    }
-    for (const Ergebnis& e : ergebnisse) {
-        conTextBoxAdodb& m = d.*e.member;
-        m.BindTextBox(Steuerelement(Label5(e.wert)), QString::fromLatin1(e.format), VbVariant::null(), VbVariant::null());
-        m.GlobDatenInLabel();
-    }
+    Binden(d, eingaben, ergebnisse);
     EingabenFreigeben(!d.m_IstBerechnet.m_Value.toBool());
 
     // The valves for the stored content: a set pressure that had to go up needs a new calculation.
@@ -114,22 +80,12 @@ void Form300::FormLoad()
 
 void Form300::FormActivate()
 {
-    if (!m_daten)
-        return;
-    mdi().Kommando(1, 1, m_daten->m_IstBerechnet.m_Value.toBool() ? 1 : 0);
-    Anfangsfokus();
+    Aktivieren(m_daten);
 }
 
 void Form300::FormUnload()
 {
-    if (m_daten) {
-        for (const Eingabe& e : eingaben)
-            (m_daten->*e.member).UnBindTextBox();
-        for (const Ergebnis& e : ergebnisse)
-            (m_daten->*e.member).UnBindTextBox();
-    }
-    m_daten = nullptr;
-    mdi().SetzeStatusPanelText(1, QString());
+    Entladen(m_daten, eingaben, ergebnisse);
 }
 
 void Form300::Text1_GotFocus(int)
@@ -144,7 +100,7 @@ void Form300::Text1_Validate(int Index, bool& Cancel)
         return;
     m_letzterIndex = Index;
     GlobDatenTrinkw& d = *m_daten;
-    const Eingabe& e = eingaben[Index];
+    const auto& e = eingaben[Index];
     Cancel = Übernehmen(d.*e.member, *Text1[static_cast<size_t>(Index)]);
     switch (Index) {
     case 0:
@@ -183,12 +139,6 @@ void Form300::SicherheitsventilAnpassen(bool& Cancel)
     }
 }
 
-void Form300::ErgebnisseZeigen()
-{
-    for (const Ergebnis& e : ergebnisse)
-        (m_daten->*e.member).GlobDatenInLabel();
-}
-
 void Form300::Command3_Click()
 {
     if (!m_daten)
@@ -197,39 +147,25 @@ void Form300::Command3_Click()
     Programmzustand& z = zustand();
     if (d.m_IstBerechnet.m_Value.toBool()) {
         // Change: the inputs open, the design is to be done again; the results stay shown.
-        d.m_IstBerechnet.m_Value = false;
-        Command3->setText(Text(872));
-        EingabenFreigeben(true);
-        d.m_IstAusgelegt.m_Value = false;
-        mdi().Kommando(1, 1, 0);
+        Offen(d, 872);
         return;
     }
     if (d.Rechnen_Trinkwasser())
         z.NeuAuslegungErforderlich = true;
-    ErgebnisseZeigen();
+    ErgebnisseZeigen(d, ergebnisse);
     d.m_p_SV.GlobDatenInTextBox();
-    auto abgewiesen = [&] {
-        d.m_IstBerechnet.m_Value = false;
-        Command3->setText(Text(872));
-        EingabenFreigeben(true);
-        d.m_IstAusgelegt.m_Value = false;
-        mdi().Kommando(1, 1, 0);
-    };
     // An initial pressure that reaches the end pressure (both compared as the Singles they are
     // computed as), or comes so close to it that the factor cut to two decimals is 0, leaves the
     // vessel no water to take: the smallest factor would make it a thousand times too large.
     const float anfangsdruck = Zahlen::CSng(d.m_p_anf.m_Value);
     const float enddruck = Zahlen::CSng(d.Enddruck());
     if (anfangsdruck >= enddruck || d.m_r_pfak.m_Value < 0.01) {
-        abgewiesen();
+        Offen(d, 872);
         Meldung(Meldungsart::Anwendungsfehler, Text(2308), VbVariant::single(anfangsdruck), VbVariant::single(enddruck));
     } else if (Zahlen::RundenGerade(d.m_r_pfak.m_Value, 2) <= static_cast<double>(groessterDruckfaktor)) {
-        d.m_IstBerechnet.m_Value = true;
-        Command3->setText(Text(873));
-        EingabenFreigeben(false);
-        mdi().Kommando(1, 1, 1);
+        Berechnet(d, 873);
     } else {
-        abgewiesen();
+        Offen(d, 872);
         Meldung(Meldungsart::Anwendungsfehler, Text(2304), VbVariant(groessterDruckfaktor));
     }
 }

@@ -25,7 +25,6 @@ protected:
 
 private:
     void SicherheitsventilAnpassen(bool& Cancel);
-    void ErgebnisseZeigen();
 
     GlobDatenTrinkw* m_daten = nullptr;
     int m_letzterIndex = 99;  // the box validated last; 99 none

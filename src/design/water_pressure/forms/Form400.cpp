@@ -9,7 +9,6 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "base/Zahlen.h"
-#include "base/forms/BoundWidgets.h"
 #include "base/forms/Hauptfenster.h"
 #include "design/water_pressure/GlobDatenDruck.h"
 
@@ -22,13 +21,9 @@ constexpr float groessterDruckfaktor = 0.6f;
 
 enum Box { Volumenstrom = 0, Häufigkeit = 1, Einschalt = 2, Ausschalt = 3 };
 
-struct Eingabe {
-    conTextBoxAdodb GlobDatenDruck::*member;
-    int caption, einheit;
-    const char* format;
-    double min, max;
-    int länge;
-};
+using Eingabe = WasserEingabeseite::Eingabe<GlobDatenDruck>;
+using Ergebnis = WasserEingabeseite::Ergebnis<GlobDatenDruck>;
+
 const Eingabe eingaben[4] = {
     {&GlobDatenDruck::m_MaxVolStrom, 917, 88, "##0.0", 0.1, 300, 5},
     {&GlobDatenDruck::m_Schalthäufigkeit, 918, 89, "#0", 1, 20, 2},
@@ -36,30 +31,20 @@ const Eingabe eingaben[4] = {
     {&GlobDatenDruck::m_p_SV, 920, 85, "#0.0", 1.5, 16.0, 4},
 };
 
-struct Ergebnis {
-    conTextBoxAdodb GlobDatenDruck::*member;
-    int wert, caption, text, einheit;  // einheit: index of Label4, 0 none
-    const char* format;
-};
+// The units stand in Label4.
 const Ergebnis ergebnisse[4] = {
-    {&GlobDatenDruck::m_r_VolNutz, 1, 4, 922, 4, "###0"},
-    {&GlobDatenDruck::m_r_pfak, 2, 5, 923, 0, "##0.00"},
-    {&GlobDatenDruck::m_r_vges, 3, 6, 924, 6, "####0"},
-    {&GlobDatenDruck::m_r_p_vor, 4, 7, 925, 7, "##0.0"},
+    {&GlobDatenDruck::m_r_VolNutz, 1, 4, 922, 4, 81, "###0"},
+    {&GlobDatenDruck::m_r_pfak, 2, 5, 923, 0, 0, "##0.00"},
+    {&GlobDatenDruck::m_r_vges, 3, 6, 924, 6, 81, "####0"},
+    {&GlobDatenDruck::m_r_p_vor, 4, 7, 925, 7, 85, "##0.0"},
 };
-const int einheitTexte[8] = {0, 0, 0, 0, 81, 0, 81, 85};
 
 }  // namespace
 
 Form400::Form400(QWidget* parent) : WasserEingabeseite(parent)
 {
     setObjectName(QStringLiteral("Form400"));
-    for (int i = 0; i < 4; ++i)
-        Eingabezeile(i, eingaben[i].länge);
-    for (int i = 0; i < 4; ++i) {
-        const Ergebnis& e = ergebnisse[i];
-        Ergebniszeile(i, e.caption, e.wert, e.einheit ? "Label4" : nullptr, e.einheit);
-    }
+    Zeilen(eingaben, ergebnisse, "Label4");
 }
 
 Form400::~Form400() = default;
@@ -71,15 +56,7 @@ void Form400::FormLoad()
     Label1(10)->setText(Text(915));
     Label1(11)->setText(Text(916));
     Label3(23)->setText(Text(921));
-    for (int i = 0; i < 4; ++i) {
-        Label3(i)->setText(Text(eingaben[i].caption));
-        Label4(i)->setText(Text(eingaben[i].einheit));
-    }
-    for (const Ergebnis& e : ergebnisse) {
-        Label3(e.caption)->setText(Text(e.text));
-        if (e.einheit)
-            Label4(e.einheit)->setText(Text(einheitTexte[e.einheit]));
-    }
+    Beschriften(eingaben, ergebnisse);
 
     m_daten = HalteDatenobjekt(zustand().g_druckdat);
     if (!m_daten) {
@@ -87,18 +64,7 @@ void Form400::FormLoad()
         return;
     }
     GlobDatenDruck& d = *m_daten;
-    for (int i = 0; i < 4; ++i) {
-        const Eingabe& e = eingaben[i];
-        conTextBoxAdodb& m = d.*e.member;
-        m.BindTextBox(Steuerelement(Text1[static_cast<size_t>(i)]), QString::fromLatin1(e.format), VbVariant(e.min),
-                      VbVariant(e.max));
-        m.GlobDatenInTextBox();
-    }
-    for (const Ergebnis& e : ergebnisse) {
-        conTextBoxAdodb& m = d.*e.member;
-        m.BindTextBox(Steuerelement(Label5(e.wert)), QString::fromLatin1(e.format), VbVariant::null(), VbVariant::null());
-        m.GlobDatenInLabel();
-    }
+    Binden(d, eingaben, ergebnisse);
     const bool berechnet = d.m_IstBerechnet.m_Value.toBool();
     EingabenFreigeben(!berechnet);
     Command3->setText(Text(berechnet ? 927 : 926));
@@ -108,22 +74,12 @@ void Form400::FormLoad()
 
 void Form400::FormActivate()
 {
-    if (!m_daten)
-        return;
-    mdi().Kommando(1, 1, m_daten->m_IstBerechnet.m_Value.toBool() ? 1 : 0);
-    Anfangsfokus();
+    Aktivieren(m_daten);
 }
 
 void Form400::FormUnload()
 {
-    if (m_daten) {
-        for (const Eingabe& e : eingaben)
-            (m_daten->*e.member).UnBindTextBox();
-        for (const Ergebnis& e : ergebnisse)
-            (m_daten->*e.member).UnBindTextBox();
-    }
-    m_daten = nullptr;
-    mdi().SetzeStatusPanelText(1, QString());
+    Entladen(m_daten, eingaben, ergebnisse);
 }
 
 void Form400::Text1_GotFocus(int Index)
@@ -137,7 +93,7 @@ void Form400::Text1_Validate(int Index, bool& Cancel)
     if (!m_daten || Index < 0 || Index > 3)
         return;
     GlobDatenDruck& d = *m_daten;
-    const Eingabe& e = eingaben[Index];
+    const auto& e = eingaben[Index];
     Cancel = Übernehmen(d.*e.member, *Text1[static_cast<size_t>(Index)]);
     if (Cancel)
         return;
@@ -171,7 +127,7 @@ bool Form400::EingabenPrüfen()
     case GlobDatenDruck::Eingabefehler::Keiner:
         return true;
     case GlobDatenDruck::Eingabefehler::Schalthäufigkeit: {
-        const Eingabe& e = eingaben[Häufigkeit];
+        const auto& e = eingaben[Häufigkeit];
         d.m_Schalthäufigkeit.m_Value = std::clamp(d.m_Schalthäufigkeit.m_Value, e.min, e.max);
         d.m_Schalthäufigkeit.GlobDatenInTextBox();
         box = Text1[Häufigkeit];
@@ -199,30 +155,18 @@ void Form400::Command3_Click()
     GlobDatenDruck& d = *m_daten;
     Programmzustand& z = zustand();
     if (d.m_IstBerechnet.m_Value.toBool()) {
-        d.m_IstBerechnet.m_Value = false;
-        Command3->setText(Text(926));
-        EingabenFreigeben(true);
-        d.m_IstAusgelegt.m_Value = false;
-        mdi().Kommando(1, 1, 0);
+        Offen(d, 926);
         return;
     }
     if (!EingabenPrüfen())
         return;
     if (d.Rechnen_Druckerhöhung())
         z.NeuAuslegungErforderlich = true;
-    for (const Ergebnis& e : ergebnisse)
-        (d.*e.member).GlobDatenInLabel();
+    ErgebnisseZeigen(d, ergebnisse);
     if (Zahlen::RundenGerade(d.m_r_pfak.m_Value, 2) <= static_cast<double>(groessterDruckfaktor)) {
-        d.m_IstBerechnet.m_Value = true;
-        Command3->setText(Text(927));
-        EingabenFreigeben(false);
-        mdi().Kommando(1, 1, 1);
+        Berechnet(d, 927);
     } else {
-        d.m_IstBerechnet.m_Value = false;
-        Command3->setText(Text(926));
-        EingabenFreigeben(true);
-        d.m_IstAusgelegt.m_Value = false;
-        mdi().Kommando(1, 1, 0);
+        Offen(d, 926);
         Meldung(Meldungsart::Anwendungsfehler, Text(2304), VbVariant(groessterDruckfaktor));
     }
 }

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "data/conTextBoxAdodb.h"
+#include "data/GlobDaten.h"
 #include "base/AllgFunktionen.h"
 #include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
 #include "base/Twips.h"
+#include "base/forms/BoundWidgets.h"
+#include "base/forms/Hauptfenster.h"
 #include "base/forms/Steuerelemente.h"
 
 namespace {
@@ -110,9 +112,10 @@ void WasserEingabeseite::Ergebniszeile(int zeile, int caption, int wert, const c
     w->setForegroundRole(QPalette::Text);
     w->setAutoFillBackground(true);
     w->setContentsMargins(0, 0, px(60), 0);
-    if (einheitName)
-        neuesLabel(qstrcmp(einheitName, "Label3") == 0 ? m_label3 : m_label4, einheitName, einheit,
-                   ErgebnisEinheitLinks, y, EinheitBreite);
+    if (einheitName) {
+        m_ergebniseinheiten = qstrcmp(einheitName, "Label3") == 0 ? &m_label3 : &m_label4;
+        neuesLabel(*m_ergebniseinheiten, einheitName, einheit, ErgebnisEinheitLinks, y, EinheitBreite);
+    }
 }
 
 QString WasserEingabeseite::Text(int id)
@@ -141,6 +144,62 @@ void WasserEingabeseite::LadeGrundelemente()
     const Programmzustand& z = zustand();
     Label1(0)->setText(Text(60) + QStringLiteral("     ") + z.aktProjektnummer);
     Label1(2)->setText(z.aktProjektBezeichnung);
+}
+
+void WasserEingabeseite::BeschrifteEingabe(int i, int caption, int einheit)
+{
+    Label3(i)->setText(Text(caption));
+    Label4(i)->setText(Text(einheit));
+}
+
+void WasserEingabeseite::BeschrifteErgebnis(int caption, int text, int einheit, int einheitText)
+{
+    Label3(caption)->setText(Text(text));
+    if (einheit)
+        m_ergebniseinheiten->value(einheit)->setText(Text(einheitText));
+}
+
+void WasserEingabeseite::BindeEingabe(conTextBoxAdodb& m, int i, const char* format, double min, double max)
+{
+    m.BindTextBox(Steuerelement(Text1[static_cast<size_t>(i)]), QString::fromLatin1(format), VbVariant(min),
+                  VbVariant(max));
+    m.GlobDatenInTextBox();
+}
+
+void WasserEingabeseite::BindeErgebnis(conTextBoxAdodb& m, int wert, const char* format)
+{
+    m.BindTextBox(Steuerelement(Label5(wert)), QString::fromLatin1(format), VbVariant::null(), VbVariant::null());
+    m.GlobDatenInLabel();
+}
+
+void WasserEingabeseite::StatuszeileLeeren()
+{
+    mdi().SetzeStatusPanelText(1, QString());
+}
+
+void WasserEingabeseite::Aktivieren(const GlobDaten* d)
+{
+    if (!d)
+        return;
+    mdi().Kommando(1, 1, d->m_IstBerechnet.m_Value.toBool() ? 1 : 0);
+    Anfangsfokus();
+}
+
+void WasserEingabeseite::Offen(GlobDaten& d, int textBerechnen)
+{
+    d.m_IstBerechnet.m_Value = false;
+    Command3->setText(Text(textBerechnen));
+    EingabenFreigeben(true);
+    d.m_IstAusgelegt.m_Value = false;
+    mdi().Kommando(1, 1, 0);
+}
+
+void WasserEingabeseite::Berechnet(GlobDaten& d, int textÄndern)
+{
+    d.m_IstBerechnet.m_Value = true;
+    Command3->setText(Text(textÄndern));
+    EingabenFreigeben(false);
+    mdi().Kommando(1, 1, 1);
 }
 
 bool WasserEingabeseite::Übernehmen(conTextBoxAdodb& member, const QLineEdit& box)
