@@ -23,6 +23,7 @@
 #include "base/Datenpfade.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/Programmzustand.h"
+#include "base/Vorhandensein.h"
 
 bool ArtikeldatenEinlesen()
 {
@@ -146,19 +147,12 @@ bool umbenennen(const QString& von, const QString& nach)
     return ::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
 }
 
-// True when something lies under the name, a link to nowhere too.
-bool liegtDa(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    return info.exists() || info.isSymLink();
-}
-
 // The companions of the database file pfad that are there.
 QStringList begleiter(const QString& pfad)
 {
     QStringList da;
     for (const QString& endung : DbVerbindung::Begleitdateien())
-        if (liegtDa(pfad + endung))
+        if (LiegtDa(pfad + endung))
             da << endung;
     return da;
 }
@@ -213,7 +207,7 @@ int nichtLesbarText(const QString& pfad)
 QString ablagename(const QString& pfad)
 {
     QString name = pfad + QStringLiteral(".abgelegt");
-    for (int n = 2; liegtDa(name) || !begleiter(name).isEmpty(); ++n)
+    for (int n = 2; LiegtDa(name) || !begleiter(name).isEmpty(); ++n)
         name = pfad + QStringLiteral(".abgelegt-%1").arg(n);
     return name;
 }
