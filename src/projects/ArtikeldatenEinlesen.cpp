@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "base/Dateileser.h"
@@ -23,6 +22,7 @@
 #include "base/Datenpfade.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/Programmzustand.h"
+#include "base/Umbenennung.h"
 #include "base/Vorhandensein.h"
 
 bool ArtikeldatenEinlesen()
@@ -142,11 +142,6 @@ QString systemgrund()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool umbenennen(const QString& von, const QString& nach)
-{
-    return ::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
-}
-
 // The companions of the database file pfad that are there.
 QStringList begleiter(const QString& pfad)
 {
@@ -163,10 +158,10 @@ bool bewegeBegleiter(const QString& von, const QString& nach, QString& grund)
 {
     QStringList bewegt;
     for (const QString& endung : begleiter(von)) {
-        if (!umbenennen(von + endung, nach + endung)) {
+        if (!BenenneUm(von + endung, nach + endung)) {
             grund = systemgrund();
             for (const QString& zurück : bewegt)
-                umbenennen(nach + zurück, von + zurück);
+                BenenneUm(nach + zurück, von + zurück);
             return false;
         }
         bewegt << endung;
@@ -180,7 +175,7 @@ bool benenneMitBegleitern(const QString& von, const QString& nach, QString& grun
 {
     if (!bewegeBegleiter(von, nach, grund))
         return false;
-    if (umbenennen(von, nach))
+    if (BenenneUm(von, nach))
         return true;
     grund = systemgrund();
     QString egal;
