@@ -3,23 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
-#include "base/Eigendateien.h"
-#include "base/GehalteneDateien.h"
 #include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
+#include "base/Tempdateien.h"
+#include "base/Zugriffsrechte.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <grp.h>
-#include <pwd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,78 +27,13 @@ constexpr int TextOrdnerAmZiel = 2965;
 constexpr int TextFremderLink = 3408;
 constexpr int TextNichtMehrGelesen = 3409;
 constexpr int TextTempErsetzt = 3751;
-constexpr int TextAltNichtZurück = 2991;
 constexpr int TextBesitzBleibtNicht = 3206;
 constexpr int TextNichtMehrGehalten = 3326;
 constexpr int TextWeitereNamen = 3327;
 
-QByteArray zufallsteil()
-{
-    static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray s;
-    for (int i = 0; i < 6; ++i)
-        s += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen - 1))];
-    return s;
-}
-
 QString text(int id)
 {
     return LadeText(zustand().Sprachoffset + id);
-}
-
-QString gruppenname(gid_t gid)
-{
-    const group* g = ::getgrgid(gid);
-    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
-}
-
-bool inGruppe(uid_t uid, gid_t gid)
-{
-    const passwd* p = ::getpwuid(uid);
-    if (!p)
-        return false;
-    const QByteArray name(p->pw_name);
-    int anzahl = 64;
-    QList<gid_t> gruppen(anzahl);
-    while (::getgrouplist(name.constData(), p->pw_gid, gruppen.data(), &anzahl) < 0)
-        gruppen.resize(anzahl);
-    return gruppen.first(anzahl).contains(gid);
-}
-
-// Whether the user may do what recht asks (read 4, write 2) with a file of that owner, group and
-// mode.
-bool darf(uid_t nutzer, uid_t besitzer, gid_t gruppe, mode_t modus, mode_t recht)
-{
-    if (nutzer == 0)
-        return true;
-    const mode_t bits = nutzer == besitzer ? modus >> 6 : inGruppe(nutzer, gruppe) ? modus >> 3 : modus;
-    return (bits & recht) == recht;
-}
-
-QString nativ(const QByteArray& pfad)
-{
-    return QDir::toNativeSeparators(QFile::decodeName(pfad));
-}
-
-// Why pfad (links resolved) may not be written: a file an open connection of the program holds,
-// or, for an output, a file the program keeps for itself. Empty when neither.
-QString geschützt(const QByteArray& pfad, Schreibziel art)
-{
-    using GehalteneDateien::Art;
-    if (const std::optional<GehalteneDateien::Befund> b = GehalteneDateien::Gehalten(pfad)) {
-        const int id = b->art == Art::Projektdatenbank   ? 3400
-                       : b->art == Art::Artikeldatenbank ? 3401
-                                                         : 3402;
-        return FormatText(text(b->begleitdatei ? id + 3 : id), {nativ(pfad)});
-    }
-    if (art == Schreibziel::Ausgabe) {
-        switch (Eigendateien::Gehört(QFile::decodeName(pfad))) {
-        case Eigendateien::Eigen::Nein: break;
-        case Eigendateien::Eigen::Datei: return FormatText(text(3406), {nativ(pfad)});
-        case Eigendateien::Eigen::ImOrdner: return FormatText(text(3407), {nativ(pfad)});
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -114,13 +43,12 @@ QString Dateischreiber::Schutzgrund(const QString& ziel)
     const Pfadaufloesung pfad(QFile::encodeName(QDir::cleanPath(QFileInfo(ziel).absoluteFilePath())));
     if (pfad.ergebnis() == Pfadaufloesung::Ergebnis::FremderLink)
         return pfad.grund(TextFremderLink);
-    return pfad.gut() ? geschützt(pfad.pfad(), Schreibziel::Ausgabe) : QString();
+    return pfad.gut() ? Schreibschutzgrund(pfad.pfad(), Schreibziel::Ausgabe) : QString();
 }
 
 const QString& Dateischreiber::Tempmuster()
 {
-    static const QString muster = QStringLiteral("^.+\\.kelvor-[A-Za-z0-9]{6}\\.tmp$");
-    return muster;
+    return Tempdateien::Muster();
 }
 
 QString Dateischreiber::AufgelöstesZiel(const QString& ziel)
@@ -209,7 +137,7 @@ bool Dateischreiber::prüfeZiel(bool ersatz)
     m_name = pfad.name();
     m_pfad = pfad.pfad();
     if (!ersatz) {
-        if (const QString grund = geschützt(m_pfad, m_art); !grund.isEmpty())
+        if (const QString grund = Schreibschutzgrund(m_pfad, m_art); !grund.isEmpty())
             return scheitern(grund);
     }
     struct stat alt {};
@@ -228,9 +156,7 @@ bool Dateischreiber::prüfeZiel(bool ersatz)
     m_modus = alt.st_mode & 0777;
     m_besitzer = alt.st_uid;
     m_gruppe = alt.st_gid;
-    if ((alt.st_mode & 0222) == 0)
-        return scheitern(text(TextSchreibgeschützt));
-    if (::faccessat(m_ordner, m_name.constData(), W_OK, AT_EACCESS) != 0) {
+    if (!DarfSchreiben(m_ordner, m_name.constData(), alt.st_mode)) {
         if (errno == EACCES || errno == EPERM || errno == EROFS)
             return scheitern(text(TextSchreibgeschützt));
         return scheitern("access", errno);
@@ -264,39 +190,11 @@ bool Dateischreiber::nimmModus(int fd)
             neu.st_gid = m_gruppe;
         const mode_t besitzerrechte = (m_modus >> 6) & 06;
         const mode_t gruppenrechte = (m_modus >> 3) & 06;
-        if (!darf(m_besitzer, neu.st_uid, neu.st_gid, m_modus, besitzerrechte)
+        if (!Darf(m_besitzer, neu.st_uid, neu.st_gid, m_modus, besitzerrechte)
             || (neu.st_gid != m_gruppe && (m_modus & gruppenrechte) != gruppenrechte))
-            return scheitern(FormatText(text(TextBesitzBleibtNicht), {Benutzername(m_besitzer), gruppenname(m_gruppe)}));
+            return scheitern(FormatText(text(TextBesitzBleibtNicht), {Benutzername(m_besitzer), Gruppenname(m_gruppe)}));
     }
     return ::fchmod(fd, m_modus) == 0 || scheitern("fchmod", errno);
-}
-
-// Temporary files of this target left by a run that ended while writing it (the program runs
-// once, so none of them is being written; a host start beside an open program leaves them).
-void Dateischreiber::entferneReste() const
-{
-    const QByteArray vorne = m_name + ".kelvor-";
-    const int fd = ::openat(m_ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* ordner = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!ordner) {
-        if (fd >= 0)
-            ::close(fd);
-        return;
-    }
-    while (const dirent* e = ::readdir(ordner)) {
-        const QByteArray name(e->d_name);
-        if (name.size() != vorne.size() + 10 || !name.startsWith(vorne) || !name.endsWith(".tmp"))
-            continue;
-        const QByteArray teil = name.mid(vorne.size(), 6);
-        if (!std::all_of(teil.begin(), teil.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            continue;
-        // Only our own leftovers: in a shared folder another account's file may carry the name.
-        struct stat st {};
-        if (::fstatat(::dirfd(ordner), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == Pfadaufloesung::Dateinutzer())
-            ::unlinkat(::dirfd(ordner), e->d_name, 0);
-    }
-    ::closedir(ordner);
 }
 
 bool Dateischreiber::öffnen()
@@ -307,9 +205,9 @@ bool Dateischreiber::öffnen()
     if (!prüfeZiel())
         return false;
     if (!zustand().NebenAndererInstanz)
-        entferneReste();
+        Tempdateien::EntferneReste(m_ordner, m_name);
     for (int versuch = 0; versuch < 100; ++versuch) {
-        const QByteArray name = m_name + ".kelvor-" + zufallsteil() + ".tmp";
+        const QByteArray name = Tempdateien::NeuerName(m_name);
         const int zugriff = m_behalten ? O_RDWR : O_WRONLY;
         const int fd = Prüfnähte::dateiaufrufe->öffnen(m_ordner, name.constData(), zugriff | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -328,102 +226,6 @@ bool Dateischreiber::öffnen()
             return scheitern("open", errno);
     }
     return scheitern("open", EEXIST);
-}
-
-// The folder refuses a new file while the target itself may be written (a shared folder of
-// another program): the data are kept and written over the target in abschließen(). Its old
-// content is read first, to put back when that write fails.
-bool Dateischreiber::öffneAmPlatz(int ordnerfehler)
-{
-    const int fd = Prüfnähte::dateiaufrufe->öffnen(m_ordner, m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (fd < 0)
-        return scheitern("open", ordnerfehler);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Prüfnähte::dateiaufrufe->schließen(fd);
-        return scheitern("open", ordnerfehler);
-    }
-    if (m_erwarteteDatei.gültig() && !nenntErwarteteDatei(st)) {
-        Prüfnähte::dateiaufrufe->schließen(fd);
-        return false;
-    }
-    m_geschrieben = Dateiidentitaet::VonDeskriptor(fd);
-    m_alt.clear();
-    // Both the old content and the new data are held: each at its size, not more.
-    m_alt.reserve(qsizetype(st.st_size));
-    char puffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int nummer = errno;
-            Prüfnähte::dateiaufrufe->schließen(fd);
-            return scheitern("read", nummer);
-        }
-        if (n == 0)
-            break;
-        m_alt.append(puffer, n);
-    }
-    m_fd = fd;
-    m_amPlatz = true;
-    m_neu.clear();
-    m_neu.reserve(qsizetype(m_erwartet));
-    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-}
-
-// Writes daten over the whole file at m_fd; schritt names the call that failed. angefasst tells
-// whether the file was changed at all.
-bool Dateischreiber::schreibeAmPlatz(const QByteArray& daten, const char*& schritt, bool& angefasst)
-{
-    schritt = "lseek";
-    if (::lseek(m_fd, 0, SEEK_SET) != 0)
-        return false;
-    schritt = "write";
-    qsizetype geschrieben = 0;
-    while (geschrieben < daten.size()) {
-        const ssize_t r = Prüfnähte::dateiaufrufe->schreiben(m_fd, daten.constData() + geschrieben, size_t(daten.size() - geschrieben));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0) {
-            if (r == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        angefasst = true;
-        geschrieben += r;
-    }
-    schritt = "ftruncate";
-    angefasst = true;
-    return ::ftruncate(m_fd, daten.size()) == 0;
-}
-
-bool Dateischreiber::schließeAmPlatz()
-{
-    bool ok = m_fehler.isEmpty();
-    bool angefasst = false;
-    const char* schritt = "";
-    if (ok && !schreibeAmPlatz(m_neu, schritt, angefasst))
-        ok = scheitern(schritt, errno);
-    if (ok && Prüfnähte::dateiaufrufe->datensync(m_fd) != 0)
-        ok = scheitern("fdatasync", errno);
-    if (!ok && angefasst) {
-        bool zurück = false;
-        if (schreibeAmPlatz(m_alt, schritt, zurück))
-            Prüfnähte::dateiaufrufe->datensync(m_fd);
-        else
-            m_fehler += QLatin1Char('\n') + text(TextAltNichtZurück);
-    }
-    if (ok && m_behalten)
-        m_lesefd = m_fd;
-    else if (Prüfnähte::dateiaufrufe->schließen(m_fd) != 0 && ok)
-        ok = scheitern("close", errno);
-    m_fd = -1;
-    m_alt.clear();
-    m_neu.clear();
-    QIODevice::close();
-    m_fertig = true;
-    return ok;
 }
 
 qint64 Dateischreiber::writeData(const char* daten, qint64 n)

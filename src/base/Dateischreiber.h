@@ -7,10 +7,7 @@
 #include <sys/types.h>
 
 #include "base/Dateileser.h"
-
-// What a target is to the program: a file for the user (every output), or one of the files the
-// program keeps for itself (its marks, its copies), which only the program's own work writes.
-enum class Schreibziel { Ausgabe, Eigenablage };
+#include "base/Schreibschutz.h"
 
 // Writes a file completely or not at all, keeping what the file it replaces promises.
 // The target is resolved once by Pfadaufloesung (a dangling link gets the file it names; a link of
@@ -100,7 +97,6 @@ private:
     void entferneTemp();
     bool nimmModus(int fd);
     void synchronisiereOrdner();
-    void entferneReste() const;
     void schließeFd();
     bool öffneAmPlatz(int ordnerfehler);
     bool schreibeAmPlatz(const QByteArray& daten, const char*& schritt, bool& angefasst);

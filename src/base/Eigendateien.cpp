@@ -6,29 +6,20 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Dateischreiber.h"
+#include "base/Zugriffsrechte.h"
 
 namespace {
 
 constexpr qint64 MaxMarke = 512;
 
 QByteArray kennung(const QString& pfad) { return QFile::encodeName(pfad); }
-
-// The user whose files this thread makes (its file-system user id; an invalid id changes nothing
-// and returns it).
-uid_t nutzer()
-{
-    return uid_t(::setfsuid(uid_t(-1)));
-}
 
 QByteArray kopf() { return QByteArrayLiteral("Kelvor-Marke\n"); }
 
@@ -39,7 +30,7 @@ std::optional<QByteArray> identität(const QString& pfad)
 {
     struct statx st {};
     if (::statx(AT_FDCWD, kennung(pfad).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0
-        || S_ISLNK(st.stx_mode) || st.stx_uid != nutzer())
+        || S_ISLNK(st.stx_mode) || st.stx_uid != Dateinutzer())
         return std::nullopt;
     return Dateiidentitaet::Von(st).Text();
 }
@@ -52,7 +43,7 @@ std::optional<QByteArray> lies(const QString& marke)
         return std::nullopt;
     struct stat st {};
     QByteArray inhalt;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == nutzer() && st.st_nlink == 1
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer() && st.st_nlink == 1
         && st.st_size <= MaxMarke) {
         inhalt.resize(MaxMarke + 1);
         const ssize_t n = ::read(fd, inhalt.data(), inhalt.size());
@@ -99,63 +90,6 @@ bool IstMarke(const QString& marke)
 {
     const std::optional<QByteArray> inhalt = lies(marke);
     return inhalt && inhalt->startsWith(kopf());
-}
-
-QStringList Geöffnet(const QStringList& dateien)
-{
-    struct Gesucht {
-        Dateiidentitaet datei;
-        QString pfad;
-    };
-    std::vector<Gesucht> gesucht;
-    for (const QString& d : dateien) {
-        struct stat st {};
-        if (::lstat(kennung(d).constData(), &st) == 0 && S_ISREG(st.st_mode))
-            gesucht.push_back({Dateiidentitaet::Von(st), d});
-    }
-    if (gesucht.empty())
-        return {};
-    DIR* prozesse = ::opendir("/proc");
-    if (!prozesse)
-        return dateien;
-    QStringList offen;
-    while (const dirent* p = ::readdir(prozesse)) {
-        if (!std::isdigit(static_cast<unsigned char>(p->d_name[0])))
-            continue;
-        // A process that ended meanwhile, or one of another user's, has no folder to read.
-        const int fds = ::openat(::dirfd(prozesse), (QByteArray(p->d_name) + "/fd").constData(),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fds < 0)
-            continue;
-        DIR* liste = ::fdopendir(fds);
-        if (!liste) {
-            ::close(fds);
-            continue;
-        }
-        while (const dirent* f = ::readdir(liste)) {
-            struct stat st {};
-            if (f->d_name[0] == '.' || ::fstatat(::dirfd(liste), f->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
-                continue;
-            const Dateiidentitaet datei = Dateiidentitaet::Von(st);
-            for (const Gesucht& g : gesucht)
-                if (g.datei == datei && !offen.contains(g.pfad))
-                    offen << g.pfad;
-        }
-        ::closedir(liste);
-    }
-    ::closedir(prozesse);
-    return offen;
-}
-
-qint64 Freiwerdend(const QStringList& dateien)
-{
-    qint64 summe = 0;
-    for (const QString& d : dateien) {
-        struct stat st {};
-        if (::lstat(kennung(d).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
-            summe += qint64(st.st_blocks) * 512;
-    }
-    return summe;
 }
 
 QString MarkeVon(const QString& datei)

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+// Whether the program's own files are open elsewhere, and what deleting them would free.
+#include "base/Freiwerdend.h"
+#include "base/OffeneDateien.h"
+
 // What the program keeps for itself (journal copies, the compaction's working copy) is known by
 // a mark it writes when it makes it: a small file of the user's own that names what it marks by
 // device and inode. Neither a name alone nor a copy of a marked thing with its mark passes.
@@ -18,13 +22,6 @@ bool Markieren(const QString& marke, const QString& ziel, const QByteArray& zusa
 std::optional<QByteArray> Markiert(const QString& marke, const QString& ziel);
 // True when marke is a mark of this user's, whatever it names.
 bool IstMarke(const QString& marke);
-// Those of the files that a process has open (a descriptor in /proc/*/fd that leads to the same
-// file, under whatever name). Processes this user may not look into are not seen: they cannot
-// reach the program's own folders. All of the files when /proc cannot be read.
-QStringList Geöffnet(const QStringList& dateien);
-// The bytes that deleting the files would free: the blocks of those that have no other link.
-qint64 Freiwerdend(const QStringList& dateien);
-
 // Where a mark lies: beside the file it marks, or inside the folder it marks.
 QString MarkeVon(const QString& datei);
 inline const QString Ordnermarkenname = QStringLiteral("kelvor.marke");

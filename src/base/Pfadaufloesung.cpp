@@ -6,13 +6,12 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "base/Zugriffsrechte.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -31,11 +30,6 @@ void legeAuf(QList<QByteArray>& stapel, const QByteArray& pfad)
 }
 
 }  // namespace
-
-uid_t Pfadaufloesung::Dateinutzer()
-{
-    return uid_t(::setfsuid(uid_t(-1)));  // an invalid id changes nothing and gives the current one
-}
 
 Pfadaufloesung::Pfadaufloesung(const QByteArray& pfad)
 {
@@ -182,10 +176,4 @@ QString Pfadaufloesung::grund(int textFremderLink) const
                           {QDir::toNativeSeparators(QFile::decodeName(m_fremderLink)), Benutzername(m_besitzer)});
     }
     return {};
-}
-
-QString Benutzername(uid_t uid)
-{
-    const passwd* p = ::getpwuid(uid);
-    return p ? QString::fromLocal8Bit(p->pw_name) : QString::number(uid);
 }

@@ -44,9 +44,6 @@ public:
     // its owner's name), else the call and the system's reason.
     QString grund(int textFremderLink) const;
 
-    // The user the system checks file accesses for.
-    static uid_t Dateinutzer();
-
 private:
     void gehe(const QByteArray& pfad);
     void scheitern(int fehlernummer);
@@ -60,6 +57,3 @@ private:
     uid_t m_besitzer = 0;
     int m_fehlernummer = 0;
 };
-
-// A user's name, or the number when the system knows no name for it.
-QString Benutzername(uid_t uid);

@@ -12,9 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +21,7 @@
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
+#include "base/Zugriffsrechte.h"
 
 namespace {
 
@@ -44,10 +43,8 @@ QString zugriffsgrund(const QByteArray& pfad, int fehlernummer)
     const QString datei = QDir::toNativeSeparators(QFile::decodeName(pfad));
     if (fehlernummer == EROFS)
         return text(3334, {datei});
-    const uid_t uid = uid_t(::setfsuid(uid_t(-1)));  // the user the system checks file accesses for
-    const passwd* p = ::getpwuid(uid);
-    const QString nutzer = p ? QString::fromLocal8Bit(p->pw_name) : QString::number(uid);
-    if (::faccessat(AT_FDCWD, pfad.constData(), R_OK, AT_EACCESS) != 0)
+    const QString nutzer = Benutzername(Dateinutzer());
+    if (!DarfZugreifen(AT_FDCWD, pfad.constData(), R_OK))
         return text(3321, {nutzer, datei});
     return text(3320, {datei, nutzer});
 }

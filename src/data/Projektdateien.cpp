@@ -7,7 +7,9 @@
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
 #include "base/GehalteneDateien.h"
+#include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"
+#include "base/Vorhandensein.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -46,13 +47,6 @@ QString marke(const QString& datei)
     return Eigendateien::MarkeVon(datei);
 }
 
-// Anything under that name, also a link that leads nowhere.
-bool vorhanden(const QString& pfad)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
-}
-
 bool scheitert(QString* grund, const QString& warum)
 {
     if (grund)
@@ -65,7 +59,7 @@ bool scheitert(QString* grund, const QString& warum)
 bool legeArbeitsdateiAn(const QString& datei, QString* grund)
 {
     const QString m = marke(datei);
-    if (vorhanden(m) && !Eigendateien::IstMarke(m))
+    if (LiegtDa(m) && !Eigendateien::IstMarke(m))
         return scheitert(grund, FormatText(LadeText(zustand().Sprachoffset + 3453), QDir::toNativeSeparators(m)));
     Dateischreiber leer(datei, Schreibziel::Eigenablage);
     if (!leer.öffnen())
@@ -89,7 +83,7 @@ void gibAb(const QString& datei)
 bool entferneArbeitsdatei(const QString& datei, QString* grund)
 {
     const QString m = marke(datei);
-    if (vorhanden(datei)) {
+    if (LiegtDa(datei)) {
         if (!Eigendateien::Markiert(m, datei)) {
             // A mark that names another file is left from a file that is gone.
             if (Eigendateien::IstMarke(m))
@@ -150,10 +144,10 @@ QString LegeKonvertierungsdateiAn(const QString& datenbank, QString* grund)
     QString frei;
     for (int n = 1; n <= MaxNamen; ++n) {
         const QString datei = n == 1 ? erste : vorne + QStringLiteral("-%1.$$$").arg(n);
-        const bool belegt = vorhanden(datei) || vorhanden(marke(datei));
+        const bool belegt = LiegtDa(datei) || LiegtDa(marke(datei));
         if (!belegt && !frei.isEmpty())
             break;
-        if (entferneArbeitsdatei(datei, nullptr) && !vorhanden(marke(datei)) && frei.isEmpty())
+        if (entferneArbeitsdatei(datei, nullptr) && !LiegtDa(marke(datei)) && frei.isEmpty())
             frei = datei;
     }
     if (frei.isEmpty()) {
@@ -181,7 +175,7 @@ QString Sicherheitskopie(const QString& datenbank)
 
 Rest ArtDesRests(const QString& datei)
 {
-    if (!vorhanden(datei))
+    if (!LiegtDa(datei))
         return Rest::Keiner;
     return Eigendateien::Markiert(marke(datei), datei) ? Rest::Eigener : Rest::Fremder;
 }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "base/Dateileser.h"
@@ -23,6 +22,8 @@
 #include "base/Datenpfade.h"
 #include "base/HilfsFktCommDlg.h"
 #include "base/Programmzustand.h"
+#include "base/Umbenennung.h"
+#include "base/Vorhandensein.h"
 
 bool ArtikeldatenEinlesen()
 {
@@ -141,24 +142,12 @@ QString systemgrund()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool umbenennen(const QString& von, const QString& nach)
-{
-    return ::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
-}
-
-// True when something lies under the name, a link to nowhere too.
-bool liegtDa(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    return info.exists() || info.isSymLink();
-}
-
 // The companions of the database file pfad that are there.
 QStringList begleiter(const QString& pfad)
 {
     QStringList da;
     for (const QString& endung : DbVerbindung::Begleitdateien())
-        if (liegtDa(pfad + endung))
+        if (LiegtDa(pfad + endung))
             da << endung;
     return da;
 }
@@ -169,10 +158,10 @@ bool bewegeBegleiter(const QString& von, const QString& nach, QString& grund)
 {
     QStringList bewegt;
     for (const QString& endung : begleiter(von)) {
-        if (!umbenennen(von + endung, nach + endung)) {
+        if (!BenenneUm(von + endung, nach + endung)) {
             grund = systemgrund();
             for (const QString& zurück : bewegt)
-                umbenennen(nach + zurück, von + zurück);
+                BenenneUm(nach + zurück, von + zurück);
             return false;
         }
         bewegt << endung;
@@ -186,7 +175,7 @@ bool benenneMitBegleitern(const QString& von, const QString& nach, QString& grun
 {
     if (!bewegeBegleiter(von, nach, grund))
         return false;
-    if (umbenennen(von, nach))
+    if (BenenneUm(von, nach))
         return true;
     grund = systemgrund();
     QString egal;
@@ -213,7 +202,7 @@ int nichtLesbarText(const QString& pfad)
 QString ablagename(const QString& pfad)
 {
     QString name = pfad + QStringLiteral(".abgelegt");
-    for (int n = 2; liegtDa(name) || !begleiter(name).isEmpty(); ++n)
+    for (int n = 2; LiegtDa(name) || !begleiter(name).isEmpty(); ++n)
         name = pfad + QStringLiteral(".abgelegt-%1").arg(n);
     return name;
 }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "ProjekteFixture.h"
@@ -11,6 +13,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "support/FremderBenutzer.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
@@ -172,6 +175,53 @@ TEST_F(Artikeldaten, JederFehlgeschlageneSchrittDerKopieLaesstDieAlte)
         EXPECT_TRUE(grund.startsWith(QLatin1String(Schreibfehler::Name(schritt)))) << grund.toStdString();
         EXPECT_EQ(lies(ziel), alt);
         EXPECT_EQ(datenordner(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
+    }
+}
+
+// The old file's companions go aside under the copy's name before the replacement: whichever
+// move fails, every companion is back under its own name beside the old file, none left beside
+// the copy.
+TEST_F(Artikeldaten, ScheiterndeVerschiebungBringtAlleBegleiterZurueck)
+{
+    TestDatenbank neu(Ausgeliefert, Waehrung, QStringLiteral("Artikeld.db"));
+    const QStringList endungen{QStringLiteral("-journal"), QStringLiteral("-wal")};
+    for (const QString& endung : endungen) {
+        QFile b(ziel + endung);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write(QByteArray(512, '\0') + endung.toLatin1());  // a journal whose transaction is done
+    }
+    const QStringList vorher = datenordner();
+    struct Fall {
+        const char* name;
+        int scheitert;  // the rename that fails, counted from the copy's own
+        const char* schritt;  // named by the replacement, not by a companion's move
+    };
+    const Fall fälle[] = {
+        {"erster Begleiter", 2, ""},
+        {"zweiter Begleiter", 3, ""},
+        {"Ersatz", 4, "rename: "},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        int n = 0;
+        Dateiaufrufe aufrufe;
+        aufrufe.umbenennen = [&n, &f, system = Dateiaufrufe()](int vo, const char* v, int no, const char* nach) {
+            if (++n == f.scheitert) {
+                errno = EIO;
+                return -1;
+            }
+            return system.umbenennen(vo, v, no, nach);
+        };
+        QString grund;
+        {
+            const auto eingriff = Prüfnähte::dateiaufrufe.setzen(aufrufe);
+            EXPECT_EQ(ErsetzeArtikeldatenbank(neu.pfad(), &grund), Artikelersatz::KopieFehlgeschlagen);
+        }
+        EXPECT_EQ(grund, QLatin1String(f.schritt) + QString::fromLocal8Bit(std::strerror(EIO)));
+        EXPECT_EQ(lies(ziel), alt);
+        for (const QString& endung : endungen)
+            EXPECT_TRUE(lies(ziel + endung).endsWith(endung.toLatin1())) << endung.toStdString();
+        EXPECT_EQ(datenordner(), vorher);
     }
 }
 

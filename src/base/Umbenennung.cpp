@@ -1,0 +1,14 @@
+#include "base/Umbenennung.h"
+
+#include <QFile>
+
+#include "base/Pruefnaehte.h"
+
+#include <fcntl.h>
+
+bool BenenneUm(const QString& von, const QString& nach)
+{
+    return Prüfnähte::dateiaufrufe->umbenennen(AT_FDCWD, QFile::encodeName(von).constData(), AT_FDCWD,
+                                               QFile::encodeName(nach).constData())
+           == 0;
+}
