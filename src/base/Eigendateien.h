@@ -5,10 +5,6 @@
 
 #include <optional>
 
-// Whether the program's own files are open elsewhere, and what deleting them would free.
-#include "base/Freiwerdend.h"
-#include "base/OffeneDateien.h"
-
 // What the program keeps for itself (journal copies, the compaction's working copy) is known by
 // a mark it writes when it makes it: a small file of the user's own that names what it marks by
 // device and inode. Neither a name alone nor a copy of a marked thing with its mark passes.

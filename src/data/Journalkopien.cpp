@@ -21,6 +21,8 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
+#include "base/Freiwerdend.h"
+#include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
 

@@ -6,6 +6,7 @@
 #include "base/Dateiidentitaet.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
+#include "base/OffeneDateien.h"
 #include "base/GehalteneDateien.h"
 #include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"

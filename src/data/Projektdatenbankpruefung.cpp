@@ -18,17 +18,13 @@
 #include "base/MessagePresenter.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
+#include "base/Vorhandensein.h"
 
 namespace {
 
 QString text(int id)
 {
     return LadeText(zustand().Sprachoffset + id);
-}
-
-bool existiert(const QString& pfad)
-{
-    return QFileInfo(pfad).isFile();
 }
 
 QString nativ(const QString& pfad)
@@ -103,7 +99,7 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     const QString db = z.Projekt_Data_Source;
     // An empty file in the database's place was not made by this start (a new database is made
     // where none is): it may be one cut short, and is named before anything is made in it.
-    const bool leerVorgefunden = existiert(db) && QFileInfo(db).size() == 0;
+    const bool leerVorgefunden = IstDatei(db) && QFileInfo(db).size() == 0;
     // A file under a working name while the database is missing.
     QString übrig;
     for (const QString& datei : {Projektdateien::KomprimierteKopie(db), Projektdateien::Konvertierungsdatei(db),
@@ -114,12 +110,12 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     // A journal beside the database is played back at the first read-write open, also one that
     // belongs to another file: the pair is copied aside first, or the database stays unopened.
     QString kopierfehler;
-    const QString journalkopie = existiert(db) ? SichereJournal(db, &kopierfehler) : QString();
+    const QString journalkopie = IstDatei(db) ? SichereJournal(db, &kopierfehler) : QString();
     if (!kopierfehler.isEmpty()) {
         z.ErrorCancel = false;
         Meldung(Meldungsart::Datenbankfehler, text(2417), nativ(db), kopierfehler);
         beenden = true;
-    } else if (!existiert(db) && !übrig.isEmpty()) {
+    } else if (!IstDatei(db) && !übrig.isEmpty()) {
         // The database is missing while a file lies under a working name: a new, empty database
         // would hide it. One of the user's is not put in its place either.
         z.ErrorCancel = false;
@@ -129,7 +125,7 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
         else
             Meldung(Meldungsart::Anwendungsfehler, text(3450), nativ(db), nativ(übrig), QFileInfo(db).fileName());
         beenden = true;
-    } else if (existiert(db) && !DateiIntakt(db, befund)) {
+    } else if (IstDatei(db) && !DateiIntakt(db, befund)) {
         if (!journalkopie.isEmpty())
             befund += QStringLiteral("\\n\\n") + FormatText(text(2983), nativ(journalkopie));
         z.ErrorCancel = false;
@@ -190,7 +186,7 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
 
     // A database that takes no changes is named once per program run.
     static QSet<QString> gewarnt;
-    if (!beenden && existiert(db) && !gewarnt.contains(db)) {
+    if (!beenden && IstDatei(db) && !gewarnt.contains(db)) {
         if (QString grund; !Projektdateien::Schreibbar(db, &grund)) {
             gewarnt.insert(db);
             z.ErrorCancel = false;

@@ -14,17 +14,10 @@
 #include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
+#include "base/OffeneDateien.h"
 #include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
-
-namespace {
-
-bool existiert(const QString& pfad)
-{
-    return QFileInfo(pfad).isFile();
-}
-
-}  // namespace
+#include "base/Vorhandensein.h"
 
 int Projektdatenbankprüfung::RäumeZwischendateienAuf()
 {
@@ -82,7 +75,7 @@ void Projektdatenbankprüfung::WiederherstellenNachKomprimierung()
 {
     const QString db = zustand().Projekt_Data_Source;
     const QString kopie = Projektdateien::KomprimierteKopie(db);
-    if (existiert(db) || Projektdateien::ArtDesRests(kopie) != Projektdateien::Rest::Eigener
+    if (IstDatei(db) || Projektdateien::ArtDesRests(kopie) != Projektdateien::Rest::Eigener
         || !Eigendateien::Geöffnet({kopie}).isEmpty())
         return;
     std::unique_ptr<Instanzsperre> allein;
@@ -95,7 +88,7 @@ void Projektdatenbankprüfung::EntferneKomprimierungsreste()
 {
     const QString db = zustand().Projekt_Data_Source;
     // Closing the hold's handle would drop the locks of this program's own connections.
-    if (!existiert(db) || DbVerbindung::IstOffen(db))
+    if (!IstDatei(db) || DbVerbindung::IstOffen(db))
         return;
     // While this hold lasts, no compaction starts.
     std::unique_ptr<Instanzsperre> gehalten;

@@ -3,6 +3,8 @@
 #include <map>
 #include <span>
 
+#include "data/Projektbloecke.h"
+
 namespace Tabellenaufbau {
 
 namespace {
@@ -277,19 +279,7 @@ const QStringList& Tabellen()
 
 QString Parametertabelle(const QString& projektart)
 {
-    if (projektart == QLatin1String("He"))
-        return Tabelle::Heizungsparameter;
-    if (projektart == QStringLiteral("Kü"))
-        return Tabelle::Kälteparameter;
-    if (projektart == QLatin1String("So"))
-        return Tabelle::Solarparameter;
-    if (projektart == QLatin1String("Tr"))
-        return Tabelle::Trinkwasserparameter;
-    if (projektart == QLatin1String("Dr"))
-        return Tabelle::Druckerhöhungparameter;
-    if (projektart == QLatin1String("Sp"))
-        return Tabelle::SpeicherWasserwärmerparameter;
-    return {};
+    return Projektblöcke::Blöcke(projektart).value(1);
 }
 
 bool Aufbauen(const QString& tabelle, Feldliste& liste)

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "base/Eigendateien.h"
+#include "base/Freiwerdend.h"
+#include "base/OffeneDateien.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
