@@ -7,22 +7,11 @@
 #include <cstdio>
 
 #include "Ausgabeordner.h"
-#include "data/Artikeldaten.h"
 #include "support/TestUmgebung.h"
-
-namespace {
-
-// Each plant ends as a run of the program does: the article data it took in go with it.
-class ArtikeldatenEnden : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { Artikeldaten::AlleBeenden(); }
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    OffscreenWennNichtGesetzt();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 2) {
@@ -35,7 +24,6 @@ int main(int argc, char** argv)
         return 2;
     }
     Ausgabeordner::setze(ordner.absolutePath());
-    ::testing::AddGlobalTestEnvironment(new TestUmgebung);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ArtikeldatenEnden);
+    TestlaufEinrichten();
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include "design/heating/GlobDatenHeizung.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
+#include "support/Austauschschema.h"
 #include "support/Datenobjektdatenbanken.h"
 
 class TyvoRueckgabe : public Austauschdateitest {
@@ -174,15 +175,5 @@ protected:
         ist.replace("<Version>" + Programmversion::Text().toUtf8() + "</Version>", "<Version>@VERSION@</Version>");
         EXPECT_EQ(ist.toStdString(), Vorlage(name).toStdString());
         Schemagerecht();
-    }
-    // The answered file follows the exchange file's schema.
-    void Schemagerecht() const
-    {
-        QProcess p;
-        p.start(QStringLiteral(KELVOR_XMLLINT),
-                {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
-                 QStringLiteral(KELVOR_SOURCE_DIR "/resources/exchange/TyvoAustauschdaten.xsd"), zustand().TyvoDatei});
-        ASSERT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
 };

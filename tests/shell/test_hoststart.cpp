@@ -21,6 +21,7 @@
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
 #include "shell/forms/MDIForm1.h"
+#include "support/Austauschschema.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
@@ -140,16 +141,6 @@ int Projekte()
     for (db.MoveFirst(); !db.EmptyTab() && !db.EofTab(); db.MoveNext())
         ++n;
     return n;
-}
-
-void Schemagerecht()
-{
-    QProcess p;
-    p.start(QStringLiteral(KELVOR_XMLLINT),
-            {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
-             QStringLiteral(KELVOR_SOURCE_DIR "/resources/exchange/TyvoAustauschdaten.xsd"), zustand().TyvoDatei});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/TestUmgebung.h"
 
 #include "base/Programmzustand.h"
+#include "data/Artikeldaten.h"
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
 #include "design/solar/GlobDatenSolar.h"
@@ -37,4 +38,24 @@ void TestUmgebung::TearDown()
     ohneRückschreiben(z.g_druckdat);
     ohneRückschreiben(z.g_speichdat);
     zustandZuruecksetzen();
+}
+
+namespace {
+
+class ArtikeldatenEnden : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { Artikeldaten::AlleBeenden(); }
+};
+
+}  // namespace
+
+void OffscreenWennNichtGesetzt()
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+}
+
+void TestlaufEinrichten()
+{
+    ::testing::AddGlobalTestEnvironment(new TestUmgebung);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ArtikeldatenEnden);
 }

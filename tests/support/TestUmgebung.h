@@ -7,3 +7,9 @@ public:
     void SetUp() override;
     void TearDown() override;
 };
+
+// What every test program sets up before its tests run: Qt's offscreen platform unless another
+// is set (before the application object is made), then TestUmgebung and, after each test, the end
+// of the article data it took in, as a run of the program ends.
+void OffscreenWennNichtGesetzt();
+void TestlaufEinrichten();

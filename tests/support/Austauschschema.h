@@ -1,0 +1,18 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "base/Programmzustand.h"
+
+// The answered exchange file follows the exchange file's schema, as xmllint reads it (for the
+// test programs that know KELVOR_XMLLINT).
+inline void Schemagerecht(const QString& datei = zustand().TyvoDatei)
+{
+    QProcess p;
+    p.start(QStringLiteral(KELVOR_XMLLINT),
+            {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
+             QStringLiteral(KELVOR_SOURCE_DIR "/resources/exchange/TyvoAustauschdaten.xsd"), datei});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
