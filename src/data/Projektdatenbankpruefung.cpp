@@ -22,21 +22,21 @@
 
 namespace {
 
-QString text(int id)
-{
-    return LadeText(zustand().Sprachoffset + id);
-}
-
-QString nativ(const QString& pfad)
-{
-    return QDir::toNativeSeparators(pfad);
-}
-
 const QString VersionHaupt = QStringLiteral("DBVersionHaupt");
 const QString VersionNeben = QStringLiteral("DBVersionNeben");
 const QString VersionRevis = QStringLiteral("DBVersionRevis");
 
 }  // namespace
+
+QString Projektdatenbankprüfung::text(int id)
+{
+    return LadeText(zustand().Sprachoffset + id);
+}
+
+QString Projektdatenbankprüfung::nativ(const QString& pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
 
 const QString Projektdatenbankprüfung::Versionsabfrage = QStringLiteral("SELECT * FROM ") + Tabelle::DatenbankInfo;
 

@@ -59,7 +59,6 @@ public:
     static bool DateiIntakt(const QString& pfad, QString& befund);
     // The database and its hot journal copied aside before the journal is played back (Journalkopien.h).
     static QString SichereJournal(const QString& pfad, QString* fehler) { return Journalkopien::SichereJournal(pfad, fehler); }
-    static constexpr int BehalteneJournalkopien = Journalkopien::BehalteneJournalkopien;
     // Removes what a killed backup, restore or article replacement left: the program's own
     // temporary files ("$$", four or eight hex digits, ".tmp") in the temp folder (in the system's
     // temporary folder only those older than ten minutes) and the article replacement's files
@@ -69,6 +68,9 @@ public:
     static int RäumeZwischendateienAuf();
 
 private:
+    // The check's texts and the paths it names, as the user's system writes them.
+    static QString text(int id);
+    static QString nativ(const QString& pfad);
     // Sets a flag for the lifetime of the guard.
     class Flagge {
     public:

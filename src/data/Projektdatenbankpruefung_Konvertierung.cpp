@@ -22,20 +22,6 @@
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
 
-namespace {
-
-QString text(int id)
-{
-    return LadeText(zustand().Sprachoffset + id);
-}
-
-QString nativ(const QString& pfad)
-{
-    return QDir::toNativeSeparators(pfad);
-}
-
-}  // namespace
-
 // The old database stays untouched until the new one is complete: every project goes through
 // a transfer file into a new database beside it, which then takes the old one's place.
 Projektdatenbankprüfung::Konvertierung Projektdatenbankprüfung::Konvertieren()
