@@ -168,8 +168,10 @@ TEST_F(HeizungsberichtTest, BedingteArtikelUndÜberschriften)
         {"Nachspeisung 1 mit Systemtrenner in Gruppe 11",
          {{"m_GefaessGruppe", 11}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Systemtrenner", 1}},
          {"Bestell-Nr: ENA-1"}, {"Systemtrenner BA"}},
+        // generators without water of their own need no cap valve at their vessel
         {"Einzelabsicherung ohne Kappenventile der Erzeuger",
-         {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}},
+         {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2},
+          {"m_KesselVol_m_value", 0, 1}, {"m_KesselVol_m_value", 0, 2}},
          {}, {"Einzelabsicherung:", "für Wärmeerzeuger:"}},
         // a generator whose own vessel could not be designed is named under the heading
         {"Einzelgefäß des zweiten Erzeugers nicht ausgelegt", {{"m_Einzel_GefässArtNr_m_value", " ", 2}},
