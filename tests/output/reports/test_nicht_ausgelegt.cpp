@@ -11,17 +11,27 @@
 #include "SpeicherSolarFixture.h"
 #include "Typberichtsfixture.h"
 #include "base/DateiDialogSeam.h"
+#include "base/Programmzustand.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/reports/Berichtsnamen.h"
 #include "support/Gaeb1990Leser.h"
 
 namespace {
 
-// Answers the save dialog with one file in a folder of its own.
+// Answers the save dialog with one file in a folder of its own, where the writer also keeps its
+// work file.
 class LvZiel : public DateiDialogSeam {
 public:
-    LvZiel() : m_datei(m_ordner.filePath(QStringLiteral("LV.d81"))) { setzeDateiDialog(this); }
-    ~LvZiel() override { setzeDateiDialog(nullptr); }
+    LvZiel() : m_datei(m_ordner.filePath(QStringLiteral("LV.d81")))
+    {
+        setzeDateiDialog(this);
+        zustand().TempOrdner = m_ordner.path();
+    }
+    ~LvZiel() override
+    {
+        zustand().TempOrdner.clear();
+        setzeDateiDialog(nullptr);
+    }
     QString zeige(const DateiDialogAnfrage&) override { return m_datei; }
     QByteArray inhalt() const
     {
@@ -56,7 +66,7 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
     setzeAusschreibungsfabrik({});
     bericht(5);
     const Ausschreibung lv(ziel.inhalt());
-    ASSERT_FALSE(lv.saetze.isEmpty());
+    ASSERT_FALSE(lv.saetze.isEmpty()) << meldungen.boxen.value(0).text;
     EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
     EXPECT_EQ(lv.endeAnzahl, lv.positionen.size());
     for (const Position& p : lv.positionen)
@@ -86,6 +96,8 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
     for (const QString& h : f.hinweise) {
         EXPECT_EQ(text.count(h), 2) << h << "\n" << ablage;
     }
+    // A wrapped notice keeps its generator whole on one line.
+    EXPECT_FALSE(ablage.contains(QRegularExpression(QStringLiteral("\\(Erz\\.\\s*\r\n")))) << ablage;
     if (f.hinweise.isEmpty()) {
         EXPECT_FALSE(ablage.contains(QStringLiteral("nicht ausgelegt")));
     }

@@ -14,7 +14,6 @@
 
 #include "base/DateiDialogSeam.h"
 #include "base/Programmzustand.h"
-#include "data/Sicherungsdatei.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/schematic/Gaeb1990.h"
 #include "support/Arbeitsdateien.h"
