@@ -134,6 +134,14 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
         {{"Kappenventil eines von zwei Erzeugern", he, {}, {"Kappenventil nicht ausgelegt (Erz. 2)"},
           "Kappenventil R 1"},
          {{"m_Sicherung", 0}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}},
+        {{"Kappenventile keines Erzeugers", he, {},
+          {"Kappenventil nicht ausgelegt (Erz. 1)", "Kappenventil nicht ausgelegt (Erz. 2)"}, "Kappenventil R 1"},
+         {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}},
+        // One generator under total protection has no cap valve of its own, nor a second valve.
+        {{"ein Erzeuger mit Gesamtabsicherung", he, {}, {}, {}},
+         {{"m_Sicherung", 0}, {"m_Leist_m_value", 0, 2}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}, {"m_Zub_SichVentil_ArtNr_m_value", " ", 2},
+          {"m_Zub_SichVentil_Anz_m_value", 0, 2}, {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 2}}},
         // The row keeps what the plant's values leave unset: the intermediate vessels come last.
         {{"vollständig mit Vorlagebehältern", he, {}, {}, {}}, vorlage},
         {{"Vorlagebehälter der Anlage", he, {}, {"Vorlagebehälter nicht ausgelegt"}, "Vorlagebehälter 35 l"},
