@@ -397,7 +397,10 @@ TEST_F(HeizungsberichtTest, AusschreibungsdateiMitDemGaebSchreiber)
     QTemporaryDir ziel;
     const QString datei = ziel.filePath(QStringLiteral("LV.d81"));
     Speicherziel dialog(datei);
+    // The writer's work file in a folder of the test's own, not the user's.
+    zustand().TempOrdner = ziel.path();
     Bericht(5, 1);
+    zustand().TempOrdner.clear();
     EXPECT_EQ(dialog.anfragen, 1);
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
