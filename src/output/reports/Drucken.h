@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,10 @@ public:
 private:
     friend struct DruckenTestzugriff;
 
+    // A part the design required but could not design (Drucken_Fehlteile.cpp).
+    enum class Fehlteil { Einzelgefäß, Sicherheitsventil, Entspannungsgefäß, Vorlagebehälter, VorlagebehälterEinzel,
+                          KappenventileBehälter, KappenventilErzeuger };
+
     // The three procedures of a system type.
     struct Berichtsteile {
         bool (Drucken::*TechnischeDaten)();
@@ -216,8 +221,10 @@ private:
     bool StandErreicht(const char* member, int hinweis);
     // A heading kept together with the next lines.
     void ÜberschriftZusammen(int id);
-    // Heading, one article line and two blank lines; zusammen keeps the heading with its lines.
-    void AusgabeArtikelabschnitt(int überschrift, int16_t anzahl, const QString& artNr, bool zusammen = true);
+    // Heading, one article line (or the notice of `teil` when it is missing) and two blank lines;
+    // zusammen keeps the heading with its lines.
+    void AusgabeArtikelabschnitt(int überschrift, int16_t anzahl, const QString& artNr, bool zusammen = true,
+                                 std::optional<Fehlteil> teil = std::nullopt);
     // The vessel's cap valves under their heading; nothing without any.
     void AusgabeKappenventileKurz(int überschrift);
     void AusgabeKappenventileLang();
@@ -240,6 +247,19 @@ private:
     bool BeginneLangtexte();
     // The supplier footer; releases the article table.
     void BeendeArtikelliste();
+
+    // --- Parts the design required but could not design (Drucken_Fehlteile.cpp) ---
+    // Each stands in the report where its article would: a line in the article list, a block of
+    // notes (no quantity, no price) among the long-text positions and in the tender file.
+    // Whether the design required the part (at generator `erzeuger`, 0 for the plant's) and
+    // holds no article for it.
+    bool Fehlt(Fehlteil teil, int erzeuger = 0) const;
+    // The notice for the part: "... nicht ausgelegt (Erz. n)".
+    static QString Fehlhinweis(Fehlteil teil, int erzeuger);
+    // The notice as an article-list line, when the part is missing at that generator.
+    void AusgabeFehlteilKurz(Fehlteil teil, int erzeuger = 0);
+    // The notices of every generator (or the plant) whose part is missing, as blocks of notes.
+    void AusgabeFehlteilLang(Fehlteil teil);
 
     // --- Heating (Drucken_Heizung.cpp) ---
     bool AusgabeTechnischeDatenHeizung();

@@ -363,13 +363,16 @@ void Drucken::ÜberschriftZusammen(int id)
     Überschrift(id);
 }
 
-void Drucken::AusgabeArtikelabschnitt(int überschrift, int16_t anzahl, const QString& artNr, bool zusammen)
+void Drucken::AusgabeArtikelabschnitt(int überschrift, int16_t anzahl, const QString& artNr, bool zusammen,
+                                      std::optional<Fehlteil> teil)
 {
     if (zusammen)
         ÜberschriftZusammen(überschrift);
     else
         Überschrift(überschrift);
     AusgabeArtikelKurz(anzahl, artNr, 0, false);
+    if (teil)
+        AusgabeFehlteilKurz(*teil);
     NeueZeile();
     NeueZeile();
 }
@@ -378,14 +381,17 @@ void Drucken::AusgabeKappenventileKurz(int überschrift)
 {
     const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
     if (kappen > 0)
-        AusgabeArtikelabschnitt(überschrift, kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"));
+        AusgabeArtikelabschnitt(überschrift, kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), true,
+                                Fehlteil::KappenventileBehälter);
 }
 
 void Drucken::AusgabeKappenventileLang()
 {
     const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
-    if (kappen > 0)
+    if (kappen > 0) {
         AusgabeArtikelLang(kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), false);
+        AusgabeFehlteilLang(Fehlteil::KappenventileBehälter);
+    }
 }
 
 std::vector<std::pair<QString, int16_t>> Drucken::GewählteArtikel(const char* artikel, const char* anzahl, int n) const

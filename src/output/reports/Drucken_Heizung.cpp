@@ -79,7 +79,6 @@ constexpr Temperaturtabelle Füllvolumentabelle{TextNrFüllvolumentabelle, {1745
                                                {TextNrFüllvolumenKopf, TextNrFüllvolumenKopf2}, TextNrFüllvolumenZeile};
 constexpr int TextNrBehälterAnlage = 1755;
 constexpr int TextNrBehälterErzeuger = 1756;
-constexpr int TextNrGefäßNichtAusgelegt = 3831;
 constexpr int TextNrSicherheitstechnik = 1757;
 constexpr int TextNrKappenventileBehälter = 1758;
 constexpr int TextNrKappenventileErzeuger = 1759;
@@ -248,26 +247,29 @@ void Drucken::AusgabeArtikellisteHeizung()
     if (einzeln) {
         ÜberschriftZusammen(TextNrBehälterErzeuger);
         for (int i = 1; i <= AnzahlErzeuger; ++i) {
-            const QString gefäß = ArtNr("m_Einzel_GefässArtNr_m_value", i);
             // a generator whose own vessel could not be designed is named, not left out
-            if (gefäß.trimmed().isEmpty() && Zahl("m_Leist_m_value", i) > 0)
-                AusgabeZeile(TextNrGefäßNichtAusgelegt, {VbVariant::integer(static_cast<int16_t>(i))});
+            if (Fehlt(Fehlteil::Einzelgefäß, i))
+                AusgabeFehlteilKurz(Fehlteil::Einzelgefäß, i);
             else
-                AusgabeArtikelKurz(1, gefäß, static_cast<int16_t>(i), false);
+                AusgabeArtikelKurz(1, ArtNr("m_Einzel_GefässArtNr_m_value", i), static_cast<int16_t>(i), false);
         }
         NeueZeile();
         NeueZeile();
     }
 
     ÜberschriftZusammen(TextNrSicherheitstechnik);
-    for (int i = 1; i <= AnzahlErzeuger; ++i)
+    for (int i = 1; i <= AnzahlErzeuger; ++i) {
         AusgabeArtikelKurz(Ganz("m_Zub_SichVentil_Anz_m_value", i), ArtNr("m_Zub_SichVentil_ArtNr_m_value", i),
                            static_cast<int16_t>(i), false);
+        AusgabeFehlteilKurz(Fehlteil::Sicherheitsventil, i);
+    }
     int16_t fallen = 0;
     for (int i = 1; i <= AnzahlErzeuger; ++i) {
         const QString falle = ArtNr("m_Zub_EntspGefäß_ArtNr_m_value", i);
-        if (Leer(falle))
+        if (Leer(falle)) {
+            AusgabeFehlteilKurz(Fehlteil::Entspannungsgefäß, i);
             continue;
+        }
         AusgabeArtikelKurz(Ganz("m_Zub_SichVentil_Anz_m_value", i), falle, static_cast<int16_t>(i), false);
         ++fallen;
     }
@@ -294,6 +296,7 @@ void Drucken::AusgabeArtikellisteHeizung()
     if (kappenBehälter > 0) {
         ÜberschriftZusammen(TextNrKappenventileBehälter);
         AusgabeArtikelKurz(kappenBehälter, ArtNr("m_Zub_KappV_Beh_ArtNr"), 0, false);
+        AusgabeFehlteilKurz(Fehlteil::KappenventileBehälter);
         if (g == GruppePumpe14) {
             const QString modul = KappenventilSteuermodul();
             if (!modul.isEmpty())
@@ -311,11 +314,14 @@ void Drucken::AusgabeArtikellisteHeizung()
 
     bool kappenErzeuger = false;
     for (int i = 1; i <= AnzahlErzeuger; ++i)
-        kappenErzeuger = kappenErzeuger || !ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i).trimmed().isEmpty();
+        kappenErzeuger = kappenErzeuger || !ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i).trimmed().isEmpty()
+                         || Fehlt(Fehlteil::KappenventilErzeuger, i);
     if (kappenErzeuger) {
         ÜberschriftZusammen(einzeln ? TextNrKappenventileEinzel : TextNrKappenventileErzeuger);
-        for (int i = 1; i <= AnzahlErzeuger; ++i)
+        for (int i = 1; i <= AnzahlErzeuger; ++i) {
             AusgabeArtikelKurz(1, ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i), static_cast<int16_t>(i), false);
+            AusgabeFehlteilKurz(Fehlteil::KappenventilErzeuger, i);
+        }
         NeueZeile();
         NeueZeile();
     }
@@ -324,8 +330,11 @@ void Drucken::AusgabeArtikellisteHeizung()
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelKurz(anzahl, artNr, 0, false);
     AusgabeArtikelKurz(1, ArtNr("m_Zub_Vorlagebeh_ArtNr"), 0, false);
-    for (int i = 1; i <= AnzahlErzeuger; ++i)
+    AusgabeFehlteilKurz(Fehlteil::Vorlagebehälter);
+    for (int i = 1; i <= AnzahlErzeuger; ++i) {
         AusgabeArtikelKurz(1, ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 0, false);
+        AusgabeFehlteilKurz(Fehlteil::VorlagebehälterEinzel, i);
+    }
     AusgabeSchlammabscheiderKurz(AnzahlErzeuger);
     AusgabeEntlüfterKurz(AnzahlErzeuger);
     AusgabeInbetriebnahme(false);
@@ -348,12 +357,14 @@ void Drucken::AusgabeLangtexteHeizung()
         for (int i = 1; i <= AnzahlErzeuger; ++i)
             AddArtikelliste(ArtNr("m_Einzel_GefässArtNr_m_value", i), 1);
         ArtikellisteAlsPositionen();
+        AusgabeFehlteilLang(Fehlteil::Einzelgefäß);
     }
 
     InitArtikelliste();
     for (int i = 1; i <= AnzahlErzeuger; ++i)
         AddArtikelliste(ArtNr("m_Zub_SichVentil_ArtNr_m_value", i), Ganz("m_Zub_SichVentil_Anz_m_value", i));
     ArtikellisteAlsPositionen();
+    AusgabeFehlteilLang(Fehlteil::Sicherheitsventil);
 
     InitArtikelliste();
     int16_t fallen = 0;
@@ -365,6 +376,7 @@ void Drucken::AusgabeLangtexteHeizung()
         ++fallen;
     }
     ArtikellisteAlsPositionen();
+    AusgabeFehlteilLang(Fehlteil::Entspannungsgefäß);
     if (Zahlen::CInt(Zahl("m_Temp_V")) <= GrenztemperaturFalle && fallen > 0)
         AusgabeArtikelLang(fallen, QStringLiteral("00000"), true);
 
@@ -387,6 +399,8 @@ void Drucken::AusgabeLangtexteHeizung()
     for (int i = 1; i <= AnzahlErzeuger; ++i)
         AddArtikelliste(ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i), 1);
     ArtikellisteAlsPositionen();
+    AusgabeFehlteilLang(Fehlteil::KappenventileBehälter);
+    AusgabeFehlteilLang(Fehlteil::KappenventilErzeuger);
 
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelLang(anzahl, artNr, false);
@@ -396,6 +410,8 @@ void Drucken::AusgabeLangtexteHeizung()
     for (int i = 1; i <= AnzahlErzeuger; ++i)
         AddArtikelliste(ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 1);
     ArtikellisteAlsPositionen();
+    AusgabeFehlteilLang(Fehlteil::Vorlagebehälter);
+    AusgabeFehlteilLang(Fehlteil::VorlagebehälterEinzel);
 
     AusgabeSchlammabscheiderLang(AnzahlErzeuger);
     AusgabeEntlüfterLang(AnzahlErzeuger);

@@ -195,6 +195,7 @@ void Drucken::AusgabeArtikellisteKälte()
     if (kappen > 0) {
         ÜberschriftZusammen(TextKappenventile);
         AusgabeArtikelKurz(kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), 0, false);
+        AusgabeFehlteilKurz(Fehlteil::KappenventileBehälter);
         if (g == GruppePumpe14) {
             const QString modul = KappenventilSteuermodul();
             if (!modul.isEmpty())
@@ -233,6 +234,7 @@ void Drucken::AusgabeLangtexteKälte()
     const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
     if (kappen > 0) {
         AusgabeArtikelLang(kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), false);
+        AusgabeFehlteilLang(Fehlteil::KappenventileBehälter);
         if (g == GruppePumpe14) {
             const QString modul = KappenventilSteuermodul();
             if (!modul.isEmpty())

@@ -59,7 +59,7 @@ const QStringList& Berichtsnamen::Solar()
         // article list and long texts
         "DBTabArtikel", "m_GefaessAnzahl", "m_GefaessArtNr", "m_Zub_SichVentil_ArtNr", "m_Zub_KappV_Beh_ArtNr",
         "m_Zub_KappV_Beh_Anz", "m_Zub_Vorlagebeh_ArtNr", "m_Zub_Entlüfter_ArtNr_m_value",
-        "m_Zub_Entlüfter_Anz_m_value"};
+        "m_Zub_Entlüfter_Anz_m_value", "m_Zub_MitVorlagebehälter"};
     return namen;
 }
 
@@ -128,14 +128,16 @@ void Drucken::AusgabeArtikellisteSolar()
     AusgabeArtikelabschnitt(TextBehälter, Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
 
     // One safety valve and one intermediate vessel, whatever else is chosen.
-    AusgabeArtikelabschnitt(TextSicherheitstechnik, 1, ArtNr("m_Zub_SichVentil_ArtNr"));
+    AusgabeArtikelabschnitt(TextSicherheitstechnik, 1, ArtNr("m_Zub_SichVentil_ArtNr"), true,
+                            Fehlteil::Sicherheitsventil);
 
     AusgabeKappenventileKurz(TextKappenventile);
 
     ÜberschriftZusammen(TextWeiteresZubehör);
     const QString vorlage = ArtNr("m_Zub_Vorlagebeh_ArtNr");
-    if (!Leer(vorlage)) {
+    if (!Leer(vorlage) || Fehlt(Fehlteil::Vorlagebehälter)) {
         AusgabeArtikelKurz(1, vorlage, 0, false);
+        AusgabeFehlteilKurz(Fehlteil::Vorlagebehälter);
         NeueZeile();
     }
     for (const auto& [artNr, n] : GewählteArtikel("m_Zub_Entlüfter_ArtNr_m_value", "m_Zub_Entlüfter_Anz_m_value",
@@ -153,8 +155,10 @@ void Drucken::AusgabeLangtexteSolar()
         return;
     AusgabeArtikelLang(Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
     AusgabeArtikelLang(1, ArtNr("m_Zub_SichVentil_ArtNr"), false);
+    AusgabeFehlteilLang(Fehlteil::Sicherheitsventil);
     AusgabeKappenventileLang();
     AusgabeArtikelLang(1, ArtNr("m_Zub_Vorlagebeh_ArtNr"), false);
+    AusgabeFehlteilLang(Fehlteil::Vorlagebehälter);
     for (const auto& [artNr, n] : GewählteArtikel("m_Zub_Entlüfter_ArtNr_m_value", "m_Zub_Entlüfter_Anz_m_value",
                                                   Entlüfterzeilen))
         AusgabeArtikelLang(n, artNr, false);

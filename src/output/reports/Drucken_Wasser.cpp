@@ -27,7 +27,8 @@ void Drucken::AusgabeArtikellisteWasser(const QStringList& namen, int textBehäl
 
     // The valve's heading stands also when no valve is chosen.
     if (textSicherheitsventil)
-        AusgabeArtikelabschnitt(textSicherheitsventil, 1, ArtNr("m_Zub_SichVentil_ArtNr"));
+        AusgabeArtikelabschnitt(textSicherheitsventil, 1, ArtNr("m_Zub_SichVentil_ArtNr"), true,
+                                Fehlteil::Sicherheitsventil);
 
     AusgabeKappenventileKurz(textKappenventile);
 
@@ -44,6 +45,7 @@ void Drucken::AusgabeLangtexteWasser(const QStringList& namen, bool mitSicherhei
         const QString ventil = ArtNr("m_Zub_SichVentil_ArtNr");
         if (!Leer(ventil))
             AusgabeArtikelLang(1, ventil, false);
+        AusgabeFehlteilLang(Fehlteil::Sicherheitsventil);
     }
     AusgabeKappenventileLang();
     SchließeLangtextsichten();

@@ -122,6 +122,7 @@ INSERT INTO ARTIKEL VALUES ('27459', 'Minimaldruckbegrenzer', '', 118, NULL);
 INSERT INTO ARTIKEL VALUES ('KV-1', 'Kappenventil R 1', '', 21.4, NULL);
 INSERT INTO ARTIKEL VALUES ('KV-M', 'Kappenventil Steuermodul', '', 30, NULL);
 INSERT INTO ARTIKEL VALUES ('KE-25', 'Kappenventil DN 25 für Wärmeerzeuger', '', 33.5, NULL);
+INSERT INTO ARTIKEL VALUES ('VB-35', 'Vorlagebehälter 35 l', '', 310, NULL);
 INSERT INTO ARTIKEL VALUES ('ENA-1', 'Entgasungs- und Nachspeiseautomat', '', 2680, NULL);
 INSERT INTO ARTIKEL VALUES ('ST-1', 'Systemtrenner BA', '', 345, NULL);
 INSERT INTO ARTIKEL VALUES ('SA-1', 'Schlammabscheider DN 50', '', 410, NULL);
@@ -221,7 +222,9 @@ const QList<Wert>& Berichtsfixture::Gefäße()
         {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessArtNr", "V-80"},
         {"m_GefaessInhalt", 80}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-3", 1},
         {"m_Zub_SichVentil_Anz_m_value", 1, 1}, {"m_Zub_WMangelSichArt", 2}, {"m_Zub_WMangelSich_Anz", 1},
-        {"m_Zub_KappV_Beh_ArtNr", "KV-1"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_Nachspeisung", 0}};
+        {"m_Zub_KappV_Beh_ArtNr", "KV-1"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_Nachspeisung", 0},
+        // 350 kW at 105/80 °C: the valve's expansion trap and the intermediate vessel
+        {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-25", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-35"}};
     return w;
 }
 

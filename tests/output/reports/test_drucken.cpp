@@ -168,8 +168,10 @@ TEST_F(HeizungsberichtTest, BedingteArtikelUndÜberschriften)
         {"Nachspeisung 1 mit Systemtrenner in Gruppe 11",
          {{"m_GefaessGruppe", 11}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Systemtrenner", 1}},
          {"Bestell-Nr: ENA-1"}, {"Systemtrenner BA"}},
+        // generators without water of their own need no cap valve at their vessel
         {"Einzelabsicherung ohne Kappenventile der Erzeuger",
-         {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}},
+         {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2},
+          {"m_KesselVol_m_value", 0, 1}, {"m_KesselVol_m_value", 0, 2}},
          {}, {"Einzelabsicherung:", "für Wärmeerzeuger:"}},
         // a generator whose own vessel could not be designed is named under the heading
         {"Einzelgefäß des zweiten Erzeugers nicht ausgelegt", {{"m_Einzel_GefässArtNr_m_value", " ", 2}},
@@ -395,7 +397,10 @@ TEST_F(HeizungsberichtTest, AusschreibungsdateiMitDemGaebSchreiber)
     QTemporaryDir ziel;
     const QString datei = ziel.filePath(QStringLiteral("LV.d81"));
     Speicherziel dialog(datei);
+    // The writer's work file in a folder of the test's own, not the user's.
+    zustand().TempOrdner = ziel.path();
     Bericht(5, 1);
+    zustand().TempOrdner.clear();
     EXPECT_EQ(dialog.anfragen, 1);
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

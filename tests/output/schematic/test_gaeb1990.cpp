@@ -14,10 +14,10 @@
 
 #include "base/DateiDialogSeam.h"
 #include "base/Programmzustand.h"
-#include "data/Sicherungsdatei.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/schematic/Gaeb1990.h"
 #include "support/Arbeitsdateien.h"
+#include "support/Gaeb1990Leser.h"
 #include "support/GehalteneZiele.h"
 #include "support/MeldungsRecorder.h"
 #include "base/AllgFunktionen.h"
@@ -65,117 +65,6 @@ public:
     std::deque<QString> antworten;
     QString wechsleOrdner;  // a folder the dialog moves to, as a real one may
     std::function<void()> beimZeigen;
-};
-
-// A record as the tables define it; spalten(von, bis) counts from 1 as the tables do.
-struct Satz {
-    QByteArray roh;
-    QByteArray spalten(int von, int bis) const { return roh.mid(von - 1, bis - von + 1); }
-    QByteArray art() const { return spalten(1, 2); }
-    int nummer() const { return spalten(75, 80).toInt(); }
-};
-
-// Reads a text field back: right blanks dropped, the code page 850 bytes of the special
-// characters, everything else code page 1252.
-QString textAus(const QByteArray& feld)
-{
-    static const QHash<char, QChar> umlaute{{'\x8E', u'Ä'}, {'\x99', u'Ö'}, {'\x9A', u'Ü'}, {'\x84', u'ä'},
-                                            {'\x94', u'ö'}, {'\x81', u'ü'}, {'\xE1', u'ß'}, {'\xF8', u'°'},
-                                            {'\xF5', u'§'}, {'\xFD', u'²'}, {'\xFC', u'³'}};
-    QByteArray b = feld;
-    while (b.endsWith(' '))
-        b.chop(1);
-    QString t;
-    for (char c : b)
-        t += umlaute.contains(c) ? umlaute.value(c) : Sicherungsdatei::AusCp1252(QByteArray(1, c));
-    return t;
-}
-
-struct Position {
-    int nr = 0;
-    bool bedarf = false;
-    double menge = 0;
-    QStringList kurztexte;
-    QStringList langtexte;
-};
-
-// What a written file says, read with the record tables.
-struct Ausschreibung {
-    QString fehler;  // the first thing that breaks the format
-    QList<Satz> saetze;
-    QString bezeichnung;
-    QString datum;
-    QStringList bemerkungen;
-    QString währung;
-    QList<QStringList> hinweise;
-    QList<Position> positionen;
-    int endeAnzahl = -1;
-    bool inPosition = false;
-
-    explicit Ausschreibung(const QByteArray& datei)
-    {
-        if (!datei.endsWith("\r\n"))
-            fehler = QStringLiteral("no CR LF at the end");
-        QList<QByteArray> zeilen = datei.split('\n');
-        zeilen.removeLast();
-        for (const QByteArray& z : zeilen) {
-            if (z.size() != 81 || !z.endsWith('\r')) {
-                fehler = QStringLiteral("line %1 is %2 bytes").arg(saetze.size() + 1).arg(z.size());
-                return;
-            }
-            Satz s{z.left(80)};
-            if (s.nummer() != saetze.size() + 1 || s.spalten(75, 80) != QByteArray::number(s.nummer()).rightJustified(6, '0'))
-                fehler = QStringLiteral("record %1 numbered %2").arg(saetze.size() + 1).arg(QString::fromLatin1(s.spalten(75, 80)));
-            saetze << s;
-            lies(s);
-        }
-    }
-
-    void lies(const Satz& s)
-    {
-        const QByteArray a = s.art();
-        if (a == "01") {
-            bezeichnung = textAus(s.spalten(3, 42));
-            datum = QString::fromLatin1(s.spalten(43, 50));
-        } else if (a == "02") {
-            bemerkungen << textAus(s.spalten(3, 62));
-        } else if (a == "08") {
-            währung = QString::fromLatin1(s.spalten(3, 8).trimmed() + "/" + s.spalten(9, 58).trimmed());
-        } else if (a == "20") {
-            hinweise << QStringList();
-            inPosition = false;
-        } else if (a == "21") {
-            Position p;
-            p.nr = s.spalten(7, 10).toInt();
-            p.bedarf = s.spalten(13, 13) == "E";
-            p.menge = s.spalten(24, 34).toLongLong() / 1000.0;
-            if (s.spalten(35, 38) != "Stck")
-                fehler = QStringLiteral("unit");
-            positionen << p;
-            inPosition = true;
-        } else if (a == "25" && inPosition) {
-            positionen.last().kurztexte << textAus(s.spalten(3, 72));
-        } else if (a == "26") {
-            if (s.spalten(3, 5) != "   ")
-                fehler = QStringLiteral("long text indent");
-            if (inPosition)
-                positionen.last().langtexte << textAus(s.spalten(6, 60));
-            else if (!hinweise.isEmpty())
-                hinweise.last() << textAus(s.spalten(6, 60));
-            else
-                fehler = QStringLiteral("long text outside a block");
-        } else if (a == "99") {
-            endeAnzahl = s.spalten(70, 74).toInt();
-        }
-    }
-
-    QList<QByteArray> arten() const
-    {
-        QList<QByteArray> r;
-        for (const Satz& s : saetze)
-            r << s.art();
-        return r;
-    }
 };
 
 QByteArray lies(const QString& pfad)

@@ -1,0 +1,234 @@
+// A design with a part that could not be designed is never exported as complete: the tender file
+// (written by the program's writer and read back with the record tables) and the long texts say
+// so where the part would stand.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "Berichtsfixture.h"
+#include "SpeicherSolarFixture.h"
+#include "Typberichtsfixture.h"
+#include "base/DateiDialogSeam.h"
+#include "base/Programmzustand.h"
+#include "output/reports/Ausschreibungsschreiber.h"
+#include "output/reports/Berichtsnamen.h"
+#include "support/Gaeb1990Leser.h"
+
+namespace {
+
+// Answers the save dialog with one file in a folder of its own, where the writer also keeps its
+// work file.
+class LvZiel : public DateiDialogSeam {
+public:
+    LvZiel() : m_datei(m_ordner.filePath(QStringLiteral("LV.d81")))
+    {
+        setzeDateiDialog(this);
+        zustand().TempOrdner = m_ordner.path();
+    }
+    ~LvZiel() override
+    {
+        zustand().TempOrdner.clear();
+        setzeDateiDialog(nullptr);
+    }
+    QString zeige(const DateiDialogAnfrage&) override { return m_datei; }
+    QByteArray inhalt() const
+    {
+        QFile f(m_datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_ordner;
+    QString m_datei;
+};
+
+// A part left without its article, and what the outputs must say.
+struct Lücke {
+    const char* name;
+    QString art;
+    QList<Feldwert> änderungen;
+    // The notices, in their order; none for a complete plant.
+    QStringList hinweise;
+    // The first short text of the position the notices follow.
+    QString nach;
+};
+
+// Runs the tender file through the program's writer and checks it: a valid file whose notices
+// stand right after `nach`, no position without a short text, and the same notices in the
+// article list and among the long texts of the clipboard output.
+template <class Bericht>
+void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, const MeldungsRecorder& meldungen)
+{
+    SCOPED_TRACE(f.name);
+    LvZiel ziel;
+    setzeAusschreibungsfabrik({});
+    bericht(5);
+    const Ausschreibung lv(ziel.inhalt());
+    ASSERT_FALSE(lv.saetze.isEmpty()) << meldungen.boxen.value(0).text;
+    EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+    EXPECT_EQ(lv.endeAnzahl, lv.positionen.size());
+    for (const Position& p : lv.positionen)
+        EXPECT_FALSE(p.kurztexte.value(0).trimmed().isEmpty()) << p.nr;
+
+    const QStringList folge = lv.folge();
+    QStringList notizen;
+    for (const QString& z : folge)
+        if (z.contains(QStringLiteral("nicht ausgelegt")))
+            notizen << z.mid(QStringLiteral("hinweis ").size());
+    EXPECT_EQ(notizen, f.hinweise) << folge.join(u'|');
+    if (!f.hinweise.isEmpty()) {
+        qsizetype vor = -1;
+        for (qsizetype i = 0; i < folge.size(); ++i)
+            if (folge.at(i).startsWith(QStringLiteral("pos ")) && folge.at(i).section(u' ', 2) == f.nach)
+                vor = i;
+        ASSERT_GE(vor, 0) << folge.join(u'|');
+        EXPECT_EQ(folge.mid(vor + 1, f.hinweise.size()).join(u'|'),
+                  QStringList(f.hinweise).replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("hinweis "))
+                      .join(u'|'))
+            << folge.join(u'|');
+    }
+
+    // The clipboard's texts: once in the article list, once among the long texts (wrapped there).
+    bericht(4);
+    const QString text = QString(ablage).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString& h : f.hinweise) {
+        EXPECT_EQ(text.count(h), 2) << h << "\n" << ablage;
+    }
+    // A wrapped notice keeps its generator whole on one line.
+    EXPECT_FALSE(ablage.contains(QRegularExpression(QStringLiteral("\\(Erz\\.\\s*\r\n")))) << ablage;
+    if (f.hinweise.isEmpty()) {
+        EXPECT_FALSE(ablage.contains(QStringLiteral("nicht ausgelegt")));
+    }
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.boxen.value(0).text;
+}
+
+using FehlteilHeizung = Berichtsfixture;
+
+TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
+{
+    const QString he = QStringLiteral("He");
+    const QList<Wert> vorlage{{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", "VB-35"},
+                              {"m_Zub_VorlBehEinz_ArtNr_m_value", "VB-35", 1},
+                              {"m_Zub_VorlBehEinz_ArtNr_m_value", "VB-35", 2}};
+    struct Fall {
+        Lücke lücke;
+        QList<Wert> werte;
+    };
+    const QList<Fall> fälle{
+        {{"vollständig", he, {}, {}, {}}, {}},
+        {{"eigenes Gefäß", he, {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"}, "Ausdehnungsgefäß 50 l"},
+         {{"m_Einzel_GefässArtNr_m_value", " ", 2}}},
+        // A valve that failed leaves its trap unsized: the valve is named, not the trap.
+        {{"Sicherheitsventil", he, {}, {"Sicherheitsventil nicht ausgelegt (Erz. 2)"}, "Sicherheitsventil 3 bar"},
+         {{"m_Zub_SichVentil_ArtNr_m_value", " ", 2}, {"m_Zub_SichVentil_Anz_m_value", 0, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 2}}},
+        {{"Entspannungsgefäß", he, {}, {"Entspannungsgefäß nicht ausgelegt (Erz. 2)"}, "Sicherheitsventil 3 bar"},
+         {{"m_Zub_EntspGefäß_ArtNr_m_value", " ", 2}}},
+        {{"Kappenventile der Gefäße", he, {}, {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"},
+          "Kappenventil DN 25 für Wärmeerzeuger"},
+         {{"m_Zub_KappV_Beh_ArtNr", " "}}},
+        {{"Kappenventil am eigenen Gefäß", he, {}, {"Kappenventil nicht ausgelegt (Erz. 1)"}, "Kappenventil R 1"},
+         {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}}},
+        {{"Kappenventil eines von zwei Erzeugern", he, {}, {"Kappenventil nicht ausgelegt (Erz. 2)"},
+          "Kappenventil R 1"},
+         {{"m_Sicherung", 0}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}},
+        {{"Kappenventile keines Erzeugers", he, {},
+          {"Kappenventil nicht ausgelegt (Erz. 1)", "Kappenventil nicht ausgelegt (Erz. 2)"}, "Kappenventil R 1"},
+         {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}},
+        // One generator under total protection has no cap valve of its own, nor a second valve.
+        {{"ein Erzeuger mit Gesamtabsicherung", he, {}, {}, {}},
+         {{"m_Sicherung", 0}, {"m_Leist_m_value", 0, 2}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}, {"m_Zub_SichVentil_ArtNr_m_value", " ", 2},
+          {"m_Zub_SichVentil_Anz_m_value", 0, 2}, {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 2}}},
+        // The row keeps what the plant's values leave unset: the intermediate vessels come last.
+        {{"vollständig mit Vorlagebehältern", he, {}, {}, {}}, vorlage},
+        {{"Vorlagebehälter der Anlage", he, {}, {"Vorlagebehälter nicht ausgelegt"}, "Vorlagebehälter 35 l"},
+         vorlage + QList<Wert>{{"m_Zub_Vorlagebeh_ArtNr", " "}}},
+        {{"Vorlagebehälter eines Erzeugers", he, {}, {"Vorlagebehälter nicht ausgelegt (Erz. 2)"},
+          "Vorlagebehälter 35 l"},
+         vorlage + QList<Wert>{{"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}}},
+    };
+    for (const Fall& f : fälle) {
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte));
+        PrüfeAusgaben(
+            f.lücke, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+        meldungen.leeren();
+    }
+}
+
+// Three boilers whose own vessels could not be designed (single protection at 105/85 °C): their
+// intermediate vessels are sized, and the tender names the three vessels that are missing.
+TEST_F(FehlteilHeizung, DreiKesselOhneEigeneGefaesse)
+{
+    QList<Wert> werte{{"m_Sicherung", 1}, {"m_Leist_ges", 500.0}, {"m_Temp_V", 105.0}, {"m_Temp_R", 85.0},
+                      {"m_Zub_Vorlagebeh_ArtNr", "VB-35"}, {"m_Zub_WMangelSichArt", 3}};
+    const double leistung[] = {250, 150, 100};
+    for (int i = 1; i <= 3; ++i)
+        werte << Wert{"m_Leist_m_value", leistung[i - 1], i} << Wert{"m_KesselVol_m_value", 30, i}
+              << Wert{"m_Einzel_GefässArtNr_m_value", " ", i} << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", "VB-35", i}
+              << Wert{"m_Zub_SichVentil_ArtNr_m_value", "SV-3", i} << Wert{"m_Zub_SichVentil_Anz_m_value", 1, i};
+    ASSERT_NO_FATAL_FAILURE(AnlageGefäße(werte));
+    PrüfeAusgaben({"drei Kessel", QStringLiteral("He"), {},
+                   {"Ausdehnungsgefäß nicht ausgelegt (Erz. 1)", "Ausdehnungsgefäß nicht ausgelegt (Erz. 2)",
+                    "Ausdehnungsgefäß nicht ausgelegt (Erz. 3)"},
+                   "Ausdehnungsgefäß 80 l"},
+                  [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+}
+
+class FehlteilTyp : public Typberichtsfixture {};
+
+TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
+{
+    const QString kü = QStringLiteral("Kü"), tr = QStringLiteral("Tr"), dr = QStringLiteral("Dr");
+    const QList<Lücke> fälle{
+        {"Kälte vollständig", kü, {}, {}, {}},
+        {"Kälte Kappenventile", kü, {{"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"}, "Sicherheitsventil 6 bar"},
+        {"Trinkwasser vollständig", tr, {}, {}, {}},
+        {"Trinkwasser Sicherheitsventil", tr, {{"m_Zub_SichVentil_ArtNr", " "}},
+         {"Sicherheitsventil nicht ausgelegt"}, "Trinkwasser-Ausdehnungsgefäß 25 l"},
+        {"Trinkwasser Kappenventile", tr, {{"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"}, "Trinkwasser-Sicherheitsventil 10 bar"},
+        {"Druckerhöhung vollständig", dr, {}, {}, {}},
+        {"Druckerhöhung Kappenventile", dr, {{"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"}, "Druckausdehnungsgefäß 300 l"},
+    };
+    for (const Lücke& f : fälle) {
+        const QList<Feldwert>& basis = f.art == kü ? KälteAutomat() : f.art == tr ? Trinkwasser() : Druckerhöhung();
+        const QStringList& namen = f.art == kü   ? Berichtsnamen::Kälte()
+                                   : f.art == tr ? Berichtsnamen::Trinkwasser()
+                                                 : Berichtsnamen::Druckerhöhung();
+        Anlage(f.art, namen, basis + f.änderungen);
+        PrüfeAusgaben(
+            f, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+        meldungen.leeren();
+    }
+}
+
+class FehlteilSolar : public SpeicherSolarFixture {};
+
+TEST_F(FehlteilSolar, SicherheitsventilUndVorlagebehaelter)
+{
+    const QString so = QStringLiteral("So");
+    const QList<Lücke> fälle{
+        {"vollständig", so, {{"m_Zub_MitVorlagebehälter", VbVariant::integer(1)}}, {}, {}},
+        {"Sicherheitsventil", so, {{"m_Zub_SichVentil_ArtNr", QStringLiteral(" ")}},
+         {"Sicherheitsventil nicht ausgelegt"}, "Solar-Ausdehnungsgefäß 25 l"},
+        {"Vorlagebehälter gewählt, keiner ausgelegt", so,
+         {{"m_Zub_MitVorlagebehälter", VbVariant::integer(1)}, {"m_Zub_Vorlagebeh_ArtNr", QStringLiteral(" ")}},
+         {"Vorlagebehälter nicht ausgelegt"}, "Kappenventil Rp 3/4 solar"},
+        {"kein Vorlagebehälter gewählt", so,
+         {{"m_Zub_MitVorlagebehälter", VbVariant::integer(0)}, {"m_Zub_Vorlagebeh_ArtNr", QStringLiteral(" ")}}, {},
+         {}},
+    };
+    for (const Lücke& f : fälle) {
+        Anlage(f.art, Solar() + f.änderungen);
+        PrüfeAusgaben(
+            f, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+        meldungen.leeren();
+    }
+}
+
+}  // namespace
