@@ -24,6 +24,7 @@
 #include "projects/Einlesevorgang.h"
 #include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
+#include "support/Rohrwache.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
@@ -425,12 +426,14 @@ TEST_F(Einlesen, NichtLesbareDateiWirdGemeldet)
     for (const QString& datei : {ordner.filePath(QStringLiteral("fehlt.sic")), rohr, null}) {
         SCOPED_TRACE(datei.toStdString());
         dateiwahl.antwort = datei;
+        const Rohrwache wache(rohr);
         const std::optional<QByteArray> antwort = ImKind([&] {
             Einlesevorgang v;
             v.ProjekteEinlesenAusDatei();
             return texte(meldungen).c_str() + QByteArray("\n") + QByteArray::number(mängel().size());
         });
         ASSERT_TRUE(antwort) << "the restore did not end";
+        EXPECT_FALSE(wache.gewartet());
         EXPECT_TRUE(antwort->endsWith("\n1")) << antwort->constData();
         EXPECT_TRUE(antwort->contains(QFileInfo(datei).fileName().toUtf8() + " konnte nicht gelesen werden."))
             << antwort->constData();
