@@ -7,11 +7,24 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
 #include <string>
 #include <unistd.h>
 
-// The watch runs beside a fork() (ImKind): it uses the system's calls only, no lock of Qt's.
 namespace {
+
+// A fork (ImKind) waits until the watch is between two looks: a child must not inherit a lock the
+// watch held (the allocator's, say), which no thread of the child would ever release.
+std::mutex blick;
+
+void halteBlickAn()
+{
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        ::pthread_atfork([] { blick.lock(); }, [] { blick.unlock(); }, [] { blick.unlock(); });
+    });
+}
 
 std::string liesKlein(const std::string& pfad)
 {
@@ -67,9 +80,10 @@ bool einerWartet()
 
 Rohrwache::Rohrwache(const QString& fifo)
 {
+    halteBlickAn();
     m_wache = std::thread([this, name = QFile::encodeName(fifo)] {
         while (!m_ende.load()) {
-            if (einerWartet()) {
+            if (const std::lock_guard<std::mutex> sperre(blick); einerWartet()) {
                 // Succeeds only while a reader has the FIFO open: the one that waits.
                 const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd >= 0) {
