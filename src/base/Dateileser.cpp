@@ -6,6 +6,7 @@
 #include "base/Pfadaufloesung.h"
 #include "base/Programmzustand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -128,4 +129,32 @@ Fremdlesen LeseFremdeDatei(const QString& pfad, qint64 höchstens, QByteArray& i
     }
     inhalt = std::move(daten);
     return Fremdlesen::Gelesen;
+}
+
+Fremdkopie KopiereGeprüft(QFile& ein, qint64 größe, QIODevice& aus, QString* grund, const std::function<bool(QByteArrayView)>& prüfe)
+{
+    char puffer[64 * 1024];
+    qint64 kopiert = 0;
+    while (kopiert < größe) {
+        const qint64 n = ein.read(puffer, std::min<qint64>(sizeof puffer, größe - kopiert));
+        if (n < 0) {
+            if (grund)
+                *grund = ein.errorString();
+            return Fremdkopie::Lesefehler;
+        }
+        if (n == 0)
+            return Fremdkopie::Verändert;
+        if (prüfe && !prüfe(QByteArrayView(puffer, n)))
+            return Fremdkopie::Abgewiesen;
+        if (aus.write(puffer, n) != n)
+            return Fremdkopie::Schreibfehler;
+        kopiert += n;
+    }
+    struct stat st {};
+    if (::fstat(ein.handle(), &st) != 0) {
+        if (grund)
+            *grund = QString::fromLocal8Bit(std::strerror(errno));
+        return Fremdkopie::Lesefehler;
+    }
+    return st.st_size == größe ? Fremdkopie::Kopiert : Fremdkopie::Verändert;
 }

@@ -282,24 +282,16 @@ static bool kopiereGeprüft(QFile& ein, const QString& name, qint64 größe, con
         grund = aus.fehler();
         return false;
     }
-    char puffer[64 * 1024];
-    qint64 kopiert = 0;
-    while (kopiert < größe) {
-        const qint64 n = ein.read(puffer, std::min<qint64>(sizeof puffer, größe - kopiert));
-        if (n < 0) {
-            grund = ein.errorString();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (aus.write(puffer, n) != n) {
-            grund = aus.fehler();
-            return false;
-        }
-        kopiert += n;
-    }
-    if (kopiert != größe || ein.size() != größe) {
+    switch (KopiereGeprüft(ein, größe, aus, &grund)) {
+    case Fremdkopie::Kopiert:
+        break;
+    case Fremdkopie::Schreibfehler:
+        grund = aus.fehler();
+        return false;
+    case Fremdkopie::Verändert:
         grund = FormatText(LadeText(zustand().Sprachoffset + 3773), {QDir::toNativeSeparators(name)});
+        return false;
+    default:
         return false;
     }
     if (!aus.abschließen()) {

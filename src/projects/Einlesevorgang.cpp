@@ -37,6 +37,7 @@ constexpr int TextNrNurLesen = 2920;
 constexpr int TextNrNummerZuLang = 2931;
 constexpr int TextNrKeineSicherung = 2945;
 constexpr int TextNrKeinProjekt = 2946;
+constexpr int TextNrVerändert = 2948;
 constexpr int TextNrKeineKopie = 3220;
 constexpr int TextNrSteuerzeichen = 2947;
 constexpr int TextNrDoppelt = 2971;
@@ -117,17 +118,11 @@ QString mangeltext(const Lesebefund& b)
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
-// Copies what von holds from where it stands into nach; false when a read or a write failed.
-bool kopiere(QIODevice& von, QIODevice& nach)
+// A transfer file is text: a zero byte marks another kind of file (UTF-16, packed, a database,
+// a sparse file of zeros).
+bool istText(QByteArrayView daten)
 {
-    char puffer[64 * 1024];
-    for (;;) {
-        const qint64 n = von.read(puffer, sizeof puffer);
-        if (n <= 0)
-            return n == 0;
-        if (nach.write(puffer, n) != n)
-            return false;
-    }
+    return !daten.contains('\0');
 }
 
 QString nichtLesbar(const QString& datei, int textNr = TextNrNichtLesbar)
@@ -156,11 +151,19 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
     if (!bereit) {
         m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(kopie.ordner()), kopie.fehler()}};
     } else if (!datei.isEmpty() && !AbweisenAlsDatenbank(datei)) {
+        // The copy holds no more than the file had when it was opened, and no byte that is not
+        // text: a file that grows meanwhile, or a sparse file of zeros, is not copied on.
         QFile quelle;
-        const bool gelesen = ÖffneFremdeDatei(datei, quelle) == Fremdlesen::Gelesen && kopiere(quelle, kopie.gerät());
-        std::unique_ptr<QFile> gesichert = gelesen && kopie.abschließen() ? kopie.lesen() : nullptr;
-        if (!gelesen)
+        Fremdkopie kopiert = Fremdkopie::Lesefehler;
+        if (ÖffneFremdeDatei(datei, quelle) == Fremdlesen::Gelesen)
+            kopiert = KopiereGeprüft(quelle, quelle.size(), kopie.gerät(), nullptr, istText);
+        std::unique_ptr<QFile> gesichert = kopiert == Fremdkopie::Kopiert && kopie.abschließen() ? kopie.lesen() : nullptr;
+        if (kopiert == Fremdkopie::Lesefehler)
             m_mängel << nichtLesbar(datei);
+        else if (kopiert == Fremdkopie::Abgewiesen)
+            m_mängel << nichtLesbar(datei, TextNrKeineSicherung);
+        else if (kopiert == Fremdkopie::Verändert)
+            m_mängel << nichtLesbar(datei, TextNrVerändert);
         else if (!gesichert)
             m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(kopie.ordner()), kopie.fehler()}};
         else
@@ -200,9 +203,8 @@ bool Einlesevorgang::AbweisenAlsDatenbank(const QString& datei)
 
 long Einlesevorgang::lies(QFile& f, EinleseAnzeige* anzeige, const QString& name)
 {
-    // A transfer file is text: a zero byte marks another kind of file (UTF-16, packed, a
-    // database), which is refused before anything is read.
-    if (f.peek(Prüflänge).contains('\0')) {
+    // Another kind of file is refused before anything is read.
+    if (!istText(f.peek(Prüflänge))) {
         m_mängel << nichtLesbar(name, TextNrKeineSicherung);
         return TransferErgebnis::Lesefehler;
     }

@@ -36,6 +36,7 @@
 #include "support/Schreibfehler.h"
 #include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
+#include "support/Rohrwache.h"
 #include "support/QStringAusgabe.h"
 
 namespace {
@@ -680,12 +681,14 @@ TEST_F(DateischreiberTest, DieKopieLiestNurGewoehnlicheDateien)
     const QStringList vorher = dateien();
     for (const char* quelle : {"rohr.sic", "null.sic", "ordner.sic"}) {
         SCOPED_TRACE(quelle);
+        const Rohrwache wache(pfad("rohr.sic"));
         const std::optional<QByteArray> antwort = ImKind([&] {
             QString grund;
             const long r = FileOP().Save(pfad(quelle), pfad("ziel.sic"), false, &grund);
             return QByteArray::number(qlonglong(r)) + ' ' + grund.toUtf8();
         });
         ASSERT_TRUE(antwort) << "the copy did not end";
+        EXPECT_FALSE(wache.gewartet());
         EXPECT_FALSE(antwort->startsWith("0 ")) << antwort->constData();
         EXPECT_TRUE(antwort->contains("keine gewöhnliche Datei")) << antwort->constData();
         EXPECT_EQ(lies(pfad("ziel.sic")), "alt");

@@ -17,6 +17,7 @@
 #include "support/FremderBenutzer.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
+#include "support/WachsendeDatei.h"
 
 namespace {
 
@@ -176,6 +177,26 @@ TEST_F(Artikeldaten, JederFehlgeschlageneSchrittDerKopieLaesstDieAlte)
         EXPECT_EQ(lies(ziel), alt);
         EXPECT_EQ(datenordner(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
     }
+}
+
+// Another program appends to the chosen file while it is copied: the copy holds no more than the
+// file had when it was opened, and the file is refused as changed; the article database and its
+// folder stay as they were.
+TEST_F(Artikeldaten, DateiDieBeimKopierenWaechstWirdAbgewiesen)
+{
+    TestDatenbank neu(Ausgeliefert, Waehrung, QStringLiteral("Neu.db"));
+    const qint64 größe = QFileInfo(neu.pfad()).size();
+    const QStringList vorher = datenordner();
+    QString grund;
+    {
+        const WachsendeDatei wachsend(neu.pfad(), QByteArray(64 * 1024, '\0'), 2 * größe, QStringLiteral("Artikeld"));
+        EXPECT_EQ(ErsetzeArtikeldatenbank(neu.pfad(), &grund), Artikelersatz::KopieFehlgeschlagen);
+        EXPECT_LE(wachsend.geschrieben(), größe);
+        EXPECT_GT(wachsend.angehängt(), 0);
+    }
+    EXPECT_EQ(grund, FormatText(LadeText(3773), {QDir::toNativeSeparators(neu.pfad())}));
+    EXPECT_EQ(lies(ziel), alt);
+    EXPECT_EQ(datenordner(), vorher);
 }
 
 // The old file's companions go aside under the copy's name before the replacement: whichever

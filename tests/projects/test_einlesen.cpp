@@ -24,12 +24,14 @@
 #include "projects/Einlesevorgang.h"
 #include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
+#include "support/Rohrwache.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
 #include "support/Plattenfehler.h"
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
+#include "support/WachsendeDatei.h"
 
 namespace {
 
@@ -424,16 +426,62 @@ TEST_F(Einlesen, NichtLesbareDateiWirdGemeldet)
     for (const QString& datei : {ordner.filePath(QStringLiteral("fehlt.sic")), rohr, null}) {
         SCOPED_TRACE(datei.toStdString());
         dateiwahl.antwort = datei;
+        const Rohrwache wache(rohr);
         const std::optional<QByteArray> antwort = ImKind([&] {
             Einlesevorgang v;
             v.ProjekteEinlesenAusDatei();
             return texte(meldungen).c_str() + QByteArray("\n") + QByteArray::number(mängel().size());
         });
         ASSERT_TRUE(antwort) << "the restore did not end";
+        EXPECT_FALSE(wache.gewartet());
         EXPECT_TRUE(antwort->endsWith("\n1")) << antwort->constData();
         EXPECT_TRUE(antwort->contains(QFileInfo(datei).fileName().toUtf8() + " konnte nicht gelesen werden."))
             << antwort->constData();
         EXPECT_TRUE(tempDateien().isEmpty());
+    }
+}
+
+// The copy of the chosen file holds no more than the file had when it was opened, on a work
+// folder with 1 MiB free: a backup another program keeps appending to while it is copied, and a
+// sparse file of 3 GB (of zeros, or a project and then zeros), are refused with their reason
+// before the disk is full; nothing is stored and the work folder is empty afterwards.
+TEST_F(Einlesen, DieKopieHoechstensSoGrossWieDieDateiBeimOeffnen)
+{
+    const QByteArray projekt = zeilen(projektZeilen("N1", "Dr", "neu"));
+    constexpr qint64 Platz = 1 << 20;
+    constexpr qint64 Spars = qint64(3) << 30;
+    const struct {
+        const char* name;
+        QByteArray anfang;
+        qint64 sparsBis;     // 0: the file is as written
+        QByteArray zuwachs;  // appended at each write of the copy
+        const char* meldung;
+    } fälle[] = {
+        {"wächst beim Kopieren", projekt + QByteArray(300 * 1024, '\n'), 0, QByteArray(64 * 1024, '\n'),
+         "Sicherung.sic hat sich verändert, während sie gelesen wurde. Es wurde nichts eingelesen."},
+        {"3 GB Nullen", {}, Spars, {}, "Sicherung.sic ist keine Sicherungsdatei. Es wurde nichts eingelesen."},
+        {"ein Projekt, dann 3 GB Nullen", projekt, Spars, {}, "Sicherung.sic ist keine Sicherungsdatei."},
+    };
+    const QStringList vorher = inhalt(db);
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = datei(QStringLiteral("Sicherung.sic"), f.anfang);
+        if (f.sparsBis > 0) {
+            ASSERT_TRUE(QFile::resize(pfad, f.sparsBis));
+        }
+        meldungen.leeren();
+        dateiwahl.antwort = pfad;
+        {
+            const WachsendeDatei wachsend(pfad, f.zuwachs, Platz, QStringLiteral("Einlesen-"));
+            Einlesevorgang().ProjekteEinlesenAusDatei();
+            EXPECT_LE(wachsend.geschrieben(), f.anfang.size());
+            EXPECT_EQ(wachsend.angehängt() > 0, !f.zuwachs.isEmpty());
+        }
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_TRUE(meldungen.boxen[0].text.contains(QString::fromUtf8(f.meldung))) << texte(meldungen);
+        EXPECT_EQ(inhalt(db), vorher);
+        EXPECT_TRUE(tempDateien().isEmpty()) << tempDateien().join(QLatin1Char(' ')).toStdString();
+        ASSERT_TRUE(QFile::remove(pfad));
     }
 }
 
