@@ -3,6 +3,7 @@
 #include "data/DbVerbindung.h"
 
 #include "data/DbVerbindung_Intern.h"
+#include "data/Instanzsperre.h"
 #include "data/JetDialekt.h"
 #include "data/Kennwort.h"
 #include "data/Schemapruefung.h"

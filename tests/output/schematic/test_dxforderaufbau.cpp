@@ -20,6 +20,7 @@
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
 #include "output/schematic/DXFOrderAufbau.h"
+#include "output/schematic/Orderdatei.h"
 #include "base/Arbeitsdatei.h"
 #include "support/Arbeitsdateien.h"
 #include "support/Datenobjektdatenbanken.h"
