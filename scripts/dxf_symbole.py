@@ -75,7 +75,7 @@ EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's below right of it
 GROESSE_X, SV_ANZAHL_Y, SV_GROESSE_Y = 260, 650, 700
-ET_TEXT_X, ET_ANZAHL_Y, ET_GROESSE_Y = 560, 428, 383
+ET_TEXT_X, ET_ANZAHL_Y, ET_GROESSE_Y = 560, 440, 402
 # a generator's own dirt separator in its return, between the shut-off and the return header
 ERZ_SA_X = 300
 RUECKLAUF_SAMMLER_X = 240
