@@ -384,6 +384,25 @@ TEST_F(Schaltschema, OrderdateiEinesAusgelegtenHeizungsprojekts)
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
+// The safety valves' and traps' sizes come from the shipped article data: a diaphragm valve's, a
+// full-lift valve's and a trap's, each named by its own short text.
+TEST_F(Schaltschema, SicherheitsventileUndToepfeMitNennweiteAusDenArtikeldaten)
+{
+    const TestDatenbank ausgeliefert(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
+    zustand().Artikel_Data_Source = ausgeliefert.pfad();
+    zustand().Projektart = QStringLiteral("He");
+    speichereHeizung(mit(zweiKessel, {{"m_Zub_SichVentil_ArtNr_m_value", "26032", 1}, {"m_Zub_SichVentil_Anz_m_value", 2, 1},
+                                      {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1},
+                                      {"m_Zub_SichVentil_ArtNr_m_value", "30050", 2}, {"m_Zub_SichVentil_Anz_m_value", 1, 2}}));
+    DXFOrderAufbau aufbau;
+    ASSERT_TRUE(aufbau.AufbauOrderdatei());
+    const QByteArray b = inhalt(aufbau);
+    for (const char* zeile : {"\r\n1\tKessel.dxf\t150 kW\tDN 32\t2 x\t\r\n", "\r\n2\tKessel.dxf\t400 kW\tDN 50\t\r\n",
+                              "\r\n1\tEntspato.dxf\tDN 50\t2 x\t\r\n"})
+        EXPECT_TRUE(b.contains(zeile)) << zeile << "\n" << b.toStdString();
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
 TEST_F(Schaltschema, AbbruecheGebenKeineOrderdatei)
 {
     struct Fall {
