@@ -934,7 +934,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
         Aufnahme<Blattflaeche> fenster(painter, blattbreite);
         o.lauf.PictureDXF = &fenster;
         o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
-        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei)) << o.meldungstexte().join(u'\n').toStdString();
         painter.end();
         bild.save(QStringLiteral("%1/%2-fenster-%3.png").arg(Ausgabeordner(), datei).arg(blattbreite));
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
