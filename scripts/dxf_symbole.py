@@ -71,6 +71,11 @@ EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
+# a device drawn once for several carries its size and, for more than one, its count beside it, in
+# labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
+# trap's below right of it
+GROESSE_X, SV_ANZAHL_Y, SV_GROESSE_Y = 260, 650, 700
+ET_TEXT_X, ET_ANZAHL_Y, ET_GROESSE_Y = 560, 440, 402
 # a generator's own dirt separator in its return, between the shut-off and the return header
 ERZ_SA_X = 300
 RUECKLAUF_SAMMLER_X = 240
@@ -310,7 +315,9 @@ def ruecklauf(s):
     s.linie(RUECKLAUF_SAMMLER_X, VERSATZ_RUECKLAUF_Y, RUECKLAUF_SAMMLER_X, RUECKLAUF_Y, farbe=BLAU)
 
 
-def erzeuger(titel, innen, farbe=ROT):
+def erzeuger(titel, innen, farbe=ROT, sv=True):
+    """A generator; sv: with its safety valve (the first field its output, the second the valve's
+    size, the third their count)."""
     s = Symbol()
     oben_leitungen(s)
     s.rechteck(140, ERZEUGER_UNTEN, 440, ERZEUGER_OBEN, farbe=farbe)
@@ -318,8 +325,11 @@ def erzeuger(titel, innen, farbe=ROT):
     ruecklauf(s)
     # nothing can shut the safety valve off from the generator: it is the first thing on the
     # flow, the shut-off valve sits at the top with room for the safety devices and a cap valve
-    sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y,
-                      ablauf=[(ERZEUGER_VORLAUF_X + 50, ABBLASE_Y), (ABBLASE_X, ABBLASE_Y), (ABBLASE_X, ABBLASE_ENDE_Y)])
+    if sv:
+        sicherheitsventil(s, ERZEUGER_VORLAUF_X, SV_Y,
+                          ablauf=[(ERZEUGER_VORLAUF_X + 50, ABBLASE_Y), (ABBLASE_X, ABBLASE_Y), (ABBLASE_X, ABBLASE_ENDE_Y)])
+        eigene_beschriftung(s, SV_GROESSE_Y, "Nennweite2", x=GROESSE_X)
+        eigene_beschriftung(s, SV_ANZAHL_Y, "Anzahl3", x=GROESSE_X)
     ventil(s, ERZEUGER_VORLAUF_X, ABSPERR_VORLAUF_Y, farbe=ROT, groesse=10)
     innen(s)
     s.text(150, 430, 505, titel)
@@ -428,6 +438,8 @@ def entspannungstopf(s):
     s.rechteck(x - 40, y - 75, x + 40, y, farbe=GRUEN)
     s.linie(x + 30, y, x + 30, y + 60, farbe=GRUEN, punkt=True)
     s.text(x - 35, x + 35, y - 55, "ET")
+    eigene_beschriftung(s, ET_GROESSE_Y, "Nennweite1", x=ET_TEXT_X)
+    eigene_beschriftung(s, ET_ANZAHL_Y, "Anzahl2", x=ET_TEXT_X)
 
 
 def geraet_am_vorlauf(s, y, x_rand):
@@ -486,10 +498,10 @@ def eigene_leitung(s, bis):
     kappenventil(s, EINZEL_KAPPE_X, EINZEL_Y, senkrecht=False)
 
 
-def eigene_beschriftung(s, y, text):
-    """A label right of the generator's own devices, in the free space before the next block's
-    generator."""
-    s.text(EINZEL_TEXT_X, EINZEL_TEXT_X + EIGENE_TEXT_BREITE, y, text, hoehe=EIGENE_TEXT_HOEHE)
+def eigene_beschriftung(s, y, text, x=EINZEL_TEXT_X):
+    """A label of a device's own size or count, by default right of the generator's own devices,
+    in the free space before the next block's generator."""
+    s.text(x, x + EIGENE_TEXT_BREITE, y, text, hoehe=EIGENE_TEXT_HOEHE)
 
 
 def kappenventile(anzahl):
@@ -651,11 +663,13 @@ def zwischengefaess(mit_ena):
     return s
 
 
-def nachspeiseautomat(fuer_vb):
+def nachspeiseautomat(fuer_vb, systemtrenner=True):
     """The make-up automat: drinking water comes in from the right through its system separator;
-    what it gives the plant is the system's water. Next to an intermediate vessel it takes its
-    water from the expansion line where it comes into the vessel and feeds the vessel; otherwise
-    it hangs from the header and gives its water back into it."""
+    what it gives the plant is the system's water. Without a separator its make-up water comes in
+    from a connection of water that is not drinking water, in the system's colour. Next to an
+    intermediate vessel it takes its water from the expansion line where it comes into the vessel
+    and feeds the vessel; otherwise it hangs from the header and gives its water back into it. Its
+    article (first field) and count (second) stand below its name."""
     s = Symbol()
     if not fuer_vb:
         unten_sammler(s, GEFAESS_X)
@@ -670,10 +684,16 @@ def nachspeiseautomat(fuer_vb):
     else:
         s.linie(230, 60, 230, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     y, x = -150, 300
-    pfeil(s, 345, y, -1, 0, GRUEN)
-    s.linie(345, y, x + TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    trenner(s, x, y)
-    s.linie(x - TRENNER_HALB, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    if systemtrenner:
+        pfeil(s, 345, y, -1, 0, GRUEN)
+        s.linie(345, y, x + TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        trenner(s, x, y)
+        s.linie(x - TRENNER_HALB, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    else:
+        pfeil(s, 345, y, -1, 0, BLAU)
+        s.linie(345, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    eigene_beschriftung(s, -400, "Anzahl2", x=GEFAESS_X - EIGENE_TEXT_BREITE / 2)
+    eigene_beschriftung(s, -460, "Automat1", x=GEFAESS_X - EIGENE_TEXT_BREITE / 2)
     return s
 
 
@@ -846,6 +866,7 @@ def bibliothek():
         "Kessel.dxf": erzeuger("Kessel", kessel_innen),
         "Waermeta.dxf": erzeuger("Wärmetauscher", waermetauscher_innen),
         "Kaeltema.dxf": erzeuger("Kältemaschine", kaelte_innen),
+        "Kaeltema_ohneSV.dxf": erzeuger("Kältemaschine", kaelte_innen, sv=False),
         "Speicher.dxf": speicher(),
         "Druckerh.dxf": druckerhoehung(),
         "Entspato.dxf": sicherheit_klein(entspannungstopf),
@@ -892,6 +913,8 @@ def bibliothek():
         "VB_ohneENA.dxf": zwischengefaess(False),
         "ENA_fuerVB.dxf": nachspeiseautomat(True),
         "ENA_ohneVB.dxf": nachspeiseautomat(False),
+        "ENA_fuerVB_ohneST.dxf": nachspeiseautomat(True, systemtrenner=False),
+        "ENA_ohneVB_ohneST.dxf": nachspeiseautomat(False, systemtrenner=False),
         "Stm.dxf": nachspeisung("Nachspeisung", "für MAG", [n_ventil, n_trenner, n_zaehler, n_magnet]),
         "Stamp.dxf": nachspeisung("Nachspeisung", "für Automat", [n_ventil, n_trenner, n_zaehler, n_magnet]),
         "Sta.dxf": nachspeisung("Nachspeisung", "für Automat", [n_ventil, n_trenner, n_magnet]),

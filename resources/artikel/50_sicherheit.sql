@@ -111,7 +111,15 @@ INSERT INTO ARTIKEL (arArtikelnr, arKurztext1, arKurztext2, arPreis, ltLangtextn
   ('27459', 'Minimaldruckbegrenzer', 'mit Verriegelung', 118.00, 28);
 INSERT INTO DIMENSIONSTEXTE (arArtikelnr, ltLangtextnr, diTextzeile) VALUES ('29495', 6, '15$');
 
+-- The schematic labels valves and traps with their nominal size ("DN 32"), taken from the
+-- short text that names it.
 INSERT INTO Artikel_Zusatz (artikelnr, dxfText, entluefterCode, entluefterSortier, Solaranlage, TitelGruppe)
-SELECT arArtikelnr, NULL, NULL, NULL, 0, 2 FROM ARTIKEL
-WHERE arArtikelnr BETWEEN '25000' AND '31999' OR arArtikelnr = '00000'
-ORDER BY rowid;
+SELECT arArtikelnr,
+       CASE WHEN nw IS NULL THEN NULL WHEN instr(nw, ',') > 0 THEN substr(nw, 1, instr(nw, ',') - 1) ELSE nw END,
+       NULL, NULL, 0, 2
+FROM (SELECT rowid AS r, arArtikelnr,
+             CASE WHEN instr(arKurztext1, 'DN ') > 0 THEN substr(arKurztext1, instr(arKurztext1, 'DN '))
+                  WHEN instr(arKurztext2, 'DN ') > 0 THEN substr(arKurztext2, instr(arKurztext2, 'DN ')) END AS nw
+      FROM ARTIKEL
+      WHERE arArtikelnr BETWEEN '25000' AND '31999' OR arArtikelnr = '00000')
+ORDER BY r;

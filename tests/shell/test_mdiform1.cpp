@@ -890,7 +890,7 @@ TEST_F(HauptfensterTest, SchematicItemsBuildTheOrderFileFirst)
     ASSERT_EQ(fenster.size(), 1);
     EXPECT_EQ(waehrendDesLaufs, QStringList{"beschäftigt bleibt offen 1"});
     EXPECT_TRUE(inhalt.startsWith("[ORDER]\r\n1=1\r\n2=Schule\r\n3="));
-    EXPECT_TRUE(inhalt.contains("\r\n1\tKessel.dxf\t90 kW\t\r\n"));
+    EXPECT_TRUE(inhalt.contains("\r\n1\tKessel.dxf\t90 kW\t \t\r\n"));
     EXPECT_TRUE(inhalt.endsWith("[ENDE]\r\n"));
     // Nothing of the run's under a fixed name in the data folder.
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("DxfOrder.tmp"))));

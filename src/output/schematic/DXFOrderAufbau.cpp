@@ -43,6 +43,12 @@ std::shared_ptr<GlobDaten> Erzeuge(const QString& art)
 bool Gewählt(const QString& artNr) { return !artNr.isEmpty() && artNr != QStringLiteral(" "); }
 bool GewähltGetrimmt(const QString& artNr) { return !artNr.trimmed().isEmpty(); }
 
+// The count written beside a device drawn once for all of them; nothing for one.
+QString Anzahltext(int anzahl)
+{
+    return anzahl > 1 ? QString::number(anzahl) + QStringLiteral(" x") : QString();
+}
+
 // German number text of a member value (a Single as a Single).
 QString Zahltext(const VbVariant& v)
 {
@@ -83,6 +89,18 @@ private:
     {
         m_zeilen << Symbolzeile{block, symbol, texte}.Zeile();
     }
+    // A symbol whose texts may be empty: the reader takes the fields up to the first empty one,
+    // clears that one and keeps the earlier lines' values in those after it. So only the last
+    // text may stay empty (it is left out); an empty one before it is written as a blank.
+    void schreibeLückenlos(int block, const QString& symbol, QStringList texte)
+    {
+        if (!texte.isEmpty() && texte.last().isEmpty())
+            texte.removeLast();
+        for (QString& t : texte)
+            if (t.isEmpty())
+                t = QStringLiteral(" ");
+        schreibe(block, symbol, texte);
+    }
 
     // The summary of the pressure-maintenance articles shared by heating and cooling.
     void Druckhaltungsartikel();
@@ -92,6 +110,9 @@ private:
     void Hauptkreis(bool ena);
     void Druckhaltung(bool sonderfallErlaubt);
     void Nachspeisung();
+    // The make-up automat after the vessels: its separator only where the design chose one, its
+    // article and count beside it.
+    void Nachspeiseautomat(bool vorlage);
 
     const MemberRegister& m_m;
     const DXFOrderAufbau::DxfText& m_dxf;
@@ -245,6 +266,15 @@ void Lauf::Nachspeisung()
     schreibe(m_druckhaltungsblock + (beistell ? 1 : 0), symbol);
 }
 
+void Lauf::Nachspeiseautomat(bool vorlage)
+{
+    const bool trenner = ganz("m_Zub_Systemtrenner") == 1;
+    const QString symbol = vorlage ? (trenner ? QStringLiteral("ENA_fuerVB.dxf") : QStringLiteral("ENA_fuerVB_ohneST.dxf"))
+                                   : (trenner ? QStringLiteral("ENA_ohneVB.dxf") : QStringLiteral("ENA_ohneVB_ohneST.dxf"));
+    schreibeLückenlos(m_blocknummer++, symbol,
+                      {dxfText(text("m_Zub_Nachspeise_ArtNr")), Anzahltext(ganz("m_Zub_Nachspeise_Anz"))});
+}
+
 QStringList Lauf::Heizung()
 {
     const bool einzeln = m_m.rufe(QStringLiteral("Sum_Waermeleistung")).toDouble() != 0;
@@ -265,13 +295,20 @@ QStringList Lauf::Heizung()
     const bool direkt = ganz("m_Beheiz") == 0;
     const QString erzeuger = direkt ? QStringLiteral("Kessel.dxf") : QStringLiteral("Waermeta.dxf");
     auto leistung = [&](int i) { return einzeln ? wert("m_Leist_m_value", i) : wert("m_Leist_ges"); };
+    // Each generator's safety valves and their expansion traps (one for each valve): drawn once,
+    // their size and count beside them.
     for (int i = 1; i <= MaxErzeuger; ++i)
         if (m_block[i] != 0)
-            schreibe(m_block[i], erzeuger, {Zahltext(leistung(i)) + QStringLiteral(" kW")});
+            schreibeLückenlos(m_block[i], erzeuger,
+                              {Zahltext(leistung(i)) + QStringLiteral(" kW"), dxfText(text("m_Zub_SichVentil_ArtNr_m_value", i)),
+                               Anzahltext(ganz("m_Zub_SichVentil_Anz_m_value", i))});
 
-    for (int i = 1; i <= MaxErzeuger; ++i)
-        if (m_block[i] != 0 && Gewählt(text("m_Zub_EntspGefäß_ArtNr_m_value", i)))
-            schreibe(m_block[i], QStringLiteral("Entspato.dxf"));
+    for (int i = 1; i <= MaxErzeuger; ++i) {
+        const QString topf = text("m_Zub_EntspGefäß_ArtNr_m_value", i);
+        if (m_block[i] != 0 && Gewählt(topf))
+            schreibeLückenlos(m_block[i], QStringLiteral("Entspato.dxf"),
+                              {dxfText(topf), Anzahltext(ganz("m_Zub_SichVentil_Anz_m_value", i))});
+    }
 
     std::array<bool, MaxErzeuger + 1> wms{}, mindr{}, maxdr{};
     const int sicherungsart = ganz("m_Zub_WMangelSichArt");
@@ -320,7 +357,7 @@ QStringList Lauf::Heizung()
     if (vorlage)
         schreibe(m_blocknummer++, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
     if (ena)
-        schreibe(m_blocknummer++, vorlage ? QStringLiteral("ENA_fuerVB.dxf") : QStringLiteral("ENA_ohneVB.dxf"));
+        Nachspeiseautomat(vorlage);
     Nachspeisung();
     return m_zeilen;
 }
@@ -339,15 +376,25 @@ QStringList Lauf::Kälte()
     Kopf();
 
     Erzeugerblöcke(einzeln);
-    for (int i = 1; i <= MaxErzeuger; ++i)
-        if (m_block[i] != 0)
-            schreibe(m_block[i], QStringLiteral("Kaeltema.dxf"),
-                     {Zahltext(einzeln ? wert("m_Leist_m_value", i) : wert("m_Leist_ges")) + QStringLiteral(" kW")});
+    // One safety valve set protects the whole plant: it sits at the first chiller, which the others
+    // reach through their cap valves.
+    bool erste = true;
+    for (int i = 1; i <= MaxErzeuger; ++i) {
+        if (m_block[i] == 0)
+            continue;
+        const QString leistung = Zahltext(einzeln ? wert("m_Leist_m_value", i) : wert("m_Leist_ges")) + QStringLiteral(" kW");
+        if (erste)
+            schreibeLückenlos(m_block[i], QStringLiteral("Kaeltema.dxf"),
+                              {leistung, dxfText(text("m_Zub_SichVentil_ArtNr")), Anzahltext(ganz("m_Zub_SichVentil_Anz"))});
+        else
+            schreibe(m_block[i], QStringLiteral("Kaeltema_ohneSV.dxf"), {leistung});
+        erste = false;
+    }
     Kappenventile(einzeln, ena);
     Hauptkreis(ena);
     Druckhaltung(false);
     if (ena)
-        schreibe(m_blocknummer++, QStringLiteral("ENA_ohneVB.dxf"));
+        Nachspeiseautomat(false);
     Nachspeisung();
     return m_zeilen;
 }
@@ -488,9 +535,10 @@ QStringList DXFOrderAufbau::Membernamen(const QString& art)
         return druckhaltung
                + QStringList{"m_Beheiz", "m_Anlage", "m_Sicherung", "m_Zub_Vorlagebeh_ArtNr", "m_Zub_EntspGefäß_ArtNr_m_value(i)",
                              "m_Zub_WMangelSichArt", "m_Einzel_GefässArtNr_m_value(i)", "m_Zub_VorlBehEinz_ArtNr_m_value(i)",
+                             "m_Zub_SichVentil_ArtNr_m_value(i)", "m_Zub_SichVentil_Anz_m_value(i)",
                              "TyvoSonderfallKeinMAGerlaubt()"};
     if (art == QStringLiteral("Kü"))
-        return druckhaltung;
+        return druckhaltung + QStringList{"m_Zub_SichVentil_ArtNr", "m_Zub_SichVentil_Anz"};
     if (art == QStringLiteral("Tr"))
         return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_VolAnlage", "m_Temp_Betr"};
     if (art == QStringLiteral("Dr"))

@@ -32,15 +32,58 @@ QString Dxftext(const QString& nr)
 {
     static const QHash<QString, QString> texte{
         {"32002", "SA 150"}, {"32003", "SA 300"}, {"32004", "SA 600"}, {"44001", "VB 35"}, {"44003", "VB 60"},
-        {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"}};
+        {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"}, {"26015", "DN 15"}, {"26020", "DN 20"},
+        {"26025", "DN 25"}, {"26032", "DN 32"}, {"26040", "DN 40"}, {"29495", "DN 15"}, {"27032", "DN 40"},
+        {"27040", "DN 50"}, {"23801", "ENA 1"}, {"23802", "ENA 2"}, {"23803", "ENA 3"}};
     return texte.value(nr, nr);
 }
+
+namespace {
+
+// The diaphragm valve the design sizes for an output (kW) and how many of it.
+QPair<const char*, int> Sicherheitsventil(double kw)
+{
+    if (kw <= 50)
+        return {"26015", 1};
+    if (kw <= 100)
+        return {"26020", 1};
+    if (kw <= 200)
+        return {"26025", 1};
+    if (kw <= 350)
+        return {"26032", 1};
+    return {"26040", kw <= 600 ? 1 : 2};
+}
+
+// A plant's values with the safety valves its design chose where the values leave them out: each
+// heat generator's for its output, cooling's one valve for the plant.
+QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
+{
+    const bool gesetzt = std::any_of(werte.begin(), werte.end(), [](const Wert& w) {
+        return QByteArray(w.name).startsWith("m_Zub_SichVentil");
+    });
+    if (gesetzt)
+        return werte;
+    if (art == u"Kü")
+        return werte << Wert{"m_Zub_SichVentil_ArtNr", "29495"} << Wert{"m_Zub_SichVentil_Anz", 1};
+    if (art != u"He")
+        return werte;
+    for (const Wert& w : QList<Wert>(werte))
+        if (qstrcmp(w.name, "m_Leist_m_value") == 0 || qstrcmp(w.name, "m_Leist_ges") == 0) {
+            const auto [nr, anzahl] = Sicherheitsventil(w.wert.toDouble());
+            const int i = std::max(w.index, 1);
+            werte << Wert{"m_Zub_SichVentil_ArtNr_m_value", nr, i} << Wert{"m_Zub_SichVentil_Anz_m_value", anzahl, i};
+        }
+    return werte;
+}
+
+}  // namespace
 
 // Designed plants as their pages leave them; the builder reads only these values. Together they
 // draw every symbol the builder can write for each type.
 const QList<Anlage>& AusgelegteAnlagen()
 {
-    static const QList<Anlage> a{
+    static const QList<Anlage> a = [] {
+    QList<Anlage> a{
         {"Heizung 250 kW", "He",
          {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
           {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300}, {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 2},
@@ -63,7 +106,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 300, 2}, {"m_Beheiz", 1}, {"m_GefaessGruppe", 4},
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-200"}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
           {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
-          {"m_Zub_Lufttopf_Anz_m_value", 1, 2}},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Lufttopf_Anz_m_value", 1, 2}},
          true},
         {"Heizung Wechselmembrane", "He",
          {{"m_Leist_ges", 60.0}, {"m_Beheiz", 1}, {"m_Anlage", 1}, {"m_Zub_WMangelSichArt", 2},
@@ -100,7 +143,7 @@ const QList<Anlage>& AusgelegteAnlagen()
         {"Heizung Modulautomat eine Pumpe und ENA", "He",
          {{"m_Leist_ges", 120.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "K-1"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
-          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}, {"m_Zub_Systemtrenner", 1}},
          true},
         {"Heizung Nachspeiseautomat mit Beistellgefaessen", "He",
          {{"m_Leist_ges", 80.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
@@ -186,7 +229,7 @@ const QList<Anlage>& AusgelegteAnlagen()
         {"Kaelte zwei Kaeltemaschinen ENA", "Kü",
          {{"m_Leist_m_value", 120, 1}, {"m_Leist_m_value", 80, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
-          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+          {"m_Zub_Nachspeise_ArtNr", "ENA-1"}, {"m_Zub_Systemtrenner", 1}},
          true},
         {"Solar 20 m2", "So", {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}, true},
         {"Trinkwasser 500 l", "Tr",
@@ -204,7 +247,50 @@ const QList<Anlage>& AusgelegteAnlagen()
         {"Druckerhoehung 6 m3h", "Dr",
          {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"}},
          false},
+        // Two diaphragm valves and two traps at each boiler, in single and in total protection.
+        {"Heizung zwei Kessel je zwei Sicherheitsventile Einzelabsicherung", "He",
+         {{"m_Leist_m_value", 1000, 1}, {"m_Leist_m_value", 800, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Sicherung", 1}, {"m_Einzel_GefässArtNr_m_value", "40203", 1}, {"m_Einzel_GefässArtNr_m_value", "40203", 2},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26040", 1}, {"m_Zub_SichVentil_Anz_m_value", 2, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26040", 2}, {"m_Zub_SichVentil_Anz_m_value", 2, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 2},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true},
+        {"Heizung zwei Kessel je zwei Sicherheitsventile Gesamtabsicherung", "He",
+         {{"m_Leist_m_value", 900, 1}, {"m_Leist_m_value", 900, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26040", 1}, {"m_Zub_SichVentil_Anz_m_value", 2, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26032", 2}, {"m_Zub_SichVentil_Anz_m_value", 2, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_Zub_EntspGefäß_ArtNr_m_value", "27032", 2},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "40213"}},
+         true},
+        // The make-up automat without a system separator: its make-up water is no drinking water.
+        {"Heizung zwei Kessel ENA ohne Systemtrenner", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Leist_m_value", 250, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 1},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Vorlagebeh_ArtNr", "44003"},
+          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23801"},
+          {"m_Zub_Systemtrenner", 0}},
+         true},
+        {"Kaelte ENA ohne Systemtrenner", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"},
+          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23801"},
+          {"m_Zub_Systemtrenner", 0}},
+         true},
+        // Several make-up automats, drawn once with their count (the heating's without a separator).
+        {"Heizung vier ENA 2", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 600, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 6}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3},
+          {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "23802"}, {"m_Zub_Systemtrenner", 0}},
+         true},
+        {"Kaelte drei ENA 3", "Kü",
+         {{"m_Leist_m_value", 500, 1}, {"m_Leist_m_value", 500, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 4},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 3},
+          {"m_Zub_Nachspeise_ArtNr", "23803"}, {"m_Zub_Systemtrenner", 1}},
+         true},
     };
+    for (Anlage& anlage : a)
+        anlage.werte = MitSicherheitsventilen(anlage.art, anlage.werte);
+    return a;
+    }();
     return a;
 }
 
@@ -298,10 +384,11 @@ Teil Automat(int gruppe, int einheiten, int beistell, int modul = 0)
              {"m_BeistellArtNr", beistell > 0 ? "B-1" : " "}, {"m_SteuerModulKomp", modul}}};
 }
 
-Teil Nachspeisung(int art)
+// The make-up (kind 3 the make-up automat, of which the design may choose several).
+Teil Nachspeisung(int art, int anzahl = 1)
 {
-    return {QStringLiteral("Nachspeisung %1").arg(art),
-            {{"m_Zub_Nachspeisung", art}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", art == 3 ? "ENA-1" : "NS-1"}}};
+    return {QStringLiteral("Nachspeisung %1x%2").arg(art).arg(anzahl),
+            {{"m_Zub_Nachspeisung", art}, {"m_Zub_Nachspeise_Anz", anzahl}, {"m_Zub_Nachspeise_ArtNr", art == 3 ? "23802" : "NS-1"}}};
 }
 
 // The dirt separator for an output, as the design sizes it: up to 150, 300 or 600 kW.
@@ -333,14 +420,21 @@ Teil Zubehör(const Teil& erzeuger, bool systemtrenner, bool vorschaltgefäß, i
 
 // Direct or indirect heating, the low-water protection, expansion traps and the protection (0
 // total, 1 single, 2 single with an intermediate vessel each, 3 single whose vessels could not be
-// designed, their intermediate vessels sized all the same) of a heating's generators.
+// designed, their intermediate vessels sized all the same) of a heating's generators. The
+// generators take one and two safety valves in turn (the first two with traps, one without), each
+// with a trap for each valve where there are traps.
 Teil Sicherheit(const Teil& erzeuger, int beheiz, int mangel, bool topf, int sicherung)
 {
     Teil t{QStringLiteral("Beheiz %1 WMS %2 ET %3 Sicherung %4").arg(beheiz).arg(mangel).arg(topf).arg(sicherung),
            {{"m_Beheiz", beheiz}, {"m_Zub_WMangelSichArt", mangel}, {"m_Sicherung", int(sicherung > 0)}}};
-    for (int i : Indizes(erzeuger)) {
+    const QList<int> indizes = Indizes(erzeuger);
+    for (qsizetype p = 0; p < indizes.size(); ++p) {
+        const int i = indizes[p];
+        const double kw = erzeuger.werte[p].wert.toDouble();
+        t.werte << Wert{"m_Zub_SichVentil_ArtNr_m_value", Sicherheitsventil(kw).first, i}
+                << Wert{"m_Zub_SichVentil_Anz_m_value", int((p + topf) % 2) + 1, i};
         if (topf)
-            t.werte << Wert{"m_Zub_EntspGefäß_ArtNr_m_value", "ET-1", i};
+            t.werte << Wert{"m_Zub_EntspGefäß_ArtNr_m_value", kw > 350 ? "27040" : "27032", i};
         if (sicherung == 1 || sicherung == 2)
             t.werte << Wert{"m_Einzel_GefässArtNr_m_value", "40201", i};
         if (sicherung > 1)
@@ -360,16 +454,18 @@ QString Abgelehnt(const QList<Wert>& werte)
 
 }  // namespace
 
-// Every plant the builder can draw, as the pages leave it: the generators' row crossed in all its
-// options with the three ways the lower row changes it (cap valves, connection), the lower row in
-// all of its options on one and two generators, and the largest counts the design proposes. Plants
-// that draw the same symbol lines are one plant; plants the pages refuse are listed with the reason.
+// The designs the pages allow, chosen by their values alone: the generators' row (one to six
+// generators, direct and indirect heating, the kinds of low-water protection, one and two safety
+// valves with and without traps, every kind of protection) with the three ways the lower row
+// changes it, the lower row in all of its options on one and two generators (vessel groups and
+// counts, automats with their units and add-on vessels, every make-up with and without a separator,
+// make-up automats one and several), and the largest counts the design proposes. Plants the pages
+// refuse are listed with the reason.
 const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
 {
     static QStringList abgelehnte;
     static const QList<Kombination> alle = [] {
         QList<Kombination> k;
-        QSet<QString> gesehen;
         const auto dazu = [&](const QString& art, const QList<Teil>& teile) {
             Kombination n{art, art, {}};
             for (const Teil& t : teile) {
@@ -381,11 +477,8 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 abgelehnte << n.name + QStringLiteral(": ") + grund;
                 return;
             }
-            const QString zeilen = Symbolzeilen(art, n.werte).join(u'\n');
-            if (!gesehen.contains(art + zeilen)) {
-                gesehen << art + zeilen;
-                k << n;
-            }
+            n.werte = MitSicherheitsventilen(art, n.werte);
+            k << n;
         };
         const QList<Teil> erzeuger{Erzeuger({90}, true), Erzeuger({400}), Erzeuger({150, 400}),
                                    Erzeuger({100, 400, 250, 350, 200, 600})};
@@ -393,15 +486,19 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                   Gefäße(7, 2, 80), Gefäße(7, 2, 300), Gefäße(8, 2)};
         const QList<Teil> untenKurz{Gefäße(1, 2) + Nachspeisung(1), Automat(14, 1, 1) + Nachspeisung(1),
                                     Gefäße(1, 1) + Nachspeisung(3)};
-        // heating: the generators' row
+        // heating: the generators' row, the traps in turn, so that each heating and protection
+        // has them with one generator set and not with the next
         // (the electronic low-water protection draws as the float-controlled one; indirect heating
         // draws no limiters, whatever the kind)
-        for (const Teil& e : erzeuger)
-            for (const auto& [beheiz, mangel] : QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 3}, {1, 1}})
-                for (bool topf : {false, true})
-                    for (int sicherung : {0, 1, 2, 3})
-                        dazu(QStringLiteral("He"), {e, Sicherheit(e, beheiz, mangel, topf, sicherung),
-                                                     untenKurz[0], Zubehör(e, false, false, 1, false)});
+        const QList<QPair<int, int>> beheizungen{{0, 0}, {0, 1}, {0, 3}, {1, 1}};
+        for (qsizetype n = 0; n < erzeuger.size(); ++n)
+            for (qsizetype b = 0; b < beheizungen.size(); ++b)
+                for (int sicherung : {0, 1, 2, 3}) {
+                    const Teil& e = erzeuger[n];
+                    const bool topf = (n + b + sicherung) % 2 == 1;
+                    dazu(QStringLiteral("He"), {e, Sicherheit(e, beheizungen[b].first, beheizungen[b].second, topf, sicherung),
+                                                untenKurz[0], Zubehör(e, false, false, 1, false)});
+                }
         for (const Teil& e : erzeuger)
             for (const Teil& u : untenKurz)
                 for (int schlamm : {0, 1, 2})
@@ -427,14 +524,15 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             for (int art : {0, 1, 2, 3, 4})
                 for (bool trenner : {false, true})
                     for (bool vorschalt : {false, true})
-                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art),
+                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d,
+                                                    Nachspeisung(art, art == 3 && !vorschalt ? 3 : 1),
                                                     Zubehör(einer, trenner, vorschalt, 1, false)});
         // heating: the largest plants
         const Teil sechs = erzeuger.last();
         for (const Teil& d : {Gefäße(1, 10), Automat(9, 3, 6), Automat(14, 3, 6, 1)})
             for (int art : {1, 3})
                 for (bool vorschalt : {false, true})
-                    dazu(QStringLiteral("He"), {sechs, Sicherheit(sechs, 0, 3, true, 1), d, Nachspeisung(art),
+                    dazu(QStringLiteral("He"), {sechs, Sicherheit(sechs, 0, 3, true, 1), d, Nachspeisung(art, art == 3 ? 4 : 1),
                                                 Zubehör(sechs, d.name.startsWith(u"Automat 14"), vorschalt, 2, true)});
         // cooling
         for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),
@@ -446,8 +544,8 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                         Zubehör(Erzeuger({600, 300, 300}), false, false, schlamm, false)});
         for (int art : {0, 1, 2, 3, 4})
             for (int schlamm : {0, 1, 2})
-                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Gefäße(1, 2), Nachspeisung(art),
-                                            Zubehör(Erzeuger({100, 50}), art == 3, false, schlamm, true)});
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Gefäße(1, 2), Nachspeisung(art, art == 3 ? schlamm + 1 : 1),
+                                            Zubehör(Erzeuger({100, 50}), art == 3 && schlamm != 1, false, schlamm, true)});
         // drinking water, pressure boosting, solar
         for (int g : {17, 18, 19, 20})
             for (int n : {1, 2})

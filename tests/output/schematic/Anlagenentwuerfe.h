@@ -78,10 +78,11 @@ struct Kombination {
     QList<Wert> werte;
 };
 
-// Every plant the builder can draw, as the pages leave it: the generators' row crossed in all its
-// options with the three ways the lower row changes it (cap valves, connection), the lower row in
-// all of its options on one and two generators, and the largest counts the design proposes. Plants
-// that draw the same symbol lines are one plant; plants the pages refuse are listed with the reason.
+// The designs the pages allow, chosen by their values alone (never by what the builder draws): the
+// generators' row in its options, with one and two safety valves, with the three ways the lower
+// row changes it (cap valves, connection), the lower row in all of its options on one and two
+// generators, and the largest counts the design proposes. Plants the pages refuse are listed with
+// the reason.
 const QList<Kombination>& Kombinationen(QStringList* abgelehnt = nullptr);
 
 }  // namespace schema

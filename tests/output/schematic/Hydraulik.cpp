@@ -621,7 +621,7 @@ bool Geöffnet(Art a)
 }
 }  // namespace
 
-QStringList Hydraulik::Absperrfehler() const
+QStringList Hydraulik::Absperrfehler(bool anlagenventil) const
 {
     QStringList f;
     QList<int> druckhaltung;
@@ -640,8 +640,14 @@ QStringList Hydraulik::Absperrfehler() const
             eigenesGefäß = eigenesGefäß || a == Art::Gefäß;
             sv = sv || a == Art::Sicherheitsventil;
         }
-        if (!sv)
+        if (!sv && anlagenventil) {
+            const QSet<int> erreicht = Erreichbar({e}, [](Art a) { return OhneAbsperrung(a) || a == Art::Erzeuger; });
+            const QList<int> ventile = Knoten(Art::Sicherheitsventil);
+            if (std::none_of(ventile.begin(), ventile.end(), [&](int v) { return erreicht.contains(v); }))
+                f << Name(e) + QStringLiteral(" shut off from the plant's safety valve");
+        } else if (!sv) {
             f << Name(e) + QStringLiteral(" without a safety valve");
+        }
         if (!eigenesGefäß)
             ziele << druckhaltung;
         const QSet<int> frei = Erreichbar({e}, OhneAbsperrung);
@@ -845,8 +851,13 @@ QStringList Hydraulik::Trinkwasserfehler() const
                 gesehen << e.rohr;
             }
         }
-    // every make-up fed with fresh water, every separator between fresh and system water
-    const QSet<int> gespeist = Erreichbar(einlässe, [](Art a) { return a != Art::Sicherheitsventil; });
+    // every make-up fed from an inlet (not the network's ends), every separator between fresh and
+    // system water
+    QList<int> zuläufe = einlässe;
+    for (int k : Knoten(Art::OffenesEnde))
+        if (!m_netz.contains(k))
+            zuläufe << k;
+    const QSet<int> gespeist = Erreichbar(zuläufe, [](Art a) { return a != Art::Sicherheitsventil; });
     for (int n : Knoten(Art::Nachspeisung)) {
         bool versorgt = gespeist.contains(n);
         for (int k = 0; k < m_geräte.size() && !versorgt; ++k)

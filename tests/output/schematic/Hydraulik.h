@@ -51,7 +51,9 @@ public:
 
     // Between a generator and its safety valve, limiters, low-water protection and vessel (its
     // own, or without one every vessel and automat of the pressure maintenance) only cap valves.
-    QStringList Absperrfehler() const;
+    // anlagenventil: one safety valve protects the plant; a generator without its own reaches it
+    // through cap valves and the other generators alone.
+    QStringList Absperrfehler(bool anlagenventil = false) const;
     // Each generator with a vessel of its own reaches it through a cap valve, on its own side of its
     // shut-offs; with einzeln every generator has one.
     QStringList Einzelabsicherungsfehler(bool einzeln) const;
@@ -76,7 +78,8 @@ public:
     };
     QList<Schild> Schilder() const;
     // Fresh water reaches system water only through a system separator, green up to it and in the
-    // system's colours after it; every make-up is fed from a fresh-water inlet.
+    // system's colours after it; every make-up is fed from an inlet: of fresh water, or of make-up
+    // water in the system's colour where no separator was chosen.
     QStringList Trinkwasserfehler() const;
     // Every pipe end meets a pipe or a device, but the headers' outer ends (the plant's network).
     QStringList Endenfehler() const;

@@ -117,6 +117,12 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
          {"1|Kessel.dxf|250 kW|", "2|Kessel.dxf|150 kW|", "1|Kseinfehlt.dxf|", "2|Kseinabs.dxf|MAG 35|",
           "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft_NO.dxf|", "3|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 300|",
           "2|AsErz.dxf|SA 150|", "3|As_NO.dxf|", "100|Pravon.dxf|"}},
+        {"Heizung Vorschaltgefäß und ENA ohne Systemtrenner zwei Sicherheitsventile",
+         {"1|Kessel.dxf|1000 kW|DN 40|2 X|", "1|Entspato.dxf|DN 50|2 X|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
+          "2|As_NO.dxf|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|", "102|ENA_fuerVB_ohneST.dxf|ENA 3|4 X|"}},
+        {"Kälte zwei Kältemaschinen ENA ohne Systemtrenner",
+         {"1|Kaeltema.dxf|120 kW|DN 15|", "2|Kaeltema_ohneSV.dxf|80 kW|", "1|Kappenv2.dxf|", "2|Kappenv2.dxf|",
+          "3|Entlueft_NO.dxf|", "3|As_NO.dxf|", "100|Pravon.dxf|", "101|ENA_ohneVB_ohneST.dxf|ENA 1|"}},
     };
     return a;
 }

@@ -658,7 +658,14 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     const QList<int> erzeuger = a.Erzeuger();
     const int g = a.ganz("m_GefaessGruppe");
     n["generator"] = int(erzeuger.size());
-    n["safety valve"] = a.art == u"Dr" ? 0 : kreis ? int(erzeuger.size()) : 1;
+    // a heating's generators each their own valves, a cooling's one set for the plant; drawn once
+    // with their count beside them
+    int ventile = a.art == u"Dr" ? 0 : 1;
+    if (a.art == u"He")
+        ventile = int(std::count_if(erzeuger.begin(), erzeuger.end(), [&](int i) { return a.ganz("m_Zub_SichVentil_Anz_m_value", i) > 0; }));
+    else if (a.art == u"Kü")
+        ventile = a.ganz("m_Zub_SichVentil_Anz") > 0;
+    n["safety valve"] = ventile;
     int begrenzer = 0, mangel = 0, töpfe = 0, eigeneGefäße = 0, eigeneVorlagen = 0;
     if (a.art == u"He") {
         const bool direkt = a.ganz("m_Beheiz") == 0;
@@ -685,7 +692,13 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
     n["vessel"] = !kreis ? 1 : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : g == 60 || g == 61 ? std::min(beistell, 2) : beistell);
     // the compact unit has no symbol of its own
-    n["make-up"] = kreis && QList<int>{1, 2, 3}.contains(a.ganz("m_Zub_Nachspeisung"));
+    const int nachspeisung = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
+    n["make-up"] = QList<int>{1, 2, 3}.contains(nachspeisung);
+    // the make-up units' built-in separators, the make-up automat's and each modular automat's
+    // where the design chose one
+    const bool trenner = kreis && a.ganz("m_Zub_Systemtrenner") == 1;
+    n["system separator"] = (nachspeisung == 1 || nachspeisung == 2) + (nachspeisung == 3 && trenner) +
+                            (kreis && g == 14 && trenner ? steuer : 0);
     const int schlamm = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
     n["dirt separator"] = schlamm == 2 ? int(erzeuger.size()) : schlamm;
     return n;
@@ -699,7 +712,8 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
         {"low-water protection", A::Wassermangelsicherung}, {"expansion trap", A::Entspannungstopf},
         {"intermediate vessel", A::Zwischengefäß}, {"automat", A::Automat},
         {"vessel", A::Gefäß},                {"make-up", A::Nachspeisung},
-        {"safety valve", A::Sicherheitsventil}, {"dirt separator", A::Schlammabscheider}};
+        {"safety valve", A::Sicherheitsventil}, {"dirt separator", A::Schlammabscheider},
+        {"system separator", A::Systemtrenner}};
     QMap<QString, int> n;
     for (const auto& [name, art] : arten)
         n[QString::fromLatin1(name)] = h.Anzahl(art);
@@ -708,8 +722,10 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
 
 // The labels the design's sizes give, each at its own device: every generator's output, each dirt
 // separator's article, each generator's own vessel and intermediate vessel, or where its vessel
-// could not be designed the note in its place. The drawing has each of them, in that generator's
-// column, nearest to a device of that kind; no label of the plant names a count.
+// could not be designed the note in its place, each generator's safety valves and expansion traps
+// with their size and their count, cooling's safety valve at the first chiller, the make-up
+// automat's article and count. The drawing has each of them, in that generator's column, nearest
+// to a device of that kind; no label names a count the design did not choose.
 QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
 {
     using A = Hydraulik::Art;
@@ -721,9 +737,27 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     QList<Soll> soll;
     const QList<int> erzeuger = a.Erzeuger();
     const bool kreis = a.art == u"He" || a.art == u"Kü";
+    // a device drawn once for several
+    const auto mitAnzahl = [&](const QString& nr, int anzahl, A art, int k) {
+        if (nr.isEmpty() || anzahl < 1)
+            return;
+        soll << Soll{Dxftext(nr), art, k};
+        if (anzahl > 1)
+            soll << Soll{QStringLiteral("%1 x").arg(anzahl), art, k};
+    };
+    if (a.art == u"Kü")
+        mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), a.ganz("m_Zub_SichVentil_Anz"), A::Sicherheitsventil, 0);
+    if (kreis && a.ganz("m_Zub_Nachspeisung") == 3)
+        mitAnzahl(a.artikel("m_Zub_Nachspeise_ArtNr"), a.ganz("m_Zub_Nachspeise_Anz"), A::Nachspeisung, -1);
     for (int k = 0; k < erzeuger.size(); ++k) {
         const int i = erzeuger[k];
         soll << Soll{QString::number(std::lround(a.Leistung(i))) + QStringLiteral(" kW"), A::Erzeuger, k};
+        if (a.art == u"He") {
+            const int ventile = a.ganz("m_Zub_SichVentil_Anz_m_value", i);
+            mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr_m_value", i), ventile, A::Sicherheitsventil, k);
+            // one trap for each valve
+            mitAnzahl(a.artikel("m_Zub_EntspGefäß_ArtNr_m_value", i), ventile, A::Entspannungstopf, k);
+        }
         const QString sa = a.artikel("m_Zub_Schlamm_ArtNr_m_value", i);
         if (kreis && a.ganz("m_Zub_Schlamm_Anordnung") == 2 && !sa.isEmpty())
             soll << Soll{Dxftext(sa), A::Schlammabscheider, k};
@@ -745,9 +779,14 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     QList<Hydraulik::Schild> ist = h.Schilder();
     QStringList f;
     for (const Soll& s : soll) {
-        const auto gefunden = std::find_if(ist.begin(), ist.end(), [&](const Hydraulik::Schild& n) {
+        const auto hier = [&](const Hydraulik::Schild& n) {
             return n.text.compare(s.text, Qt::CaseInsensitive) == 0 && n.erzeuger == s.erzeuger;
+        };
+        auto gefunden = std::find_if(ist.begin(), ist.end(), [&](const Hydraulik::Schild& n) {
+            return hier(n) && (!s.art || n.art == *s.art);
         });
+        if (gefunden == ist.end())
+            gefunden = std::find_if(ist.begin(), ist.end(), hier);
         const QString wo = s.erzeuger < 0 ? QStringLiteral("the main circuit") : QStringLiteral("generator %1").arg(s.erzeuger + 1);
         if (gefunden == ist.end()) {
             f << QStringLiteral("no label \"%1\" at %2").arg(s.text, wo);
@@ -759,9 +798,9 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
         ist.erase(gefunden);
     }
     static const QRegularExpression anzahl(QStringLiteral("^\\d+\\s*(x|×|Stck)"), QRegularExpression::CaseInsensitiveOption);
-    for (const Hydraulik::Schild& n : h.Schilder())
+    for (const Hydraulik::Schild& n : ist)
         if (n.text.contains(anzahl))
-            f << QStringLiteral("label \"%1\" names a count").arg(n.text);
+            f << QStringLiteral("label \"%1\" names a count the design did not choose").arg(n.text);
     return f;
 }
 
@@ -809,7 +848,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Gefunden(h), Ausgelegt(a));
     EXPECT_EQ(Schildfehler(a, h), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
-    EXPECT_EQ(h.Absperrfehler(), QStringList());
+    EXPECT_EQ(h.Absperrfehler(a.art == u"Kü"), QStringList());
     bool alleEigenen = a.Einzeln();
     for (int i : a.Erzeuger())
         alleEigenen = alleEigenen && !a.artikel("m_Einzel_GefässArtNr_m_value", i).isEmpty();
@@ -895,7 +934,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
         Aufnahme<Blattflaeche> fenster(painter, blattbreite);
         o.lauf.PictureDXF = &fenster;
         o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
-        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei)) << o.meldungstexte().join(u'\n').toStdString();
         painter.end();
         bild.save(QStringLiteral("%1/%2-fenster-%3.png").arg(Ausgabeordner(), datei).arg(blattbreite));
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
@@ -915,7 +954,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
     // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_\\w+)\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_(fuer|ohne)VB)\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
@@ -1068,12 +1107,12 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Pm.dxf",       "Pa.dxf"};
     const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
-                              "AsErz.dxf"};
+                              "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
         {"He", kreis + QSet<QString>{"Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
-                                     "Kseinvb.dxf", "Kseinfehlt.dxf"}},
-        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf"}},
+                                     "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf"}},
+        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
         {"So", {"Solaranlage_DE.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf"}},

@@ -70,10 +70,12 @@ QList<Entity> Entities(const QStringList& z)
 // How many texts the order lines bring for each symbol (the frame gets four from the drawing run).
 int Textanzahl(const QString& datei)
 {
-    static const QHash<QString, int> anzahl = {{"Kessel.dxf", 1},   {"Waermeta.dxf", 1}, {"Kaeltema.dxf", 1},
+    static const QHash<QString, int> anzahl = {{"Kessel.dxf", 3},   {"Waermeta.dxf", 3}, {"Kaeltema.dxf", 3},
                                                {"Druckerh.dxf", 1}, {"As.dxf", 1},       {"Speicher.dxf", 2},
                                                {"Kseinabs.dxf", 1}, {"Kseinvb.dxf", 2},       {"AsErz.dxf", 1},
-                                               {"Rahmen2.dxf", 4}};
+                                               {"Rahmen2.dxf", 4},  {"Kaeltema_ohneSV.dxf", 1}, {"Entspato.dxf", 2},
+                                               {"ENA_fuerVB.dxf", 2}, {"ENA_ohneVB.dxf", 2}, {"ENA_fuerVB_ohneST.dxf", 2},
+                                               {"ENA_ohneVB_ohneST.dxf", 2}};
     return anzahl.value(datei, 0);
 }
 
@@ -89,7 +91,8 @@ Reihe ReiheVon(const QString& datei)
 {
     static const QSet<QString> eigenblock = {"Speicher.dxf", "Druckerh.dxf", "Quendoa.dxf", "Quendod.dxf",
                                              "Quendode.dxf"};
-    static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Entlueft.dxf", "Entlueft_NO.dxf"};
+    static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "Entlueft.dxf",
+                                       "Entlueft_NO.dxf"};
     static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf",
                                              "Kseinabs.dxf", "Kappenv.dxf",   "NoKappv.dxf",  "Kappenv2.dxf",
                                              "As.dxf",       "As_NO.dxf",     "AnbindOhneENA.dxf", "Kseinvb.dxf",
@@ -151,7 +154,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 56);
+    EXPECT_EQ(namen.size(), 59);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
@@ -251,7 +254,7 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         const bool vorschalt = datei.startsWith(QStringLiteral("VB_"));
         const bool sammler = (reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
                               reihe == Reihe::Nachspeiseautomat) &&
-                             datei != u"ENA_fuerVB.dxf";
+                             datei != u"ENA_fuerVB.dxf" && datei != u"ENA_fuerVB_ohneST.dxf";
         if (sammler) {
             EXPECT_GT(z.Last_X_2, F(900)) << name;
             EXPECT_LT(z.Last_X_2, F(1250)) << name;

@@ -78,7 +78,8 @@ QString dxfText(const QString& artNr)
         {"V-50", "Gefäß 50 l"}, {"V-80", "Gefäß 80 l, 10 bar"}, {"ST-9", "Steuergerät K"}, {"K-9", "Kompressor"},
         {"KZ-9", "Zusatzkompressor"}, {"B-9", "Beistellgefäß"}, {"N-1", "Nachspeisung"}, {"ENA-1", "Nachspeiseautomat"},
         {"VB-1", "Vorlagebehälter"}, {"VE-1", "Einzelgefäß"}, {"VBE-1", "Einzelvorlage"}, {"AS-1", "Abscheider\tzentral"},
-        {"AS-150", "SA 150"}, {"AS-600", "SA 600"}, {"CR-1", "Gefäß\r\n[ENDE]"}};
+        {"AS-150", "SA 150"}, {"AS-600", "SA 600"}, {"CR-1", "Gefäß\r\n[ENDE]"}, {"SV-32", "DN 32"}, {"SV-20", "DN 20"},
+        {"ET-50", "DN 50"}};
     return texte.value(artNr);
 }
 
@@ -103,7 +104,7 @@ const QList<Wert> zweiKessel{{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 40
                              {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}};
 // One boiler entered as a total of 100 kW, nothing else.
 const QList<Wert> einKessel{{"m_Leist_ges", 100.0}};
-const QStringList einKesselZeilen{"1|Kessel.dxf|100 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+const QStringList einKesselZeilen{"1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
                                   "2|As_NO.dxf|"};
 
 QList<Wert> mit(QList<Wert> basis, const QList<Wert>& dazu) { return basis << dazu; }
@@ -111,7 +112,7 @@ QStringList nach(const QStringList& kopf, const QStringList& basis, const QStrin
 
 const QList<Fall>& Heizungsfälle()
 {
-    static const QStringList zweiKesselZeilen{"1|Kessel.dxf|150 kW|", "2|Kessel.dxf|400 kW|", "1|Mindrube.dxf|",
+    static const QStringList zweiKesselZeilen{"1|Kessel.dxf|150 kW| |", "2|Kessel.dxf|400 kW| |", "1|Mindrube.dxf|",
                                               "2|Wasmansi.dxf|", "2|Maxdrube.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
                                               "3|Entlueft_NO.dxf|", "3|AnbindOhneENA.dxf|", "3|As_NO.dxf|",
                                               "100|Pravon.dxf|", "101|Pravon.dxf|"};
@@ -124,7 +125,7 @@ const QList<Fall>& Heizungsfälle()
         {"Gesamtleistung",
          {{"m_Leist_ges", 550.5}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", "V-50"}},
-         {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Kessel.dxf|550,5 kW|", "1|Wasmansi.dxf|", "1|Maxdrube.dxf|",
+         {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Kessel.dxf|550,5 kW| |", "1|Wasmansi.dxf|", "1|Maxdrube.dxf|",
           "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|Pravon.dxf|"}},
         {"Kompressorautomat Gruppe 9",
@@ -145,12 +146,12 @@ const QList<Fall>& Heizungsfälle()
         {"Pumpenautomat Gruppe 14 mit Systemtrenner",
          {{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 1}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 2}},
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Kelmat.dxf|", "100|Systemtr.dxf|", "100|Pa.dxf|"}},
         {"Automat Gruppe 60 mit zwei Beistellgefäßen",
          {{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 3}, {"m_Zub_Nachspeisung", 2}},
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Pumbrix.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "101|Pa.dxf|"}},
         {"Nachspeisung Pumpenausführung am Gefäß",
          mit(einKessel, {{"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
@@ -158,9 +159,28 @@ const QList<Fall>& Heizungsfälle()
          nach({"5=1 Stck Nachspeisung", "[OBJEKT]"}, einKesselZeilen, {"100|M80.dxf|", "100|Pm.dxf|"})},
         {"Nachspeiseautomat",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"},
-                         {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"}}),
-         {"5=1 Stck Gefäß 50 l, 1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "1|Kappenv2.dxf|",
-          "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|ENA_ohneVB.dxf|"}},
+                         {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
+                         {"m_Zub_Systemtrenner", 1}}),
+         {"5=1 Stck Gefäß 50 l, 1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|",
+          "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|ENA_ohneVB.dxf|Nachspeiseautomat|"}},
+        // several automats drawn once with their count; no separator where none was chosen
+        {"Nachspeiseautomaten ohne Systemtrenner an der Vorlage",
+         mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
+                         {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
+                         {"m_Zub_Systemtrenner", 0}}),
+         {"5=1 Stck Vorlagebehälter, 4 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|",
+          "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|",
+          "102|ENA_fuerVB_ohneST.dxf|Nachspeiseautomat|4 x|"}},
+        // each generator's valves drawn once with their size and count, its traps with the
+        // valves' count; a valve without a text of its own keeps its count in its field
+        {"Sicherheitsventile und Entspannungstöpfe je Erzeuger",
+         mit(zweiKessel, {{"m_Zub_SichVentil_ArtNr_m_value", "SV-32", 1}, {"m_Zub_SichVentil_Anz_m_value", 2, 1},
+                          {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-50", 1}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-X", 2},
+                          {"m_Zub_SichVentil_Anz_m_value", 2, 2}, {"m_Zub_EntspGefäß_ArtNr_m_value", "ET-X", 2}}),
+         {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Kessel.dxf|150 kW|DN 32|2 x|", "2|Kessel.dxf|400 kW| |2 x|",
+          "1|Entspato.dxf|DN 50|2 x|", "2|Entspato.dxf| |2 x|", "1|Mindrube.dxf|", "2|Wasmansi.dxf|", "2|Maxdrube.dxf|",
+          "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft_NO.dxf|", "3|AnbindOhneENA.dxf|", "3|As_NO.dxf|",
+          "100|Pravon.dxf|", "101|Pravon.dxf|"}},
         {"Gruppe ohne Symbol",
          mit(einKessel, {{"m_GefaessGruppe", 6}, {"m_GefaessAnzahl", 2}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100||", "101||"})},
@@ -171,16 +191,17 @@ const QList<Fall>& Heizungsfälle()
           {"m_Einzel_GefässArtNr_m_value", "VE-1", 2}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
           {"m_Zub_Lufttopf_Anz_m_value", 1, 4}, {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
           {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 1}},
-         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Waermeta.dxf|200 kW|", "2|Waermeta.dxf|350 kW|", "2|Entspato.dxf|",
+         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Waermeta.dxf|200 kW| |", "2|Waermeta.dxf|350 kW| |", "2|Entspato.dxf| |",
           "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Kseinvb.dxf|Einzelvorlage|Einzelgefäß|",
           "2|Kseinabs.dxf|Einzelgefäß|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft.dxf|",
           "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Sirtova.dxf|", "101|VB_ohneENA.dxf|"}},
         {"Vorlage mit Nachspeiseautomat, Abscheider je Erzeuger",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
-                         {"m_Zub_Nachspeisung", 3}, {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}}),
-         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
+                         {"m_Zub_Nachspeisung", 3}, {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
+                         {"m_Zub_Systemtrenner", 1}}),
+         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
           "1|AsErz.dxf|Abscheider zentral|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|",
-          "102|ENA_fuerVB.dxf|"}},
+          "102|ENA_fuerVB.dxf| |"}},
         // each generator's separator of its own size in its own return, one without an article
         // unlabelled; a generator whose own vessel was not designed gets the note, no line
         {"Abscheider je Erzeuger verschieden groß, Einzelgefäß nicht ausgelegt",
@@ -188,7 +209,7 @@ const QList<Fall>& Heizungsfälle()
           {"m_Einzel_GefässArtNr_m_value", "VE-1", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", 2},
           {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-150", 1},
           {"m_Zub_Schlamm_ArtNr_m_value", "AS-600", 2}},
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW|", "2|Kessel.dxf|600 kW|", "3|Kessel.dxf|150 kW|", "2|Maxdrube.dxf|",
+         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "2|Kessel.dxf|600 kW| |", "3|Kessel.dxf|150 kW| |", "2|Maxdrube.dxf|",
           "1|Kseinabs.dxf|Einzelgefäß|", "2|Kseinfehlt.dxf|", "3|Kseinfehlt.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
           "3|Kappenv.dxf|", "4|Entlueft_NO.dxf|", "4|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 150|", "2|AsErz.dxf|SA 600|",
           "3|AsErz.dxf||", "4|As_NO.dxf|"}},
@@ -274,15 +295,16 @@ TEST_F(Schaltschema, AndereAnlagentypen)
          {{"Sum_Waermeleistung", 150.0}, {"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 50, 3}, {"m_ArtDruckhaltung", 1},
           {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 2}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2},
           {"m_Zub_Nachspeisung", 2}, {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
-          {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1}},
-         {"5=", "[OBJEKT]", "1|Kaeltema.dxf|100 kW|", "2|Kaeltema.dxf|50 kW|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
+          {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1}, {"m_Zub_SichVentil_ArtNr", "SV-20"}, {"m_Zub_SichVentil_Anz", 1}},
+         // the plant's one valve at the first chiller
+         {"5=", "[OBJEKT]", "1|Kaeltema.dxf|100 kW|DN 20|", "2|Kaeltema_ohneSV.dxf|50 kW|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
           "3|Entlueft.dxf|", "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Mpbeistl.dxf|", "101|Mp2.dxf|",
           "101|Pa.dxf|"}},
         {"Kälte gesamt mit Nachspeiseautomat", QStringLiteral("Kü"),
          {{"m_Leist_ges", 80.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 0}, {"m_Zub_Nachspeisung", 3},
           {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
-         {"5=1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kaeltema.dxf|80 kW|", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
-          "2|As_NO.dxf|", "100|ENA_ohneVB.dxf|"}},
+         {"5=1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kaeltema.dxf|80 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
+          "2|As_NO.dxf|", "100|ENA_ohneVB_ohneST.dxf|Nachspeiseautomat|"}},
         {"Trinkwasser", QStringLiteral("Tr"),
          {{"m_VolAnlage", 200}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", "V-80"}},
@@ -355,11 +377,30 @@ TEST_F(Schaltschema, OrderdateiEinesAusgelegtenHeizungsprojekts)
     DXFOrderAufbau aufbau;
     ASSERT_TRUE(aufbau.AufbauOrderdatei());
     const QByteArray erwartet = QByteArray("[ORDER]\r\n1=\r\n2=\r\n3=\r\n4=") + QDir(installation.path()).filePath("DXF/").toLocal8Bit()
-                                + "\r\n5=2 Stck \r\n[OBJEKT]\r\n1\tKessel.dxf\t150 kW\t\r\n2\tKessel.dxf\t400 kW\t\r\n"
+                                + "\r\n5=2 Stck \r\n[OBJEKT]\r\n1\tKessel.dxf\t150 kW\t \t\r\n2\tKessel.dxf\t400 kW\t \t\r\n"
                                   "1\tMindrube.dxf\t\r\n2\tWasmansi.dxf\t\r\n2\tMaxdrube.dxf\t\r\n1\tKappenv.dxf\t\r\n"
                                   "2\tKappenv.dxf\t\r\n3\tEntlueft_NO.dxf\t\r\n3\tAnbindOhneENA.dxf\t\r\n3\tAs_NO.dxf\t\r\n"
                                   "100\tPravon.dxf\t\r\n101\tPravon.dxf\t\r\n[ENDE]\r\n";
     EXPECT_EQ(inhalt(aufbau), erwartet);
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+// The safety valves' and traps' sizes come from the shipped article data: a diaphragm valve's, a
+// full-lift valve's and a trap's, each named by its own short text.
+TEST_F(Schaltschema, SicherheitsventileUndToepfeMitNennweiteAusDenArtikeldaten)
+{
+    const TestDatenbank ausgeliefert(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
+    zustand().Artikel_Data_Source = ausgeliefert.pfad();
+    zustand().Projektart = QStringLiteral("He");
+    speichereHeizung(mit(zweiKessel, {{"m_Zub_SichVentil_ArtNr_m_value", "26032", 1}, {"m_Zub_SichVentil_Anz_m_value", 2, 1},
+                                      {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1},
+                                      {"m_Zub_SichVentil_ArtNr_m_value", "30050", 2}, {"m_Zub_SichVentil_Anz_m_value", 1, 2}}));
+    DXFOrderAufbau aufbau;
+    ASSERT_TRUE(aufbau.AufbauOrderdatei());
+    const QByteArray b = inhalt(aufbau);
+    for (const char* zeile : {"\r\n1\tKessel.dxf\t150 kW\tDN 32\t2 x\t\r\n", "\r\n2\tKessel.dxf\t400 kW\tDN 50\t\r\n",
+                              "\r\n1\tEntspato.dxf\tDN 50\t2 x\t\r\n"})
+        EXPECT_TRUE(b.contains(zeile)) << zeile << "\n" << b.toStdString();
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 

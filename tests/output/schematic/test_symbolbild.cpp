@@ -132,9 +132,15 @@ void Speichern(const QImage& bild, const QString& name)
 QStringList Felder(const QString& datei)
 {
     static const QHash<QString, QStringList> felder = {
-        {"Kessel.dxf", {"1250 KW"}},
-        {"Waermeta.dxf", {"1250 KW"}},
-        {"Kaeltema.dxf", {"1250 KW"}},
+        {"Kessel.dxf", {"1250 KW", "DN 150", "2 X"}},
+        {"Waermeta.dxf", {"1250 KW", "DN 150", "2 X"}},
+        {"Kaeltema.dxf", {"1250 KW", "DN 150", "2 X"}},
+        {"Kaeltema_ohneSV.dxf", {"1250 KW"}},
+        {"Entspato.dxf", {"DN 200", "2 X"}},
+        {"ENA_fuerVB.dxf", {"ENA 3", "4 X"}},
+        {"ENA_ohneVB.dxf", {"ENA 3", "4 X"}},
+        {"ENA_fuerVB_ohneST.dxf", {"ENA 3", "4 X"}},
+        {"ENA_ohneVB_ohneST.dxf", {"ENA 3", "4 X"}},
         {"Speicher.dxf", {"1500 LITER, ", "60 °C"}},
         {"Druckerh.dxf", {"12,5 M³/H"}},
         {"As.dxf", {"SA 2500"}},
@@ -158,7 +164,7 @@ const QList<QStringList>& Gruppen()
 
 QString Block(const QString& datei)
 {
-    static const QSet<QString> oben = {"Kessel.dxf",  "Waermeta.dxf", "Kaeltema.dxf",    "Entspato.dxf",      "Wasmansi.dxf",
+    static const QSet<QString> oben = {"Kessel.dxf",  "Waermeta.dxf", "Kaeltema.dxf",    "Kaeltema_ohneSV.dxf", "Entspato.dxf",      "Wasmansi.dxf",
                                        "Mindrube.dxf", "Maxdrube.dxf", "Kseinabs.dxf",    "Kappenv.dxf",       "NoKappv.dxf",
                                        "Kappenv2.dxf", "Entlueft.dxf", "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",
                                        "As_NO.dxf",   "Kseinvb.dxf",  "Kseinfehlt.dxf",  "AsErz.dxf"};
