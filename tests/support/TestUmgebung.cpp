@@ -1,5 +1,10 @@
 #include "support/TestUmgebung.h"
 
+#include <QDir>
+
+#include <cstdlib>
+#include <unistd.h>
+
 #include "base/Programmzustand.h"
 #include "data/Artikeldaten.h"
 #include "design/cooling/GlobDatenKaelte.h"
@@ -54,8 +59,37 @@ void OffscreenWennNichtGesetzt()
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
 
+namespace {
+
+// The user's cache folder of the run (the program's work folder lies there): a new one for each
+// test program, so that runs of other builds beside it never share its work folder. Removed at
+// the end by the process that made it, not by a child that leaves through exit().
+class EigenerCache : public ::testing::Environment {
+public:
+    EigenerCache()
+    {
+        QByteArray muster = QDir::tempPath().toLocal8Bit() + "/kelvor-test-cache-XXXXXX";
+        if (::mkdtemp(muster.data())) {
+            m_ordner = QString::fromLocal8Bit(muster);
+            qputenv("XDG_CACHE_HOME", muster);
+        }
+    }
+    void TearDown() override
+    {
+        if (!m_ordner.isEmpty() && ::getpid() == m_prozess)
+            QDir(m_ordner).removeRecursively();
+    }
+
+private:
+    QString m_ordner;
+    const pid_t m_prozess = ::getpid();
+};
+
+}  // namespace
+
 void TestlaufEinrichten()
 {
+    ::testing::AddGlobalTestEnvironment(new EigenerCache);
     ::testing::AddGlobalTestEnvironment(new TestUmgebung);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ArtikeldatenEnden);
 }
