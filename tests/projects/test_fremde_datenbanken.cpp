@@ -1282,6 +1282,21 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
              walOhneÄnderung(t.eigene, 1 << 20);
          },
          ohneWortMitEigener},
+        // Pages in the WAL file of another size than the database's: damaged, named so before
+        // SQLite reads either.
+        {"WAL-Datei mit anderer Seitengröße", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             walMitÄnderung(t.eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+             QFile f(t.eigene);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             QByteArray kopf = f.read(100);
+             ASSERT_EQ(kopf.mid(16, 2), QByteArray::fromHex("1000"));  // 4096 bytes
+             kopf[16] = char(0x20);
+             ASSERT_TRUE(f.seek(0));
+             ASSERT_EQ(f.write(kopf), 100);
+         },
+         startMitAusgelieferter(anfang(3712), mitWal)},
         // A WAL file the user may not read: the database is not whole without it, and no start
         // promises to use it.
         {"WAL-Datei nicht lesbar", Vorgang::ArtikelStart, {},
