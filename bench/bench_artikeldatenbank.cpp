@@ -225,6 +225,66 @@ std::function<bool(const QString&)> folgebytes(qint64 n)
     return [n](const QString& p) { return gemeinsamerLangtext(p, QByteArray("L") + char(0xc3) + QByteArray(n - 2, char(0x80))); };
 }
 
+// Statements committed to the WAL file by a process that ends without closing the file: they
+// stay in the WAL file only.
+std::function<bool(const QString&)> inDerWal(const QString& sql)
+{
+    return [sql](const QString& pfad) {
+        const QByteArray text = sql.toUtf8();
+        const pid_t kind = fork();
+        if (kind == 0) {
+            sqlite3* h = nullptr;
+            const bool ok = sqlite3_open(pfad.toUtf8().constData(), &h) == SQLITE_OK
+                            && sqlite3_exec(h, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;", nullptr, nullptr,
+                                            nullptr)
+                                   == SQLITE_OK
+                            && sqlite3_exec(h, text.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        return waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+}
+
+// The statements on the file, then a WAL file of 64 bytes beside it that holds no valid frame.
+std::function<bool(const QString&)> nebenWalOhneRahmen(const QString& sql)
+{
+    return [sql](const QString& pfad) {
+        QFile wal(pfad + QStringLiteral("-wal"));
+        return roh(pfad, sql) && wal.open(QIODevice::WriteOnly) && wal.write(QByteArray(64, char(0x5a))) == 64;
+    };
+}
+
+QString indizes(int anzahl)
+{
+    QString sql = QStringLiteral("CREATE TABLE Indiziert (x);");
+    for (int i = 0; i < anzahl; ++i)
+        sql += QStringLiteral("CREATE INDEX Index%1 ON Indiziert (x);").arg(i);
+    return sql;
+}
+
+QString breiteTabellen(int tabellen, int spalten)
+{
+    QStringList s;
+    for (int i = 0; i < spalten; ++i)
+        s << QStringLiteral("s%1 INTEGER").arg(i);
+    QString sql;
+    for (int t = 0; t < tabellen; ++t)
+        sql += QStringLiteral("CREATE TABLE Breit%1 (%2);").arg(t).arg(s.join(QStringLiteral(", ")));
+    return sql;
+}
+
+QString inListen(int tabellen, int werte)
+{
+    QStringList w;
+    for (int i = 0; i < werte; ++i)
+        w << QString::number(100000 + i);
+    QString sql;
+    for (int t = 0; t < tabellen; ++t)
+        sql += QStringLiteral("CREATE TABLE Liste%1 (x CHECK (x IN (%2)));").arg(t).arg(w.join(QStringLiteral(", ")));
+    return sql;
+}
+
 struct Form {
     const char* name;
     QString sql;  // on a copy of the shipped database
@@ -240,8 +300,11 @@ struct Programmordner {
     {
         QDir().mkpath(Datenordner(pfade.Installation));
         QDir().mkpath(Datenordner(pfade.Daten));
+        const QString eigene = Datenbankdatei(pfade.Daten, QStringLiteral("Artikeld.db"));
         bereit = QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), Datenbankdatei(pfade.Installation, QStringLiteral("Artikeld.db")))
-                 && QFile::copy(datei, Datenbankdatei(pfade.Daten, QStringLiteral("Artikeld.db")));
+                 && QFile::copy(datei, eigene)
+                 && (!QFileInfo::exists(datei + QStringLiteral("-wal"))
+                     || QFile::copy(datei + QStringLiteral("-wal"), eigene + QStringLiteral("-wal")));
     }
 };
 
@@ -535,6 +598,13 @@ int main(int argc, char** argv)
         {"gemeinsamer Langtext, UTF-8-Folgebytes, 1 M", {}, folgebytes(1'000'000)},
         {"gemeinsamer Langtext, UTF-8-Folgebytes, 4 M", {}, folgebytes(3'999'000)},
         {"Steuerzeichen in allen Kurztexten", QStringLiteral("UPDATE ARTIKEL SET arKurztext1 = arKurztext1 || char(11) || char(1);"), {}},
+        // Schemas committed to the WAL file, and one beside a WAL file that holds no valid frame.
+        {"25000 Indizes in der WAL-Datei", {}, inDerWal(indizes(25000))},
+        {"900 Indizes in der WAL-Datei", {}, inDerWal(indizes(900))},
+        {"50000 Tabellen in der WAL-Datei", {}, inDerWal(tabellen(0, 50000))},
+        {"1500 Tabellen mit 2000 Spalten in der WAL-Datei", {}, inDerWal(breiteTabellen(1500, 2000))},
+        {"60 Tabellen mit langen IN-Listen in der WAL-Datei", {}, inDerWal(inListen(60, 20000))},
+        {"16000 leere Tabellen, WAL-Datei ohne Rahmen", {}, nebenWalOhneRahmen(tabellen(0, 16000))},
     };
     // A portable copy of the program for the host starts, the article database in its "Daten".
     const QString programm = args.size() > 2 ? args[2]
@@ -549,8 +619,12 @@ int main(int argc, char** argv)
     // A host start with datei as the program's article database.
     const auto hoststart = [&](const QString& datei) {
         QFile f(hostdatei);
-        if (!mitHost || !Kopieren(datei, kopie + QStringLiteral("/Daten/Artikeld.db")) || !f.open(QIODevice::WriteOnly)
-            || f.write(Auslegbar()) <= 0)
+        const QString ziel = kopie + QStringLiteral("/Daten/Artikeld.db");
+        for (const char* endung : {"-wal", "-shm"})
+            QFile::remove(ziel + QLatin1String(endung));
+        const QString wal = datei + QStringLiteral("-wal");
+        if (!mitHost || !Kopieren(datei, ziel) || (QFileInfo::exists(wal) && !Kopieren(wal, ziel + QStringLiteral("-wal")))
+            || !f.open(QIODevice::WriteOnly) || f.write(Auslegbar()) <= 0)
             return Start{};
         f.close();
         return Hoststart(programm, kopie, hostdatei);

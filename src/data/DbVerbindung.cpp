@@ -7,6 +7,7 @@
 #include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
 #include "data/Schemapruefung.h"
+#include "data/Walinhalt.h"
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
 #include "base/GehalteneDateien.h"
@@ -113,8 +114,12 @@ namespace {
 
 // The first bytes of a journal that holds a transaction; SQLite zeroes them once it is done.
 constexpr unsigned char Journalkennung[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-// The header of a WAL file; what follows are changes.
-constexpr qint64 WalKopf = 32;
+
+// The reason for a WAL file that cannot be read: without it the database is not whole.
+QString walUnlesbar(const Walinhalt& wal)
+{
+    return text(3711, {QDir::toNativeSeparators(wal.pfad()), wal.grund()});
+}
 
 // Why a companion of the database file pfad keeps it from being opened: one that is no regular
 // file (a pipe, a device, a folder), on which SQLite would wait or fail; empty otherwise.
@@ -159,8 +164,14 @@ QString DbVerbindung::UnfertigeBegleitdatei(const QString& pfad)
 
 QString DbVerbindung::WalMitÄnderungen(const QString& pfad)
 {
-    const QString wal = pfad + QStringLiteral("-wal");
-    return QFileInfo(wal).size() > WalKopf ? text(3710, {QDir::toNativeSeparators(wal)}) : QString();
+    const Walinhalt wal(pfad);
+    switch (wal.stand()) {
+    case Walinhalt::Stand::MitÄnderungen: return text(3710, {QDir::toNativeSeparators(wal.pfad())});
+    case Walinhalt::Stand::Unlesbar: return walUnlesbar(wal);
+    case Walinhalt::Stand::Keiner:
+    case Walinhalt::Stand::OhneÄnderung: break;
+    }
+    return {};
 }
 
 bool DbVerbindung::Schreibbar(QString* grund) const
@@ -262,11 +273,27 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         const QString unfertig = UnfertigeBegleitdatei(info.canonicalFilePath());
         if (nurLesen && !unfertig.isEmpty())
             return scheitert(unfertig);
-        // Changes in a WAL file belong to the database; the file's pages alone do not tell its schema then.
-        if (unfertig.isEmpty() && WalMitÄnderungen(info.canonicalFilePath()).isEmpty()
-            && schemaumfang(info.canonicalFilePath()) == Schemaumfang::ZuGroß)
-            return scheitert(text(3251, {MaxSchemaeinträge, VbVariant(MaxSchemabytes / 1024)}), Abweisung::Bleibend);
+        // The schema as SQLite will read it: the file's pages with the changes of its WAL file,
+        // which is not whole without them.
+        const Walinhalt wal(info.canonicalFilePath());
+        if (wal.stand() == Walinhalt::Stand::Unlesbar)
+            return scheitert(walUnlesbar(wal), Abweisung::Bleibend);
+        if (unfertig.isEmpty()) {
+            switch (schemaumfang(info.canonicalFilePath(), wal)) {
+            case Schemaumfang::ZuGroß:
+                return scheitert(text(3251, {MaxSchemaeinträge, VbVariant(MaxSchemabytes / 1024)}), Abweisung::Bleibend);
+            case Schemaumfang::Unstimmig:
+                return scheitert(text(2915, {text(3712, {QDir::toNativeSeparators(wal.pfad())})}), Abweisung::Inhalt);
+            case Schemaumfang::Passend:
+            case Schemaumfang::Unlesbar: break;
+            }
+        }
     }
+    // The check of a file from outside, the password's included, on one budget, from the first
+    // statement on, which parses the schema.
+    std::optional<Prüfbudget> budget;
+    if (erwartet)
+        budget.emplace(Prüfaufrufe);
     if (!v) {
         v.reset(new DbVerbindung);
         v->m_name = QStringLiteral("kelvor_db_%1").arg(++verbindungszähler());
@@ -312,10 +339,7 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         offene().insert(schluessel, v);
         qCDebug(lcDatenbank).noquote() << (nurLesen ? "geöffnet, nur lesen:" : "geöffnet:") << info.canonicalFilePath();
     }
-    // The check of a file from outside, the password's included, on one budget.
-    std::optional<Prüfbudget> budget;
     if (erwartet) {
-        budget.emplace(Prüfaufrufe);
         Abweisung wie = Abweisung::Inhalt;
         if (const QString befund = schemabefund(v->db(), *erwartet, wie); !befund.isEmpty())
             return scheitert(befund, wie);

@@ -53,10 +53,11 @@ public:
     // user's article database, the project database at the start check): as Öffnen, and before
     // any other query, not even the password's, the schema is checked: no view, trigger, virtual
     // table or generated column anywhere, and what erwartet names is there with its kinds and
-    // values. The schema's size is read from the file's pages before SQLite parses it, and the
-    // whole check, the password's included, does at most Prüfaufrufe of work. A read-only file
-    // whose journal tells of another program's unfinished work is not opened (changes in a WAL
-    // file are read as part of it), nor a
+    // values. The schema's size is read from the file's pages and the changes of its WAL file
+    // before SQLite parses it, and the whole check, from the first statement (the parse) on and
+    // the password's included, does at most Prüfaufrufe of work. A read-only file whose journal
+    // tells of another program's unfinished work is not opened, nor one whose WAL file cannot be
+    // read (Bleibend), nor a
     // file that a connection of this program has open under another name or for another use (it
     // is never opened raw then). An empty passwort skips the password check. nullptr with the reason otherwise; *art (when
     // given) tells what kind of refusal it is.
@@ -80,8 +81,9 @@ public:
     // open for writing or ended while it wrote (a transaction in it); a read-only connection can
     // neither finish nor undo that write. Empty otherwise.
     static QString UnfertigeBegleitdatei(const QString& pfad);
-    // The reason when the WAL file of the database file pfad holds changes: SQLite reads them as
-    // part of the database, but the file alone, copied, is not the whole database. Empty otherwise.
+    // The reason when the WAL file of the database file pfad holds changes (a transaction SQLite
+    // reads as part of the database: the file alone, copied, is not the whole database), or when
+    // it cannot be read. Empty otherwise, also for a WAL file SQLite passes over.
     static QString WalMitÄnderungen(const QString& pfad);
     // True for the error of a statement that waited in vain for another connection's lock.
     static bool Belegt(const QSqlError& fehler);

@@ -11,6 +11,7 @@
 #include "data/ManipDatenbank.h"
 #include "data/Projektdateien.h"
 #include "data/Tabellenaufbau.h"
+#include "data/Walinhalt.h"
 #include "data/datenbank.h"
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
@@ -111,6 +112,13 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     // belongs to another file: the pair is copied aside first, or the database stays unopened.
     QString kopierfehler;
     const QString journalkopie = IstDatei(db) ? SichereJournal(db, &kopierfehler) : QString();
+    // What the first open does with what was copied: a rollback journal is played back; of a WAL
+    // file, the transactions it ended are taken in, and one that ended none is passed over.
+    const int kopiert = journalkopie.isEmpty() ? 0
+                        : !QDir(journalkopie).entryList({QStringLiteral("*-journal")}, QDir::Files).isEmpty() ? 3123
+                        : Walinhalt(QFileInfo(db).canonicalFilePath()).stand() == Walinhalt::Stand::MitÄnderungen
+                            ? 3126
+                            : 3127;
     if (!kopierfehler.isEmpty()) {
         z.ErrorCancel = false;
         Meldung(Meldungsart::Datenbankfehler, text(2417), nativ(db), kopierfehler);
@@ -134,7 +142,7 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     } else {
         if (!journalkopie.isEmpty()) {
             z.ErrorCancel = false;
-            Meldung(Meldungsart::Information, text(3123), nativ(db), nativ(journalkopie));
+            Meldung(Meldungsart::Information, text(kopiert), nativ(db), nativ(journalkopie));
         }
         int16_t haupt = 0, neben = 0, revis = 0;
         const bool gefunden = LeseDBVersion(haupt, neben, revis);

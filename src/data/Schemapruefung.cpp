@@ -3,6 +3,7 @@
 #include "data/Arbeitsbudget.h"
 #include "data/DbVerbindung_Intern.h"
 #include "data/JetDialekt.h"
+#include "data/Walinhalt.h"
 #include "base/AllgFunktionen.h"
 #include "base/Dateileser.h"
 
@@ -368,18 +369,34 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
     return {};
 }
 
-Schemaumfang schemaumfang(const QString& pfad)
+Schemaumfang schemaumfang(const QString& pfad, const Walinhalt& wal)
 {
     QFile datei;
     if (ÖffneFremdeDatei(pfad, datei) != Fremdlesen::Gelesen)
         return Schemaumfang::Unlesbar;
-    const QByteArray kopf = datei.read(100);
+    // SQLite passes over a WAL file beside an empty database file.
+    const bool mitWal = wal.stand() == Walinhalt::Stand::MitÄnderungen && datei.size() > 0;
+    // The database's header as SQLite reads it: from the WAL file when that holds page 1.
+    QByteArray kopf;
+    if (!mitWal || !wal.seite(1, kopf))
+        kopf = datei.read(100);
     if (kopf.size() < 100 || !kopf.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return Schemaumfang::Unlesbar;
     const auto* k = reinterpret_cast<const uchar*>(kopf.constData());
     const quint64 seitengröße = zahlAus(k + 16, 2) == 1 ? 65536 : zahlAus(k + 16, 2);
     if (seitengröße < 512 || seitengröße > 65536 || (seitengröße & (seitengröße - 1)) != 0 || k[20] > seitengröße - 480)
         return Schemaumfang::Unlesbar;
+    if (mitWal && wal.seitengröße() != seitengröße)
+        return Schemaumfang::Unstimmig;
+    // A page as SQLite reads it: its newest frame in the WAL file, else the database file's.
+    const auto lies = [&](quint64 nr, QByteArray& seite) {
+        if (mitWal && nr <= 0xffffffffu && wal.seite(quint32(nr), seite))
+            return quint64(seite.size()) == seitengröße;
+        if (!datei.seek(qint64(nr - 1) * qint64(seitengröße)))
+            return false;
+        seite = datei.read(qint64(seitengröße));
+        return quint64(seite.size()) == seitengröße;
+    };
     // The pages of the schema's b-tree from page 1 on, each at most once; a tree of more pages than
     // the bound has entries can hold no sound schema within it. A page is counted when it is first
     // named, so that no page's list of children grows the queue beyond the bound; a page named
@@ -401,10 +418,7 @@ Schemaumfang schemaumfang(const QString& pfad)
     QByteArray seite;
     while (!offen.isEmpty()) {
         const quint64 nr = offen.takeLast();
-        if (!datei.seek(qint64(nr - 1) * qint64(seitengröße)))
-            return Schemaumfang::Unlesbar;
-        seite = datei.read(qint64(seitengröße));
-        if (quint64(seite.size()) != seitengröße)
+        if (!lies(nr, seite))
             return Schemaumfang::Unlesbar;
         const auto* s = reinterpret_cast<const uchar*>(seite.constData());
         const quint64 kopfAb = nr == 1 ? 100 : 0;

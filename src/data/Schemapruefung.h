@@ -8,6 +8,7 @@
 class QSqlDatabase;
 class QSqlError;
 class QVariant;
+class Walinhalt;
 struct sqlite3_context;
 struct sqlite3_value;
 
@@ -37,10 +38,11 @@ QString zuGroßAn(const QSqlDatabase& db, const Schemaerwartung::Tabelle& t, con
 // schema or a table once, so the work grows with the file, never with a product of its parts.
 QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, DbVerbindung::Abweisung& art);
 
-// The schema table of a database file as its pages hold it: its entries and the bytes of their
-// content, counted up to just beyond the bounds. Unlesbar when the pages are not what SQLite
-// writes (SQLite itself then names the damage).
-enum class Schemaumfang { Passend, ZuGroß, Unlesbar };
-Schemaumfang schemaumfang(const QString& pfad);
+// The schema table of a database as SQLite reads it, from the pages of the file pfad and the
+// frames of its WAL file: its entries and the bytes of their content, counted up to just beyond
+// the bounds. Unlesbar when the pages are not what SQLite writes (SQLite itself then names the
+// damage); Unstimmig when the WAL file's pages are not of the database's size.
+enum class Schemaumfang { Passend, ZuGroß, Unlesbar, Unstimmig };
+Schemaumfang schemaumfang(const QString& pfad, const Walinhalt& wal);
 
 }  // namespace Schemapruefung

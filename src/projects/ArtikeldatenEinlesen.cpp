@@ -18,6 +18,7 @@
 #include "data/Journalsperre.h"
 #include "data/Kennwort.h"
 #include "data/Projektdateien.h"
+#include "data/Walinhalt.h"
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
 #include "base/HilfsFktCommDlg.h"
@@ -105,9 +106,11 @@ QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art
         return grund;
     };
     abgewiesen(Abweisung::Inhalt, {});
-    // Changes in its WAL file are part of it.
+    // What SQLite reads of its WAL file is part of it, and is read no further than the bound.
     if (const QFileInfo info(pfad);
-        info.isFile() && info.size() + QFileInfo(pfad + QStringLiteral("-wal")).size() > MaxArtikeldatenbankBytes)
+        info.isFile()
+        && (info.size() > MaxArtikeldatenbankBytes
+            || Walinhalt(pfad, std::max<qint64>(1, MaxArtikeldatenbankBytes - info.size())).überGrenze()))
         return abgewiesen(Abweisung::Bleibend, FormatText(LadeText(zustand().Sprachoffset + 2967),
                                                           {VbVariant(MaxArtikeldatenbankBytes >> 20)}));
     QString grund;

@@ -29,7 +29,7 @@ const Schemaerwartung& Artikelschema();
 // The largest article database the program reads in or starts with.
 constexpr qint64 MaxArtikeldatenbankBytes = qint64(64) << 20;
 // Checks a file from outside as an article database and takes it in: at most
-// MaxArtikeldatenbankBytes, it opens through the database layer's open for such files with the
+// MaxArtikeldatenbankBytes with the frames SQLite reads of its WAL file, it opens through the database layer's open for such files with the
 // article database's password and holds the tables and columns of Artikelschema() with values of
 // their kinds; then these are copied into a database of the shipped schema in memory, which takes
 // every row (no key twice); the VAT rate read from [Waehrung] lies between 0 and 100. Empty when
@@ -59,7 +59,7 @@ QString Artikelersatzziel();
 // checks and takes in the copy and puts it in the target's place by the same writer (a
 // write-protected target is refused, an old one's mode is kept), then reads the article data from
 // there (zustand().Artikel_Data_Source), that is from the copy taken in. A file larger than MaxArtikeldatenbankBytes is refused before
-// it is copied, one beside an unfinished journal or WAL file is not copied, nor the project
+// it is copied, one beside an unfinished journal, or beside a WAL file with changes or one that cannot be read, is not copied, nor the project
 // database or a file a connection of the program has open (by device and inode); the old target's
 // journal and WAL files go with the old file, so the new one never meets them. On failure the
 // article database is unchanged and *grund (when given) says why the copy failed or was refused.

@@ -5,7 +5,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <cstring>
 #include <sqlite3.h>
@@ -348,6 +350,99 @@ TEST_F(Journalkopie, NurHeisseJournaleUndNurDieNeuestenKopien)
     }
     EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-3"), QStringLiteral("Journalkopie-4"),
                                      QStringLiteral("Journalkopie-5")}));
+}
+
+namespace {
+
+// Another program in WAL mode that died after its statements: what they wrote lies in the WAL
+// file only. False when they did not run.
+bool walNachAbbruch(const QString& db, const char* sql)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        sqlite3* h = nullptr;
+        const bool ok =
+            sqlite3_open_v2(QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            && sqlite3_exec(h, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;", nullptr, nullptr, nullptr) == SQLITE_OK
+            && sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        ::_exit(ok ? 0 : 1);  // no close: the WAL file stays as it is
+    }
+    int status = 0;
+    return ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// A WAL file left beside the project database: the start copies the pair aside and says what
+// became of the WAL file: the transactions it ended are taken in, anything else is passed over,
+// never called taken back. The next start has nothing to say, and the database is sound.
+TEST_F(Journalkopie, DerStartSagtWasAusDerWalDateiWurde)
+{
+    const QString ausDerWal = QStringLiteral("2024-004|aus der WAL-Datei");
+    struct Fall {
+        const char* name;
+        std::function<void(const QString& db)> hinterlassen;
+        int text;
+        bool übernommen;
+    };
+    const Fall fälle[] = {
+        {"abgeschlossene Änderung",
+         [](const QString& db) {
+             ASSERT_TRUE(walNachAbbruch(db, "INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart, Bemerkungen) "
+                                            "VALUES ('2024-004', 'He', 'aus der WAL-Datei');"));
+         },
+         3126, true},
+        {"nicht abgeschlossene Änderung",
+         [](const QString& db) {
+             // A small cache writes the open transaction's pages into the WAL file before its end.
+             ASSERT_TRUE(walNachAbbruch(db, "PRAGMA cache_size = 2; BEGIN; "
+                                            "INSERT INTO ProjekteTabelle (\"Projekt Nr\", Projektart, Bemerkungen) "
+                                            "VALUES ('2024-004', 'He', 'aus der WAL-Datei'); "
+                                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                                            "INSERT INTO ProjekteTabelle (\"Projekt Nr\", Bemerkungen) "
+                                            "SELECT 'L' || i, printf('%.*c', 1500, 'x') FROM n;"));
+             ASSERT_GT(größe(db + QStringLiteral("-wal")), 32);
+         },
+         3127, false},
+        {"kein gültiger Rahmen",
+         [](const QString& db) {
+             QFile wal(db + QStringLiteral("-wal"));
+             ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+             ASSERT_EQ(wal.write(QByteArray(64, char(0x5a))), 64);
+         },
+         3127, false},
+    };
+    int nummer = 0;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        pfad = ordner.filePath(QStringLiteral("%1/Projektverwaltung.db").arg(++nummer));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).path()));
+        datenbank();
+        const QStringList vorher = projekte();
+        ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+        f.hinterlassen(pfad);
+        const QByteArray datei = lies(pfad), wal = lies(pfad + QStringLiteral("-wal"));
+
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{f.text});
+        const QDir kopie(meldungen.boxen[0].werte.value(1));
+        EXPECT_EQ(lies(kopie.filePath(QStringLiteral("Projektverwaltung.db"))), datei);
+        EXPECT_EQ(lies(kopie.filePath(QStringLiteral("Projektverwaltung.db-wal"))), wal);
+        QStringList danach = vorher;
+        if (f.übernommen) {
+            danach.append(ausDerWal);
+            std::sort(danach.begin() + 1, danach.end());
+        }
+        EXPECT_EQ(projekte(), danach);
+
+        meldungen.boxen.clear();
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+        EXPECT_EQ(projekte(), danach);
+    }
 }
 
 // A writer is killed on a small disk that has no room for the copy: the start says so, with the

@@ -649,6 +649,70 @@ void schlangenbombe(const QString& pfad)
     ASSERT_TRUE(f.resize(Seite));
 }
 
+
+// A database left by a process in WAL mode that died after a committed change: the change is
+// only in the WAL file beside it (no checkpoint moves it into the file).
+void walMitÄnderung(const QString& pfad,
+                    const QString& änderung = QStringLiteral("CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);"))
+{
+    const QByteArray sql = änderung.toUtf8();
+    const pid_t kind = fork();
+    if (kind == 0) {
+        sqlite3* h = nullptr;
+        if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
+            || sqlite3_exec(h, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;", nullptr, nullptr, nullptr)
+                   != SQLITE_OK
+            || sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            _exit(1);
+        _exit(0);  // no close: the WAL file stays with the change
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(QFileInfo(pfad + QStringLiteral("-wal")).size(), 32);
+}
+
+// A WAL file beside the database that holds no valid frame: SQLite passes over it.
+void walOhneÄnderung(const QString& pfad, qint64 bytes = 64)
+{
+    QFile wal(pfad + QStringLiteral("-wal"));
+    ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+    ASSERT_EQ(wal.write(QByteArray(bytes, char(0x5a))), bytes);
+}
+
+// Schemas beyond the bound in entries or bytes, each of a shape SQLite parses at its own cost.
+QString statements(const QString& muster, int anzahl)
+{
+    QString sql;
+    for (int i = 0; i < anzahl; ++i)
+        sql += muster.arg(i);
+    return sql;
+}
+const QString VieleIndizes = QStringLiteral("CREATE TABLE Indiziert (x);")
+                             + statements(QStringLiteral("CREATE INDEX Index%1 ON Indiziert (x);"), DbVerbindung::MaxSchemaeinträge);
+const QString VieleTabellenSql = statements(QStringLiteral("CREATE TABLE Leer%1 (x);"), DbVerbindung::MaxSchemaeinträge);
+// Some 320 KB of columns, and of IN lists.
+const QString VieleSpalten = [] {
+    QStringList spalten;
+    for (int i = 0; i < 400; ++i)
+        spalten << QStringLiteral("spalte_mit_langem_namen_%1 INTEGER").arg(i);
+    return statements(QStringLiteral("CREATE TABLE Breit%1 (") + spalten.join(QStringLiteral(", ")) + QStringLiteral(");"), 24);
+}();
+const QString LangeInListen = [] {
+    QStringList werte;
+    for (int i = 0; i < 2000; ++i)
+        werte << QString::number(100000 + i);
+    return statements(QStringLiteral("CREATE TABLE Liste%1 (x CHECK (x IN (") + werte.join(QStringLiteral(", ")) + QStringLiteral(")));"),
+                      25);
+}();
+
+// A sound database whose file is this much below the bound of the article database's size,
+// with space after its pages.
+void knappUnterDerGrenze(const QString& pfad, qint64 darunter)
+{
+    ASSERT_TRUE(QFile(pfad).resize(MaxArtikeldatenbankBytes - darunter));
+}
+
 }  // namespace
 
 // Read-in refused: the article database in use stays, no file is left in "Daten".
@@ -866,6 +930,29 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
         return [stattBegleiter, endung, art](FremdeDatenbanken& t, const Bericht& b) {
             projekteUnverändert(stattBegleiter(t.db + QLatin1String(endung), art))(t, b);
         };
+    };
+
+    // Changes committed to a WAL file beside the user's article database, the file chosen for a
+    // read-in, or the project database; what the start leaves beside the user's own.
+    const auto eigeneMitWal = [](const QString& sql) -> Einrichtung {
+        return [sql](FremdeDatenbanken& t, const QString&) {
+            t.alsEigene(t.ausgeliefert);
+            walMitÄnderung(t.eigene, sql);
+        };
+    };
+    const auto gewähltMitWal = [](const QString& sql) -> Einrichtung {
+        return [sql](FremdeDatenbanken&, const QString& artikeldatei) { walMitÄnderung(artikeldatei, sql); };
+    };
+    const auto projekteMitWal = [](const QString& sql) -> Einrichtung {
+        return [sql](FremdeDatenbanken& t, const QString&) { walMitÄnderung(t.db, sql); };
+    };
+    const QStringList mitWal{QStringLiteral("-shm"), QStringLiteral("-wal")};
+    const Prüfung walNichtKopiert = eingelesenAbgewiesen(anfang(3710), 2916);
+    // The user's own used without a word.
+    const Prüfung ohneWortMitEigener = [](FremdeDatenbanken& t, const Bericht& b) {
+        EXPECT_TRUE(b.vorlagen.isEmpty()) << b.texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.artikelquelle, t.eigene);
+        EXPECT_EQ(b.währung, QStringLiteral("EUR"));
     };
 
     static const std::vector<Fall> fälle = {
@@ -1135,6 +1222,96 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
              sperren(&FremdeDatenbanken::eigene, "BEGIN EXCLUSIVE")(t, {});
          },
          startOhneEigene(3160, vonAnderemProgramm)},
+        // The bound holds for the database as SQLite reads it: with the changes of its WAL file,
+        // and beside a WAL file SQLite passes over. A read-in, which copies the file alone, says
+        // what the user must do for changes in the WAL file.
+        {"Indizes in der WAL-Datei", Vorgang::ArtikelStart, {}, eigeneMitWal(VieleIndizes), startOhneEigene(3253, schemaZuGroß, mitWal)},
+        {"Indizes in der WAL-Datei", Vorgang::Einlesen, {}, gewähltMitWal(VieleIndizes), walNichtKopiert},
+        {"Indizes in der WAL-Datei", Vorgang::ProjektStart, {}, projekteMitWal(VieleIndizes), projekteUnverändert(schemaZuGroß)},
+        {"Tabellen in der WAL-Datei", Vorgang::ArtikelStart, {}, eigeneMitWal(VieleTabellenSql),
+         startOhneEigene(3253, schemaZuGroß, mitWal)},
+        {"Tabellen in der WAL-Datei", Vorgang::Einlesen, {}, gewähltMitWal(VieleTabellenSql), walNichtKopiert},
+        {"Tabellen in der WAL-Datei", Vorgang::ProjektStart, {}, projekteMitWal(VieleTabellenSql), projekteUnverändert(schemaZuGroß)},
+        {"Spalten in der WAL-Datei", Vorgang::ArtikelStart, {}, eigeneMitWal(VieleSpalten), startOhneEigene(3253, schemaZuGroß, mitWal)},
+        {"Spalten in der WAL-Datei", Vorgang::Einlesen, {}, gewähltMitWal(VieleSpalten), walNichtKopiert},
+        {"Spalten in der WAL-Datei", Vorgang::ProjektStart, {}, projekteMitWal(VieleSpalten), projekteUnverändert(schemaZuGroß)},
+        {"lange IN-Listen in der WAL-Datei", Vorgang::ArtikelStart, {}, eigeneMitWal(LangeInListen),
+         startOhneEigene(3253, schemaZuGroß, mitWal)},
+        {"lange IN-Listen in der WAL-Datei", Vorgang::Einlesen, {}, gewähltMitWal(LangeInListen), walNichtKopiert},
+        {"lange IN-Listen in der WAL-Datei", Vorgang::ProjektStart, {}, projekteMitWal(LangeInListen),
+         projekteUnverändert(schemaZuGroß)},
+        {"zu viele Tabellen neben einer WAL-Datei ohne Änderung", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString& artikeldatei) {
+             leereTabellen(artikeldatei, ZuVieleTabellen);
+             t.alsEigene(artikeldatei);
+             walOhneÄnderung(t.eigene);
+         },
+         startOhneEigene(3253, schemaZuGroß, {QStringLiteral("-wal")})},
+        {"zu viele Tabellen neben einer WAL-Datei ohne Änderung", Vorgang::Einlesen, {},
+         [](FremdeDatenbanken&, const QString& artikeldatei) {
+             leereTabellen(artikeldatei, ZuVieleTabellen);
+             walOhneÄnderung(artikeldatei);
+         },
+         eingelesenAbgewiesen(schemaZuGroß)},
+        {"zu viele Tabellen neben einer WAL-Datei ohne Änderung", Vorgang::ProjektStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             leereTabellen(t.db, ZuVieleTabellen);
+             walOhneÄnderung(t.db);
+         },
+         projekteUnverändert(schemaZuGroß)},
+        {"neben einer WAL-Datei ohne Änderung", Vorgang::Einlesen, {},
+         [](FremdeDatenbanken&, const QString& artikeldatei) { walOhneÄnderung(artikeldatei); }, eingelesen},
+        {"neben einer WAL-Datei ohne Änderung", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             walOhneÄnderung(t.eigene);
+         },
+         ohneWortMitEigener},
+        // The size bound counts what SQLite reads of the WAL file, and only that.
+        {"knapp unter der Grenze, Änderungen in der WAL-Datei darüber", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             knappUnterDerGrenze(t.eigene, 100 * 1024);
+             walMitÄnderung(t.eigene, QStringLiteral("CREATE TABLE Ballast (b); INSERT INTO Ballast VALUES (randomblob(300000));"));
+         },
+         startOhneEigene(3253, größerAls, mitWal)},
+        {"knapp unter der Grenze, WAL-Datei ohne Änderung darüber", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             knappUnterDerGrenze(t.eigene, 100 * 1024);
+             walOhneÄnderung(t.eigene, 1 << 20);
+         },
+         ohneWortMitEigener},
+        // Pages in the WAL file of another size than the database's: damaged, named so before
+        // SQLite reads either.
+        {"WAL-Datei mit anderer Seitengröße", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             walMitÄnderung(t.eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+             QFile f(t.eigene);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             QByteArray kopf = f.read(100);
+             ASSERT_EQ(kopf.mid(16, 2), QByteArray::fromHex("1000"));  // 4096 bytes
+             kopf[16] = char(0x20);
+             ASSERT_TRUE(f.seek(0));
+             ASSERT_EQ(f.write(kopf), 100);
+         },
+         startMitAusgelieferter(anfang(3712), mitWal)},
+        // A WAL file the user may not read: the database is not whole without it, and no start
+        // promises to use it.
+        {"WAL-Datei nicht lesbar", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             walMitÄnderung(t.eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+             t.nurLesbarFürNobody();
+             ASSERT_EQ(::chmod(QFile::encodeName(t.eigene + QStringLiteral("-wal")).constData(), 0), 0);
+         },
+         [mitWal](FremdeDatenbanken& t, const Bericht& b) {
+             startOhneEigene(3253, anfang(3711), mitWal)(t, b);
+             EXPECT_TRUE(b.texte.value(0).contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+                 << b.texte.value(0).toStdString();
+         },
+         true},
     };
     return fälle;
 }
@@ -1222,30 +1399,6 @@ TEST_P(EineFremdeDatenbank, BleibtInIhrenGrenzenUndNichtsGehtVerloren)
 
 INSTANTIATE_TEST_SUITE_P(, EineFremdeDatenbank, ::testing::Range(0, int(FremdeDatenbanken::Fälle().size())), fallname);
 
-namespace {
-
-// A database left by a process in WAL mode that died after a committed change: the change is
-// only in the WAL file beside it.
-void walMitÄnderung(const QString& pfad,
-                    const char* änderung = "CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);")
-{
-    const pid_t kind = fork();
-    if (kind == 0) {
-        sqlite3* h = nullptr;
-        if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
-            || sqlite3_exec(h, "PRAGMA journal_mode = WAL;", nullptr, nullptr, nullptr) != SQLITE_OK
-            || sqlite3_exec(h, änderung, nullptr, nullptr, nullptr) != SQLITE_OK)
-            _exit(1);
-        _exit(0);  // no close: the WAL file stays with the change
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_GT(QFileInfo(pfad + QStringLiteral("-wal")).size(), 32);
-}
-
-}  // namespace
-
 // The user's article database as another program may leave it: its Booleans stored as 1 (or any
 // other number for true), its last change committed to its WAL file only. The start takes it in
 // with the program's own truth (-1) and with that change; a read-in, which would copy the file
@@ -1281,7 +1434,7 @@ TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
         {"Änderung nur in der WAL-Datei",
          [&] {
              ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
-             walMitÄnderung(eigene, "UPDATE Waehrung SET Waehrungskürzel = 'CHF';");
+             walMitÄnderung(eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
          },
          QStringLiteral("CHF")},
     };

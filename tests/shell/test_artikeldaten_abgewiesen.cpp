@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QFile>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
@@ -20,12 +23,40 @@ struct Abweisung {
     const char* artikelSql;  // statements for the program folder's copy of the article database
     bool pipeAlsJournal;     // a FIFO named as its journal
     const char* imGrund;     // what the one box names
+    const char* walSql = "";  // statements committed to its WAL file only
 };
+
+// Indexes beyond the bound of the schema's entries.
+const QByteArray VieleIndizesSql = [] {
+    QByteArray sql = "CREATE TABLE Indiziert (x);";
+    for (int i = 0; i < 1000; ++i)
+        sql += "CREATE INDEX Index" + QByteArray::number(i) + " ON Indiziert (x);";
+    return sql;
+}();
 
 const Abweisung Abweisungen[] = {
     {"PipeAlsJournal", "", true, "Artikeld.db-journal"},
     {"Inhalt", "UPDATE Waehrung SET [MwStSatz in Prozent] = 'neunzehn'", false, "[MwStSatz in Prozent]"},
+    {"SchemaInDerWalDatei", "", false, "Das Schema der Datenbank ist zu groß", VieleIndizesSql.constData()},
 };
+
+// Statements committed to the WAL file by a process that ends without closing the file.
+void inDieWalDatei(const QString& db, const char* sql)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        sqlite3* h = nullptr;
+        const bool ok = sqlite3_open(QFile::encodeName(db).constData(), &h) == SQLITE_OK
+                        && sqlite3_exec(h, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;", nullptr, nullptr,
+                                        nullptr)
+                               == SQLITE_OK
+                        && sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
 
 // The program's only article database, refused at the start.
 class AbgewieseneArtikeldaten : public Hauptfensterweg, public ::testing::WithParamInterface<Abweisung> {
@@ -35,6 +66,8 @@ protected:
         artikelSql = QString::fromUtf8(GetParam().artikelSql);
         if (GetParam().pipeAlsJournal)
             vorDemStart = [this] { ASSERT_EQ(::mkfifo(QFile::encodeName(pipe()).constData(), 0600), 0); };
+        if (*GetParam().walSql)
+            vorDemStart = [this] { inDieWalDatei(dir.filePath(QStringLiteral("Daten/Artikeld.db")), GetParam().walSql); };
         Hauptfensterweg::SetUp();
     }
     QString pipe() const { return dir.filePath(QStringLiteral("Daten/Artikeld.db-journal")); }
