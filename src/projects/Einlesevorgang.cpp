@@ -117,16 +117,17 @@ QString mangeltext(const Lesebefund& b)
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
-// Copies what von holds from where it stands into nach; false when a read or a write failed.
-bool kopiere(QIODevice& von, QIODevice& nach)
+// Copies what von holds from where it stands into nach.
+enum class Kopie { Fertig, Lesefehler, Schreibfehler };
+Kopie kopiere(QIODevice& von, QIODevice& nach)
 {
     char puffer[64 * 1024];
     for (;;) {
         const qint64 n = von.read(puffer, sizeof puffer);
         if (n <= 0)
-            return n == 0;
+            return n == 0 ? Kopie::Fertig : Kopie::Lesefehler;
         if (nach.write(puffer, n) != n)
-            return false;
+            return Kopie::Schreibfehler;
     }
 }
 
@@ -157,8 +158,11 @@ void Einlesevorgang::ProjekteEinlesenAusDatei(EinleseAnzeige* anzeige)
         m_speicherfehler = {TextNrKeineKopie, {QDir::toNativeSeparators(kopie.ordner()), kopie.fehler()}};
     } else if (!datei.isEmpty() && !AbweisenAlsDatenbank(datei)) {
         QFile quelle;
-        const bool gelesen = ÖffneFremdeDatei(datei, quelle) == Fremdlesen::Gelesen && kopiere(quelle, kopie.gerät());
-        std::unique_ptr<QFile> gesichert = gelesen && kopie.abschließen() ? kopie.lesen() : nullptr;
+        // A failed write into the copy is the work folder's fault, not the chosen file's.
+        const Kopie k = ÖffneFremdeDatei(datei, quelle) == Fremdlesen::Gelesen ? kopiere(quelle, kopie.gerät())
+                                                                                : Kopie::Lesefehler;
+        const bool gelesen = k != Kopie::Lesefehler;
+        std::unique_ptr<QFile> gesichert = k == Kopie::Fertig && kopie.abschließen() ? kopie.lesen() : nullptr;
         if (!gelesen)
             m_mängel << nichtLesbar(datei);
         else if (!gesichert)
