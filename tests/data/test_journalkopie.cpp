@@ -769,6 +769,8 @@ TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
             const QString komprimiert = Projektdateien::KomprimierteKopie(pfad);
             QString grund;
             ASSERT_TRUE(Projektdateien::LegeKomprimierteKopieAn(komprimiert, &grund)) << grund.toStdString();
+            QString arbeit;
+            ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
             ASSERT_TRUE(ArbeitsdateiAbgebrochen(QStringLiteral("Umwandlung")));
             reste = Arbeitsdateien();
             ASSERT_EQ(reste.size(), 1);
@@ -784,6 +786,8 @@ TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
                                         QStringLiteral("Journalkopie-6")}));
         EXPECT_EQ(kopien(), nachher);
         EXPECT_FALSE(QFileInfo::exists(Projektdateien::KomprimierteKopie(pfad)));
+        // The work files go in the clean-up of the program's first start.
+        Projektdatenbankprüfung::RäumeZwischendateienAuf();
         EXPECT_EQ(Arbeitsdateien(), QStringList());
     }
     if (!übersprungen.isEmpty())

@@ -797,14 +797,15 @@ TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
         const auto cache = [&umzug] { return QFile::encodeName(QDir(umzug.heim()).filePath(QStringLiteral(".cache"))); };
         std::optional<Umgebungsvariablen> umgebung;
         umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", cache()}});
-        const auto sichern = [&] {
+        const auto sichern = [&](const QStringList& nummern) {
             QFile::remove(dialog.antwort);
             Projektsicherung s(*seite);
             s.Laden();
-            s.AllesMarkieren();
+            markiere(s, nummern);
             EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
+            EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), nummern);
         };
-        sichern();
+        sichern({QStringLiteral("2"), QStringLiteral("4")});
         ASSERT_TRUE(ArbeitsdateiAbgebrochen(QStringLiteral("Sicherung")));
         const QStringList rest = Arbeitsdateien();
         ASSERT_EQ(rest.size(), 1);
@@ -814,11 +815,8 @@ TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
         umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", cache()}});
         EXPECT_EQ(Arbeitsdateien(), rest);
         meldungen.leeren();
-        sichern();
+        sichern({QStringLiteral("4")});
         EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
-        const QStringList alle{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                               QStringLiteral("5")};
-        EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), alle);
         lösche({QStringLiteral("4")});
         Einlesevorgang().ProjekteEinlesenAusDatei();
         EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
