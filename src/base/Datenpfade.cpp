@@ -30,13 +30,9 @@ QString systemgrund(int fehlernummer)
     return QString::fromLocal8Bit(std::strerror(fehlernummer));
 }
 
-// Empty when the path names a folder of this user, itself and not through a link, that no one
-// else may write; else why not.
-QString keinEigenerOrdner(const QString& pfad)
+// Empty when st is a folder of this user that no one else may write; else why not.
+QString keinEigenerOrdner(const struct stat& st)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
-        return systemgrund(errno);
     const int o = zustand().Sprachoffset;
     if (!S_ISDIR(st.st_mode))
         return LadeText(o + 3303);
@@ -45,6 +41,15 @@ QString keinEigenerOrdner(const QString& pfad)
     if (st.st_mode & (S_IWGRP | S_IWOTH))
         return LadeText(o + 3302);
     return {};
+}
+
+// The same for the path, itself and not through a link.
+QString keinEigenerOrdner(const QString& pfad)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return systemgrund(errno);
+    return keinEigenerOrdner(st);
 }
 
 // Makes the folder and the folders above it that are missing, each with mode 0700: 0 when it is
@@ -109,14 +114,7 @@ QString nimmArbeitsordner(const QString& pfad, QString& grund, QByteArray* kennu
     if (fd < 0)
         return errno == ENOTDIR || errno == ELOOP ? LadeText(zustand().Sprachoffset + 3303) : systemgrund(errno);
     struct stat st {};
-    const int o = zustand().Sprachoffset;
-    QString warum;
-    if (::fstat(fd, &st) != 0)
-        warum = systemgrund(errno);
-    else if (st.st_uid != ::geteuid())
-        warum = LadeText(o + 3301);
-    else if (st.st_mode & (S_IWGRP | S_IWOTH))
-        warum = LadeText(o + 3302);
+    const QString warum = ::fstat(fd, &st) != 0 ? systemgrund(errno) : keinEigenerOrdner(st);
     ::close(fd);
     if (!warum.isEmpty())
         return warum;
@@ -131,7 +129,7 @@ QString nimmArbeitsordner(const QString& pfad, QString& grund, QByteArray* kennu
             return grund;
     }
     if (!m)
-        return FormatText(LadeText(o + 3770), QDir::toNativeSeparators(marke));
+        return FormatText(LadeText(zustand().Sprachoffset + 3770), QDir::toNativeSeparators(marke));
     if (kennung)
         *kennung = m->kennung;
     return {};
