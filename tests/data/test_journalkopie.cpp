@@ -743,20 +743,13 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
 // newest three copies lie there, and what the killed runs left goes at the next start.
 TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
 {
-    QStringList übersprungen;
-    for (const Heimumzug::Art art : {Heimumzug::Art::Kopie, Heimumzug::Art::NeuEingehaengt}) {
-        SCOPED_TRACE(Heimumzug::Name(art));
-        Heimumzug umzug(art);
-        if (!umzug.bereit()) {
-            übersprungen << umzug.grund();
-            continue;
-        }
+    FürJedenUmzug([&](Heimumzug& umzug) {
         const auto imHeim = [&] {
             pfad = QDir(umzug.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
             zustand().Projekt_Data_Source = pfad;
             zustand().Datenpfad = umzug.heim();
             zustand().TempOrdner.clear();
-            return QFile::encodeName(QDir(umzug.heim()).filePath(QStringLiteral(".cache")));
+            return umzug.cache();
         };
         QStringList reste;
         {
@@ -789,7 +782,5 @@ TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
         // The work files go in the clean-up of the program's first start.
         Projektdatenbankprüfung::RäumeZwischendateienAuf();
         EXPECT_EQ(Arbeitsdateien(), QStringList());
-    }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+    });
 }

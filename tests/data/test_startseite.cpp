@@ -1038,19 +1038,12 @@ TEST_F(Startseite, ResteAbgebrochenerLaeufeWerdenEntfernt)
 // copied or mounted again before a start that converts the older database: the conversion works.
 TEST_F(Startseite, KonvertierungNachUmzugDesHeims)
 {
-    QStringList übersprungen;
-    for (const Heimumzug::Art art : {Heimumzug::Art::Kopie, Heimumzug::Art::NeuEingehaengt}) {
-        SCOPED_TRACE(Heimumzug::Name(art));
-        Heimumzug umzug(art);
-        if (!umzug.bereit()) {
-            übersprungen << umzug.grund();
-            continue;
-        }
+    FürJedenUmzug([&](Heimumzug& umzug) {
         const auto imHeim = [&] {
             pfad = QDir(umzug.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
             zustand().Projekt_Data_Source = pfad;
             zustand().TempOrdner.clear();
-            return QFile::encodeName(QDir(umzug.heim()).filePath(QStringLiteral(".cache")));
+            return umzug.cache();
         };
         {
             const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", imHeim()}});
@@ -1069,9 +1062,7 @@ TEST_F(Startseite, KonvertierungNachUmzugDesHeims)
         EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
         EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
         keineArbeitsdateien();
-    }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+    });
 }
 
 // The start's clean-up removes leftovers of the user's own only, in the system's temporary folder

@@ -785,18 +785,10 @@ TEST_F(SicherungTest, FremdeWegeFuehrenDieSicherungNichtZumZiel)
 // before, and the start's clean-up removes what the killed run left.
 TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
 {
-    QStringList übersprungen;
-    for (const Heimumzug::Art art : {Heimumzug::Art::Kopie, Heimumzug::Art::NeuEingehaengt}) {
-        SCOPED_TRACE(Heimumzug::Name(art));
-        Heimumzug umzug(art);
-        if (!umzug.bereit()) {
-            übersprungen << umzug.grund();
-            continue;
-        }
+    FürJedenUmzug([&](Heimumzug& umzug) {
         zustand().TempOrdner.clear();
-        const auto cache = [&umzug] { return QFile::encodeName(QDir(umzug.heim()).filePath(QStringLiteral(".cache"))); };
         std::optional<Umgebungsvariablen> umgebung;
-        umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", cache()}});
+        umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", umzug.cache()}});
         const auto sichern = [&](const QStringList& nummern) {
             QFile::remove(dialog.antwort);
             Projektsicherung s(*seite);
@@ -812,7 +804,7 @@ TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
 
         ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
         umgebung.reset();
-        umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", cache()}});
+        umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", umzug.cache()}});
         EXPECT_EQ(Arbeitsdateien(), rest);
         meldungen.leeren();
         sichern({QStringLiteral("4")});
@@ -827,7 +819,5 @@ TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
         Projektdatenbankprüfung::RäumeZwischendateienAuf();
         EXPECT_EQ(Arbeitsdateien(), QStringList());
         umgebung.reset();
-    }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+    });
 }

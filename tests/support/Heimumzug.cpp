@@ -1,5 +1,7 @@
 #include "support/Heimumzug.h"
 
+#include <gtest/gtest.h>
+
 #include "base/Arbeitsdatei.h"
 #include "base/Dateiaufrufe.h"
 #include "base/Pruefnaehte.h"
@@ -213,4 +215,24 @@ bool ArbeitsdateiAbgebrochen(const QString& art)
     }
     int status = 0;
     return ::waitpid(kind, &status, 0) == kind && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QByteArray Heimumzug::cache() const
+{
+    return QFile::encodeName(QDir(m_heim).filePath(QStringLiteral(".cache")));
+}
+
+void FürJedenUmzug(const std::function<void(Heimumzug& umzug)>& fall)
+{
+    QStringList übersprungen;
+    for (const Heimumzug::Art art : {Heimumzug::Art::Kopie, Heimumzug::Art::NeuEingehaengt}) {
+        SCOPED_TRACE(Heimumzug::Name(art));
+        Heimumzug umzug(art);
+        if (umzug.bereit())
+            fall(umzug);
+        else
+            übersprungen << umzug.grund();
+    }
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -26,6 +28,8 @@ public:
     // Moves the home folder; false with grund() when a step failed. Nothing of the program may be
     // open in it meanwhile.
     bool umziehen();
+    // The home's cache folder, as XDG_CACHE_HOME names it.
+    QByteArray cache() const;
     // The device number of the home folder's file system.
     quint64 gerät() const;
     // For a remounted home: a copy of its disk (another image file with the same bytes) mounted
@@ -54,3 +58,7 @@ private:
 // A run killed while it writes its work file of art (a child process, killed in its first write
 // to the file): true when it ended so; its leftover lies in the work folder.
 bool ArbeitsdateiAbgebrochen(const QString& art);
+
+// Runs fall once for each kind of move, with a home of its own, each in a trace of its name; the
+// test is skipped, naming why, when a kind cannot be done here.
+void FürJedenUmzug(const std::function<void(Heimumzug& umzug)>& fall);

@@ -744,19 +744,12 @@ INSTANTIATE_TEST_SUITE_P(Schaltschemalauf, DXFDateiJederArt, ::testing::Range(0,
 // runs: the drawing and the tender file are made as before.
 TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
 {
-    QStringList übersprungen;
-    for (const Heimumzug::Art art : {Heimumzug::Art::Kopie, Heimumzug::Art::NeuEingehaengt}) {
-        SCOPED_TRACE(Heimumzug::Name(art));
-        Heimumzug umzug(art);
-        if (!umzug.bereit()) {
-            übersprungen << umzug.grund();
-            continue;
-        }
+    FürJedenUmzug([&](Heimumzug& umzug) {
         zustand().TempOrdner.clear();
         // Each time a new run: the drawing keeps its work file open while its run lives.
         const auto beide = [&] {
             const std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>> cache{
-                {"XDG_CACHE_HOME", QFile::encodeName(QDir(umzug.heim()).filePath(QStringLiteral(".cache")))}};
+                {"XDG_CACHE_HOME", umzug.cache()}};
             const Umgebungsvariablen umgebung(cache);
             Schemaordner o;
             Dateidialoge dialoge;
@@ -777,7 +770,5 @@ TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
         beide();
         ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
         beide();
-    }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+    });
 }
