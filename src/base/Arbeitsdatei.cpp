@@ -31,16 +31,17 @@ bool Arbeitsdatei::öffnen()
 {
     m_schreiber.reset();
     m_fertig = false;
-    if (!Arbeitsordner(m_ordner, m_fehler))
+    QByteArray kennung;
+    if (!Arbeitsordner(m_ordner, m_fehler, &kennung))
         return false;
     // A new name each time: a run beside another instance has its own file.
     const QString nummer = QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
-    m_pfad = QDir(m_ordner).filePath(m_art + u'-' + nummer.toUpper() + QStringLiteral(".tmp"));
+    m_pfad = QDir(m_ordner).filePath(Name(m_art, kennung, nummer.toUpper()));
     m_schreiber = std::make_unique<Dateischreiber>(m_pfad, Schreibziel::Eigenablage);
     m_schreiber->behalteZumLesen();
     if (m_schreiber->öffnen())
         return true;
-    m_fehler = m_schreiber->fehler();
+    m_fehler = fehler();
     m_schreiber.reset();
     return false;
 }
@@ -50,13 +51,23 @@ QIODevice& Arbeitsdatei::gerät()
     return *m_schreiber;
 }
 
+QString Arbeitsdatei::Name(const QString& art, const QByteArray& kennung, const QString& nummer)
+{
+    return art + u'-' + QString::fromLatin1(kennung) + u'-' + nummer + QStringLiteral(".tmp");
+}
+
+bool Arbeitsdatei::IstEigene(const QString& name, const QByteArray& kennung)
+{
+    return !kennung.isEmpty() && name.contains(u'-' + QString::fromLatin1(kennung) + u'-');
+}
+
 bool Arbeitsdatei::abschließen()
 {
     if (!m_schreiber)
         return false;
     m_fertig = m_schreiber->abschließen();
     if (!m_fertig)
-        m_fehler = m_schreiber->fehler();
+        m_fehler = fehler();
     return m_fertig;
 }
 
@@ -72,7 +83,9 @@ QString Arbeitsdatei::ort() const
 
 QString Arbeitsdatei::fehler() const
 {
-    return m_fehler.isEmpty() && m_schreiber ? m_schreiber->fehler() : m_fehler;
+    if (!m_fehler.isEmpty() || !m_schreiber)
+        return m_fehler;
+    return MitAbhilfe(m_schreiber->fehler(), m_schreiber->fehlernummer());
 }
 
 bool Arbeitsdatei::lies(QByteArray& inhalt, qint64 höchstens) const

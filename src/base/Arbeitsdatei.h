@@ -8,8 +8,8 @@ class Dateischreiber;
 
 // A file the program writes for itself and reads back (a backup before its target is chosen,
 // the drawing's work files, the conversion's transfer file): made by the checked writer under a
-// new name in the work folder (Arbeitsordner), read back through the descriptor it was written
-// with, and removed when the object goes.
+// new name in the work folder (Arbeitsordner) that carries the token of the folder's mark, read
+// back through the descriptor it was written with, and removed when the object goes.
 class Arbeitsdatei {
 public:
     // art: a word in the file's name.
@@ -30,6 +30,12 @@ public:
     // The whole file, read the same way; false when it is not complete, cannot be read or holds
     // more than höchstens bytes: fehler() says why.
     bool lies(QByteArray& inhalt, qint64 höchstens) const;
+
+    // The name of a work file: its art, the token of the work folder's mark and a number.
+    static QString Name(const QString& art, const QByteArray& kennung, const QString& nummer);
+    // Whether a name in the work folder is the program's: it carries the token of the folder's
+    // mark (the checked writer's temporary names keep the file's name in theirs).
+    static bool IstEigene(const QString& name, const QByteArray& kennung);
 
     const QString& ordner() const { return m_ordner; }
     // The file's name (to name it to the user; never to open it again).

@@ -49,9 +49,3 @@ Dateiidentitaet Dateiidentitaet::VonPfad(int ordner, const QByteArray& name, boo
         return {};
     return Von(st);
 }
-
-QByteArray Dateiidentitaet::Text() const
-{
-    return QByteArray::number(major(gerät)) + ':' + QByteArray::number(minor(gerät)) + ' ' + QByteArray::number(knoten)
-           + ' ' + QByteArray::number(geburtSek) + '.' + QByteArray::number(geburtNs);
-}

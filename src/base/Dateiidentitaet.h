@@ -27,6 +27,4 @@ struct Dateiidentitaet {
     static Dateiidentitaet VonPfad(const QByteArray& pfad, bool linksFolgen = true);
     // As VonPfad, of a name in the folder open at ordner.
     static Dateiidentitaet VonPfad(int ordner, const QByteArray& name, bool linksFolgen = true);
-    // As the program's marks keep it: "major:minor inode seconds.nanoseconds".
-    QByteArray Text() const;
 };

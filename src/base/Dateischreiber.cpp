@@ -98,6 +98,8 @@ QString Dateischreiber::tempname() const
 
 bool Dateischreiber::scheitern(const char* schritt, int fehlernummer)
 {
+    if (m_fehler.isEmpty())
+        m_fehlernummer = fehlernummer;
     return scheitern(QString::fromLatin1(schritt) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(fehlernummer)));
 }
 
@@ -123,6 +125,7 @@ void Dateischreiber::schließeFd()
 bool Dateischreiber::prüfeZiel(bool ersatz)
 {
     m_fehler.clear();
+    m_fehlernummer = 0;
     m_temp.clear();
     // Decoding put the replacement character where the name's bytes were not valid; encoding
     // it again would name another file.

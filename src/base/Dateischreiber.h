@@ -76,6 +76,9 @@ public:
     const QString& ziel() const { return m_ziel; }
     QString tempname() const;
     QString fehler() const { return m_fehler; }
+    // The system's error number of the step that failed; 0 when none did or the reason is the
+    // program's own.
+    int fehlernummer() const { return m_fehlernummer; }
 
     // The file a writer of ziel replaces: the links of the path followed by the rules above (a
     // dangling link gives the file it names). Empty when a link is refused or unreadable.
@@ -111,6 +114,7 @@ private:
     QByteArray m_name;  // its name in m_ordner
     QByteArray m_temp;  // the temporary file's name in m_ordner
     QString m_fehler;
+    int m_fehlernummer = 0;
     int m_fd = -1;
     bool m_fertig = false;
     bool m_altVorhanden = false;

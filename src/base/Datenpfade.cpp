@@ -3,6 +3,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
+#include "base/Vorhandensein.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,13 +30,9 @@ QString systemgrund(int fehlernummer)
     return QString::fromLocal8Bit(std::strerror(fehlernummer));
 }
 
-// Empty when the path names a folder of this user, itself and not through a link, that no one
-// else may write; else why not.
-QString keinEigenerOrdner(const QString& pfad)
+// Empty when st is a folder of this user that no one else may write; else why not.
+QString keinEigenerOrdner(const struct stat& st)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
-        return systemgrund(errno);
     const int o = zustand().Sprachoffset;
     if (!S_ISDIR(st.st_mode))
         return LadeText(o + 3303);
@@ -43,6 +41,15 @@ QString keinEigenerOrdner(const QString& pfad)
     if (st.st_mode & (S_IWGRP | S_IWOTH))
         return LadeText(o + 3302);
     return {};
+}
+
+// The same for the path, itself and not through a link.
+QString keinEigenerOrdner(const QString& pfad)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return systemgrund(errno);
+    return keinEigenerOrdner(st);
 }
 
 // Makes the folder and the folders above it that are missing, each with mode 0700: 0 when it is
@@ -87,6 +94,45 @@ bool cacheordner(QString& ordner, QString& grund)
     const int fehlernummer = legeAn(ordner);
     grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(ordner);
     return grund.isEmpty();
+}
+
+constexpr int MaxArbeitsordner = 100;
+
+// Takes pfad as the work folder: made with mode 0700 when missing; a folder of this user's,
+// not a link, that no one else may write (asked of the folder itself, on one descriptor), with
+// the program's mark, which a folder without one gets. Empty when it is taken (kennung then
+// holds its mark's token); else why it is not the program's, or, in grund, the system's refusal.
+QString nimmArbeitsordner(const QString& pfad, QString& grund, QByteArray* kennung)
+{
+    grund.clear();
+    const QByteArray p = QFile::encodeName(pfad);
+    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) {
+        grund = Arbeitsgrund(errno);
+        return grund;
+    }
+    const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOTDIR || errno == ELOOP ? LadeText(zustand().Sprachoffset + 3303) : systemgrund(errno);
+    struct stat st {};
+    const QString warum = ::fstat(fd, &st) != 0 ? systemgrund(errno) : keinEigenerOrdner(st);
+    ::close(fd);
+    if (!warum.isEmpty())
+        return warum;
+    const QString marke = QDir(pfad).filePath(Eigendateien::Ordnermarkenname);
+    std::optional<Eigendateien::Marke> m = Eigendateien::Gelesen(marke, pfad);
+    // Nothing at the mark's name, or a mark of the program's it cannot read any more (an earlier
+    // version's): the folder gets a mark with a token of its own. What lies in it without that
+    // token in its name is not claimed.
+    if (!m && (!LiegtDa(marke) || Eigendateien::IstMarke(marke))) {
+        m = Eigendateien::Markieren(marke, pfad, QByteArrayLiteral("Arbeitsdateien"), &grund);
+        if (!m)
+            return grund;
+    }
+    if (!m)
+        return FormatText(LadeText(zustand().Sprachoffset + 3770), QDir::toNativeSeparators(marke));
+    if (kennung)
+        *kennung = m->kennung;
+    return {};
 }
 
 }  // namespace
@@ -139,30 +185,53 @@ bool EigenerOrdner(QString& ordner, QString& grund)
     return cacheordner(ordner, grund);
 }
 
-bool Arbeitsordner(QString& ordner, QString& grund)
+bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung)
 {
     QString oben = zustand().TempOrdner;
     if (oben.isEmpty() && !cacheordner(oben, grund)) {
         ordner = oben;
         return false;
     }
-    ordner = QDir(oben).filePath(QStringLiteral("Arbeitsdateien"));
-    const QByteArray pfad = QFile::encodeName(ordner);
-    const bool neu = ::mkdir(pfad.constData(), 0700) == 0;
-    if (!neu && errno != EEXIST) {
-        grund = systemgrund(errno);
-        return false;
+    // A folder whose claim cannot be proved (not a folder of the user's alone, something else at
+    // its mark's name) is left as it is, and the next name taken.
+    QString ersterGrund;
+    for (int n = 1; n <= MaxArbeitsordner; ++n) {
+        const QString name = QStringLiteral("Arbeitsdateien") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const QString pfad = QDir(oben).filePath(name);
+        if (n == 1)
+            ordner = pfad;
+        const QString warum = nimmArbeitsordner(pfad, grund, kennung);
+        if (warum.isEmpty() && grund.isEmpty()) {
+            ordner = pfad;
+            return true;
+        }
+        // The system's refusal (no room, no right) holds for the next name as well.
+        if (!grund.isEmpty()) {
+            ordner = pfad;
+            return false;
+        }
+        if (ersterGrund.isEmpty())
+            ersterGrund = warum;
     }
-    grund = keinEigenerOrdner(ordner);
-    if (!grund.isEmpty())
-        return false;
-    const QString marke = QDir(ordner).filePath(Eigendateien::Ordnermarkenname);
-    if (Eigendateien::Markiert(marke, ordner))
-        return true;
-    // A folder of the user's that the program did not mark is its own only while it is empty.
-    if (!neu && !QDir(ordner).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        grund = LadeText(zustand().Sprachoffset + 3770);
-        return false;
+    grund = FormatText(LadeText(zustand().Sprachoffset + 3775), ersterGrund);
+    return false;
+}
+
+QString MitAbhilfe(const QString& grund, int fehlernummer)
+{
+    int abhilfe = 0;
+    switch (fehlernummer) {
+    case ENOSPC:
+    case EDQUOT: abhilfe = 3776; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: abhilfe = 3777; break;
+    default: return grund;
     }
-    return Eigendateien::Markieren(marke, ordner, QByteArrayLiteral("Arbeitsdateien"), &grund);
+    return grund + QStringLiteral("\\n") + LadeText(zustand().Sprachoffset + abhilfe);
+}
+
+QString Arbeitsgrund(int fehlernummer)
+{
+    return MitAbhilfe(systemgrund(fehlernummer), fehlernummer);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // Where the program reads the files it ships with and where it keeps the user's data.
@@ -40,6 +41,14 @@ bool EigenerOrdner(QString& ordner, QString& grund);
 // in zustand().TempOrdner when that is set, else in "kelvor-<host>" in the user's cache folder,
 // which has room (not the runtime folder, a small one in memory). Made with mode 0700; it must
 // be a folder, not a link, of this user that no one else may write, and carry the program's mark
-// (a new or empty folder gets it). False when there is none: ordner is then the folder that was
+// (a folder without one gets it); kennung, when given, receives the mark's token, which the names
+// of the program's work files carry. A folder that is not so is left as it is and the next name
+// taken ("Arbeitsdateien-2", ...). False when there is none: ordner is then the folder that was
 // tried and grund says why.
-bool Arbeitsordner(QString& ordner, QString& grund);
+bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung = nullptr);
+// The system's reason for a failed work file, with what the user can do about it where the
+// reason says (no room, no right to write).
+QString Arbeitsgrund(int fehlernummer);
+// grund with what the user can do about the error fehlernummer in the work folder, where there
+// is something particular.
+QString MitAbhilfe(const QString& grund, int fehlernummer);

@@ -1,13 +1,12 @@
 #include "base/Eigendateien.h"
 
-#include "base/Dateiidentitaet.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,27 +17,33 @@
 namespace {
 
 constexpr qint64 MaxMarke = 512;
+constexpr int Kennungslänge = 16;
 
 QByteArray kennung(const QString& pfad) { return QFile::encodeName(pfad); }
 
 QByteArray kopf() { return QByteArrayLiteral("Kelvor-Marke\n"); }
 
-// What names a file: its device and inode, and its birth time where the file system keeps one,
-// so that a file made later in the place of a deleted one is another. Nothing for a link or a
-// file of another user.
-std::optional<QByteArray> identität(const QString& pfad)
+// The name by which a mark names what it marks: the last component of its path.
+QByteArray nameVon(const QString& ziel)
 {
-    struct statx st {};
-    if (::statx(AT_FDCWD, kennung(pfad).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0
-        || S_ISLNK(st.stx_mode) || st.stx_uid != Dateinutzer())
-        return std::nullopt;
-    return Dateiidentitaet::Von(st).Text();
+    return QFile::encodeName(QFileInfo(QDir::cleanPath(ziel)).fileName());
 }
 
-// The content of marke when it is a regular file of this user with one link.
-std::optional<QByteArray> lies(const QString& marke)
+QByteArray neueKennung()
 {
-    const int fd = ::open(kennung(marke).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const quint64 zahl = QRandomGenerator::system()->generate64();
+    return QByteArray::number(zahl, 16).rightJustified(Kennungslänge, '0').toUpper();
+}
+
+bool istKennung(const QByteArray& k)
+{
+    return k.size() == Kennungslänge
+           && std::all_of(k.begin(), k.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+// The content of the mark open at fd when it is a regular file of this user with one link.
+std::optional<QByteArray> liesOffen(int fd)
+{
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
@@ -55,35 +60,64 @@ std::optional<QByteArray> lies(const QString& marke)
     return inhalt;
 }
 
+constexpr int Lesemodus = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+std::optional<QByteArray> lies(const QString& marke)
+{
+    return liesOffen(::open(kennung(marke).constData(), Lesemodus));
+}
+
+// The mark's content when ziel is this user's and not a link, and a folder besides writable by
+// no one else. A mark inside the folder is read from the folder checked.
+std::optional<QByteArray> liesFür(const QString& marke, const QString& ziel)
+{
+    const int fd = ::open(kennung(ziel).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    const bool gefunden = ::fstat(fd, &st) == 0;
+    const bool ordner = gefunden && S_ISDIR(st.st_mode);
+    const bool eigen = gefunden && !S_ISLNK(st.st_mode) && st.st_uid == Dateinutzer()
+                       && (!ordner || (st.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+    std::optional<QByteArray> inhalt;
+    if (eigen) {
+        const QFileInfo m(marke);
+        const bool darin = ordner && QDir::cleanPath(m.absolutePath()) == QDir::cleanPath(QFileInfo(ziel).absoluteFilePath());
+        inhalt = darin ? liesOffen(::openat(fd, kennung(m.fileName()).constData(), Lesemodus)) : lies(marke);
+    }
+    ::close(fd);
+    return inhalt;
+}
+
 }  // namespace
 
 namespace Eigendateien {
 
-bool Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund)
+std::optional<Marke> Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund)
 {
-    errno = 0;
-    const std::optional<QByteArray> id = identität(ziel);
-    if (!id) {
-        if (grund)
-            *grund = QString::fromLocal8Bit(std::strerror(errno ? errno : EPERM));
-        return false;
-    }
-    return SchreibeDatei(marke, kopf() + *id + '\n' + zusatz + '\n', grund, Schreibziel::Eigenablage);
+    const Marke neu{neueKennung(), zusatz};
+    if (!SchreibeDatei(marke, kopf() + neu.kennung + '\n' + nameVon(ziel) + '\n' + zusatz + '\n', grund,
+                       Schreibziel::Eigenablage))
+        return std::nullopt;
+    return neu;
+}
+
+std::optional<Marke> Gelesen(const QString& marke, const QString& ziel)
+{
+    const std::optional<QByteArray> inhalt = liesFür(marke, ziel);
+    if (!inhalt || !inhalt->startsWith(kopf()) || !inhalt->endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> zeilen = inhalt->mid(kopf().size()).split('\n');
+    // token, name, zusatz and the empty rest after the last line end
+    if (zeilen.size() != 4 || !istKennung(zeilen[0]) || zeilen[1] != nameVon(ziel))
+        return std::nullopt;
+    return Marke{zeilen[0], zeilen[2]};
 }
 
 std::optional<QByteArray> Markiert(const QString& marke, const QString& ziel)
 {
-    const std::optional<QByteArray> id = identität(ziel);
-    if (!id)
-        return std::nullopt;
-    const std::optional<QByteArray> inhalt = lies(marke);
-    const QByteArray erwartet = kopf() + *id + '\n';
-    if (!inhalt || !inhalt->startsWith(erwartet) || !inhalt->endsWith('\n'))
-        return std::nullopt;
-    const QByteArray zusatz = inhalt->mid(erwartet.size(), inhalt->size() - erwartet.size() - 1);
-    if (zusatz.contains('\n'))
-        return std::nullopt;
-    return zusatz;
+    const std::optional<Marke> m = Gelesen(marke, ziel);
+    return m ? std::optional<QByteArray>(m->zusatz) : std::nullopt;
 }
 
 bool IstMarke(const QString& marke)

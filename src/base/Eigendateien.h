@@ -5,16 +5,27 @@
 
 #include <optional>
 
-// What the program keeps for itself (journal copies, the compaction's working copy) is known by
-// a mark it writes when it makes it: a small file of the user's own that names what it marks by
-// device and inode. Neither a name alone nor a copy of a marked thing with its mark passes.
+// What the program keeps for itself (its work folder, journal copies, the compaction's working
+// copy) is known by a mark it writes when it makes it: a small file of the user's own, with one
+// name and not a link, that names what it marks by its file name and carries a random token. No
+// other account can make such a file, and the user has no reason to; a copy of the marked thing
+// with its mark (a copied, restored or remounted home) stays the program's own, as device and
+// inode would not.
 namespace Eigendateien {
 
-// Writes into marke the mark of ziel (a file or folder that exists), with zusatz (one line) at
-// its end; false with the reason.
-bool Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund);
-// zusatz, when marke is a regular file of this user with one link that marks ziel as it is now
-// (ziel this user's and not a link); else nothing.
+struct Marke {
+    QByteArray kennung;  // the token drawn when the mark was written
+    QByteArray zusatz;   // the line the caller added
+};
+
+// Writes into marke the mark of ziel (named by its file name; it need not exist yet), with a new
+// token and zusatz (one line) at its end; the mark, or nothing with the reason.
+std::optional<Marke> Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund);
+// The mark, when marke is a regular file of this user with one link that marks ziel and ziel is
+// this user's and not a link; a folder must besides be writable by no one else, so that no one
+// else has put anything into it. Else nothing.
+std::optional<Marke> Gelesen(const QString& marke, const QString& ziel);
+// Its zusatz, as Gelesen.
 std::optional<QByteArray> Markiert(const QString& marke, const QString& ziel);
 // True when marke is a mark of this user's, whatever it names.
 bool IstMarke(const QString& marke);

@@ -54,13 +54,16 @@ void EntferneReste(int ordner, const QByteArray& name)
         const QByteArray teil = eintrag.mid(vorne.size(), 6);
         if (!std::all_of(teil.begin(), teil.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
             continue;
-        // Only our own leftovers: in a shared folder another account's file may carry the name.
-        struct stat st {};
-        if (::fstatat(::dirfd(liste), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == Dateinutzer())
-            ::unlinkat(::dirfd(liste), e->d_name, 0);
+        EntferneRest(::dirfd(liste), e->d_name);
     }
     ::closedir(liste);
+}
+
+bool EntferneRest(int ordner, const char* name, qint64 vor)
+{
+    struct stat st {};
+    return ::fstatat(ordner, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer()
+           && (vor == 0 || st.st_mtim.tv_sec < vor) && ::unlinkat(ordner, name, 0) == 0;
 }
 
 }  // namespace Tempdateien

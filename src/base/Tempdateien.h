@@ -14,5 +14,9 @@ const QString& Muster();
 // program runs once, so none of them is being written; a host start beside an open program
 // leaves them).
 void EntferneReste(int ordner, const QByteArray& name);
+// The one rule for a leftover: removes name in the folder ordner when it is a regular file of
+// this user's (in a shared folder another account's file may carry the name) last changed before
+// the time vor (seconds since the epoch; 0 for any time). True when it was removed.
+bool EntferneRest(int ordner, const char* name, qint64 vor = 0);
 
 }  // namespace Tempdateien

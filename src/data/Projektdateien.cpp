@@ -6,7 +6,6 @@
 #include "base/Dateiidentitaet.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
-#include "base/OffeneDateien.h"
 #include "base/GehalteneDateien.h"
 #include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"
@@ -65,8 +64,8 @@ bool legeArbeitsdateiAn(const QString& datei, QString* grund)
     Dateischreiber leer(datei, Schreibziel::Eigenablage);
     if (!leer.öffnen())
         return scheitert(grund, leer.fehler());
-    // The mark names the file, which keeps its identity when it is renamed into place.
-    if (QString warum; !Eigendateien::Markieren(m, leer.tempname(), {}, &warum))
+    // The mark names the file by the name it gets when it is renamed into place.
+    if (QString warum; !Eigendateien::Markieren(m, datei, {}, &warum))
         return scheitert(grund, warum);
     return leer.abschließen() || scheitert(grund, leer.fehler());
 }

@@ -8,32 +8,40 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "data/DbVerbindung.h"
 #include "data/Instanzsperre.h"
 #include "data/Projektdateien.h"
+#include "base/Arbeitsdatei.h"
 #include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
 #include "base/OffeneDateien.h"
 #include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
+#include "base/Tempdateien.h"
 #include "base/Vorhandensein.h"
 
 int Projektdatenbankprüfung::RäumeZwischendateienAuf()
 {
     const Programmzustand& z = zustand();
     int entfernt = 0;
+    QByteArray kennung;
     // In the system's temporary folder, which other programs share, only files that are older
-    // than a running backup or restore could be.
+    // than a running backup or restore could be; everywhere only the user's own files.
     const auto räume = [&entfernt](const QString& ordner, const QRegularExpression& muster, bool nurAlte) {
         if (ordner.isEmpty())
             return;
-        const QDateTime grenze = QDateTime::currentDateTime().addSecs(-600);
-        const QDir dir(ordner);
-        for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
-            if (muster.match(f.fileName()).hasMatch() && (!nurAlte || f.lastModified() < grenze)
-                && QFile::remove(f.absoluteFilePath()))
+        const qint64 vor = nurAlte ? QDateTime::currentSecsSinceEpoch() - 600 : 0;
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (muster.match(name).hasMatch() && Tempdateien::EntferneRest(fd, QFile::encodeName(name).constData(), vor))
                 ++entfernt;
+        ::close(fd);
     };
     const bool systemordner = z.TempOrdner.isEmpty();
     räume(TemporärerOrdner(),
@@ -45,17 +53,21 @@ int Projektdatenbankprüfung::RäumeZwischendateienAuf()
     // and in the temporary folder. In folders the user chose they go when that file is next written.
     const QRegularExpression schreiber(Dateischreiber::Tempmuster());
     räume(TemporärerOrdner(), schreiber, systemordner);
-    // The program's work folder holds nothing but its work files: those no process has open are
-    // left over.
-    if (QString arbeit, grund; Arbeitsordner(arbeit, grund)) {
+    // In the program's work folder its work files are those whose names carry the token of the
+    // folder's mark: those no process has open are left over.
+    if (QString arbeit, grund; Arbeitsordner(arbeit, grund, &kennung)) {
         QStringList reste;
         for (const QFileInfo& f : QDir(arbeit).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-            if (f.fileName() != Eigendateien::Ordnermarkenname && !f.isSymLink())
+            if (Arbeitsdatei::IstEigene(f.fileName(), kennung) && !f.isSymLink())
                 reste << f.absoluteFilePath();
         const QStringList geöffnet = Eigendateien::Geöffnet(reste);
+        const int fd = ::open(QFile::encodeName(arbeit).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         for (const QString& rest : std::as_const(reste))
-            if (!geöffnet.contains(rest) && QFile::remove(rest))
+            if (fd >= 0 && !geöffnet.contains(rest)
+                && Tempdateien::EntferneRest(fd, QFile::encodeName(QFileInfo(rest).fileName()).constData()))
                 ++entfernt;
+        if (fd >= 0)
+            ::close(fd);
     }
     QStringList ordner{z.Datenpfad};
     for (const QString& datei : {z.Projekt_Data_Source, z.TyvoDatei})

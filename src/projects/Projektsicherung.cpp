@@ -282,7 +282,8 @@ Projektsicherung::Ergebnis Projektsicherung::sichere(QStringList projekte)
     if (!schreibfehler && !temp.abschließen())
         schreibfehler = true;
     if (schreibfehler) {
-        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2914), QDir::toNativeSeparators(temp.pfad()));
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2961), QDir::toNativeSeparators(temp.pfad()),
+                temp.fehler());
         return Ergebnis::Fehlgeschlagen;
     }
     if (r != TransferErgebnis::Fertig && m_nichtGesichert.isEmpty())

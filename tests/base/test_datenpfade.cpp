@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -228,56 +229,105 @@ struct TempOrdnerFürDenFall {
 }  // namespace
 
 // The work files lie only in a folder of the user's own that carries the program's mark: each
-// case finds something in its place and the folder is taken, or refused with the reason.
+// case finds something in the folder's place. A place that cannot be proved the program's is
+// left as it is and the next name taken; what lies in a folder that is taken without the token
+// of its mark in its name is not claimed.
 TEST(Datenpfade, ArbeitsordnerNurEigenUndMarkiert)
 {
+    enum class Inhalt { Nichts, FremdeDatei, FremdeMarke, AlteMarke };
     struct Fall {
         const char* name;
         std::optional<Vorfund> vorher;  // what lies in the folder's place
-        bool fremdeDatei = false;       // a file in it that the program did not put there
-        int grundText = 0;              // 0: taken
+        Inhalt inhalt = Inhalt::Nichts;
+        bool ersterGenommen = true;
     };
     const Fall fälle[] = {
-        {"neu", {}, false, 0},
-        {"leerer eigener Ordner", Vorfund{}, false, 0},
-        {"eigener Ordner mit fremder Datei", Vorfund{}, true, 3770},
-        {"Ordner 0777", Vorfund{Art::Ordner, 0777, false}, false, 3302},
-        {"Ordner 0770", Vorfund{Art::Ordner, 0770, false}, false, 3302},
-        {"Link auf eigenen Ordner", Vorfund{Art::Link}, false, 3303},
-        {"Datei", Vorfund{Art::Datei}, false, 3303},
-        {"Ordner von nobody", Vorfund{Art::Ordner, 0700, true}, false, 3301},
+        {"neu", {}},
+        {"leerer eigener Ordner", Vorfund{}},
+        {"eigener Ordner mit fremder Datei", Vorfund{}, Inhalt::FremdeDatei},
+        {"Marke einer früheren Version", Vorfund{}, Inhalt::AlteMarke},
+        {"fremde Datei unter dem Namen der Marke", Vorfund{}, Inhalt::FremdeMarke, false},
+        {"Ordner 0777", Vorfund{Art::Ordner, 0777, false}, Inhalt::Nichts, false},
+        {"Ordner 0770", Vorfund{Art::Ordner, 0770, false}, Inhalt::Nichts, false},
+        {"Link auf eigenen Ordner", Vorfund{Art::Link}, Inhalt::Nichts, false},
+        {"Datei", Vorfund{Art::Datei}, Inhalt::Nichts, false},
+        {"Ordner von nobody", Vorfund{Art::Ordner, 0700, true}, Inhalt::Nichts, false},
     };
     QStringList übersprungen;
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         QTemporaryDir t;
         const TempOrdnerFürDenFall temp(t.path());
-        const QString erwartet = t.filePath(QStringLiteral("Arbeitsdateien"));
-        if (f.vorher && !lege(erwartet, *f.vorher)) {
+        const QString erster = t.filePath(QStringLiteral("Arbeitsdateien"));
+        if (f.vorher && !lege(erster, *f.vorher)) {
             übersprungen << QString::fromUtf8(f.name);
             continue;
         }
-        if (f.fremdeDatei) {
-            ASSERT_TRUE(QFile(erwartet + QStringLiteral("/Notizen.txt")).open(QIODevice::WriteOnly));
+        const QString ersteMarke = QDir(erster).filePath(Eigendateien::Ordnermarkenname);
+        const QByteArray vorgefunden = f.inhalt == Inhalt::FremdeMarke ? QByteArray("Notizen\n")
+                                       : f.inhalt == Inhalt::AlteMarke ? QByteArray("Kelvor-Marke\n8:1 1234 1700000000.5\nArbeitsdateien\n")
+                                                                        : QByteArray("Notizen");
+        const QString vorgefundeneDatei = f.inhalt == Inhalt::FremdeDatei ? QDir(erster).filePath(QStringLiteral("Sicherung-0000000000000001-00000001.tmp"))
+                                                                          : ersteMarke;
+        if (f.inhalt != Inhalt::Nichts) {
+            QFile d(vorgefundeneDatei);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            ASSERT_EQ(d.write(vorgefunden), vorgefunden.size());
         }
+        const QStringList vorher = QDir(erster).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
         QString ordner, grund;
-        EXPECT_EQ(Arbeitsordner(ordner, grund), f.grundText == 0) << qPrintable(grund);
+        QByteArray kennung;
+        ASSERT_TRUE(Arbeitsordner(ordner, grund, &kennung)) << qPrintable(grund);
+        const QString erwartet = f.ersterGenommen ? erster : t.filePath(QStringLiteral("Arbeitsdateien-2"));
         EXPECT_EQ(ordner, erwartet);
-        const bool markiert = Eigendateien::Markiert(QDir(erwartet).filePath(Eigendateien::Ordnermarkenname), erwartet).has_value();
-        EXPECT_EQ(markiert, f.grundText == 0);
-        if (f.grundText != 0) {
-            EXPECT_EQ(grund, LadeText(f.grundText));
-            continue;
-        }
+        const std::optional<Eigendateien::Marke> marke
+            = Eigendateien::Gelesen(QDir(erwartet).filePath(Eigendateien::Ordnermarkenname), erwartet);
+        ASSERT_TRUE(marke.has_value());
+        EXPECT_EQ(marke->kennung, kennung);
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(ordner).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
-        // Taken again by the next run, with its files in it.
-        ASSERT_TRUE(QFile(erwartet + QStringLiteral("/Sicherung-00000001.tmp")).open(QIODevice::WriteOnly));
-        EXPECT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+        if (!f.ersterGenommen) {
+            // The place found stays as it was.
+            EXPECT_EQ(QDir(erster).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
+            if (f.inhalt == Inhalt::FremdeMarke) {
+                QFile d(ersteMarke);
+                ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+                EXPECT_EQ(d.readAll(), vorgefunden);
+            }
+        }
+        if (f.inhalt == Inhalt::FremdeDatei) {
+            EXPECT_TRUE(QFileInfo::exists(vorgefundeneDatei));
+            EXPECT_FALSE(Arbeitsdatei::IstEigene(QFileInfo(vorgefundeneDatei).fileName(), kennung));
+        }
+        // Taken again by the next run, with its files in it, under the same token.
+        ASSERT_TRUE(QFile(QDir(ordner).filePath(Arbeitsdatei::Name(QStringLiteral("Sicherung"), kennung, QStringLiteral("00000001"))))
+                        .open(QIODevice::WriteOnly));
+        QString wieder;
+        QByteArray wiederKennung;
+        EXPECT_TRUE(Arbeitsordner(wieder, grund, &wiederKennung)) << qPrintable(grund);
+        EXPECT_EQ(wieder, ordner);
+        EXPECT_EQ(wiederKennung, kennung);
     }
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+// When no name is left that the program can claim, the work folder is refused, naming why the
+// first is not the program's and what to do.
+TEST(Datenpfade, OhneFreienNamenKeinArbeitsordnerMitGrund)
+{
+    QTemporaryDir t;
+    const TempOrdnerFürDenFall temp(t.path());
+    for (int n = 1; n <= 100; ++n)
+        ASSERT_TRUE(QFile(t.filePath(n == 1 ? QStringLiteral("Arbeitsdateien") : QStringLiteral("Arbeitsdateien-%1").arg(n)))
+                        .open(QIODevice::WriteOnly));
+    QString ordner, grund;
+    EXPECT_FALSE(Arbeitsordner(ordner, grund));
+    EXPECT_EQ(ordner, t.filePath(QStringLiteral("Arbeitsdateien")));
+    EXPECT_EQ(grund, FormatText(LadeText(3775), LadeText(3303)));
+    EXPECT_FALSE(QFileInfo::exists(t.filePath(QStringLiteral("Arbeitsdateien-101"))));
 }
 
 // Without a folder set by the program's state the work files go into the user's cache folder:

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -63,10 +64,10 @@ std::optional<QByteArray> markiertImKind(const QString& marke, const QString& zi
 
 }  // namespace
 
-// Only the mark the program wrote for that very file counts: not a copy of the file or of the
-// mark, nor a mark reached through a link, one with a second name, one changed, one with another
-// first line, a pipe in its place that another process writes the mark into (asked without
-// blocking), or one or a file of another user.
+// Only a mark the program wrote for a file of that name counts, also when the file and its mark
+// were copied: not a mark reached through a link, one with a second name, one that names
+// another file, one with another first line, a pipe in its place that another process writes
+// the mark into (asked without blocking), or one or a file of another user.
 TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
 {
     // The end of a pipe that a case writes into while the mark is asked.
@@ -79,7 +80,12 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
     };
     const Fall fälle[] = {
         {"wie geschrieben", [](const QString&, const QString&) {}, true},
-        {"Datei durch ihre Kopie ersetzt", [](const QString& ziel, const QString&) { ersetzeDurchKopie(ziel); }, false},
+        {"Datei und Marke durch ihre Kopien ersetzt",
+         [](const QString& ziel, const QString& marke) {
+             ersetzeDurchKopie(ziel);
+             ersetzeDurchKopie(marke);
+         },
+         true},
         {"Marke als Link auf die Marke",
          [](const QString&, const QString& marke) {
              ASSERT_TRUE(QFile::rename(marke, marke + QStringLiteral(".echt")));
@@ -91,14 +97,12 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
              ASSERT_EQ(::link(QFile::encodeName(marke).constData(), QFile::encodeName(marke + QStringLiteral("2")).constData()), 0);
          },
          false},
-        {"Marke nennt die nächste Datei",
+        {"Marke nennt eine andere Datei",
          [](const QString&, const QString& marke) {
              QList<QByteArray> zeilen = lies(marke).split('\n');
-             ASSERT_EQ(zeilen.size(), 4);
-             QList<QByteArray> kennung = zeilen[1].split(' ');
-             ASSERT_EQ(kennung.size(), 3);
-             kennung[1] = QByteArray::number(kennung[1].toULongLong() + 1);
-             zeilen[1] = kennung.join(' ');
+             ASSERT_EQ(zeilen.size(), 5);
+             ASSERT_EQ(zeilen[2], "kopie.db");
+             zeilen[2] = "kopie2.db";
              schreibe(marke, zeilen.join('\n'));
          },
          false},
@@ -157,6 +161,58 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
     EXPECT_FALSE(Eigendateien::IstMarke(b));
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+// A folder's mark inside it counts while the folder is this user's alone, wherever the folder was
+// copied to; not when others may write into it, nor once the folder has another name.
+TEST(Eigendateien, OrdnermarkeGiltImEigenenOrdnerUndInSeinerKopie)
+{
+    struct Fall {
+        const char* name;
+        std::function<QString(const QString& ordner)> ändern;  // gives the folder to ask
+        bool eigen;
+    };
+    const Fall fälle[] = {
+        {"wie angelegt", [](const QString& o) { return o; }, true},
+        {"mit cp -a kopiert",
+         [](const QString& o) {
+             const QString kopie = o + QStringLiteral("-kopie/Journalkopie");
+             EXPECT_TRUE(QDir().mkpath(o + QStringLiteral("-kopie")));
+             EXPECT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), o, kopie}), 0);
+             return kopie;
+         },
+         true},
+        {"andere dürfen hineinschreiben",
+         [](const QString& o) {
+             EXPECT_EQ(::chmod(QFile::encodeName(o).constData(), 0770), 0);
+             return o;
+         },
+         false},
+        {"umbenannt",
+         [](const QString& o) {
+             const QString neu = o + QStringLiteral("-2");
+             EXPECT_TRUE(QDir().rename(o, neu));
+             return neu;
+         },
+         false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir t;
+        const QString ordner = t.filePath(QStringLiteral("Journalkopie"));
+        ASSERT_EQ(::mkdir(QFile::encodeName(ordner).constData(), 0700), 0);
+        const std::optional<Eigendateien::Marke> marke
+            = Eigendateien::Markieren(QDir(ordner).filePath(Eigendateien::Ordnermarkenname), ordner, "3", nullptr);
+        ASSERT_TRUE(marke.has_value());
+        const QString gefragt = f.ändern(ordner);
+        const std::optional<Eigendateien::Marke> gelesen
+            = Eigendateien::Gelesen(QDir(gefragt).filePath(Eigendateien::Ordnermarkenname), gefragt);
+        EXPECT_EQ(gelesen.has_value(), f.eigen);
+        if (gelesen) {
+            EXPECT_EQ(gelesen->kennung, marke->kennung);
+            EXPECT_EQ(gelesen->zusatz, "3");
+        }
+    }
 }
 
 // A mark is small: one of 512 bytes counts, one of 513 is not read as a mark.

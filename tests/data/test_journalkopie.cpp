@@ -20,6 +20,7 @@
 #include "ProjektDbFixture.h"
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
+#include "data/Projektdateien.h"
 #include "data/Projektdatenbankpruefung.h"
 #include "base/AllgFunktionen.h"
 #include "base/Eigendateien.h"
@@ -29,10 +30,13 @@
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
 #include "shell/forms/MDIForm1.h"
+#include "support/Arbeitsdateien.h"
+#include "support/Heimumzug.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
+#include "support/Umgebungsvariablen.h"
 
 namespace {
 
@@ -826,4 +830,52 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     ASSERT_EQ(antwort.GetElementText(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), 0);
     EXPECT_EQ(antwort.ElementeText(), QStringLiteral("-1"));
     zustandZuruecksetzen();
+}
+
+// The home folder with the data folder and the program's work folder in it is copied or mounted
+// again after three killed writes, a killed compaction and a run killed in its work file: the
+// copies made before stay the program's own, so that three killed writes later still only the
+// newest three copies lie there, and what the killed runs left goes at the next start.
+TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
+{
+    FürJedenUmzug([&](Heimumzug& umzug) {
+        const auto imHeim = [&] {
+            pfad = QDir(umzug.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
+            zustand().Projekt_Data_Source = pfad;
+            zustand().Datenpfad = umzug.heim();
+            zustand().TempOrdner.clear();
+            return umzug.cache();
+        };
+        QStringList reste;
+        {
+            const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", imHeim()}});
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+            datenbank();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+            ASSERT_EQ(kopien().size(), 3);
+            const QString komprimiert = Projektdateien::KomprimierteKopie(pfad);
+            QString grund;
+            ASSERT_TRUE(Projektdateien::LegeKomprimierteKopieAn(komprimiert, &grund)) << grund.toStdString();
+            QString arbeit;
+            ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
+            ASSERT_TRUE(ArbeitsdateiAbgebrochen(QStringLiteral("Umwandlung")));
+            reste = Arbeitsdateien();
+            ASSERT_EQ(reste.size(), 1);
+        }
+
+        ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", imHeim()}});
+        EXPECT_EQ(Arbeitsdateien(), reste);
+        QStringList nachher;
+        for (int i = 0; i < 3; ++i)
+            nachher << startNachAbgebrochenemSchreiben();
+        EXPECT_EQ(nachher, (QStringList{QStringLiteral("Journalkopie-4"), QStringLiteral("Journalkopie-5"),
+                                        QStringLiteral("Journalkopie-6")}));
+        EXPECT_EQ(kopien(), nachher);
+        EXPECT_FALSE(QFileInfo::exists(Projektdateien::KomprimierteKopie(pfad)));
+        // The work files go in the clean-up of the program's first start.
+        Projektdatenbankprüfung::RäumeZwischendateienAuf();
+        EXPECT_EQ(Arbeitsdateien(), QStringList());
+    });
 }

@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include "data/Projektdatenbankpruefung.h"
 #include "data/Tabellenaufbau.h"
 #include "base/AllgFunktionen.h"
+#include "base/Arbeitsdatei.h"
 #include "base/Dateischreiber.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmzustand.h"
@@ -26,7 +28,9 @@
 #include "support/Arbeitsdateien.h"
 #include "support/AndereInstanz.h"
 #include "support/FremderBenutzer.h"
+#include "support/Heimumzug.h"
 #include "support/Schreibfehler.h"
+#include "support/Umgebungsvariablen.h"
 
 namespace {
 
@@ -310,18 +314,25 @@ TEST_F(Startseite, KonvertierungLiestDieGeschriebeneUebergabedatei)
 }
 
 // A work file a run left behind goes at the next start; one that a process has open stays, and
-// so does the folder's mark.
+// so do the folder's mark and a file whose name does not carry the mark's token.
 TEST_F(Startseite, ArbeitsdateienGehenNurWennNiemandSieOffenHat)
 {
     QString arbeit, grund;
-    ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
-    QFile liegen(QDir(arbeit).filePath(QStringLiteral("Sicherung-0000000A.tmp")));
-    QFile offen(QDir(arbeit).filePath(QStringLiteral("GAEB-0000000B.tmp")));
+    QByteArray kennung;
+    ASSERT_TRUE(Arbeitsordner(arbeit, grund, &kennung)) << qPrintable(grund);
+    const QString liegenName = Arbeitsdatei::Name(QStringLiteral("Sicherung"), kennung, QStringLiteral("0000000A"));
+    const QString offenName = Arbeitsdatei::Name(QStringLiteral("GAEB"), kennung, QStringLiteral("0000000B"));
+    const QString fremdName = QStringLiteral("Sicherung-0000000C.tmp");
+    QFile liegen(QDir(arbeit).filePath(liegenName));
+    QFile offen(QDir(arbeit).filePath(offenName));
+    QFile fremd(QDir(arbeit).filePath(fremdName));
     ASSERT_TRUE(liegen.open(QIODevice::WriteOnly));
     liegen.close();
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
     ASSERT_TRUE(offen.open(QIODevice::WriteOnly));
     Projektdatenbankprüfung::RäumeZwischendateienAuf();
-    EXPECT_EQ(Arbeitsdateien(), QStringList{QStringLiteral("GAEB-0000000B.tmp")});
+    EXPECT_EQ(Arbeitsdateien(), (QStringList{offenName, fremdName}));
     EXPECT_TRUE(QFileInfo::exists(QDir(arbeit).filePath(Eigendateien::Ordnermarkenname)));
 }
 
@@ -1021,4 +1032,78 @@ TEST_F(Startseite, ResteAbgebrochenerLaeufeWerdenEntfernt)
         EXPECT_FALSE(QFileInfo::exists(datei)) << datei.toStdString();
     for (const QString& datei : fremde)
         EXPECT_TRUE(QFileInfo::exists(datei)) << datei.toStdString();
+}
+
+// The home folder with the data folder and the program's work folder of an earlier start in it is
+// copied or mounted again before a start that converts the older database: the conversion works.
+TEST_F(Startseite, KonvertierungNachUmzugDesHeims)
+{
+    FürJedenUmzug([&](Heimumzug& umzug) {
+        const auto imHeim = [&] {
+            pfad = QDir(umzug.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
+            zustand().Projekt_Data_Source = pfad;
+            zustand().TempOrdner.clear();
+            return umzug.cache();
+        };
+        {
+            const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", imHeim()}});
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+            QString arbeit, grund;
+            ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
+            altDatenbank20();
+            ASSERT_FALSE(DbVerbindung::IstOffen(pfad));
+        }
+        ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", imHeim()}});
+        meldungen.leeren();
+        meldungen.antworten = {MsgAntwort::Nein};
+        EXPECT_EQ(prüfen(), Ende::Weiter) << texte(meldungen);
+        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
+        EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
+        EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
+        keineArbeitsdateien();
+    });
+}
+
+// The start's clean-up removes leftovers of the user's own only, in the system's temporary folder
+// (where only old ones go) as in the program's: another account's files of the same names stay.
+TEST_F(Startseite, ResteAndererKontenBleiben)
+{
+    uid_t nobody = 0;
+    gid_t gruppe = 0;
+    if (::geteuid() != 0 || !AlsAndererNutzer::Ids(nobody, gruppe))
+        GTEST_SKIP() << "nur als root";
+    struct Fall {
+        const char* name;
+        bool systemordner;
+    };
+    for (const Fall& f : {Fall{"eigener Ordner", false}, Fall{"Ordner des Systems", true}}) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir system;
+        const Umgebungsvariablen umgebung({{"TMPDIR", QFile::encodeName(system.path())}});
+        zustand().TempOrdner = f.systemordner ? QString() : temp;
+        const QDir ordner(f.systemordner ? system.path() : temp);
+        const QDateTime alt = QDateTime::currentDateTime().addSecs(-3600);
+        const std::pair<const char*, bool> dateien[] = {{"$$0A1F.tmp", false},
+                                                        {"LV.d81.kelvor-q1W2e3.tmp", false},
+                                                        {"$$0B2E.tmp", true},
+                                                        {"X.sic.kelvor-Zz9Yy8.tmp", true}};
+        QStringList eigene, fremde;
+        for (const auto& [name, fremd] : dateien) {
+            const QString datei = ordner.filePath(QString::fromLatin1(name));
+            QFile d(datei);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(d.setFileTime(alt, QFileDevice::FileModificationTime));
+            d.close();
+            if (fremd) {
+                ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), nobody, gruppe), 0);
+            }
+            (fremd ? fremde : eigene) << datei;
+        }
+        Projektdatenbankprüfung::RäumeZwischendateienAuf();
+        for (const QString& datei : std::as_const(eigene))
+            EXPECT_FALSE(QFileInfo::exists(datei)) << datei.toStdString();
+        for (const QString& datei : std::as_const(fremde))
+            EXPECT_TRUE(QFileInfo::exists(datei)) << datei.toStdString();
+    }
 }

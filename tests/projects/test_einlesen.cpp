@@ -26,6 +26,7 @@
 #include "support/ImKind.h"
 #include "support/Rohrwache.h"
 #include "base/AllgFunktionen.h"
+#include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
 #include "support/Plattenfehler.h"
@@ -523,6 +524,29 @@ TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
     }
     EXPECT_EQ(QDir(platte.pfad(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("voll")});
     EXPECT_EQ(QDir(platte.pfad(QStringLiteral("Arbeitsdateien"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The work folder runs full while the chosen file is copied into it: the restore names the work
+// folder, the cause and what to do, not the user's file, which was read, and reads nothing.
+TEST_F(Einlesen, VollerArbeitsordnerBeimKopierenWirdGenannt)
+{
+    const QByteArray sicherung = zeilen(projektZeilen("N1", "Dr", "neu"));
+    const QStringList vorher = inhalt(db);
+    dateiwahl.antwort = datei(QStringLiteral("Sicherung.sic"), sicherung);
+    QString arbeit, grund;
+    ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
+    {
+        const Schreibfehler voll(Schreibfehler::Schritt::Schreiben, ENOSPC, 0, arbeit);
+        Einlesevorgang().ProjekteEinlesenAusDatei();
+    }
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3220});
+    EXPECT_EQ(meldungen.boxen[0].werte.value(0), QDir::toNativeSeparators(arbeit));
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << meldungen.boxen[0].text.toStdString();
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(LadeText(3776))) << meldungen.boxen[0].text.toStdString();
+    EXPECT_EQ(inhalt(db), vorher);
+    EXPECT_TRUE(tempDateien().isEmpty());
 }
 
 // A project is stored whole, with a known type and its parameter row, or not at all and named: into

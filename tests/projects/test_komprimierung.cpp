@@ -770,12 +770,12 @@ const Restfall Restfälle[] = {
                 && j.write("eigenes Journal") > 0;
      },
      nullptr, true},
-    {"KopieEinesEigenenRests",
+    {"KopieEinesEigenenRestsMitSeinerMarke",
      [](const Restpfade& p) {
          const QString zwischen = p.kopie + QStringLiteral(".zwischen");
          return EigenerRest(p) && QFile::copy(p.kopie, zwischen) && QFile::remove(p.kopie) && QFile::rename(zwischen, p.kopie);
      },
-     nullptr, true},
+     nullptr, false},
 };
 
 class ResteEinerAbgebrochenenKomprimierung : public Komprimierung, public ::testing::WithParamInterface<int> {};
@@ -784,8 +784,8 @@ class ResteEinerAbgebrochenenKomprimierung : public Komprimierung, public ::test
 
 // What a killed compaction left beside the database goes at the next start when it carries the
 // program's mark, no process has it open and no compaction holds the database; once neither does,
-// the start after removes it. A file of the user's of that name, also a copy of such a leftover
-// with its mark, stays as it is.
+// the start after removes it. So does a copy of such a leftover with its mark, as a copied data
+// folder holds it. A file of the user's of that name stays as it is.
 TEST_P(ResteEinerAbgebrochenenKomprimierung, GehenBeimNaechstenStart)
 {
     const QString journal = kopie + QStringLiteral("-journal");

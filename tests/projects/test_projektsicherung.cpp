@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 
 #include "Projektfixture.h"
 #include "data/DbVerbindung.h"
+#include "data/Projektdatenbankpruefung.h"
 #include "data/Kennwort.h"
 #include "data/Recordset.h"
 #include "projects/Einlesevorgang.h"
@@ -32,9 +34,11 @@
 #include "support/FalscherDialog.h"
 #include "support/FremderBenutzer.h"
 #include "support/GehalteneZiele.h"
+#include "support/Heimumzug.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
+#include "support/Umgebungsvariablen.h"
 
 namespace {
 
@@ -377,9 +381,13 @@ TEST_F(SicherungTest, VolleFestplatteBeimSchreibenMeldungUndKeinDateidialog)
     }
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, Meldungsart::Anwendungsfehler);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2914});
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2961});
     EXPECT_TRUE(meldungen.boxen[0].werte.value(0).startsWith(QDir::toNativeSeparators(temp.path())))
         << meldungen.boxen[0].text.toStdString();
+    // The cause and what to do about it.
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << meldungen.boxen[0].text.toStdString();
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(LadeText(3776))) << meldungen.boxen[0].text.toStdString();
     EXPECT_TRUE(dialog.anfragen.isEmpty());
     EXPECT_FALSE(QFile::exists(dialog.antwort));
     EXPECT_TRUE(tempDateien().isEmpty());
@@ -771,3 +779,45 @@ TEST_F(SicherungTest, FremdeWegeFuehrenDieSicherungNichtZumZiel)
     }
 }
 
+
+// The home folder with the program's work folder in it is copied or mounted again between two
+// runs, the first killed while it wrote its work file: the backup and the restore work as
+// before, and the start's clean-up removes what the killed run left.
+TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
+{
+    FürJedenUmzug([&](Heimumzug& umzug) {
+        zustand().TempOrdner.clear();
+        std::optional<Umgebungsvariablen> umgebung;
+        umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", umzug.cache()}});
+        const auto sichern = [&](const QStringList& nummern) {
+            QFile::remove(dialog.antwort);
+            Projektsicherung s(*seite);
+            s.Laden();
+            markiere(s, nummern);
+            EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
+            EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), nummern);
+        };
+        sichern({QStringLiteral("2"), QStringLiteral("4")});
+        ASSERT_TRUE(ArbeitsdateiAbgebrochen(QStringLiteral("Sicherung")));
+        const QStringList rest = Arbeitsdateien();
+        ASSERT_EQ(rest.size(), 1);
+
+        ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
+        umgebung.reset();
+        umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", umzug.cache()}});
+        EXPECT_EQ(Arbeitsdateien(), rest);
+        meldungen.leeren();
+        sichern({QStringLiteral("4")});
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+        lösche({QStringLiteral("4")});
+        Einlesevorgang().ProjekteEinlesenAusDatei();
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(feld(QStringLiteral("4"), QStringLiteral("Projektbezeichnung")), QStringLiteral("Projekt 4"));
+        EXPECT_EQ(zeilen(QStringLiteral("Solarparameter"), QStringLiteral("4")), 1);
+
+        EXPECT_EQ(Arbeitsdateien(), rest);
+        Projektdatenbankprüfung::RäumeZwischendateienAuf();
+        EXPECT_EQ(Arbeitsdateien(), QStringList());
+        umgebung.reset();
+    });
+}

@@ -97,7 +97,8 @@ Gaeb1990::Gaeb1990() : m_arbeit(std::make_unique<Arbeitsdatei>(QStringLiteral("G
         return;
     }
     m_fehler = true;
-    Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2926), QDir::toNativeSeparators(m_arbeit->ordner()));
+    Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 3778), QDir::toNativeSeparators(m_arbeit->ordner()),
+            m_arbeit->fehler());
 }
 
 Gaeb1990::Gaeb1990(std::unique_ptr<QIODevice> geraet, const QString& pfad)
@@ -121,7 +122,8 @@ void Gaeb1990::entferneTempdatei()
 bool Gaeb1990::schreibfehler()
 {
     m_fehler = true;
-    Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 2926), QDir::toNativeSeparators(m_tempname));
+    Meldung(Meldungsart::Anwendungsfehler, LadeText(sprache() + 3779), QDir::toNativeSeparators(m_tempname),
+            m_arbeit ? m_arbeit->fehler() : m_gerät ? m_gerät->errorString() : QString());
     return false;
 }
 

@@ -517,8 +517,9 @@ TEST_F(Gaeb1990Test, TempdateiDieNichtAngelegtWerdenKannBeendetMitMeldung)
     setzeAusschreibungsfabrik({});
     EXPECT_EQ(NeuerAusschreibungsschreiber(), nullptr);
     ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2926});
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3778});
     EXPECT_TRUE(meldungen.boxen[0].text.contains(QDir::toNativeSeparators(zustand().TempOrdner)));
+    EXPECT_EQ(meldungen.boxen[0].werte.value(1), QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 TEST_F(Gaeb1990Test, StandardfabrikGibtDenGaebSchreiber)
@@ -545,8 +546,11 @@ TEST_F(Gaeb1990Test, SchreibfehlerBeendetMitMeldungOhneDialog)
             EXPECT_FALSE(g.WriteKopf(Datum, QStringLiteral("LV"), QString()));
         }
         ASSERT_EQ(meldungen.boxen.size(), 1);
-        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2926});
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3779});
         EXPECT_TRUE(meldungen.boxen[0].text.contains(QDir::toNativeSeparators(tempname)));
+        // The cause and what to do about it.
+        EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(LadeText(3776)));
         EXPECT_FALSE(g.WriteEnde());
         EXPECT_FALSE(g.SaveAndClose());
         EXPECT_EQ(meldungen.boxen.size(), 1);

@@ -14,13 +14,16 @@
 #include "base/DateiDialogSeam.h"
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
+#include "output/schematic/Gaeb1990.h"
 #include "output/schematic/Schaltschemalauf.h"
 #include "support/FremderBenutzer.h"
 #include "support/GehalteneZiele.h"
+#include "support/Heimumzug.h"
 #include "support/QStringAusgabe.h"
 #include "Festkommawert.h"
 #include "Schemaordner.h"
 #include "support/Schreibfehler.h"
+#include "support/Umgebungsvariablen.h"
 
 namespace {
 
@@ -736,3 +739,36 @@ INSTANTIATE_TEST_SUITE_P(Schaltschemalauf, DXFDateiJederArt, ::testing::Range(0,
                              name.remove(u' ');
                              return name.toStdString();
                          });
+
+// The home folder with the program's work folder in it is copied or mounted again between two
+// runs: the drawing and the tender file are made as before.
+TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
+{
+    FürJedenUmzug([&](Heimumzug& umzug) {
+        zustand().TempOrdner.clear();
+        // Each time a new run: the drawing keeps its work file open while its run lives.
+        const auto beide = [&] {
+            const std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>> cache{
+                {"XDG_CACHE_HOME", umzug.cache()}};
+            const Umgebungsvariablen umgebung(cache);
+            Schemaordner o;
+            Dateidialoge dialoge;
+            dialoge.antworten = {o.pfad(QStringLiteral("plan.dxf")), o.pfad(QStringLiteral("lv.d81"))};
+            o.order(Anlagen()[0].second);
+            EXPECT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+            {
+                Gaeb1990 g;
+                EXPECT_TRUE(g.Bereit());
+                EXPECT_TRUE(g.WriteKopf(QDate(2026, 3, 7), QStringLiteral("Heizung Haus A"), QString()));
+                EXPECT_TRUE(g.WriteEnde());
+                EXPECT_TRUE(g.SaveAndClose());
+            }
+            EXPECT_TRUE(o.meldungen.boxen.isEmpty()) << o.meldungen.texte().join(u'\n').toStdString();
+            EXPECT_TRUE(o.lese(QStringLiteral("plan.dxf")).endsWith("EOF\r\n"));
+            EXPECT_TRUE(o.lese(QStringLiteral("lv.d81")).startsWith("00"));
+        };
+        beide();
+        ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
+        beide();
+    });
+}

@@ -1,0 +1,238 @@
+#include "support/Heimumzug.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Arbeitsdatei.h"
+#include "base/Dateiaufrufe.h"
+#include "base/Pruefnaehte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Versuche = 20;  // a busy machine: another process may hold a loop device a moment
+constexpr int FristMs = 120000;
+
+QString programm(const QString& name)
+{
+    const QString pfad = QStandardPaths::findExecutable(name);
+    return pfad.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                          : pfad;
+}
+
+}  // namespace
+
+const char* Heimumzug::Name(Art art)
+{
+    return art == Art::Kopie ? "cp -a" : "neu eingehängt";
+}
+
+Heimumzug::Heimumzug(Art art) : m_art(art)
+{
+    if (!m_basis.isValid()) {
+        m_grund = QStringLiteral("kein temporärer Ordner");
+        return;
+    }
+    if (art == Art::Kopie) {
+        m_heim = m_basis.filePath(QStringLiteral("heim"));
+        if (!QDir().mkpath(m_heim))
+            m_grund = QStringLiteral("mkdir ") + m_heim;
+        return;
+    }
+    if (::geteuid() != 0) {
+        m_grund = QStringLiteral("neu einhängen nur als root");
+        return;
+    }
+    if (!QFile::exists(QStringLiteral("/dev/loop-control")) || programm(QStringLiteral("losetup")).isEmpty()
+        || programm(QStringLiteral("mkfs.ext4")).isEmpty()) {
+        m_grund = QStringLiteral("kein Loop-Gerät oder kein losetup/mkfs.ext4");
+        return;
+    }
+    m_abbild = m_basis.filePath(QStringLiteral("heim.img"));
+    m_einhängepunkt = m_basis.filePath(QStringLiteral("mnt"));
+    QFile abbild(m_abbild);
+    if (!abbild.open(QIODevice::WriteOnly) || !abbild.resize(64 * 1024 * 1024) || !QDir().mkpath(m_einhängepunkt)) {
+        m_grund = QStringLiteral("Abbild ") + m_abbild;
+        return;
+    }
+    abbild.close();
+    if (!befehl(programm(QStringLiteral("mkfs.ext4")), {QStringLiteral("-q"), QStringLiteral("-F"), m_abbild}))
+        return;
+    const QString erstes = anhängen(m_abbild);
+    if (erstes.isEmpty() || !einhängen(erstes, m_einhängepunkt))
+        return;
+    m_heim = QDir(m_einhängepunkt).filePath(QStringLiteral("heim"));
+    if (!QDir().mkpath(m_heim))
+        m_grund = QStringLiteral("mkdir ") + m_heim;
+}
+
+Heimumzug::~Heimumzug()
+{
+    for (const QString& punkt : QStringList(m_eingehängt))
+        aushängen(punkt, true);
+    for (const QString& schleife : std::as_const(m_schleifen))
+        befehl(programm(QStringLiteral("losetup")), {QStringLiteral("-d"), schleife});
+}
+
+bool Heimumzug::befehl(const QString& programm, const QStringList& argumente, QString* ausgabe)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    const bool ok = p.waitForFinished(FristMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ausgabe)
+        *ausgabe = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    if (!ok && m_grund.isEmpty())
+        m_grund = programm + u' ' + argumente.join(u' ') + QStringLiteral(": ")
+                  + QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    return ok;
+}
+
+// Attaches the image to the next free loop device; its name, or empty with grund().
+QString Heimumzug::anhängen(const QString& abbild)
+{
+    for (int i = 0; i < Versuche; ++i) {
+        QString gerätedatei;
+        const QString vorher = m_grund;
+        if (befehl(programm(QStringLiteral("losetup")), {QStringLiteral("-f"), QStringLiteral("--show"), abbild}, &gerätedatei)
+            && !gerätedatei.isEmpty()) {
+            m_schleifen << gerätedatei;
+            return gerätedatei;
+        }
+        if (i + 1 < Versuche)
+            m_grund = vorher;
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+bool Heimumzug::einhängen(const QString& gerätedatei, const QString& punkt)
+{
+    if (!befehl(QStringLiteral("mount"), {gerätedatei, punkt}))
+        return false;
+    m_eingehängt << punkt;
+    return true;
+}
+
+bool Heimumzug::aushängen(const QString& punkt, bool notfalls)
+{
+    for (int i = 0; i < Versuche; ++i) {
+        QProcess p;
+        p.start(QStringLiteral("umount"), {punkt});
+        if (p.waitForFinished(FristMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+            m_eingehängt.removeAll(punkt);
+            return true;
+        }
+        QThread::msleep(200);
+    }
+    // At the end let go of it all the same, so that the loop device can be detached; never before
+    // the image is mounted again, which two live mounts of one file system would damage.
+    if (notfalls && befehl(QStringLiteral("umount"), {QStringLiteral("-l"), punkt})) {
+        m_eingehängt.removeAll(punkt);
+        return true;
+    }
+    if (m_grund.isEmpty())
+        m_grund = QStringLiteral("umount ") + punkt;
+    return false;
+}
+
+bool Heimumzug::umziehen()
+{
+    if (!bereit())
+        return false;
+    if (m_art == Art::Kopie) {
+        const QString neu = m_basis.filePath(QStringLiteral("neues-heim"));
+        if (!befehl(QStringLiteral("cp"), {QStringLiteral("-a"), m_heim, neu}))
+            return false;
+        // The old folder is gone, as after a restore onto a new disk.
+        QDir(m_heim).removeRecursively();
+        m_heim = neu;
+        return true;
+    }
+    // The second device is attached while the first still is, so that it gets another number.
+    const quint64 vorher = gerät();
+    const QString zweites = anhängen(m_abbild);
+    if (zweites.isEmpty() || !aushängen(m_einhängepunkt, false))
+        return false;
+    befehl(programm(QStringLiteral("losetup")), {QStringLiteral("-d"), m_schleifen.takeFirst()});
+    if (!einhängen(zweites, m_einhängepunkt))
+        return false;
+    if (gerät() == vorher) {
+        m_grund = QStringLiteral("dieselbe Gerätenummer nach dem neuen Einhängen");
+        return false;
+    }
+    return true;
+}
+
+QString Heimumzug::zwilling()
+{
+    if (!bereit() || m_art != Art::NeuEingehaengt)
+        return {};
+    // The image is copied while nothing writes it.
+    const QString abbild = m_basis.filePath(QStringLiteral("zwilling.img"));
+    const QString punkt = m_basis.filePath(QStringLiteral("zwilling"));
+    if (!aushängen(m_einhängepunkt, false) || !befehl(QStringLiteral("cp"), {QStringLiteral("--sparse=always"), m_abbild, abbild})
+        || !einhängen(m_schleifen.first(), m_einhängepunkt) || !QDir().mkpath(punkt))
+        return {};
+    const QString gerätedatei = anhängen(abbild);
+    if (gerätedatei.isEmpty() || !einhängen(gerätedatei, punkt))
+        return {};
+    return QDir(punkt).filePath(QStringLiteral("heim"));
+}
+
+quint64 Heimumzug::gerät() const
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(m_heim).constData(), &st) == 0 ? quint64(st.st_dev) : 0;
+}
+
+bool ArbeitsdateiAbgebrochen(const QString& art)
+{
+    const pid_t kind = ::fork();
+    if (kind < 0)
+        return false;
+    if (kind == 0) {
+        Dateiaufrufe a;
+        const Dateiaufrufe system;
+        a.schreiben = [=](int fd, const void* d, size_t n) {
+            system.schreiben(fd, d, n / 2);
+            ::kill(::getpid(), SIGKILL);
+            return ssize_t(-1);
+        };
+        const auto tödlich = Prüfnähte::dateiaufrufe.setzen(std::move(a));
+        Arbeitsdatei abgebrochen(art);
+        if (abgebrochen.öffnen())
+            abgebrochen.gerät().write(QByteArray(64 * 1024, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    return ::waitpid(kind, &status, 0) == kind && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QByteArray Heimumzug::cache() const
+{
+    return QFile::encodeName(QDir(m_heim).filePath(QStringLiteral(".cache")));
+}
+
+void FürJedenUmzug(const std::function<void(Heimumzug& umzug)>& fall)
+{
+    QStringList übersprungen;
+    for (const Heimumzug::Art art : {Heimumzug::Art::Kopie, Heimumzug::Art::NeuEingehaengt}) {
+        SCOPED_TRACE(Heimumzug::Name(art));
+        Heimumzug umzug(art);
+        if (umzug.bereit())
+            fall(umzug);
+        else
+            übersprungen << umzug.grund();
+    }
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
