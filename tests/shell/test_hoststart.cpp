@@ -363,6 +363,8 @@ const Abweisfall Abweisfälle[] = {
          return t.replace("<Klartext>", "<Klartext>Gr\xF6\xDF" "e");
      },
      3801},
+    // A character XML does not allow, written as a reference: no reader takes an answer with it.
+    {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3802},
 };
 
 }  // namespace
