@@ -136,7 +136,7 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
             return abweisen(Text(3801, {VbVariant(zeile)}), zeile);
         if (f.zeichen == 0)
             return scheitern(Text(3172), zeile);
-        return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
+        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
     }
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
@@ -212,9 +212,9 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
         const int32_t zeile = Zeile(referenz.stelle);
         if (referenz.keinZeichen) {
             const QByteArray bezug = m_puffer.mid(referenz.stelle, std::min<qsizetype>(referenz.länge, 16));
-            return scheitern(Text(3803, {VbVariant(zeile), AusUtf8(bezug.constData())}), zeile);
+            return abweisen(Text(3803, {VbVariant(zeile), AusUtf8(bezug.constData())}), zeile);
         }
-        return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(referenz.zeichen)}), zeile);
+        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(referenz.zeichen)}), zeile);
     }
     XmlEntitaeten::Aufwand aufwand;
     int32_t zuTeuer = 0;

@@ -503,7 +503,8 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
                 << fehler.toStdString();
             EXPECT_TRUE(fehler.contains(QStringLiteral("Parse Error Line: %1\r\n").arg(zeile))) << fehler.toStdString();
             EXPECT_EQ(Datei(), inhalt);
-            EXPECT_EQ(meldungen.boxen.size(), 1);
+            // No answer is tried, so no failure to save it is told: the start tells the reason.
+            EXPECT_TRUE(meldungen.boxen.isEmpty());
         }
     }
 }
