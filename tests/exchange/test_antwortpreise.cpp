@@ -13,15 +13,9 @@ namespace {
 // the price under test in the basket of the system.
 QString Artikeldatenbank(const char* preis)
 {
-    return QStringLiteral(
-               "CREATE TABLE ARTIKEL (arArtikelnr TEXT COLLATE NOCASE, arKurztext1 TEXT, arKurztext2 TEXT, arPreis REAL, "
-               "ltLangtextnr INTEGER);"
-               "CREATE TABLE Artikel_Zusatz (artikelnr TEXT COLLATE NOCASE, TitelGruppe INTEGER);"
-               "CREATE TABLE LANGTEXTE (ltLangtextnr INTEGER, ltText TEXT);"
-               "CREATE TABLE DIMENSIONSTEXTE (arArtikelnr TEXT COLLATE NOCASE, ltLangtextnr INTEGER, diTextzeile TEXT);"
-               "CREATE TABLE EINFUEGETEXTE (etEinfuegetextnr INTEGER, etText TEXT);"
-               "INSERT INTO ARTIKEL VALUES ('10002', 'Kappe', '', 0.5, NULL), ('10001', 'Gefäß', '', %1, NULL)")
-        .arg(QString::fromLatin1(preis));
+    return Korbartikelschema
+        + QStringLiteral("INSERT INTO ARTIKEL VALUES ('10002', 'Kappe', '', 0.5, NULL), ('10001', 'Gefäß', '', %1, NULL)")
+              .arg(QString::fromLatin1(preis));
 }
 
 class Antwortpreise : public TyvoRueckgabe {};
