@@ -153,7 +153,9 @@ QString ErsetzeZeilenumbruch(const QString& text)
     return t;
 }
 
-QString FormatText(const QString& vorlage, const QList<VbVariant>& werte)
+namespace {
+
+QString Formatiert(const QString& vorlage, const QList<VbVariant>& werte, bool zahlenGanz)
 {
     const auto zeichen = [&](qsizetype i) { return i < vorlage.size() ? vorlage.at(i) : QChar(); };
     const auto istFeld = [](QChar c) { return c == QLatin1Char('s') || c == QLatin1Char('v'); };
@@ -189,7 +191,7 @@ QString FormatText(const QString& vorlage, const QList<VbVariant>& werte)
         QString wert = naechster < werte.size() ? werte.at(naechster).toString() : QString();
         ++naechster;
         if (breite > 0) {
-            if (wert.size() > breite)
+            if (wert.size() > breite && !(rechts && zahlenGanz))
                 wert.truncate(breite);
             else
                 wert = rechts ? wert.rightJustified(breite) : wert.leftJustified(breite);
@@ -197,6 +199,18 @@ QString FormatText(const QString& vorlage, const QList<VbVariant>& werte)
         aus += wert;
         p = prozent + 2 + breitenZeichen;
     }
+}
+
+}  // namespace
+
+QString FormatText(const QString& vorlage, const QList<VbVariant>& werte)
+{
+    return Formatiert(vorlage, werte, false);
+}
+
+QString FormatZeile(const QString& vorlage, const QList<VbVariant>& werte)
+{
+    return Formatiert(vorlage, werte, true);
 }
 
 QString FülleMaske(const QString& maske, const QString& werte)

@@ -56,6 +56,9 @@ QString FormatText(const QString& vorlage, const VbVariant& erster, const T&... 
 {
     return FormatText(vorlage, QList<VbVariant>{erster, VbVariant(weitere)...});
 }
+// FormatText for a report line: a right-aligned field is never cut, so that a number longer than
+// its field shows whole (and the rest of the line moves to the right).
+QString FormatZeile(const QString& vorlage, const QList<VbVariant>& werte);
 // Fills each run of k "$" of the mask with the next value of the "$"-ended value list,
 // right-aligned in k characters (longer values are not cut); k dots when the values are used up.
 QString FülleMaske(const QString& maske, const QString& werte);

@@ -508,6 +508,7 @@ bool TYVO_XML_Schnittstelle::SchreibeRückgabeErfolgreich(int modus, GlobDaten* 
             TyvoAustauschdaten& d = zustand().TyvoDaten;
             d.Ergebnis = -1;
             d.Hinweis = FormatText(LadeText(zustand().Sprachoffset + 3551), {m_artikelFehler});
+            m_körbe = {};
         }
         const pugi::xml_node wurzel = x.GetSingleNodeByXpath(Wurzel, false);
         if (!wurzel) {

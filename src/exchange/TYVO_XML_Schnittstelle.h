@@ -82,8 +82,8 @@ private:
     void SpeicherfehlerMelden();
 
     // Article baskets into m_körbe (index 0..6 = basket 1..7); true when both article queries
-    // opened and every line was written. A query that could not be read leaves its reason in
-    // m_artikelFehler.
+    // opened and every line was written. A query that could not be read, or a price no answer
+    // can carry, leaves its reason in m_artikelFehler; no basket is answered then.
     bool ErzeugeWarenkorb(const GlobDaten& heizdaten);
     void SchreibeWarenkorbzeile(int korb, int16_t anzahl, const QString& artikel, int16_t art);
 

@@ -2,6 +2,7 @@
 // basket per heat generator and one for the system, each line with its texts and price from the
 // article database.
 #include "base/AllgFunktionen.h"
+#include "base/Festkomma.h"
 #include "base/MemberRegister.h"
 #include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
@@ -21,6 +22,7 @@ constexpr int16_t Gefäß = 1;
 constexpr int16_t Zubehör = 2;
 constexpr int16_t Sicherheitsventil = 3;
 constexpr int16_t Entspannungstopf = 5;
+constexpr int TextPreisZuGroß = 3552;
 
 // An article number that names nothing.
 bool Leer(const QString& artikel)
@@ -253,7 +255,7 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
 
 void TYVO_XML_Schnittstelle::SchreibeWarenkorbzeile(int korb, int16_t anzahl, const QString& artikel, int16_t art)
 {
-    if (Leer(artikel) || korb < 1 || korb > AnzahlKörbe || !m_artikelDB || !m_dimensionDB)
+    if (Leer(artikel) || korb < 1 || korb > AnzahlKörbe || !m_artikelDB || !m_dimensionDB || !m_artikelFehler.isEmpty())
         return;
     // The answer's room for article data was counted for this many lines.
     ++m_korbzeilen;
@@ -261,7 +263,7 @@ void TYVO_XML_Schnittstelle::SchreibeWarenkorbzeile(int korb, int16_t anzahl, co
     QString kurztext;
     QString langtext;
     QString titelgruppe = QStringLiteral("0");
-    int32_t preis = 0;
+    Festkomma preis;
     const QString kriterium = Artikelkriterium(artikel);
     if (m_artikelDB->Find(kriterium)) {
         kurztext = NullZuText(m_artikelDB->GetFeld(SpalteKurztext1));
@@ -270,12 +272,15 @@ void TYVO_XML_Schnittstelle::SchreibeWarenkorbzeile(int korb, int16_t anzahl, co
             langtext += QStringLiteral("\r\n")
                 + FülleMaske(NullZuText(m_dimensionDB->GetFeld(SpalteEinfügetext)),
                              NullZuText(m_dimensionDB->GetFeld(QStringLiteral("diTextzeile"))));
+        // The price as exact as a Currency holds it; one it cannot hold is no price to answer: the
+        // user is told which article has it, and the baskets end here.
         const VbVariant p = m_artikelDB->GetFeld(QStringLiteral("arPreis"));
-        bool ok = false;
-        if (p.isNumeric()) {
-            const int32_t cent = Zahlen::CLng(p.toDouble() * 100.0, &ok);
-            preis = ok ? cent : 0;
+        if (p.isNumeric() && !Festkomma::AusDouble(p.toDouble(), preis)) {
+            m_artikelFehler = FormatText(LadeText(zustand().Sprachoffset + TextPreisZuGroß), {artikel, Zahlen::CStr(p.toDouble())});
+            Meldung(Meldungsart::Anwendungsfehler, m_artikelFehler);
+            return;
         }
+        bool ok = false;
         const VbVariant t = m_artikelDB->GetFeld(QStringLiteral("TitelGruppe"));
         if (t.isNumeric()) {
             const int16_t gruppe = Zahlen::CInt(t.toDouble(), &ok);
@@ -308,7 +313,7 @@ void TYVO_XML_Schnittstelle::SchreibeWarenkorbzeile(int korb, int16_t anzahl, co
     element(daten, "Artikelnummer", artikel);
     element(daten, "Kurztext", kurztext);
     element(daten, "Langtext", langtext);
-    element(daten, "Einheitspreis", QString::number(preis));
+    element(daten, "Einheitspreis", QString::number(preis.Hundertstel()));
     element(daten, "Handelsware", QStringLiteral("1"));
     element(daten, "Typ_Bezeichnung", TypBezeichnungText(art));
     if (!gut)

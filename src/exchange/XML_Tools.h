@@ -131,8 +131,9 @@ public:
     void Verwerfen(const QString& grund);
     // True when the last load was refused before anything was parsed: for a bound of the program
     // (the file's size, its markups, the parser's tree), for bytes that are no text in the file's
-    // encoding (an encoding not read, UTF-16 without its mark, broken UTF-8), or the document was
-    // discarded (Verwerfen). Nothing was read from it, and nothing can be written into it.
+    // encoding (an encoding not read, UTF-16 without its mark, broken UTF-8), for a character XML
+    // does not allow (as it stands or as a reference: an answer would carry it), or the document
+    // was discarded (Verwerfen). Nothing was read from it, and nothing can be written into it.
     bool Abgewiesen() const { return m_abgewiesen; }
 
 private:

@@ -8,6 +8,7 @@
 #include "base/Programmzustand.h"
 #include "exchange/XmlAusgabe.h"
 #include "exchange/XmlDurchlauf.h"
+#include "exchange/XmlKodierung.h"
 #include "exchange/XmlVorzaehlung.h"
 
 #include <QDir>
@@ -52,6 +53,12 @@ std::pair<const char*, pugi::xml_node> AusserhalbDerWurzel(pugi::xml_document& d
     if (!wurzel)
         return {"No document element found", pugi::xml_node()};
     return {nullptr, pugi::xml_node()};
+}
+
+// A character's number as U+ shows it: four hexadecimal digits at least.
+QString Zeichennummer(char32_t zeichen)
+{
+    return QStringLiteral("%1").arg(uint(zeichen), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 }  // namespace
@@ -129,8 +136,7 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
             return abweisen(Text(3801, {VbVariant(zeile)}), zeile);
         if (f.zeichen == 0)
             return scheitern(Text(3172), zeile);
-        const QString zeichen = QStringLiteral("%1").arg(uint(f.zeichen), 4, 16, QLatin1Char('0')).toUpper();
-        return scheitern(Text(3802, {VbVariant(zeile), zeichen}), zeile);
+        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
     }
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
@@ -182,6 +188,34 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     // is counted before anything is read, so that entities multiplying each other, also empty
     // ones, are refused at once.
     m_entitäten = XmlEntitaeten(Doctype(m_dokument));
+    // A reference to a character XML does not allow makes no XML document either, wherever
+    // references count: texts, attribute values, entity values and attribute defaults. The texts
+    // lie in the buffer as the file wrote them.
+    XmlKodierung::Referenzfehler referenz;
+    const auto prüfe = [&](std::string_view text) {
+        referenz = XmlKodierung::ErsteVerboteneReferenz(text);
+        if (referenz.stelle >= 0)
+            referenz.stelle += text.data() - m_puffer.constData();
+        return referenz.stelle < 0;
+    };
+    bool referenzenGut = std::all_of(m_entitäten.Literale().begin(), m_entitäten.Literale().end(), prüfe);
+    if (referenzenGut)
+        XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
+            if (k.type() == pugi::node_pcdata)
+                referenzenGut = prüfe(k.value());
+            else if (k.type() == pugi::node_element)
+                for (pugi::xml_attribute a = k.first_attribute(); a && referenzenGut; a = a.next_attribute())
+                    referenzenGut = prüfe(a.value());
+            return referenzenGut;
+        });
+    if (!referenzenGut) {
+        const int32_t zeile = Zeile(referenz.stelle);
+        if (referenz.keinZeichen) {
+            const QByteArray bezug = m_puffer.mid(referenz.stelle, std::min<qsizetype>(referenz.länge, 16));
+            return abweisen(Text(3803, {VbVariant(zeile), AusUtf8(bezug.constData())}), zeile);
+        }
+        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(referenz.zeichen)}), zeile);
+    }
     XmlEntitaeten::Aufwand aufwand;
     int32_t zuTeuer = 0;
     XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {

@@ -1,6 +1,7 @@
 #include "exchange/XmlEntitaeten.h"
 
 #include "exchange/XML_Tools.h"
+#include "exchange/XmlKodierung.h"
 
 #include <QHash>
 
@@ -64,7 +65,7 @@ bool Zeichenreferenz(QStringView name, QString& r)
     const bool hex = name.startsWith(u"#x");
     bool ok = false;
     const uint z = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
-    ok = ok && z > 0 && z <= 0x10FFFF && !(z >= 0xD800 && z <= 0xDFFF);
+    ok = ok && XmlKodierung::Erlaubt(z);
     if (ok)
         r = QString::fromUcs4(reinterpret_cast<const char32_t*>(&z), 1);
     return ok;
@@ -253,9 +254,24 @@ XmlEntitaeten::XmlEntitaeten(std::string_view doctype) : m_text(doctype)
             t.LeerUeberspringen();
             const bool ganz = !t.Ende() && t.Zeichen() == '>';
             t.DeklarationsEnde();
+            if (intern)
+                m_literale.push_back(wert);
             if (intern && ganz && !parameter && !name.empty())
                 m_einträge.push_back({stelle(name), static_cast<uint32_t>(name.size()), stelle(wert),
                                       static_cast<uint32_t>(wert.size())});
+        } else if (t.Beginnt("<!ATTLIST")) {
+            // Its quoted texts are default values, where references count.
+            while (!t.Ende()) {
+                std::string_view wert;
+                if (t.Zitat(wert)) {
+                    m_literale.push_back(wert);
+                    continue;
+                }
+                const bool ende = t.Zeichen() == '>';
+                t.Weiter(1);
+                if (ende)
+                    break;
+            }
         } else if (t.Beginnt("<!")) {
             t.DeklarationsEnde();
         } else if (t.Zeichen() == '%') {

@@ -38,6 +38,10 @@ public:
     // vorrat bounds the work (resolutions and characters) and is reduced by what was done.
     QString Aufgelöst(QStringView roh, qsizetype& vorrat) const;
 
+    // The quoted texts of the declarations in which references count (entity values, attribute
+    // defaults), every declaration's, in the document type's text.
+    const std::vector<std::string_view>& Literale() const { return m_literale; }
+
     // The document type declaration at the start of a text, from "<!DOCTYPE" up to its closing
     // ">" (not included), read as the table reads it; empty when there is none.
     static std::string_view Deklaration(std::string_view text);
@@ -61,6 +65,7 @@ private:
     };
     std::string_view m_text;
     std::vector<Eintrag> m_einträge;
+    std::vector<std::string_view> m_literale;
     std::vector<uint32_t> m_tabelle;  // open addressing: entry index + 1, 0 free
     // What each entity costs at each depth, once counted; only entities that were reached.
     struct Gemerkt {

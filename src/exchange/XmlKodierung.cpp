@@ -3,6 +3,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -253,7 +254,7 @@ Fehlstelle ErsteFehlstelle(std::string_view utf8)
         }
         const auto stelle = static_cast<qsizetype>(i);
         if (c < 0x80) {
-            if (c != '\t' && c != '\n' && c != '\r')
+            if (!Erlaubt(c))
                 return {stelle, c, false};
             ++i;
             continue;
@@ -280,9 +281,51 @@ Fehlstelle ErsteFehlstelle(std::string_view utf8)
         }
         if (z < mindestens || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF))
             return {stelle, 0, true};
-        if (z == 0xFFFE || z == 0xFFFF)
+        if (!Erlaubt(z))
             return {stelle, z, false};
         i += static_cast<size_t>(länge);
+    }
+    return {};
+}
+
+bool Erlaubt(char32_t z)
+{
+    return z == '\t' || z == '\n' || z == '\r' || (z >= 0x20 && z <= 0xD7FF) || (z >= 0xE000 && z <= 0xFFFD)
+           || (z >= 0x10000 && z <= 0x10FFFF);
+}
+
+Referenzfehler ErsteVerboteneReferenz(std::string_view text)
+{
+    const size_t n = text.size();
+    for (size_t i = text.find("&#"); i != std::string_view::npos; i = text.find("&#", i + 2)) {
+        size_t j = i + 2;
+        const bool hex = j < n && text[j] == 'x';
+        j += hex ? 1 : 0;
+        const char32_t basis = hex ? 16 : 10;
+        // Held just beyond the last character, so that no count of digits overflows it.
+        char32_t wert = 0;
+        bool ziffer = false;
+        for (; j < n; ++j) {
+            const char c = text[j];
+            int d = -1;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            if (d < 0)
+                break;
+            ziffer = true;
+            wert = std::min<char32_t>(wert * basis + static_cast<char32_t>(d), 0x110000);
+        }
+        const bool geschlossen = j < n && text[j] == ';';
+        const auto stelle = static_cast<qsizetype>(i);
+        const auto länge = static_cast<qsizetype>(j - i + (geschlossen ? 1 : 0));
+        if (!ziffer || !geschlossen || wert > 0x10FFFF)
+            return {stelle, länge, 0, true};
+        if (!Erlaubt(wert))
+            return {stelle, länge, wert, false};
     }
     return {};
 }

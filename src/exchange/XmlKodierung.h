@@ -26,6 +26,20 @@ struct Fehlstelle {
     bool kaputt = false;
 };
 Fehlstelle ErsteFehlstelle(std::string_view utf8);
+// Whether XML allows the character: tab, line feed, carriage return, U+0020..U+D7FF,
+// U+E000..U+FFFD, U+10000..U+10FFFF.
+bool Erlaubt(char32_t zeichen);
+
+// The first character reference ("&#...;") of a text as the file wrote it that XML refuses:
+// one to a character XML does not allow (zeichen), or one that names no character at all
+// (keinZeichen: no digits, no ";", beyond U+10FFFF). stelle -1: none; länge: its characters.
+struct Referenzfehler {
+    qsizetype stelle = -1;
+    qsizetype länge = 0;
+    char32_t zeichen = 0;
+    bool keinZeichen = false;
+};
+Referenzfehler ErsteVerboteneReferenz(std::string_view text);
 
 enum class Einbyte { Keine, Latin1, Latin9, Cp1252 };
 }  // namespace XmlKodierung

@@ -17,6 +17,15 @@
 #include "support/Austauschschema.h"
 #include "support/Datenobjektdatenbanken.h"
 
+// The tables the baskets read, empty, for a small article database of a test.
+inline const QString Korbartikelschema = QStringLiteral(
+        "CREATE TABLE ARTIKEL (arArtikelnr TEXT COLLATE NOCASE, arKurztext1 TEXT, arKurztext2 TEXT, arPreis REAL, "
+        "ltLangtextnr INTEGER);"
+        "CREATE TABLE Artikel_Zusatz (artikelnr TEXT COLLATE NOCASE, TitelGruppe INTEGER);"
+        "CREATE TABLE LANGTEXTE (ltLangtextnr INTEGER, ltText TEXT);"
+        "CREATE TABLE DIMENSIONSTEXTE (arArtikelnr TEXT COLLATE NOCASE, ltLangtextnr INTEGER, diTextzeile TEXT);"
+        "CREATE TABLE EINFUEGETEXTE (etEinfuegetextnr INTEGER, etText TEXT);");
+
 class TyvoRueckgabe : public Austauschdateitest {
 protected:
     std::unique_ptr<Datenobjektdatenbanken> datenbanken;

@@ -451,3 +451,60 @@ TEST_F(TyvoLesen, HostileFilesAreAnsweredWithBoundedWork)
         EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Warenkorb[last()]/Warenkorb_Bezug")), QStringLiteral("letzter"));
     }
 }
+
+// A character XML does not allow, written as a reference, is refused like the character itself,
+// in whatever element of the host's file it stands: the file stays as the host wrote it (no
+// answer, so no Ergebnis 1), and its line is named.
+TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
+{
+    struct Form {
+        const char* bezug;
+        const char* grund;  // the message after "In Zeile n enthält die Datei "
+    };
+    const Form formen[] = {
+        {"&#1;", "das Zeichen U+0001, das in XML nicht vorkommen darf."},
+        {"&#11;", "das Zeichen U+000B, das in XML nicht vorkommen darf."},
+        {"&#0;", "das Zeichen U+0000, das in XML nicht vorkommen darf."},
+        {"&#x1F;", "das Zeichen U+001F, das in XML nicht vorkommen darf."},
+        {"&#xFFFE;", "das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
+        {"&#xFFFF;", "das Zeichen U+FFFF, das in XML nicht vorkommen darf."},
+        {"&#xD800;", "das Zeichen U+D800, das in XML nicht vorkommen darf."},
+        {"&#57343;", "das Zeichen U+DFFF, das in XML nicht vorkommen darf."},
+        {"&#x0000000000000000000001;", "das Zeichen U+0001, das in XML nicht vorkommen darf."},
+        {"&#x110000;", "den Zeichenbezug \"&#x110000;\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#99999999999999999999;",
+         "den Zeichenbezug \"&#99999999999999\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#X41;", "den Zeichenbezug \"&#\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#;", "den Zeichenbezug \"&#;\", der kein Zeichen nennt, das in XML vorkommen darf."},
+    };
+    const QByteArray gültig = Vorlage("gueltig.xml");
+    // Every element that holds a text (or none) and no element: its closing tag comes next.
+    QList<QByteArray> felder;
+    for (qsizetype p = gültig.indexOf('<'); p >= 0; p = gültig.indexOf('<', p + 1)) {
+        const QByteArray name = gültig.mid(p + 1, gültig.indexOf('>', p) - p - 1);
+        if (!name.startsWith('/') && !name.startsWith('?') && gültig.indexOf('<', p + 1) == gültig.indexOf("</" + name + ">", p))
+            felder << name;
+    }
+    ASSERT_EQ(felder.size(), 32);
+    for (const QByteArray& feld : felder) {
+        for (const Form& f : formen) {
+            SCOPED_TRACE(feld.toStdString() + " " + f.bezug);
+            const QByteArray öffnend = "<" + feld + ">";
+            const qsizetype stelle = gültig.indexOf(öffnend) + öffnend.size();
+            QByteArray inhalt = gültig;
+            inhalt.insert(stelle, QByteArray("a") + f.bezug);
+            const int zeile = int(gültig.left(stelle).count('\n')) + 1;
+            Schreiben(inhalt);
+            meldungen.leeren();
+            QString fehler;
+            EXPECT_FALSE(Lesen(1, &fehler));
+            EXPECT_EQ(zustand().TyvoDaten.FehlerCode, -2);
+            EXPECT_TRUE(fehler.startsWith(QStringLiteral("In Zeile %1 enthält die Datei ").arg(zeile) + QString::fromUtf8(f.grund)))
+                << fehler.toStdString();
+            EXPECT_TRUE(fehler.contains(QStringLiteral("Parse Error Line: %1\r\n").arg(zeile))) << fehler.toStdString();
+            EXPECT_EQ(Datei(), inhalt);
+            // No answer is tried, so no failure to save it is told: the start tells the reason.
+            EXPECT_TRUE(meldungen.boxen.isEmpty());
+        }
+    }
+}

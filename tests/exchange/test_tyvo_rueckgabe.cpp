@@ -674,13 +674,7 @@ TEST_F(TyvoRueckgabe, BasketBranches)
 TEST_F(TyvoRueckgabe, BasketLineTextsAndPrices)
 {
     const QString langtext100 = QString(100, QLatin1Char('x'));
-    ArtikelFixture artikel(QStringLiteral(
-        "CREATE TABLE ARTIKEL (arArtikelnr TEXT COLLATE NOCASE, arKurztext1 TEXT, arKurztext2 TEXT, arPreis REAL, "
-        "ltLangtextnr INTEGER);"
-        "CREATE TABLE Artikel_Zusatz (artikelnr TEXT COLLATE NOCASE, TitelGruppe INTEGER);"
-        "CREATE TABLE LANGTEXTE (ltLangtextnr INTEGER, ltText TEXT);"
-        "CREATE TABLE DIMENSIONSTEXTE (arArtikelnr TEXT COLLATE NOCASE, ltLangtextnr INTEGER, diTextzeile TEXT);"
-        "CREATE TABLE EINFUEGETEXTE (etEinfuegetextnr INTEGER, etText TEXT);"
+    ArtikelFixture artikel(Korbartikelschema + QStringLiteral(
         "INSERT INTO ARTIKEL VALUES ('10001', 'Lang', '', 0.125, 1), ('10002', 'Zeilen', '', 0.375, 2),"
         " ('10003', NULL, '', NULL, NULL), ('AB''1', 'Text', '', 1.005, NULL);"
         "INSERT INTO Artikel_Zusatz VALUES ('10001', 5), ('10002', NULL), ('10003', 2), ('AB''1', 3);"

@@ -388,7 +388,7 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
         {"entity in an entity", "<U>&adresse;</U>", "Am Hafen 1, Hamburg"},
         {"escaped ampersand", "<U>a &amp;ort; b</U>", "a &ort; b"},
         {"references", "<U>&lt;&#228;&#x20AC;&gt;&quot;&apos;</U>", "<ä€>\"'"},
-        {"undeclared entity", "<U>&fremd; &#xD800;</U>", "&fremd; &#xD800;"},
+        {"undeclared entity", "<U>&fremd;</U>", "&fremd;"},
         {"external entity", "<U>&extern;</U>", "&extern;"},
         {"attribute", "<U ort=\"&ort;\" x=\"&amp;'\">&ort;</U>", "Hamburg"},
         {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
@@ -646,6 +646,60 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
         EXPECT_EQ(x.ErrorLine(), f.zeile);
         EXPECT_FALSE(x.Kontextknoten());
         EXPECT_EQ(Lesen(pfad), f.inhalt);
+    }
+}
+
+// A reference counts wherever the file's reader resolves it: in texts, attribute values, entity
+// values and attribute defaults. One to a character XML does not allow, or to no character at
+// all, makes the file a load error at its line; the same characters in a comment, a CDATA
+// section, an instruction or a system literal are no reference, and references to allowed
+// characters load.
+TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
+{
+    struct Ort {
+        const char* name;
+        const char* vorher;  // the file up to the reference; its last line is the reference's
+        const char* nachher;
+        bool bezug;          // false: the place holds no reference
+    };
+    const Ort orte[] = {
+        {"text", "<R>\n<A>x", "</A></R>", true},
+        {"attribute", "<R>\n<A b='x", "'/></R>", true},
+        {"entity value", "<!DOCTYPE R [\n<!ENTITY e \"", "\">\n]><R/>", true},
+        {"parameter entity value", "<!DOCTYPE R [\n<!ENTITY % p '", "'>\n]><R/>", true},
+        {"attribute default", "<!DOCTYPE R [\n<!ATTLIST R a CDATA \"", "\">\n]><R/>", true},
+        {"comment", "<R>\n<!-- ", " --></R>", false},
+        {"CDATA", "<R>\n<![CDATA[", "]]></R>", false},
+        {"instruction", "<R>\n<?pi ", "?></R>", false},
+        {"system literal", "<!DOCTYPE R [\n<!ENTITY e SYSTEM \"", "\">\n]><R/>", false},
+    };
+    struct Bezug {
+        const char* text;
+        const char* grund;  // nullptr: allowed
+    };
+    const Bezug bezüge[] = {
+        {"&#1;", "In Zeile 2 enthält die Datei das Zeichen U+0001, das in XML nicht vorkommen darf."},
+        {"&#xFFFE;", "In Zeile 2 enthält die Datei das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
+        {"&#xDC00;", "In Zeile 2 enthält die Datei das Zeichen U+DC00, das in XML nicht vorkommen darf."},
+        {"&#1114112;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#1114112;\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#xG;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#x\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#9;&#xA;&#13;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;&#0065;", nullptr},
+    };
+    for (const Ort& o : orte) {
+        for (const Bezug& b : bezüge) {
+            SCOPED_TRACE(std::string(o.name) + " " + b.text);
+            const QByteArray inhalt = QByteArray(o.vorher) + b.text + o.nachher;
+            const QString pfad = Datei(inhalt);
+            XML_Tools x;
+            if (!o.bezug || !b.grund) {
+                EXPECT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
+                continue;
+            }
+            EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+            EXPECT_EQ(x.Error_Description(), QString::fromUtf8(b.grund) + QStringLiteral("\r\n"));
+            EXPECT_EQ(x.ErrorLine(), 2);
+            EXPECT_EQ(Lesen(pfad), inhalt);
+        }
     }
 }
 

@@ -363,6 +363,11 @@ const Abweisfall Abweisfälle[] = {
          return t.replace("<Klartext>", "<Klartext>Gr\xF6\xDF" "e");
      },
      3801},
+    // A character XML does not allow, as it stands or written as a reference: no reader takes an
+    // answer with it.
+    {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3802},
+    {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3802},
+    {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3803},
 };
 
 }  // namespace

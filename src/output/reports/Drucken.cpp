@@ -594,7 +594,7 @@ VbVariant Drucken::Rufe(const char* name, const QList<VbVariant>& argumente) con
 
 QString Drucken::Vorlage(int id, const QList<VbVariant>& werte)
 {
-    return FormatText(LadeText(id), werte);
+    return FormatZeile(LadeText(id), werte);
 }
 
 QString Drucken::Muster(double wert, const char* muster)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Festkomma.h"
 #include "base/VbVariant.h"
 
 class Ausschreibungsschreiber;
@@ -168,8 +169,14 @@ private:
     void AusgabeTextblock(const QString& text, bool eingerückt);
     // Positions ArtikelDB on the article; a missing one is reported (once per article and report).
     bool FindeArtikel(const QString& artNr);
-    // Unit and total price texts of an article line; adds the total to Summe.
-    void Preistexte(int16_t anzahl, double einzelpreis, bool alternativ, QString& einzel, QString& gesamt);
+    // The price of the article ArtikelDB stands on, as a Currency holds it (0 when it has none);
+    // none, and the article reported once per report, when a Currency cannot hold it.
+    std::optional<Festkomma> Artikelpreis(const QString& artNr);
+    // Unit and total price texts of an article line; adds the total to Summe. A price or total
+    // that cannot be held shows no number, nor do the totals it would go into.
+    void Preistexte(int16_t anzahl, std::optional<Festkomma> einzelpreis, const QString& artNr, bool alternativ,
+                    QString& einzel, QString& gesamt);
+    void PreisfehlerMelden(const QString& artNr, double preis);
     void AusgabeMwStSumme();
     void AusgabeLieferantenanschrift();
     void ZeichneSeitentrenner();
@@ -337,11 +344,14 @@ private:
     int16_t Seite = 1, Zeile = 0, Spalte = 0;
     int16_t PositionNr = 1;
     int16_t Kopfart = 0;
-    double Summe = 0.0;
+    // Net total of the article lines; none once a total could not be held.
+    std::optional<Festkomma> Summe = Festkomma();
     Berichtspuffer m_puffer;
     QStringList m_zeilenliste{QString()};
     int16_t m_zeilenAnzahl = 0;
     QList<Artikelposten> m_artikelliste{Artikelposten{}};
-    // Article numbers already reported as missing in this report.
+    // Article numbers already reported as missing, or for a price that cannot be held, in this
+    // report.
     QStringList m_fehlendeArtikel;
+    QStringList m_preisfehler;
 };

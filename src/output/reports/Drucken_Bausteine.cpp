@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/AllgFunktionen.h"
+#include "base/Festkomma.h"
 #include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
 #include "base/Zahlen.h"
@@ -44,6 +45,7 @@ constexpr int TextNrPositionWeiter = 1662;
 constexpr int TextNrAlternativ = 1663;
 constexpr int TextNrArtikelFehlt = 2361;
 constexpr int TextNrHilfe = 3020;
+constexpr int TextNrPreisZuGroß = 3552;
 constexpr int ErsteLieferantenzeile = 3001;
 constexpr int LetzteLieferantenzeile = 3005;
 constexpr int Vollbreite = 80;
@@ -149,19 +151,50 @@ bool Drucken::FindeArtikel(const QString& artNr)
     return false;
 }
 
-void Drucken::Preistexte(int16_t anzahl, double einzelpreis, bool alternativ, QString& einzel, QString& gesamt)
+std::optional<Festkomma> Drucken::Artikelpreis(const QString& artNr)
 {
-    if (MitPreisen) {
-        einzel = Muster(einzelpreis, Geldmuster);
-        gesamt.clear();
-        if (!alternativ) {
-            const double summe = anzahl * einzelpreis;
-            Summe += summe;
-            gesamt = Muster(summe, Geldmuster);
-        }
-    } else {
+    const VbVariant feld = ArtikelDB->GetFeld(QStringLiteral("arPreis"));
+    Festkomma preis;
+    if (!feld.isNumeric() || Festkomma::AusDouble(feld.toDouble(), preis))
+        return preis;
+    PreisfehlerMelden(artNr, feld.toDouble());
+    return std::nullopt;
+}
+
+void Drucken::PreisfehlerMelden(const QString& artNr, double preis)
+{
+    if (m_preisfehler.contains(artNr))
+        return;
+    m_preisfehler << artNr;
+    Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNrPreisZuGroß), artNr, Zahlen::CStr(preis));
+}
+
+void Drucken::Preistexte(int16_t anzahl, std::optional<Festkomma> einzelpreis, const QString& artNr, bool alternativ,
+                         QString& einzel, QString& gesamt)
+{
+    if (!MitPreisen) {
         einzel = OhnePreis;
         gesamt = alternativ ? QString() : OhnePreis;
+        return;
+    }
+    einzel = einzelpreis ? Zahlen::Geldtext(*einzelpreis) : OhnePreis;
+    gesamt.clear();
+    if (alternativ)
+        return;
+    Festkomma summe;
+    if (einzelpreis && !Festkomma::Vielfaches(*einzelpreis, anzahl, summe)) {
+        PreisfehlerMelden(artNr, einzelpreis->AlsDouble() * anzahl);
+        einzelpreis.reset();
+    }
+    if (!einzelpreis) {
+        Summe.reset();
+        gesamt = OhnePreis;
+        return;
+    }
+    gesamt = Zahlen::Geldtext(summe);
+    if (Summe && !Festkomma::Summe(*Summe, summe, *Summe)) {
+        PreisfehlerMelden(artNr, Summe->AlsDouble() + summe.AlsDouble());
+        Summe.reset();
     }
 }
 
@@ -171,14 +204,14 @@ void Drucken::AusgabeArtikelKurz(int16_t anzahl, const QString& artNr, int16_t e
         return;
     NeueSeiteWennNötig(2);
     QString kurztext = QStringLiteral(" ");
-    double preis = 0;
+    std::optional<Festkomma> preis = Festkomma();
     if (FindeArtikel(artNr)) {
         kurztext = NullZuText(ArtikelDB->GetFeld(SpalteKurztext1));
         if (MitPreisen)
-            preis = ArtikelDB->GetFeld(QStringLiteral("arPreis")).toDouble();
+            preis = Artikelpreis(artNr);
     }
     QString einzel, gesamt;
-    Preistexte(anzahl, preis, alternativ, einzel, gesamt);
+    Preistexte(anzahl, preis, artNr, alternativ, einzel, gesamt);
     AusgabeNormal(Vorlage(TextNrArtikelKurz, {VbVariant::integer(anzahl), kurztext, einzel, gesamt}));
     const QString marke = alternativ ? LadeText(TextNrAlternativ) : QString();
     if (erzeuger != 0)
@@ -195,7 +228,7 @@ void Drucken::AusgabeArtikelLang(int16_t anzahl, const QString& artNr, bool alte
         return;
     const QString kurztext = NullZuText(ArtikelDB->GetFeld(SpalteKurztext1));
     const QString langtext = UmbrechenText(Umbruchbreite, NullZuText(ArtikelDB->GetFeld(SpalteLangtext)));
-    const double preis = ArtikelDB->GetFeld(QStringLiteral("arPreis")).toDouble();
+    const std::optional<Festkomma> preis = MitPreisen ? Artikelpreis(artNr) : Festkomma();
     QString einfügung;
     const bool mitEinfügung = EinfügetextDB && EinfügetextDB->Find(Kriterium(artNr));
     if (mitEinfügung)
@@ -228,7 +261,7 @@ void Drucken::AusgabeArtikelLang(int16_t anzahl, const QString& artNr, bool alte
     ZerlegeInZeilen(block);
     const QStringList zeilen = m_zeilenliste.mid(0, m_zeilenAnzahl);
     QString einzel, gesamt;
-    Preistexte(anzahl, MitPreisen ? preis : 0.0, alternativ, einzel, gesamt);
+    Preistexte(anzahl, preis, artNr, alternativ, einzel, gesamt);
     AusgabeNormal(Vorlage(TextNrPosition, {Muster(PositionNr, "00"), VbVariant::integer(anzahl), zeilen.value(0),
                                          einzel, gesamt}));
     if (zeilen.size() > 1)
@@ -271,9 +304,14 @@ void Drucken::AusgabeMwStSumme()
     if (!MitPreisen)
         return;
     const double satz = Zahlen::AlsSingle(zustand().Mehrwertsteuersatz);
-    // The VAT amount to the cent, half to even.
-    const double mwst = Zahlen::RundenGerade(satz * Summe / 100.0, 2);
-    const double brutto = mwst + Summe;
+    // The VAT amount to the cent, half to even; a total that cannot be held shows no number.
+    Festkomma mwst, brutto;
+    const bool steuerGehalten =
+        Summe && Festkomma::AusDouble(Zahlen::RundenGerade(satz * Summe->AlsDouble() / 100.0, 2), mwst);
+    const bool bruttoGehalten = steuerGehalten && Festkomma::Summe(*Summe, mwst, brutto);
+    const QString netto = Summe ? Zahlen::Geldtext(*Summe) : OhnePreis;
+    const QString steuer = steuerGehalten ? Zahlen::Geldtext(mwst) : OhnePreis;
+    const QString gesamt = bruttoGehalten ? Zahlen::Geldtext(brutto) : OhnePreis;
     const QString währung = zustand().Währungskürzel;
 
     NeueSeiteWennNötig(MwStBlockzeilen);
@@ -282,14 +320,14 @@ void Drucken::AusgabeMwStSumme()
     NeueZeile();
     AusgabeNormal(LadeText(TextNrMwStKopf));
     AusgabeLinieMitte(Vollbreite, 0, true);
-    AusgabeNormal(Vorlage(TextNrMwStZeile, {Muster(satz, Geldmuster), Muster(Summe, Geldmuster), Muster(mwst, Geldmuster)}),
+    AusgabeNormal(Vorlage(TextNrMwStZeile, {Muster(satz, Geldmuster), netto, steuer}),
                   0, false);
-    AusgabeFett(Vorlage(TextNrBrutto, {Muster(brutto, Geldmuster)}), 0, true);
+    AusgabeFett(Vorlage(TextNrBrutto, {gesamt}), 0, true);
     NeueZeile();
     AusgabeNormal(QString(), EndsummeSpalte, false);
     AusgabeFett(Vorlage(TextNrEndsumme, {währung}), 0, false);
     AusgabeNormal(QStringLiteral("     "), 0, false);
-    AusgabeFett(Vorlage(TextNrBrutto, {Muster(brutto, Geldmuster)}), 0, true);
+    AusgabeFett(Vorlage(TextNrBrutto, {gesamt}), 0, true);
     AusgabeLinieMitte(Vollbreite, 0, true);
 }
 

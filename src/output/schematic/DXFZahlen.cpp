@@ -73,41 +73,6 @@ Zahltext Zerlege(const QString& t)
 
 }  // namespace
 
-bool Festkomma::AusDouble(double w, Festkomma& ergebnis)
-{
-    const double t = Zahlen::RundenGerade(w * Faktor);
-    if (!std::isfinite(t) || !(std::fabs(t) < 9.2e18))
-        return false;
-    ergebnis = AusZehntausendsteln(static_cast<int64_t>(t));
-    return true;
-}
-
-bool Festkomma::Summe(Festkomma a, Festkomma b, Festkomma& ergebnis)
-{
-    int64_t r;
-    if (__builtin_add_overflow(a.m_t, b.m_t, &r))
-        return false;
-    ergebnis = AusZehntausendsteln(r);
-    return true;
-}
-
-bool Festkomma::Differenz(Festkomma a, Festkomma b, Festkomma& ergebnis)
-{
-    int64_t r;
-    if (__builtin_sub_overflow(a.m_t, b.m_t, &r))
-        return false;
-    ergebnis = AusZehntausendsteln(r);
-    return true;
-}
-
-Festkomma Festkomma::Haelfte() const
-{
-    int64_t h = m_t / 2;  // towards zero
-    if (m_t % 2 != 0 && h % 2 != 0)
-        h += m_t > 0 ? 1 : -1;  // an exact half goes to the even neighbour
-    return AusZehntausendsteln(h);
-}
-
 namespace DXFZahl {
 
 bool Lese(const QString& text, Festkomma& ergebnis)

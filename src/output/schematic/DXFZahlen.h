@@ -4,42 +4,10 @@
 
 #include <cstdint>
 
+#include "base/Festkomma.h"
+
 // Numbers of the schematic: coordinates in fixed point with four decimals (as the drawing keeps
 // them), their DXF text, DXF colour numbers and the TAB fields of an order line.
-
-// A fixed-point decimal with four fractional digits: the value times 10000 in 64 bits.
-class Festkomma {
-public:
-    static constexpr int64_t Faktor = 10000;
-
-    constexpr Festkomma() = default;
-    // A whole number (no overflow for any int).
-    constexpr Festkomma(int ganz) : m_t(int64_t{ganz} * Faktor) {}
-
-    static constexpr Festkomma AusZehntausendsteln(int64_t t)
-    {
-        Festkomma f;
-        f.m_t = t;
-        return f;
-    }
-    // The value rounded to four decimals, half to even; false when it lies outside the range.
-    static bool AusDouble(double w, Festkomma& ergebnis);
-
-    constexpr int64_t Zehntausendstel() const { return m_t; }
-    double AlsDouble() const { return static_cast<double>(m_t) / Faktor; }
-
-    // Sum and difference; false (result unchanged) on overflow.
-    static bool Summe(Festkomma a, Festkomma b, Festkomma& ergebnis);
-    static bool Differenz(Festkomma a, Festkomma b, Festkomma& ergebnis);
-    // Half of the value, rounded to four decimals half to even.
-    Festkomma Haelfte() const;
-
-    friend constexpr bool operator==(Festkomma a, Festkomma b) { return a.m_t == b.m_t; }
-    friend constexpr auto operator<=>(Festkomma a, Festkomma b) { return a.m_t <=> b.m_t; }
-
-private:
-    int64_t m_t = 0;
-};
 
 namespace DXFZahl {
 

@@ -1,5 +1,7 @@
 #include "Berichtsfixture.h"
 
+#include <cmath>
+
 #include "base/Programmzustand.h"
 #include "design/heating/GlobDatenHeizung.h"
 #include "output/reports/Drucken.h"
@@ -41,7 +43,7 @@ int32_t DruckenTestzugriff::randOben(const Drucken& d) { return d.RandObenAkt; }
 int32_t DruckenTestzugriff::bildhöhe(const Drucken& d) { return d.BildhöheMon; }
 int32_t DruckenTestzugriff::seitenabstandMon(const Drucken& d) { return d.SeitenabstandMon; }
 int16_t DruckenTestzugriff::seite(const Drucken& d) { return d.Seite; }
-double DruckenTestzugriff::summe(const Drucken& d) { return d.Summe; }
+double DruckenTestzugriff::summe(const Drucken& d) { return d.Summe ? d.Summe->AlsDouble() : std::nan(""); }
 
 QString DruckenTestzugriff::titelzeile(const QString& text, int spalte)
 {

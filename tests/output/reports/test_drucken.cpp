@@ -271,6 +271,68 @@ TEST_F(HeizungsberichtTest, FehlenderArtikelEinmalGemeldetUndMitLeerzeichenGedru
     EXPECT_FALSE(ablage.text.contains(QStringLiteral("Stck \r\n")));
 }
 
+// Prices are printed as exact as the article database holds them, at the edges of 32 bits and
+// far beyond; a price or total that cannot be held shows no number (nor do the totals it would
+// go into), and its article is named once.
+TEST_F(HeizungsberichtTest, PreiseGenauOderOhneZahlMitGenanntemArtikel)
+{
+    const QString ohne = QStringLiteral(".........");
+    struct Fall {
+        const char* preis;  // of each of the two vessels V-80; every other article costs nothing
+        QString einzel, gesamt, netto, steuer, brutto;
+        bool gemeldet;
+    };
+    const Fall fälle[] = {
+        {"21474836.47", "21474836,47", "42949672,94", "42949672,94", "8160437,86", "51110110,80", false},
+        {"-21474836.49", "-21474836,49", "-42949672,98", "-42949672,98", "-8160437,87", "-51110110,85", false},
+        {"30000000", "30000000,00", "60000000,00", "60000000,00", "11400000,00", "71400000,00", false},
+        {"0.125", "0,13", "0,25", "0,25", "0,05", "0,30", false},
+        {"400000000000000", "400000000000000,00", "800000000000000,00", "800000000000000,00", "152000000000000,00", ohne,
+         false},
+        {"922337203685477", "922337203685477,00", ohne, ohne, ohne, ohne, true},
+        {"1e16", ohne, ohne, ohne, ohne, ohne, true},
+        {"1e17", ohne, ohne, ohne, ohne, ohne, true},
+        {"-1e17", ohne, ohne, ohne, ohne, ohne, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(AnlageGefäße());
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.preis);
+        ASSERT_TRUE(artikel->ausführen(QStringLiteral("UPDATE ARTIKEL SET arPreis = 0 WHERE arPreis IS NOT NULL;"
+                                                      "UPDATE ARTIKEL SET arPreis = %1 WHERE arArtikelnr = 'V-80'")
+                                           .arg(QString::fromLatin1(f.preis))));
+        meldungen.leeren();
+        Bericht(4, 1);
+        const QStringList zeilen = ablage.text.split(QStringLiteral("\r\n"));
+        bool gefäß = false, summen = false, endsumme = false;
+        for (const QString& z : zeilen) {
+            const QStringList teile = z.simplified().split(u' ');
+            if (z.contains(QStringLiteral("Stück  Ausdehnungsgefäß 80 l"))) {
+                gefäß = true;
+                EXPECT_EQ(teile.mid(teile.size() - 2), (QStringList{f.einzel, f.gesamt})) << z;
+            } else if (z.startsWith(QStringLiteral("    19,00 "))) {
+                summen = true;
+                EXPECT_EQ(teile, (QStringList{"19,00", f.netto, f.steuer, f.brutto})) << z;
+            } else if (z.contains(QStringLiteral("Endsumme EUR"))) {
+                endsumme = true;
+                EXPECT_EQ(teile.last(), f.brutto) << z;
+            }
+        }
+        EXPECT_TRUE(gefäß && summen && endsumme) << ablage.text;
+        if (f.gemeldet) {
+            ASSERT_EQ(meldungen.boxen.size(), 1);
+            EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3552});
+            EXPECT_EQ(meldungen.boxen[0].werte.value(0), QStringLiteral("V-80"));
+        } else {
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.boxen.value(0).text;
+        }
+    }
+    // Without prices nothing is read, and nothing is said.
+    meldungen.leeren();
+    Bericht(4, 2);
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+    EXPECT_FALSE(ablage.text.contains(QStringLiteral("E+")));
+}
+
 TEST_F(HeizungsberichtTest, ArtikelnummerMitApostrophWirdGefunden)
 {
     ASSERT_NO_FATAL_FAILURE(AnlageGefäße({{"m_Zub_KappV_Beh_ArtNr", "O'1"}}));
