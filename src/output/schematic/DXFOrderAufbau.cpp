@@ -92,6 +92,9 @@ private:
     void Hauptkreis(bool ena);
     void Druckhaltung(bool sonderfallErlaubt);
     void Nachspeisung();
+    // The label of a plant's one vessel symbol: the size of its vessels, with their count when
+    // there are several; no text when the vessel has no size to show.
+    QStringList Gefäßschild() const;
 
     const MemberRegister& m_m;
     const DXFOrderAufbau::DxfText& m_dxf;
@@ -352,6 +355,15 @@ QStringList Lauf::Kälte()
     return m_zeilen;
 }
 
+QStringList Lauf::Gefäßschild() const
+{
+    const QString größe = dxfText(text("m_GefaessArtNr"));
+    const int anzahl = ganz("m_GefaessAnzahl");
+    if (größe.isEmpty())
+        return {};
+    return {anzahl > 1 ? QStringLiteral("%1 x %2").arg(anzahl).arg(größe) : größe};
+}
+
 QStringList Lauf::Trinkwasser()
 {
     if (Gewählt(text("m_GefaessArtNr")))
@@ -359,7 +371,7 @@ QStringList Lauf::Trinkwasser()
     Kopf();
     schreibe(1, QStringLiteral("Speicher.dxf"),
              {Zahltext(wert("m_VolAnlage")) + QStringLiteral(" Liter, "), Zahltext(wert("m_Temp_Betr")) + QStringLiteral(" °C")});
-    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")));
+    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
     return m_zeilen;
 }
 
@@ -372,7 +384,7 @@ QStringList Lauf::Druckerhöhung()
     const double gerundet = Zahlen::RundenGerade(strom.toDouble(), 1);
     schreibe(1, QStringLiteral("Druckerh.dxf"),
              {Zahlen::CStr(gerundet, strom.typ() == VbVariant::Typ::Single) + QStringLiteral(" m³/h")});
-    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")));
+    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
     return m_zeilen;
 }
 
@@ -383,7 +395,12 @@ QStringList Lauf::Solar()
     if (ganz("m_Zub_MitVorlagebehälter") == 1)
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
-    schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"));
+    // The plant with its vessels, and the intermediate vessel in their line where there is one.
+    const QString vorlage = text("m_Zub_Vorlagebeh_ArtNr");
+    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(vorlage))
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SolarVB.dxf"), Gefäßschild() << dxfText(vorlage));
+    else
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"), Gefäßschild());
     return m_zeilen;
 }
 
@@ -418,9 +435,9 @@ QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt)
         return QStringLiteral("Mlieg.dxf");
     case 15:
         return QStringLiteral("Quendod.dxf");
-    case 17: case 20:
+    case 17: case 18: case 20:
         return QStringLiteral("Quendoa.dxf");
-    case 18: case 19:
+    case 19:
         return QStringLiteral("Quendode.dxf");
     default:
         return QString();

@@ -73,7 +73,8 @@ int Textanzahl(const QString& datei)
     static const QHash<QString, int> anzahl = {{"Kessel.dxf", 1},   {"Waermeta.dxf", 1}, {"Kaeltema.dxf", 1},
                                                {"Druckerh.dxf", 1}, {"As.dxf", 1},       {"Speicher.dxf", 2},
                                                {"Kseinabs.dxf", 1}, {"Kseinvb.dxf", 2},       {"AsErz.dxf", 1},
-                                               {"Rahmen2.dxf", 4}};
+                                               {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},      {"Quendod.dxf", 1},
+                                               {"Solaranlage_DE.dxf", 1}, {"SolarVB.dxf", 2}, {"Rahmen2.dxf", 4}};
     return anzahl.value(datei, 0);
 }
 
@@ -114,7 +115,7 @@ Reihe ReiheVon(const QString& datei)
         return Reihe::Nachspeisung;
     if (datei.startsWith(QStringLiteral("ENA_")))
         return Reihe::Nachspeiseautomat;
-    if (datei == u"Solaranlage_DE.dxf")
+    if (datei == u"Solaranlage_DE.dxf" || datei == u"SolarVB.dxf")
         return Reihe::Solar;
     if (datei == u"Rahmen2.dxf")
         return Reihe::Rahmen;
@@ -151,7 +152,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 56);
+    EXPECT_EQ(namen.size(), 57);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
