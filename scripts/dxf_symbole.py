@@ -800,6 +800,8 @@ def solaranlage(vorlage=False):
         s.text(x1 - 110, x2 + 90, y + 50, "Vorlage2")
     else:
         s.linie(400, y, x, y, farbe=BLAU)
+        # where an intermediate vessel was chosen but none could be designed, the note in its place
+        s.text(SOLAR_VB_X - 110, SOLAR_GEFAESS_X + 170, y + 50, "Hinweis2")
     behaelter(s, x - 40, x + 40, -200, 120)
     s.linie(x, 120, x, y, farbe=BLAU, anfang=ANSCHLUSS)
     s.text(100, 380, 1190, "Solaranlage")

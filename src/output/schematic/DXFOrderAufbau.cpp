@@ -21,6 +21,7 @@ constexpr int TextSpeicherNichtVerfügbar = 2205;
 constexpr int TextNichtAusgelegt = 2206;
 constexpr int TextOrderdateiNichtGeschrieben = 2241;
 constexpr int TextSchaltschemaNichtErstellt = 2242;
+constexpr int TextVorlagebehälterNichtAusgelegt = 2249;
 constexpr int Meldungsart_Information = 1;
 constexpr int Meldungsart_Fehler = 3;
 constexpr int ErsterDruckhaltungsblock = 100;
@@ -395,10 +396,15 @@ QStringList Lauf::Solar()
     if (ganz("m_Zub_MitVorlagebehälter") == 1)
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
-    // The plant with its vessels, and the intermediate vessel in their line where there is one.
+    // The plant with its vessels, and the intermediate vessel in their line where there is one;
+    // one that was chosen but could not be designed is named so in its place.
     const QString vorlage = text("m_Zub_Vorlagebeh_ArtNr");
-    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(vorlage))
+    const bool mitVorlage = ganz("m_Zub_MitVorlagebehälter") == 1;
+    if (mitVorlage && Gewählt(vorlage))
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SolarVB.dxf"), Gefäßschild() << dxfText(vorlage));
+    else if (mitVorlage)
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"),
+                 Gefäßschild() << LadeText(TextVorlagebehälterNichtAusgelegt));
     else
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"), Gefäßschild());
     return m_zeilen;

@@ -74,9 +74,10 @@ QList<Wert> Speicher(int liter, int grad)
     return {{"m_VolAnlage", liter}, {"m_Temp_Betr", grad}};
 }
 
-QList<Wert> Vorlage(const QString& nr)
+// The choice of the intermediate vessel and its article (" " when none could be designed).
+QList<Wert> Vorlage(bool gewählt, const QString& nr = QStringLiteral(" "))
 {
-    return {{"m_Zub_MitVorlagebehälter", nr.isEmpty() ? 0 : 1}, {"m_Zub_Vorlagebeh_ArtNr", nr.isEmpty() ? QStringLiteral(" ") : nr}};
+    return {{"m_Zub_MitVorlagebehälter", gewählt ? 1 : 0}, {"m_Zub_Vorlagebeh_ArtNr", nr}};
 }
 
 }  // namespace
@@ -106,10 +107,15 @@ const QList<Wasseranlage>& Wasserkombinationen()
                                   QStringLiteral("Dr"), QList<Wert>{{"m_MaxVolStrom", 4.0}} + Gefäße(gruppe, n, gefäß)};
         const QString vorlage = SolarVorlagebehälter();
         for (const auto& [gruppe, gefäß] : Gruppen("Solar", true))
-            for (int n : {1, 2, 3, 4, 10})
-                for (const QString& vb : {QString(), vorlage})
-                    k << Wasseranlage{QStringLiteral("Solar Gruppe %1 %2 x %3 Vorlage %4").arg(gruppe).arg(n).arg(gefäß.nr, vb),
-                                      QStringLiteral("So"), Gefäße(gruppe, n, gefäß) + Vorlage(vb)};
+            for (int n : {1, 2, 3, 4, 10}) {
+                const QString name = QStringLiteral("Solar Gruppe %1 %2 x %3").arg(gruppe).arg(n).arg(gefäß.nr);
+                k << Wasseranlage{name, QStringLiteral("So"), Gefäße(gruppe, n, gefäß) + Vorlage(false)};
+                k << Wasseranlage{name + QStringLiteral(" Vorlage ") + vorlage, QStringLiteral("So"),
+                                  Gefäße(gruppe, n, gefäß) + Vorlage(true, vorlage)};
+            }
+        // an intermediate vessel chosen, none of which fits the plant
+        k << Wasseranlage{QStringLiteral("Solar Vorlage nicht ausgelegt"), QStringLiteral("So"),
+                          Gefäße(21, 2, {QStringLiteral("42105"), 80}) + Vorlage(true)};
         return k;
     }();
     return alle;
@@ -118,7 +124,7 @@ const QList<Wasseranlage>& Wasserkombinationen()
 Wasseranlage SolarMitVorlagebehälter()
 {
     return {QStringLiteral("Solar 4 x MAG 80 mit VB 80"), QStringLiteral("So"),
-            Gefäße(21, 4, {QStringLiteral("42105"), 80}) + Vorlage(QStringLiteral("44004"))};
+            Gefäße(21, 4, {QStringLiteral("42105"), 80}) + Vorlage(true, QStringLiteral("44004"))};
 }
 
 Wasseranlage TrinkwasserMitZweiGefäßen()

@@ -21,7 +21,8 @@ const QHash<QString, QString>& Dxftexte();
 
 // Every vessel group of each type with its largest vessel, at each count the vessel page can
 // choose (one or two for drinking water and pressure boosting; one to four and the ten of the
-// automatic choice for solar), the solar plants each with and without an intermediate vessel.
+// automatic choice for solar), the solar plants each with and without an intermediate vessel, and
+// one whose intermediate vessel could not be designed.
 const QList<Wasseranlage>& Wasserkombinationen();
 
 // A solar plant with four vessels and its intermediate vessel.

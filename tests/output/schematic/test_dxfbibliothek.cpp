@@ -74,7 +74,7 @@ int Textanzahl(const QString& datei)
                                                {"Druckerh.dxf", 1}, {"As.dxf", 1},       {"Speicher.dxf", 2},
                                                {"Kseinabs.dxf", 1}, {"Kseinvb.dxf", 2},       {"AsErz.dxf", 1},
                                                {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},      {"Quendod.dxf", 1},
-                                               {"Solaranlage_DE.dxf", 1}, {"SolarVB.dxf", 2}, {"Rahmen2.dxf", 4}};
+                                               {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 2}, {"Rahmen2.dxf", 4}};
     return anzahl.value(datei, 0);
 }
 

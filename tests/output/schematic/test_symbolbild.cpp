@@ -148,7 +148,7 @@ QStringList Felder(const QString& datei)
         {"Quendoa.dxf", {"2 X MAG 2000"}},
         {"Quendode.dxf", {"2 X MAG 2000"}},
         {"Quendod.dxf", {"2 X MAG 1000"}},
-        {"Solaranlage_DE.dxf", {"10 X MAG 1000"}},
+        {"Solaranlage_DE.dxf", {"10 X MAG 1000", "VB NICHT AUSGELEGT"}},
         {"SolarVB.dxf", {"10 X MAG 1000", "VB 1000"}},
     };
     return felder.value(datei);

@@ -108,13 +108,17 @@ void Wasserschema::Prüfe(const wasserschema::Wasseranlage& anlage)
 
     const QString gefäß = wasserschema::Dxftexte().value(e.artikel("m_GefaessArtNr"));
     ASSERT_FALSE(gefäß.isEmpty());
-    const QString vorlage = e.art == u"So" && e.ganz("m_Zub_MitVorlagebehälter") == 1
-                                ? wasserschema::Dxftexte().value(e.artikel("m_Zub_Vorlagebeh_ArtNr"))
-                                : QString();
+    const bool vorlageGewählt = e.art == u"So" && e.ganz("m_Zub_MitVorlagebehälter") == 1;
+    const QString vorlage = vorlageGewählt ? wasserschema::Dxftexte().value(e.artikel("m_Zub_Vorlagebeh_ArtNr")) : QString();
     const bool durchströmt = e.art == u"Tr" && DurchströmteGruppen.contains(e.ganz("m_GefaessGruppe"));
 
     EXPECT_EQ(Gezeichnet(h), Ausgelegt(e, !vorlage.isEmpty()));
     EXPECT_EQ(Schildfehler(h, gefäß, e.ganz("m_GefaessAnzahl"), vorlage), QStringList());
+    // an intermediate vessel chosen but not designed: the drawing says so, and draws none
+    const QList<schema::Hydraulik::Schild> schilder = h.Schilder();
+    EXPECT_EQ(vorlageGewählt && vorlage.isEmpty(), std::any_of(schilder.begin(), schilder.end(), [](const auto& s) {
+                  return s.text.contains(QStringLiteral("nicht ausgelegt"), Qt::CaseInsensitive);
+              }));
     // a flow-through vessel has two connections, neither of which may be shut off alone
     EXPECT_EQ(h.Anlagengefäßfehler(!durchströmt, !vorlage.isEmpty()), QStringList());
     if (e.art != u"So") {
