@@ -21,7 +21,7 @@ constexpr int TextSpeicherNichtVerfügbar = 2205;
 constexpr int TextNichtAusgelegt = 2206;
 constexpr int TextOrderdateiNichtGeschrieben = 2241;
 constexpr int TextSchaltschemaNichtErstellt = 2242;
-constexpr int TextVorlagebehälterNichtAusgelegt = 2249;
+constexpr int TextNrVBNichtAusgelegt = 2249;
 constexpr int Meldungsart_Information = 1;
 constexpr int Meldungsart_Fehler = 3;
 constexpr int ErsterDruckhaltungsblock = 100;
@@ -404,7 +404,7 @@ QStringList Lauf::Solar()
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SolarVB.dxf"), Gefäßschild() << dxfText(vorlage));
     else if (mitVorlage)
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"),
-                 Gefäßschild() << LadeText(TextVorlagebehälterNichtAusgelegt));
+                 Gefäßschild() << LadeText(TextNrVBNichtAusgelegt));
     else
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"), Gefäßschild());
     return m_zeilen;
