@@ -84,6 +84,10 @@ RUECKLAUF_SAMMLER_X = 240
 AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, -100, -300
 # the flow's open end to the network
 NETZ_VORLAUF_X = 560
+# the solar plant's expansion line off the collector return, its cap valve, the intermediate
+# vessel lying in it and the vessel at its end
+SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 460, 540
+SOLAR_GEFAESS_X = 760
 
 
 def zahl(v):
@@ -595,6 +599,9 @@ def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, b
     s.text(5, 345, -400, titel)
     if art:
         s.text(5, 345, -460, art)
+    if eigener_block:
+        # the plant's one vessel symbol stands for all its vessels: their count and size
+        s.text(5, 345, -520, "Gefäß1")
     if zusatz:
         zusatz(s)
     return s
@@ -770,7 +777,11 @@ def systemtrenner():
     return s
 
 
-def solaranlage():
+def solaranlage(vorlage=False):
+    """The solar plant. Its expansion line leaves the collector return before the pump through the
+    cap valve that secures the vessel; with an intermediate vessel that lies in the line before
+    the vessel, so that nothing hot reaches the vessel. The vessel's label names the count and
+    size of the vessels it stands for, the intermediate vessel's its size."""
     s = Symbol()
     # collector field
     s.zug([(0, 900), (300, 900), (360, 1100), (60, 1100)], farbe=BLAU, geschlossen=True)
@@ -793,14 +804,29 @@ def solaranlage():
     s.linie(260, 860, 260, 900, farbe=BLAU, ende=ANSCHLUSS)
     # the safety valve on the return above the pump
     sicherheitsventil(s, 400, 420)
-    # the vessel teed off the return before the pump
-    s.linie(400, 200, 520, 200, farbe=BLAU)
-    s.punkt(400, 200, farbe=BLAU)
-    behaelter(s, 480, 560, -200, 120)
-    s.linie(520, 120, 520, 200, farbe=BLAU, anfang=ANSCHLUSS)
-    anschlusskreis(s, 520, 200)
+    # the expansion line teed off the return before the pump, through the cap valve
+    y = SOLAR_AUSDEHNUNG_Y
+    s.punkt(400, y, farbe=BLAU)
+    kappenventil(s, SOLAR_KAPPE_X, y, senkrecht=False)
+    anschlusskreis(s, 400, y)
+    x = SOLAR_GEFAESS_X
+    if vorlage:
+        # the intermediate vessel lying in the line, its label above it
+        x1, x2 = SOLAR_VB_X, SOLAR_VB_X + 120
+        s.linie(400, y, x1, y, farbe=BLAU, ende=ANSCHLUSS)
+        liegender_behaelter(s, x1, x2, y - 30, y + 30, membran=False)
+        s.linie(x2, y, x, y, farbe=BLAU, anfang=ANSCHLUSS)
+        s.text(x1 - 110, x2 + 90, y + 100, "Vorlagebehälter")
+        s.text(x1 - 110, x2 + 90, y + 50, "Vorlage2")
+    else:
+        s.linie(400, y, x, y, farbe=BLAU)
+        # where an intermediate vessel was chosen but none could be designed, the note in its place
+        s.text(SOLAR_VB_X - 110, SOLAR_GEFAESS_X + 170, y + 50, "Hinweis2")
+    behaelter(s, x - 40, x + 40, -200, 120)
+    s.linie(x, 120, x, y, farbe=BLAU, anfang=ANSCHLUSS)
     s.text(100, 380, 1190, "Solaranlage")
-    s.text(440, 600, -240, "MAG")
+    s.text(x - 140, x + 140, -240, "MAG")
+    s.text(x - 140, x + 140, -300, "Gefäß1")
     return s
 
 
@@ -922,6 +948,7 @@ def bibliothek():
         "Pa.dxf": nachspeisung("Nachspeisepumpe", "für Automat", [n_ventil, n_trenner, n_pumpe, n_zaehler]),
         "Systemtr.dxf": systemtrenner(),
         "Solaranlage_DE.dxf": solaranlage(),
+        "SolarVB.dxf": solaranlage(vorlage=True),
         "Rahmen2.dxf": rahmen(),
     }
     return b

@@ -21,6 +21,7 @@ constexpr int TextSpeicherNichtVerfügbar = 2205;
 constexpr int TextNichtAusgelegt = 2206;
 constexpr int TextOrderdateiNichtGeschrieben = 2241;
 constexpr int TextSchaltschemaNichtErstellt = 2242;
+constexpr int TextNrVBNichtAusgelegt = 2249;
 constexpr int Meldungsart_Information = 1;
 constexpr int Meldungsart_Fehler = 3;
 constexpr int ErsterDruckhaltungsblock = 100;
@@ -113,6 +114,9 @@ private:
     // The make-up automat after the vessels: its separator only where the design chose one, its
     // article and count beside it.
     void Nachspeiseautomat(bool vorlage);
+    // The label of a plant's one vessel symbol: the size of its vessels, with their count when
+    // there are several; no text when the vessel has no size to show.
+    QStringList Gefäßschild() const;
 
     const MemberRegister& m_m;
     const DXFOrderAufbau::DxfText& m_dxf;
@@ -399,6 +403,15 @@ QStringList Lauf::Kälte()
     return m_zeilen;
 }
 
+QStringList Lauf::Gefäßschild() const
+{
+    const QString größe = dxfText(text("m_GefaessArtNr"));
+    const int anzahl = ganz("m_GefaessAnzahl");
+    if (größe.isEmpty())
+        return {};
+    return {anzahl > 1 ? QStringLiteral("%1 x %2").arg(anzahl).arg(größe) : größe};
+}
+
 QStringList Lauf::Trinkwasser()
 {
     if (Gewählt(text("m_GefaessArtNr")))
@@ -406,7 +419,7 @@ QStringList Lauf::Trinkwasser()
     Kopf();
     schreibe(1, QStringLiteral("Speicher.dxf"),
              {Zahltext(wert("m_VolAnlage")) + QStringLiteral(" Liter, "), Zahltext(wert("m_Temp_Betr")) + QStringLiteral(" °C")});
-    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")));
+    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
     return m_zeilen;
 }
 
@@ -419,7 +432,7 @@ QStringList Lauf::Druckerhöhung()
     const double gerundet = Zahlen::RundenGerade(strom.toDouble(), 1);
     schreibe(1, QStringLiteral("Druckerh.dxf"),
              {Zahlen::CStr(gerundet, strom.typ() == VbVariant::Typ::Single) + QStringLiteral(" m³/h")});
-    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")));
+    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
     return m_zeilen;
 }
 
@@ -430,7 +443,17 @@ QStringList Lauf::Solar()
     if (ganz("m_Zub_MitVorlagebehälter") == 1)
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
-    schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"));
+    // The plant with its vessels, and the intermediate vessel in their line where there is one;
+    // one that was chosen but could not be designed is named so in its place.
+    const QString vorlage = text("m_Zub_Vorlagebeh_ArtNr");
+    const bool mitVorlage = ganz("m_Zub_MitVorlagebehälter") == 1;
+    if (mitVorlage && Gewählt(vorlage))
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SolarVB.dxf"), Gefäßschild() << dxfText(vorlage));
+    else if (mitVorlage)
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"),
+                 Gefäßschild() << LadeText(TextNrVBNichtAusgelegt));
+    else
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"), Gefäßschild());
     return m_zeilen;
 }
 
@@ -465,9 +488,9 @@ QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt)
         return QStringLiteral("Mlieg.dxf");
     case 15:
         return QStringLiteral("Quendod.dxf");
-    case 17: case 20:
+    case 17: case 18: case 20:
         return QStringLiteral("Quendoa.dxf");
-    case 18: case 19:
+    case 19:
         return QStringLiteral("Quendode.dxf");
     default:
         return QString();

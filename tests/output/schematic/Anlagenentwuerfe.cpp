@@ -232,6 +232,10 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_Nachspeise_ArtNr", "ENA-1"}, {"m_Zub_Systemtrenner", 1}},
          true},
         {"Solar 20 m2", "So", {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}, true},
+        {"Solar mit Vorlagebehaelter", "So",
+         {{"m_GefaessArtNr", "42105"}, {"m_GefaessAnzahl", 4}, {"m_Zub_MitVorlagebehälter", 1},
+          {"m_Zub_Vorlagebeh_ArtNr", "44004"}},
+         true},
         {"Trinkwasser 500 l", "Tr",
          {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-80"}},
@@ -555,6 +559,9 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
         dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung"),
                                      {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}}}});
         dazu(QStringLiteral("So"), {{QStringLiteral("Solar"), {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}}});
+        dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage"),
+                                     {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
+                                      {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}}}});
         return k;
     }();
     if (abgelehnt)

@@ -779,6 +779,72 @@ QStringList Hydraulik::Zwischengefäßfehler() const
     return f;
 }
 
+namespace {
+// What water passes in a plant without generators besides the devices given: its pumps and its
+// own parts (the solar tank's coil).
+std::function<bool(Art)> Anlagenweg(const QList<Art>& auch)
+{
+    return [auch](Art a) { return auch.contains(a) || a == Art::Pumpe || a == Art::Unbekannt; };
+}
+}  // namespace
+
+QStringList Hydraulik::Anlagengefäßfehler(bool kappe, bool zwischengefäß) const
+{
+    QStringList f;
+    const QList<int> anlage = Knoten(Art::Anlage);
+    const QList<int> gefäße = Knoten(Art::Gefäß);
+    if (anlage.isEmpty() || gefäße.isEmpty())
+        return f << QStringLiteral("%1 plants and %2 vessels").arg(anlage.size()).arg(gefäße.size());
+    const QSet<int> verbunden = Erreichbar(anlage, Anlagenweg({Art::Kappenventil, Art::Zwischengefäß}));
+    const QSet<int> ohneKappe = Erreichbar(anlage, Anlagenweg({Art::Zwischengefäß}));
+    const QSet<int> ohneZwischengefäß = Erreichbar(anlage, Anlagenweg({Art::Kappenventil}));
+    for (int g : gefäße) {
+        if (!verbunden.contains(g))
+            f << Name(g) + QStringLiteral(" not joined to the plant but through a shut-off");
+        if (kappe && ohneKappe.contains(g))
+            f << Name(g) + QStringLiteral(" joined to the plant without a cap valve");
+        if (zwischengefäß && ohneZwischengefäß.contains(g))
+            f << Name(g) + QStringLiteral(" joined to the plant past the intermediate vessels");
+    }
+    for (int z : Knoten(Art::Zwischengefäß)) {
+        const QSet<int> dahinter = Erreichbar({z}, Anlagenweg({Art::Kappenventil}));
+        if (std::none_of(gefäße.begin(), gefäße.end(), [&](int g) { return dahinter.contains(g); }))
+            f << Name(z) + QStringLiteral(" with no vessel behind it");
+    }
+    return f;
+}
+
+QStringList Hydraulik::Durchflussfehler(bool durchströmt) const
+{
+    QStringList f;
+    QList<int> einlässe;
+    for (int o : Knoten(Art::OffenesEnde))
+        if (!m_kanten[o].isEmpty() && m_ents[m_kanten[o][0].rohr].farbe == 5)
+            einlässe << o;
+    const auto ohneGefäß = [](Art a) { return a == Art::Kappenventil || a == Art::Ventil || a == Art::Pumpe; };
+    const QSet<int> vorbei = Erreichbar(einlässe, ohneGefäß);
+    const QSet<int> hindurch = Erreichbar(einlässe, [&](Art a) { return ohneGefäß(a) || a == Art::Gefäß; });
+    bool erreicht = false, vorbeiErreicht = false;
+    for (int a : Knoten(Art::Anlage)) {
+        erreicht = erreicht || hindurch.contains(a);
+        vorbeiErreicht = vorbeiErreicht || vorbei.contains(a);
+    }
+    if (!erreicht)
+        f << QStringLiteral("the water taken in does not reach the plant");
+    else if (durchströmt && vorbeiErreicht)
+        f << QStringLiteral("the water taken in reaches the plant past the vessels");
+    else if (!durchströmt && !vorbeiErreicht)
+        f << QStringLiteral("the water taken in reaches the plant only through a vessel");
+    for (int g : Knoten(Art::Gefäß)) {
+        QSet<int> anschlüsse;
+        for (const Kante& k : m_kanten[g])
+            anschlüsse << k.nach;
+        if (durchströmt ? anschlüsse.size() < 2 : anschlüsse.size() != 1)
+            f << Name(g) + QStringLiteral(" with %1 connections").arg(anschlüsse.size());
+    }
+    return f;
+}
+
 QList<Hydraulik::Schild> Hydraulik::Schilder() const
 {
     QList<int> erzeuger = Knoten(Art::Erzeuger);

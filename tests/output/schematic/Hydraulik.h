@@ -66,6 +66,16 @@ public:
     // one between the generator's cap valve and its own vessel.
     QStringList Zwischengefäßfehler() const;
 
+    // A plant without generators (drinking water, pressure boosting, solar) and its vessels: each
+    // vessel is joined to the plant with nothing but cap valves and intermediate vessels between;
+    // with kappe every way from the plant to it passes a cap valve, with zwischengefäß an
+    // intermediate vessel; every intermediate vessel has a vessel behind it.
+    QStringList Anlagengefäßfehler(bool kappe, bool zwischengefäß) const;
+    // The water a plant takes in at its blue open ends: with durchströmt it reaches the plant only
+    // through the vessels, each of which it flows through; otherwise past them, each vessel a dead
+    // end.
+    QStringList Durchflussfehler(bool durchströmt) const;
+
     // Every label of the plant, the device nearest to it (valves are no such device: they carry no
     // label of their own), and the generator (0 the leftmost) whose
     // column it stands in: that device's, or for a label nearest to no device of a generator, the

@@ -650,7 +650,7 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
 }
 
 // How many devices of each kind the design chose (the drinking-water, pressure-boosting and solar
-// plants draw their vessel once, whatever their count: the article list counts them).
+// plants draw their vessels as one symbol that names their count).
 QMap<QString, int> Ausgelegt(const Entwurf& a)
 {
     QMap<QString, int> n;
@@ -687,7 +687,8 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     n["pressure limiter"] = begrenzer;
     n["low-water protection"] = mangel;
     n["expansion trap"] = töpfe;
-    n["intermediate vessel"] = eigeneVorlagen + (a.art == u"He" && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty());
+    n["intermediate vessel"] = eigeneVorlagen + (a.art == u"He" && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty()) +
+                               (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1 && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty());
     const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0, beistell = a.ganz("m_GefaessAnzahl") - steuer;
     n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
     n["vessel"] = !kreis ? 1 : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : g == 60 || g == 61 ? std::min(beistell, 2) : beistell);
@@ -798,8 +799,10 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
         ist.erase(gefunden);
     }
     static const QRegularExpression anzahl(QStringLiteral("^\\d+\\s*(x|×|Stck)"), QRegularExpression::CaseInsensitiveOption);
+    // (the drinking-water, pressure-boosting and solar plants name their vessels' count at their one
+    // vessel symbol)
     for (const Hydraulik::Schild& n : ist)
-        if (n.text.contains(anzahl))
+        if (kreis && n.text.contains(anzahl))
             f << QStringLiteral("label \"%1\" names a count the design did not choose").arg(n.text);
     return f;
 }
@@ -1113,7 +1116,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
-        {"So", {"Solaranlage_DE.dxf"}},
+        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf"}},
     };

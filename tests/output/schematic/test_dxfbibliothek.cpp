@@ -75,7 +75,8 @@ int Textanzahl(const QString& datei)
                                                {"Kseinabs.dxf", 1}, {"Kseinvb.dxf", 2},       {"AsErz.dxf", 1},
                                                {"Rahmen2.dxf", 4},  {"Kaeltema_ohneSV.dxf", 1}, {"Entspato.dxf", 2},
                                                {"ENA_fuerVB.dxf", 2}, {"ENA_ohneVB.dxf", 2}, {"ENA_fuerVB_ohneST.dxf", 2},
-                                               {"ENA_ohneVB_ohneST.dxf", 2}};
+                                               {"ENA_ohneVB_ohneST.dxf", 2}, {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
+                                               {"Quendod.dxf", 1}, {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 2}};
     return anzahl.value(datei, 0);
 }
 
@@ -117,7 +118,7 @@ Reihe ReiheVon(const QString& datei)
         return Reihe::Nachspeisung;
     if (datei.startsWith(QStringLiteral("ENA_")))
         return Reihe::Nachspeiseautomat;
-    if (datei == u"Solaranlage_DE.dxf")
+    if (datei == u"Solaranlage_DE.dxf" || datei == u"SolarVB.dxf")
         return Reihe::Solar;
     if (datei == u"Rahmen2.dxf")
         return Reihe::Rahmen;
@@ -154,7 +155,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 59);
+    EXPECT_EQ(namen.size(), 60);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);

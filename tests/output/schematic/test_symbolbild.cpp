@@ -149,6 +149,13 @@ QStringList Felder(const QString& datei)
         {"Kseinabs.dxf", {"MAG 1000"}},
         {"Kseinvb.dxf", {"VB 1000", "MAG 1000"}},
         {"AsErz.dxf", {"SA 2500"}},
+        // the vessels of a plant at their one symbol: the most the vessel pages choose, of the
+        // largest vessels of their kind
+        {"Quendoa.dxf", {"2 X MAG 2000"}},
+        {"Quendode.dxf", {"2 X MAG 2000"}},
+        {"Quendod.dxf", {"2 X MAG 1000"}},
+        {"Solaranlage_DE.dxf", {"10 X MAG 1000", "VB NICHT AUSGELEGT"}},
+        {"SolarVB.dxf", {"10 X MAG 1000", "VB 1000"}},
     };
     return felder.value(datei);
 }
