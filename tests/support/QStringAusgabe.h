@@ -4,6 +4,12 @@
 
 #include <ostream>
 
+// Texts streamed into failure messages.
+inline std::ostream& operator<<(std::ostream& os, const QString& s)
+{
+    return os << s.toStdString();
+}
+
 // Readable QString and QStringList values in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)
 {

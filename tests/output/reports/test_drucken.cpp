@@ -20,12 +20,6 @@
 #include "base/AllgFunktionen.h"
 #include "support/Schreibfehler.h"
 
-// Texts in failure messages.
-inline std::ostream& operator<<(std::ostream& os, const QString& s)
-{
-    return os << s.toStdString();
-}
-
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");

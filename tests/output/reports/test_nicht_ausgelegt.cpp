@@ -15,6 +15,7 @@
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/reports/Berichtsnamen.h"
 #include "support/Gaeb1990Leser.h"
+#include "support/QStringAusgabe.h"
 
 namespace {
 

@@ -12,12 +12,6 @@
 #include "output/reports/Berichtsnamen.h"
 #include "support/QStringAusgabe.h"
 
-// Texts in failure messages.
-inline std::ostream& operator<<(std::ostream& os, const QString& s)
-{
-    return os << s.toStdString();
-}
-
 namespace {
 
 QList<Memberwert> mit(QList<Memberwert> basis, const QList<Memberwert>& änderungen)
