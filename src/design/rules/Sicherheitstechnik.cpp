@@ -43,7 +43,6 @@ const QString VolAnlage = QStringLiteral("m_VolAnlage");
 }  // namespace M
 
 constexpr int kAnzahlErzeuger = 6;
-constexpr int32_t kGrenzleistung = 300;  // kW: above it a generator needs its own trap and limiter
 constexpr int32_t kClientCursor = 3;
 const QString kKälteSicherheitsventil = QStringLiteral("29495");
 
@@ -276,7 +275,7 @@ void Sicherheitstechnik::AuslegungEntspannungsgefäße()
         if (leistung <= 0)
             continue;
         QString artNr = ArtikelAbfrage::KeinArtikel;
-        if (leistung > kGrenzleistung && m_NennDN[i] != 0) {
+        if (leistung > Grenzleistung && m_NennDN[i] != 0) {
             QString spalte;
             if (Zahl(M::AusfuehrSV) == 0)
                 spalte = QStringLiteral("DN MSV");
@@ -309,7 +308,7 @@ try {
                 const int32_t leistung = Leistung(i);
                 if (sicherung && leistung > 0)
                     ++wms;
-                else if (art == MinDruckbegrenzer && leistung > kGrenzleistung)
+                else if (art == MinDruckbegrenzer && leistung > Grenzleistung)
                     ++wms;
                 else if (art == MinDruckbegrenzer && leistung > 0)
                     ++minDruck;
@@ -317,7 +316,7 @@ try {
         } else if (sicherung) {
             wms = 1;
         } else if (art == MinDruckbegrenzer) {
-            (Gesamtleistung() <= kGrenzleistung ? minDruck : wms) = 1;
+            (Gesamtleistung() <= Grenzleistung ? minDruck : wms) = 1;
         }
     }
     m_objekt->schreibe(M::WMangelSichAnz, Ganzzahl(wms));
@@ -332,9 +331,9 @@ void Sicherheitstechnik::AuslegungMaxDruckbegrenzer()
     if (Zahl(M::Beheiz) == 0) {
         if (m_Einzelkessel) {
             for (int i = 1; i <= kAnzahlErzeuger; ++i)
-                anzahl += Leistung(i) > kGrenzleistung ? 1 : 0;
+                anzahl += Leistung(i) > Grenzleistung ? 1 : 0;
         } else {
-            anzahl = Gesamtleistung() > kGrenzleistung ? 1 : 0;
+            anzahl = Gesamtleistung() > Grenzleistung ? 1 : 0;
         }
     }
     m_objekt->schreibe(M::MaxDruBegrAnz, Ganzzahl(anzahl));
@@ -345,10 +344,10 @@ try {
     if (Zahl(M::Anlage) == 1)
         return true;
     if (!m_Einzelkessel)
-        return Gesamtleistung() > kGrenzleistung;
+        return Gesamtleistung() > Grenzleistung;
     for (int i = 1; i <= kAnzahlErzeuger; ++i) {
         const int32_t leistung = Leistung(i);
-        if (leistung > 0 && leistung <= kGrenzleistung)
+        if (leistung > 0 && leistung <= Grenzleistung)
             return false;
     }
     return true;

@@ -21,6 +21,10 @@ class TabelleVollhubSV;
 // and a design message was shown).
 class Sicherheitstechnik {
 public:
+    // kW: above it a generator needs its own expansion trap and low-water protection with a
+    // maximum pressure limiter.
+    static constexpr int32_t Grenzleistung = 300;
+
     // A member the designer uses on a data class, with the kind of access it needs.
     struct Vertragsmember {
         QString name;

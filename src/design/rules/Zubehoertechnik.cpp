@@ -410,7 +410,7 @@ int16_t Zubehörtechnik::ErmittelENAAutomat(QString& artikel)
 
 QString Zubehörtechnik::ErmittelVorlagebehälter(int32_t ausdehnungsvolumen)
 {
-    if (!(lese(M::Temp_R).toDouble() > 70.0))
+    if (!(lese(M::Temp_R).toDouble() > VorlageAbRücklauf))
         return KeinArtikel;
 
     const int16_t t = leseInteger(M::Temp_V);
@@ -423,7 +423,7 @@ QString Zubehörtechnik::ErmittelVorlagebehälter(int32_t ausdehnungsvolumen)
         faktor = 0.5;
     else if (t >= 121)
         faktor = 0.3;
-    else if (t >= 90)
+    else if (t >= VorlageAbVorlauf)
         faktor = 0.2;
     else
         return KeinArtikel;

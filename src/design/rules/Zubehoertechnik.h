@@ -17,6 +17,11 @@ class MemberRegister;
 // design message and the design goes on.
 class Zubehörtechnik {
 public:
+    // A heating plant gets an intermediate vessel with a return above this temperature (°C) and
+    // a flow of at least this one.
+    static constexpr double VorlageAbRücklauf = 70.0;
+    static constexpr int16_t VorlageAbVorlauf = 90;
+
     // The data object the design members work on (not owned; it outlives the designer).
     void Init(MemberRegister& objekt);
     void Init(GlobDaten& objekt);

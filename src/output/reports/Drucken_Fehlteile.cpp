@@ -7,16 +7,12 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Zahlen.h"
+#include "design/rules/Sicherheitstechnik.h"
+#include "design/rules/Zubehoertechnik.h"
 
 namespace {
 
 constexpr int FehlteilErzeugerzahl = 6;
-// Above this output (kW) a generator's safety valve needs an expansion trap.
-constexpr int32_t FehlteilGrenzleistungFalle = 300;
-// The heating plant's intermediate vessel: return above this temperature (°C) and flow at
-// least this one.
-constexpr double FehlteilVorlageRücklauf = 70.0;
-constexpr double FehlteilVorlageVorlauf = 90.0;
 
 constexpr int TextNrFehltErzeuger = 1664;
 constexpr int TextNrFehltAnlage = 1665;
@@ -37,7 +33,7 @@ bool Drucken::Fehlt(Fehlteil teil, int erzeuger) const
         return i == 1 ? Zahlen::CLng(Zahl("m_Leist_ges")) : 0;
     };
     const auto vorlageNötig = [this] {
-        return Zahl("m_Temp_R") > FehlteilVorlageRücklauf && Zahl("m_Temp_V") >= FehlteilVorlageVorlauf;
+        return Zahl("m_Temp_R") > Zubehörtechnik::VorlageAbRücklauf && Zahl("m_Temp_V") >= Zubehörtechnik::VorlageAbVorlauf;
     };
     switch (teil) {
     case Fehlteil::Einzelgefäß:
@@ -49,7 +45,7 @@ bool Drucken::Fehlt(Fehlteil teil, int erzeuger) const
         return absicherungsleistung(erzeuger) >= 1 && Leer(ArtNr("m_Zub_SichVentil_ArtNr_m_value", erzeuger).trimmed());
     case Fehlteil::Entspannungsgefäß:
         // Without its valve the trap has no size to be chosen by: the valve is named.
-        return absicherungsleistung(erzeuger) > FehlteilGrenzleistungFalle
+        return absicherungsleistung(erzeuger) > Sicherheitstechnik::Grenzleistung
                && !Leer(ArtNr("m_Zub_SichVentil_ArtNr_m_value", erzeuger).trimmed())
                && Leer(ArtNr("m_Zub_EntspGefäß_ArtNr_m_value", erzeuger).trimmed());
     case Fehlteil::Vorlagebehälter:

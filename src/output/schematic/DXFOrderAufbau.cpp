@@ -10,6 +10,7 @@
 #include "data/GlobDaten.h"
 #include "data/datenbank.h"
 #include "design/heating/GlobDatenHeizung.h"
+#include "design/rules/Sicherheitstechnik.h"
 #include "output/Datenobjekte.h"
 #include "output/schematic/Orderdatei.h"
 #include "projects/Projektseite.h"
@@ -26,9 +27,6 @@ constexpr int Meldungsart_Information = 1;
 constexpr int Meldungsart_Fehler = 3;
 constexpr int ErsterDruckhaltungsblock = 100;
 constexpr int MaxErzeuger = 6;
-// Above this output a generator gets low-water protection instead of a minimum pressure
-// limiter, and a maximum pressure limiter.
-constexpr double GrenzleistungKW = 300.0;
 
 DXFOrderAufbau::Erzeuger& erzeuger()
 {
@@ -324,9 +322,9 @@ QStringList Lauf::Heizung()
             if (sicherungsart == 1 || sicherungsart == 2)
                 wms[i] = true;
             else if (sicherungsart == 3)
-                (kw > GrenzleistungKW ? wms[i] : mindr[i]) = true;
+                (kw > Sicherheitstechnik::Grenzleistung ? wms[i] : mindr[i]) = true;
         }
-        if (direkt && kw > GrenzleistungKW)
+        if (direkt && kw > Sicherheitstechnik::Grenzleistung)
             maxdr[i] = true;
     }
     for (int i = 1; i <= MaxErzeuger; ++i) {
