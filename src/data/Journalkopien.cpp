@@ -301,24 +301,30 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, QStr
         }
     }
     // Only the newest few copies stay; one that a process has open stays until it is closed. Those
-    // the program cannot prove its own count among them and stay; the user is told of them once.
+    // the program cannot prove its own stay and count among them: of its own it keeps fewer, at
+    // least the new one. The user is told of them once.
     const Kopien kopien = kopienIm(daten, name);
-    if (kopien.size() > BehalteneJournalkopien) {
-        const QList<Kopie> älter = kopien.values().mid(0, kopien.size() - BehalteneJournalkopien);
+    QList<Kopie> eigene, fremde;
+    for (const Kopie& k : kopien)
+        (k.bewiesen ? eigene : fremde) << k;
+    const qsizetype behalten = std::max<qsizetype>(1, BehalteneJournalkopien - fremde.size());
+    if (eigene.size() > behalten) {
+        const QList<Kopie> älter = eigene.mid(0, eigene.size() - behalten);
         QStringList dateien;
         for (const Kopie& k : älter)
             dateien << k.dateien;
         const QStringList geöffnet = Eigendateien::Geöffnet(dateien);
-        QList<QByteArray> nichtBewiesen;
-        for (const Kopie& k : älter) {
-            if (!k.bewiesen)
-                nichtBewiesen << k.kennung;
-            else if (QString grund; !offen(k, geöffnet))
-                entferneKopie(k, grund);
-        }
-        const QList<QByteArray> neu = Eigenverzeichnis::NochNichtGemeldet(nichtBewiesen);
         for (const Kopie& k : älter)
-            if (unbewiesen && !k.bewiesen && neu.contains(k.kennung))
+            if (QString grund; !offen(k, geöffnet))
+                entferneKopie(k, grund);
+    }
+    if (unbewiesen && kopien.size() > BehalteneJournalkopien && !fremde.isEmpty()) {
+        QList<QByteArray> kennungen;
+        for (const Kopie& k : std::as_const(fremde))
+            kennungen << k.kennung;
+        const QList<QByteArray> neu = Eigenverzeichnis::NochNichtGemeldet(kennungen);
+        for (const Kopie& k : std::as_const(fremde))
+            if (neu.contains(k.kennung))
                 *unbewiesen << nativ(k.ordner);
     }
     return ordner;
