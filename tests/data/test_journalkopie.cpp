@@ -1142,3 +1142,45 @@ TEST_F(Journalkopie, KopienUndResteNachEinemHardlinkAbbild)
         EXPECT_EQ(lies(Eigendateien::MarkeVon(rest)), restMarke);
     }
 }
+
+// On a nearly full share, an older copy makes way for the new one while the program's record
+// proves it its own; once the record is lost (the user's cache folder deleted) it stays: the start
+// is refused, names that copy as one the program cannot prove and asks the user to delete it, and
+// the database and its journal are left as they are.
+TEST_F(Journalkopie, UnbeweisbareKopieMachtKeinenPlatz)
+{
+    for (const bool verloren : {false, true}) {
+        SCOPED_TRACE(verloren ? "Verzeichnis verloren" : "Verzeichnis erhalten");
+        Gruppenfreigabe geteilt("6m");
+        if (!geteilt.bereit())
+            GTEST_SKIP() << qPrintable(geteilt.grund());
+        QTemporaryDir vorherigerCache, neuerCache;
+        pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
+        zustand().TempOrdner.clear();
+        datenbank(400);
+        const QString alte = geteilt.pfad(QStringLiteral("Journalkopie"));
+        {
+            const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(vorherigerCache.path())}});
+            ASSERT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+        }
+        const QMap<QString, QByteArray> alterInhalt = ordnerinhalt(alte);
+        const Umgebungsvariablen umgebung(
+            {{"XDG_CACHE_HOME", QFile::encodeName((verloren ? neuerCache : vorherigerCache).path())}});
+        knappNebenAbgebrochenemSchreiben(alte);
+        if (!verloren) {
+            // Its number is free again for the new copy.
+            EXPECT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+            EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});
+            EXPECT_NE(ordnerinhalt(alte), alterInhalt);
+            continue;
+        }
+        const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+        const QString text = startOhnePlatz();
+        EXPECT_TRUE(text.contains(QStringLiteral("nicht als seine eigenen nachweisen")) && text.contains(QDir::toNativeSeparators(alte)))
+            << text.toStdString();
+        EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});
+        EXPECT_EQ(ordnerinhalt(alte), alterInhalt);
+        EXPECT_EQ(lies(pfad), datei);
+        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+    }
+}
