@@ -949,16 +949,26 @@ nlink_t verweise(const QString& pfad)
 }  // namespace
 
 // Ten writes killed in the middle, each followed by a start, on a small disk (24 MB; a copy takes
-// 2.3 MB): on a plain folder and on a share that shows every folder writable by the group, the
-// program finds its copies again, three stay and no start runs out of room.
+// 2.3 MB): on a plain folder, in a data folder that the group may write, and on a share that shows
+// every folder writable by the group (a team share mounted with dir_mode=0775), the program finds
+// its copies again, three stay and no start runs out of room.
 TEST_F(Journalkopie, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOrdner)
 {
+    enum class Ort { Gewöhnlich, Gruppenordner, Freigabe };
+    const struct {
+        const char* name;
+        Ort ort;
+    } fälle[] = {
+        {"gewöhnlicher Ordner", Ort::Gewöhnlich},
+        {"Datenordner mit Gruppenschreibrecht", Ort::Gruppenordner},
+        {"Freigabe mit Gruppenschreibrecht", Ort::Freigabe},
+    };
     QStringList übersprungen;
-    for (const bool freigabe : {false, true}) {
-        SCOPED_TRACE(freigabe ? "Freigabe mit Gruppenschreibrecht" : "gewöhnlicher Ordner");
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
         std::optional<KleinesDateisystem> platte;
         std::optional<Gruppenfreigabe> geteilt;
-        if (freigabe) {
+        if (f.ort == Ort::Freigabe) {
             geteilt.emplace("24m");
             if (!geteilt->bereit()) {
                 übersprungen << geteilt->grund();
@@ -972,9 +982,12 @@ TEST_F(Journalkopie, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOrdner
                 continue;
             }
             pfad = platte->pfad(QStringLiteral("Projektverwaltung.db"));
+            const mode_t modus = f.ort == Ort::Gruppenordner ? 0775 : 0755;
+            ASSERT_EQ(::chmod(QFile::encodeName(platte->pfad(QString())).constData(), modus), 0);
         }
         zustand().TempOrdner.clear();
         datenbank(400);
+        ASSERT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).absolutePath()), f.ort != Ort::Gewöhnlich);
         const QStringList vorher = projekte();
         ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
         for (int runde = 1; runde <= 10; ++runde) {
@@ -986,7 +999,7 @@ TEST_F(Journalkopie, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOrdner
                                          QStringLiteral("Journalkopie-9")}));
         EXPECT_EQ(projekte(), vorher);
         for (const QString& k : kopien())
-            EXPECT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).dir().filePath(k)), freigabe) << k.toStdString();
+            EXPECT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).dir().filePath(k)), f.ort == Ort::Freigabe) << k.toStdString();
     }
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
