@@ -18,7 +18,8 @@ namespace Journalkopien {
 // of the copy is left, the result is empty and *fehler says why, in full. A copy folder whose
 // mark the program cannot prove its own (neither by the mark alone nor by its record: a copy made
 // on another computer, or before the record was lost) counts toward the copies kept but is never
-// removed; *unbewiesen (when given) names those the user has not been told of yet.
+// removed, so that of its own it keeps fewer (the new one at least); *unbewiesen (when given)
+// names those the user has not been told of yet, once there are more copies than are kept.
 QString SichereJournal(const QString& pfad, QString* fehler, QStringList* unbewiesen = nullptr);
 constexpr int BehalteneJournalkopien = 3;
 
