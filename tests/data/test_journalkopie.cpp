@@ -1197,3 +1197,32 @@ TEST_F(Journalkopie, UnbeweisbareKopieMachtKeinenPlatz)
         EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
     }
 }
+
+// The data folder is restored by a copy that keeps no modes under umask 002 (from an exFAT backup
+// disk, by a sync client), while the user's cache stays: every copy folder now shows group write.
+// The program's record still proves them its own, so that three killed writes later only the
+// newest three lie there.
+TEST_F(Journalkopie, KopienNachEinerWiederherstellungOhneModi)
+{
+    const QString daten = ordner.filePath(QStringLiteral("Daten"));
+    ASSERT_TRUE(QDir().mkpath(daten));
+    pfad = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
+    zustand().TempOrdner.clear();
+    datenbank();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+    const QString zurück = daten + QStringLiteral(".zurück");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("umask 002 && cp -r --no-preserve=mode \"$1\" \"$2\""),
+                                                       QStringLiteral("sh"), daten, zurück}),
+              0);
+    ASSERT_TRUE(QDir(daten).removeRecursively());
+    ASSERT_TRUE(QDir().rename(zurück, daten));
+    ASSERT_TRUE(gruppeDarfSchreiben(QDir(daten).filePath(QStringLiteral("Journalkopie"))));
+
+    QStringList nachher;
+    for (int i = 0; i < 3; ++i)
+        nachher << startNachAbgebrochenemSchreiben();
+    EXPECT_EQ(nachher, (QStringList{QStringLiteral("Journalkopie-4"), QStringLiteral("Journalkopie-5"),
+                                    QStringLiteral("Journalkopie-6")}));
+    EXPECT_EQ(kopien(), nachher);
+}
