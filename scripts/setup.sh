@@ -9,6 +9,7 @@ pakete=(g++ cmake make ccache pkg-config sqlite3 libsqlite3-dev
         desktop-file-utils appstream   # checks of the desktop entry and the AppStream metadata (tests)
         dpkg-dev file lintian man-db   # the Debian package: built by cpack, checked, its manual page read
         util-linux          # setpriv: the host start as another user (tests)
+        bindfs              # a share that shows group write on every folder (tests)
         clang libclang-rt-14-dev lld)  # the sanitizer build and the fuzz targets: clang with libFuzzer
 fehlend=()
 for p in "${pakete[@]}"; do

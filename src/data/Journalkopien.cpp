@@ -21,10 +21,12 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
+#include "base/Eigenverzeichnis.h"
 #include "base/Freiwerdend.h"
 #include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
+#include "base/Zugriffsrechte.h"
 
 namespace {
 
@@ -89,13 +91,18 @@ const QString& Kopiemarke = Eigendateien::Ordnermarkenname;
 struct Kopie {
     QString ordner;
     QStringList dateien;  // the mark last
+    QByteArray kennung;   // its mark's token
+    // Proved the program's by its mark or the program's record; else it may be one of the
+    // program's that it can no longer prove (its record lost): it counts, but stays.
+    bool bewiesen = false;
 };
 using Kopien = QMap<std::pair<qint64, int>, Kopie>;  // by (place in the order, number)
 
-// The program's own copies of the database in that folder, the oldest first: folders that carry
-// the program's mark and hold nothing but the database, its journals under their own names, the
-// mark and the checked writer's temporary files.
-Kopien eigeneKopien(const QDir& daten, const QString& datenbank)
+// The copies of the database in that folder, the oldest first: folders that carry a mark of the
+// program's kind and hold nothing but files of this user's, the database, its journals under their
+// own names, the mark and the checked writer's temporary files. Those the program cannot prove
+// its own are among them, not so marked.
+Kopien kopienIm(const QDir& daten, const QString& datenbank)
 {
     QSet<QString> namen{datenbank, Kopiemarke};
     for (const QString& endung : Journalendungen)
@@ -108,19 +115,22 @@ Kopien eigeneKopien(const QDir& daten, const QString& datenbank)
             continue;
         const QString ordner = f.absoluteFilePath();
         const QString marke = QDir(ordner).filePath(Kopiemarke);
-        const std::optional<QByteArray> folge = Eigendateien::Markiert(marke, ordner);
+        std::optional<Eigendateien::Marke> m = Eigendateien::Gelesen(marke, ordner, Eigendateien::Nachweis::AuchVerzeichnis);
+        const bool bewiesen = m.has_value();
+        if (!m)
+            m = Eigendateien::Vorgefunden(marke, ordner);
         bool zahl = false;
-        const qint64 stelle = folge ? folge->toLongLong(&zahl) : 0;
+        const qint64 stelle = m ? m->zusatz.toLongLong(&zahl) : 0;
         if (!zahl)
             continue;
         const QFileInfoList inhalt = QDir(ordner).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
                                                                 | QDir::Hidden);
         if (!std::all_of(inhalt.cbegin(), inhalt.cend(), [&namen](const QFileInfo& d) {
-                return d.isFile() && !d.isSymLink()
+                return d.isFile() && !d.isSymLink() && d.ownerId() == Dateinutzer()
                        && (namen.contains(d.fileName()) || temporär.match(d.fileName()).hasMatch());
             }))
             continue;
-        Kopie k{ordner, {}};
+        Kopie k{ordner, {}, m->kennung, bewiesen};
         for (const QFileInfo& d : inhalt)
             if (d.fileName() != Kopiemarke)
                 k.dateien << d.absoluteFilePath();
@@ -196,7 +206,7 @@ QString neuerKopieordner(const QDir& daten, QString& grund)
 
 }  // namespace
 
-QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler)
+QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, QStringList* unbewiesen)
 {
     // A connection of this program has played back what there was, and a journal now is its own.
     if (DbVerbindung::IstOffen(pfad))
@@ -230,12 +240,13 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler)
     QString ordner;
     for (;;) {
         QString grund;
-        const Kopien alte = eigeneKopien(daten, name);
+        const Kopien alte = kopienIm(daten, name);
         const qint64 folge = alte.isEmpty() ? 1 : alte.lastKey().first + 1;
         ordner = neuerKopieordner(daten, grund);
         // The mark first: a copy cut short is known as the program's own all the same.
         bool kopiert = !ordner.isEmpty()
-                       && Eigendateien::Markieren(QDir(ordner).filePath(Kopiemarke), ordner, QByteArray::number(folge), &grund);
+                       && Eigendateien::Markieren(QDir(ordner).filePath(Kopiemarke), ordner, QByteArray::number(folge), &grund,
+                                                  Eigendateien::Nachweis::AuchVerzeichnis);
         // The pair as it lies, under its own names: put back together they are the state found.
         for (const QString& endung : endungen)
             kopiert = kopiert
@@ -247,11 +258,11 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler)
             QDir(ordner).removeRecursively();
         // Short of room, the program's own older copies make way, the oldest first, when that
         // makes room enough; they hold journals played back since. One that a process has open
-        // stays: deleting it would free nothing.
+        // stays: deleting it would free nothing. One the program cannot prove its own stays too.
         const qint64 nötig = größe + Platzreserve;
         const qint64 frei = freierPlatz(daten.absolutePath());
         QList<Kopie> weichen;
-        QStringList inGebrauch;
+        QStringList inGebrauch, nichtBewiesen;
         qint64 gewinn = 0;
         if (frei >= 0 && frei < nötig) {
             QStringList dateien;
@@ -261,7 +272,9 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler)
             for (const Kopie& k : alte) {
                 if (frei + gewinn >= nötig)
                     break;
-                if (offen(k, geöffnet)) {
+                if (!k.bewiesen) {
+                    nichtBewiesen << nativ(k.ordner);
+                } else if (offen(k, geöffnet)) {
                     inGebrauch << nativ(k.ordner);
                 } else {
                     gewinn += Eigendateien::Freiwerdend(k.dateien);
@@ -280,15 +293,23 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler)
             }
             if (!inGebrauch.isEmpty())
                 grund += QStringLiteral("\\n\\n") + FormatText(text(3310), inGebrauch.join(QStringLiteral("\\n")));
+            if (!nichtBewiesen.isEmpty())
+                grund += QStringLiteral("\\n\\n") + FormatText(text(3921), nichtBewiesen.join(QStringLiteral("\\n")));
             *fehler = FormatText(text(3124), nativ(datei), QString::number((größe + 999'999) / 1'000'000),
                                  nativ(daten.absolutePath()), grund);
             return {};
         }
     }
-    // Only the newest few copies stay; one that a process has open stays until it is closed.
-    const Kopien kopien = eigeneKopien(daten, name);
-    if (kopien.size() > BehalteneJournalkopien) {
-        const QList<Kopie> älter = kopien.values().mid(0, kopien.size() - BehalteneJournalkopien);
+    // Only the newest few copies stay; one that a process has open stays until it is closed. Those
+    // the program cannot prove its own stay and count among them: of its own it keeps fewer, at
+    // least the new one. The user is told of them once.
+    const Kopien kopien = kopienIm(daten, name);
+    QList<Kopie> eigene, fremde;
+    for (const Kopie& k : kopien)
+        (k.bewiesen ? eigene : fremde) << k;
+    const qsizetype behalten = std::max<qsizetype>(1, BehalteneJournalkopien - fremde.size());
+    if (eigene.size() > behalten) {
+        const QList<Kopie> älter = eigene.mid(0, eigene.size() - behalten);
         QStringList dateien;
         for (const Kopie& k : älter)
             dateien << k.dateien;
@@ -296,6 +317,15 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler)
         for (const Kopie& k : älter)
             if (QString grund; !offen(k, geöffnet))
                 entferneKopie(k, grund);
+    }
+    if (unbewiesen && kopien.size() > BehalteneJournalkopien && !fremde.isEmpty()) {
+        QList<QByteArray> kennungen;
+        for (const Kopie& k : std::as_const(fremde))
+            kennungen << k.kennung;
+        const QList<QByteArray> neu = Eigenverzeichnis::NochNichtGemeldet(kennungen);
+        for (const Kopie& k : std::as_const(fremde))
+            if (neu.contains(k.kennung))
+                *unbewiesen << nativ(k.ordner);
     }
     return ordner;
 }

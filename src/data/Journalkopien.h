@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The copies of a database and its hot journal that the program sets aside before the journal is
 // played back, and the trim of its own copies to the newest few.
@@ -14,8 +15,12 @@ namespace Journalkopien {
 // when there is nothing to copy. Short of room for the copy, the program's older copies make
 // way first, those that no process has open and only when that gives the room. When the copy
 // fails, or the journal cannot be tested (the database cannot be opened or locked), nothing
-// of the copy is left, the result is empty and *fehler says why, in full.
-QString SichereJournal(const QString& pfad, QString* fehler);
+// of the copy is left, the result is empty and *fehler says why, in full. A copy folder whose
+// mark the program cannot prove its own (neither by the mark alone nor by its record: a copy made
+// on another computer, or before the record was lost) counts toward the copies kept but is never
+// removed, so that of its own it keeps fewer (the new one at least); *unbewiesen (when given)
+// names those the user has not been told of yet, once there are more copies than are kept.
+QString SichereJournal(const QString& pfad, QString* fehler, QStringList* unbewiesen = nullptr);
 constexpr int BehalteneJournalkopien = 3;
 
 }  // namespace Journalkopien

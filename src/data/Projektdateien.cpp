@@ -41,6 +41,10 @@ QString mitEndung(const QFileInfo& f, const QString& zusatz)
     return f.completeBaseName() + zusatz + (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
 }
 
+// The working files lie beside the database, in a folder a share or a restore may show writable
+// by others and a snapshot may give second names: the program's record proves their marks too.
+constexpr Eigendateien::Nachweis MitVerzeichnis = Eigendateien::Nachweis::AuchVerzeichnis;
+
 // The mark beside a working file.
 QString marke(const QString& datei)
 {
@@ -59,13 +63,13 @@ bool scheitert(QString* grund, const QString& warum)
 bool legeArbeitsdateiAn(const QString& datei, QString* grund)
 {
     const QString m = marke(datei);
-    if (LiegtDa(m) && !Eigendateien::IstMarke(m))
+    if (LiegtDa(m) && !Eigendateien::IstMarke(m, MitVerzeichnis))
         return scheitert(grund, FormatText(LadeText(zustand().Sprachoffset + 3453), QDir::toNativeSeparators(m)));
     Dateischreiber leer(datei, Schreibziel::Eigenablage);
     if (!leer.öffnen())
         return scheitert(grund, leer.fehler());
     // The mark names the file by the name it gets when it is renamed into place.
-    if (QString warum; !Eigendateien::Markieren(m, datei, {}, &warum))
+    if (QString warum; !Eigendateien::Markieren(m, datei, {}, &warum, MitVerzeichnis))
         return scheitert(grund, warum);
     return leer.abschließen() || scheitert(grund, leer.fehler());
 }
@@ -73,7 +77,7 @@ bool legeArbeitsdateiAn(const QString& datei, QString* grund)
 // The file loses the program's mark.
 void gibAb(const QString& datei)
 {
-    if (const QString m = marke(datei); Eigendateien::IstMarke(m))
+    if (const QString m = marke(datei); Eigendateien::IstMarke(m, MitVerzeichnis))
         QFile::remove(m);
 }
 
@@ -84,9 +88,9 @@ bool entferneArbeitsdatei(const QString& datei, QString* grund)
 {
     const QString m = marke(datei);
     if (LiegtDa(datei)) {
-        if (!Eigendateien::Markiert(m, datei)) {
+        if (!Eigendateien::Markiert(m, datei, MitVerzeichnis)) {
             // A mark that names another file is left from a file that is gone.
-            if (Eigendateien::IstMarke(m))
+            if (Eigendateien::IstMarke(m, MitVerzeichnis))
                 QFile::remove(m);
             return scheitert(grund, LadeText(zustand().Sprachoffset + 3311));
         }
@@ -177,7 +181,7 @@ Rest ArtDesRests(const QString& datei)
 {
     if (!LiegtDa(datei))
         return Rest::Keiner;
-    return Eigendateien::Markiert(marke(datei), datei) ? Rest::Eigener : Rest::Fremder;
+    return Eigendateien::Markiert(marke(datei), datei, MitVerzeichnis) ? Rest::Eigener : Rest::Fremder;
 }
 
 bool Schreibbar(const QString& datenbank, QString* grund)

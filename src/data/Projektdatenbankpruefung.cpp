@@ -111,7 +111,16 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     // A journal beside the database is played back at the first read-write open, also one that
     // belongs to another file: the pair is copied aside first, or the database stays unopened.
     QString kopierfehler;
-    const QString journalkopie = IstDatei(db) ? SichereJournal(db, &kopierfehler) : QString();
+    QStringList unbewiesen;
+    const QString journalkopie = IstDatei(db) ? SichereJournal(db, &kopierfehler, &unbewiesen) : QString();
+    // Copies beside it that the program cannot prove its own, after what became of the journal.
+    const auto nichtBewieseneKopien = [&] {
+        if (unbewiesen.isEmpty())
+            return;
+        z.ErrorCancel = false;
+        Meldung(Meldungsart::Information, text(3920), nativ(QFileInfo(journalkopie).path()),
+                unbewiesen.join(QStringLiteral("\\n")), QString::number(Journalkopien::BehalteneJournalkopien));
+    };
     // What the first open does with what was copied: a rollback journal is played back; of a WAL
     // file, the transactions it ended are taken in, and one that ended none is passed over.
     const int kopiert = journalkopie.isEmpty() ? 0
@@ -138,12 +147,14 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
             befund += QStringLiteral("\\n\\n") + FormatText(text(2983), nativ(journalkopie));
         z.ErrorCancel = false;
         Meldung(Meldungsart::Datenbankfehler, text(2417), nativ(db), befund);
+        nichtBewieseneKopien();
         beenden = true;
     } else {
         if (!journalkopie.isEmpty()) {
             z.ErrorCancel = false;
             Meldung(Meldungsart::Information, text(kopiert), nativ(db), nativ(journalkopie));
         }
+        nichtBewieseneKopien();
         int16_t haupt = 0, neben = 0, revis = 0;
         const bool gefunden = LeseDBVersion(haupt, neben, revis);
         z.versHaupt = haupt;

@@ -58,7 +58,10 @@ public:
     // false with the finding when it is damaged, refused or in use by another program.
     static bool DateiIntakt(const QString& pfad, QString& befund);
     // The database and its hot journal copied aside before the journal is played back (Journalkopien.h).
-    static QString SichereJournal(const QString& pfad, QString* fehler) { return Journalkopien::SichereJournal(pfad, fehler); }
+    static QString SichereJournal(const QString& pfad, QString* fehler, QStringList* unbewiesen = nullptr)
+    {
+        return Journalkopien::SichereJournal(pfad, fehler, unbewiesen);
+    }
     // Removes what a killed backup, restore or article replacement left: the program's own
     // temporary files ("$$", four or eight hex digits, ".tmp") in the temp folder (in the system's
     // temporary folder only those older than ten minutes) and the article replacement's files

@@ -15,6 +15,7 @@
 #include "base/Eigendateien.h"
 #include "base/Freiwerdend.h"
 #include "base/OffeneDateien.h"
+#include "base/Programmzustand.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
@@ -213,6 +214,81 @@ TEST(Eigendateien, OrdnermarkeGiltImEigenenOrdnerUndInSeinerKopie)
             EXPECT_EQ(gelesen->zusatz, "3");
         }
     }
+}
+
+// Where the mark alone proves nothing (a share or a restore shows its folder writable by others,
+// a hard-link snapshot gave it a second name), the program's record proves a mark written with it;
+// not one written without it, one of another user, one that names another folder, nor any once
+// the record's folder may be written by others.
+TEST(Eigendateien, DasVerzeichnisBeweistWoDieMarkeNichtReicht)
+{
+    using Eigendateien::Nachweis;
+    const auto gruppe = [](const QString& o) {
+        EXPECT_EQ(::chmod(QFile::encodeName(o).constData(), 0770), 0);
+        return o;
+    };
+    const auto zweiterName = [](const QString& o) {
+        const QString m = QDir(o).filePath(Eigendateien::Ordnermarkenname);
+        EXPECT_EQ(::link(QFile::encodeName(m).constData(), QFile::encodeName(o + QStringLiteral(".marke")).constData()), 0);
+        return o;
+    };
+    struct Fall {
+        const char* name;
+        Nachweis geschrieben;
+        std::function<QString(const QString& ordner, const QString& verzeichnis)> ändern;  // gives the folder to ask
+        bool eigen;
+        bool nurAlsRoot = false;
+    };
+    const Fall fälle[] = {
+        {"Ordner mit Gruppenschreibrecht", Nachweis::AuchVerzeichnis, [&](const QString& o, const QString&) { return gruppe(o); }, true},
+        {"Marke mit zweitem Namen", Nachweis::AuchVerzeichnis, [&](const QString& o, const QString&) { return zweiterName(o); }, true},
+        {"Gruppenschreibrecht, nicht verzeichnet", Nachweis::NurMarke, [&](const QString& o, const QString&) { return gruppe(o); }, false},
+        {"zweiter Name, nicht verzeichnet", Nachweis::NurMarke, [&](const QString& o, const QString&) { return zweiterName(o); }, false},
+        {"umbenannt", Nachweis::AuchVerzeichnis,
+         [&](const QString& o, const QString&) {
+             const QString neu = o + QStringLiteral("-2");
+             EXPECT_TRUE(QDir().rename(o, neu));
+             return gruppe(neu);
+         },
+         false},
+        {"Verzeichnis in einem Ordner, den andere beschreiben dürfen", Nachweis::AuchVerzeichnis,
+         [&](const QString& o, const QString& verzeichnis) {
+             EXPECT_EQ(::chmod(QFile::encodeName(verzeichnis).constData(), 0770), 0);
+             return gruppe(o);
+         },
+         false},
+        {"Marke eines anderen Benutzers", Nachweis::AuchVerzeichnis,
+         [&](const QString& o, const QString&) {
+             EXPECT_TRUE(nobodyGibt(QDir(o).filePath(Eigendateien::Ordnermarkenname)));
+             return gruppe(o);
+         },
+         false, true},
+    };
+    QStringList übersprungen;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        if (f.nurAlsRoot && ::geteuid() != 0) {
+            übersprungen << QString::fromUtf8(f.name);
+            continue;
+        }
+        QTemporaryDir t;
+        // The program's own folders lie in the temporary folder the user chose.
+        zustand().TempOrdner = t.filePath(QStringLiteral("temp"));
+        ASSERT_TRUE(QDir().mkpath(zustand().TempOrdner));
+        const QString ordner = t.filePath(QStringLiteral("Journalkopie"));
+        ASSERT_EQ(::mkdir(QFile::encodeName(ordner).constData(), 0700), 0);
+        const QString marke = QDir(ordner).filePath(Eigendateien::Ordnermarkenname);
+        ASSERT_TRUE(Eigendateien::Markieren(marke, ordner, "3", nullptr, f.geschrieben));
+        ASSERT_TRUE(Eigendateien::Gelesen(marke, ordner).has_value());
+        const QString gefragt = f.ändern(ordner, QDir(zustand().TempOrdner).filePath(QStringLiteral("Markenverzeichnis")));
+        const QString gefragteMarke = QDir(gefragt).filePath(Eigendateien::Ordnermarkenname);
+        EXPECT_FALSE(Eigendateien::Gelesen(gefragteMarke, gefragt).has_value());
+        const std::optional<QByteArray> zusatz = Eigendateien::Markiert(gefragteMarke, gefragt, Nachweis::AuchVerzeichnis);
+        EXPECT_EQ(zusatz, f.eigen ? std::optional<QByteArray>("3") : std::nullopt);
+    }
+    zustand().TempOrdner.clear();
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }
 
 // A mark is small: one of 512 bytes counts, one of 513 is not read as a mark.

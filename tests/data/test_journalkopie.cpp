@@ -2,12 +2,15 @@
 #include <QFile>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <csignal>
 #include <cstring>
 #include <sqlite3.h>
@@ -878,4 +881,348 @@ TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
         Projektdatenbankprüfung::RäumeZwischendateienAuf();
         EXPECT_EQ(Arbeitsdateien(), QStringList());
     });
+}
+
+namespace {
+
+// A share as a team mounts it (dir_mode=0775): a small tmpfs seen through bindfs, which shows
+// every folder and file writable by the group, whatever mode the program gives them. Needs root
+// and bindfs; bereit() is false without them and grund() says why. Unmounted when it goes.
+class Gruppenfreigabe {
+public:
+    explicit Gruppenfreigabe(const char* größe)
+    {
+        const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+        if (::geteuid() != 0 || bindfs.isEmpty()) {
+            m_grund = QStringLiteral("eine Freigabe mit Gruppenschreibrecht nur als root mit bindfs");
+            return;
+        }
+        const QString platte = m_basis.filePath(QStringLiteral("platte"));
+        m_freigabe = m_basis.filePath(QStringLiteral("freigabe"));
+        if (!QDir().mkpath(platte) || !QDir().mkpath(m_freigabe)) {
+            m_grund = QStringLiteral("mkdir ") + m_basis.path();
+            return;
+        }
+        if (::mount("tmpfs", QFile::encodeName(platte).constData(), "tmpfs", 0,
+                    (QByteArray("mode=0755,size=") + größe).constData())
+            != 0) {
+            m_grund = QStringLiteral("tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        m_eingehängt << platte;
+        if (QProcess::execute(bindfs, {QStringLiteral("--perms=g+w"), platte, m_freigabe}) != 0) {
+            m_grund = QStringLiteral("bindfs --perms=g+w ließ sich nicht einhängen");
+            return;
+        }
+        m_eingehängt.prepend(m_freigabe);
+    }
+    ~Gruppenfreigabe()
+    {
+        for (const QString& punkt : std::as_const(m_eingehängt))
+            ::umount2(QFile::encodeName(punkt).constData(), MNT_DETACH);
+    }
+    Gruppenfreigabe(const Gruppenfreigabe&) = delete;
+    Gruppenfreigabe& operator=(const Gruppenfreigabe&) = delete;
+    bool bereit() const { return m_grund.isEmpty(); }
+    const QString& grund() const { return m_grund; }
+    QString pfad(const QString& name) const { return QDir(m_freigabe).filePath(name); }
+
+private:
+    QTemporaryDir m_basis;
+    QString m_freigabe;
+    QStringList m_eingehängt;
+    QString m_grund;
+};
+
+bool gruppeDarfSchreiben(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && (st.st_mode & S_IWGRP) != 0;
+}
+
+nlink_t verweise(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_nlink : 0;
+}
+
+}  // namespace
+
+// Ten writes killed in the middle, each followed by a start, on a small disk (24 MB; a copy takes
+// 2.3 MB): on a plain folder, in a data folder that the group may write, and on a share that shows
+// every folder writable by the group (a team share mounted with dir_mode=0775), the program finds
+// its copies again, three stay and no start runs out of room.
+TEST_F(Journalkopie, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOrdner)
+{
+    enum class Ort { Gewöhnlich, Gruppenordner, Freigabe };
+    const struct {
+        const char* name;
+        Ort ort;
+    } fälle[] = {
+        {"gewöhnlicher Ordner", Ort::Gewöhnlich},
+        {"Datenordner mit Gruppenschreibrecht", Ort::Gruppenordner},
+        {"Freigabe mit Gruppenschreibrecht", Ort::Freigabe},
+    };
+    QStringList übersprungen;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        std::optional<KleinesDateisystem> platte;
+        std::optional<Gruppenfreigabe> geteilt;
+        if (f.ort == Ort::Freigabe) {
+            geteilt.emplace("24m");
+            if (!geteilt->bereit()) {
+                übersprungen << geteilt->grund();
+                continue;
+            }
+            pfad = geteilt->pfad(QStringLiteral("Projektverwaltung.db"));
+        } else {
+            platte.emplace("24m");
+            if (!platte->bereit()) {
+                übersprungen << QStringLiteral("tmpfs lässt sich hier nicht einhängen");
+                continue;
+            }
+            pfad = platte->pfad(QStringLiteral("Projektverwaltung.db"));
+            const mode_t modus = f.ort == Ort::Gruppenordner ? 0775 : 0755;
+            ASSERT_EQ(::chmod(QFile::encodeName(platte->pfad(QString())).constData(), modus), 0);
+        }
+        zustand().TempOrdner.clear();
+        datenbank(400);
+        ASSERT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).absolutePath()), f.ort != Ort::Gewöhnlich);
+        const QStringList vorher = projekte();
+        ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+        for (int runde = 1; runde <= 10; ++runde) {
+            SCOPED_TRACE(runde);
+            ASSERT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+            EXPECT_LE(kopien().size(), 3);
+        }
+        EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-10"), QStringLiteral("Journalkopie-8"),
+                                         QStringLiteral("Journalkopie-9")}));
+        EXPECT_EQ(projekte(), vorher);
+        for (const QString& k : kopien())
+            EXPECT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).dir().filePath(k)), f.ort == Ort::Freigabe) << k.toStdString();
+    }
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+// On the share, what the program did not make stays, start after start: a file of another
+// account in one of its copy folders, a folder of the user's named like a copy, and the user's
+// copy of a copy folder with its mark; they do not count among the three copies kept.
+TEST_F(Journalkopie, FremdesAufDerFreigabeBleibt)
+{
+    Gruppenfreigabe geteilt("64m");
+    if (!geteilt.bereit())
+        GTEST_SKIP() << qPrintable(geteilt.grund());
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (!AlsAndererNutzer::Ids(uid, gid))
+        GTEST_SKIP() << "kein Benutzer nobody";
+    pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
+    zustand().TempOrdner.clear();
+    datenbank();
+    ASSERT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+    const QDir daten = QFileInfo(pfad).dir();
+    const QString fremde = daten.filePath(QStringLiteral("Journalkopie/Projektverwaltung.db"));
+    ASSERT_EQ(::lchown(QFile::encodeName(fremde).constData(), uid, gid), 0);
+    ASSERT_TRUE(daten.mkdir(QStringLiteral("Journalkopie-40")));
+    {
+        QFile f(daten.filePath(QStringLiteral("Journalkopie-40/notiz.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eigene Notiz");
+    }
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), daten.filePath(QStringLiteral("Journalkopie")),
+                                                       daten.filePath(QStringLiteral("Journalkopie-41"))}),
+              0);
+    ASSERT_EQ(::lchown(QFile::encodeName(daten.filePath(QStringLiteral("Journalkopie-41/Projektverwaltung.db"))).constData(),
+                       0, 0),
+              0);
+    QMap<QString, QMap<QString, QByteArray>> vorher;
+    for (const QString& k : kopien())
+        vorher.insert(k, ordnerinhalt(daten.filePath(k)));
+
+    for (int runde = 1; runde <= 5; ++runde) {
+        SCOPED_TRACE(runde);
+        EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+    }
+    EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie"), QStringLiteral("Journalkopie-40"),
+                                     QStringLiteral("Journalkopie-41"), QStringLiteral("Journalkopie-44"),
+                                     QStringLiteral("Journalkopie-45"), QStringLiteral("Journalkopie-46")}));
+    for (auto k = vorher.cbegin(); k != vorher.cend(); ++k)
+        EXPECT_EQ(ordnerinhalt(daten.filePath(k.key())), k.value()) << k.key().toStdString();
+}
+
+// On the share, the copies made before the program lost its record (the user's cache folder
+// deleted) cannot be proved its own any more: they stay and count among the three. The start
+// that finds them beyond that number says once which they are and what to do; ten more killed
+// writes then keep the program's own to one, the newest.
+TEST_F(Journalkopie, UnbeweisbareKopienZaehlenMitUndWerdenEinmalGenannt)
+{
+    Gruppenfreigabe geteilt("64m");
+    if (!geteilt.bereit())
+        GTEST_SKIP() << qPrintable(geteilt.grund());
+    QTemporaryDir vorherigerCache, neuerCache;
+    pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
+    zustand().TempOrdner.clear();
+    datenbank();
+    const QStringList alte{QStringLiteral("Journalkopie"), QStringLiteral("Journalkopie-2"), QStringLiteral("Journalkopie-3")};
+    {
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(vorherigerCache.path())}});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+    }
+    ASSERT_EQ(kopien(), alte);
+
+    const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(neuerCache.path())}});
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    meldungen.boxen.clear();
+    Projektdatenbankprüfung prüfung;
+    EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+    ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123});
+    EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3920});
+    const QString text = meldungen.boxen[1].text;
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QFileInfo(pfad).absolutePath()))) << text.toStdString();
+    const QStringList zeilen = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    for (const QString& k : alte)
+        EXPECT_TRUE(zeilen.contains(QDir::toNativeSeparators(QFileInfo(pfad).dir().filePath(k)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Löschen Sie diese Ordner"))) << text.toStdString();
+    const auto mitNeuester = [&alte](int nummer) {
+        QStringList l = alte + QStringList{QStringLiteral("Journalkopie-%1").arg(nummer)};
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(kopien(), mitNeuester(4));
+
+    for (int runde = 5; runde <= 14; ++runde) {
+        SCOPED_TRACE(runde);
+        EXPECT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie-%1").arg(runde));
+        EXPECT_EQ(kopien(), mitNeuester(runde));
+    }
+}
+
+// A home with three copies and a killed compaction's working copy is kept in a hard-link
+// snapshot ("cp -al"), beside it or restored from it: every mark then has a second name. The
+// program still knows its own, so that three killed writes later only the newest three copies lie
+// in the home and the compaction's leftover is gone; the snapshot keeps all it held.
+TEST_F(Journalkopie, KopienUndResteNachEinemHardlinkAbbild)
+{
+    for (const bool zurückgeholt : {false, true}) {
+        SCOPED_TRACE(zurückgeholt ? "aus dem Abbild zurückgeholt" : "Abbild daneben");
+        QTemporaryDir basis;
+        const QString heim = basis.filePath(QStringLiteral("heim")), abbild = basis.filePath(QStringLiteral("abbild"));
+        pfad = QDir(heim).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
+        zustand().Projekt_Data_Source = pfad;
+        zustand().Datenpfad = heim;
+        zustand().TempOrdner.clear();
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(QDir(heim).filePath(QStringLiteral(".cache")))}});
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        datenbank();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+        const QString komprimiert = Projektdateien::KomprimierteKopie(pfad);
+        QString grund;
+        ASSERT_TRUE(Projektdateien::LegeKomprimierteKopieAn(komprimiert, &grund)) << grund.toStdString();
+
+        ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-al"), heim, abbild}), 0);
+        if (zurückgeholt) {
+            ASSERT_TRUE(QDir(heim).removeRecursively());
+            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-al"), abbild, heim}), 0);
+        }
+        ASSERT_EQ(verweise(Eigendateien::MarkeVon(komprimiert)), 2u);
+        const QDir imAbbild(QDir(abbild).filePath(QStringLiteral("Daten")));
+        QMap<QString, QMap<QString, QByteArray>> abbildVorher;
+        for (const QString& k : imAbbild.entryList({QStringLiteral("Journalkopie*")}, QDir::Dirs))
+            abbildVorher.insert(k, ordnerinhalt(imAbbild.filePath(k)));
+        ASSERT_EQ(abbildVorher.size(), 3);
+        const QString rest = imAbbild.filePath(QFileInfo(komprimiert).fileName());
+        const QByteArray restMarke = lies(Eigendateien::MarkeVon(rest));
+        ASSERT_FALSE(restMarke.isEmpty());
+
+        QStringList nachher;
+        for (int i = 0; i < 3; ++i)
+            nachher << startNachAbgebrochenemSchreiben();
+        EXPECT_EQ(nachher, (QStringList{QStringLiteral("Journalkopie-4"), QStringLiteral("Journalkopie-5"),
+                                        QStringLiteral("Journalkopie-6")}));
+        EXPECT_EQ(kopien(), nachher);
+        EXPECT_FALSE(QFileInfo::exists(komprimiert));
+        EXPECT_FALSE(QFileInfo::exists(Eigendateien::MarkeVon(komprimiert)));
+        for (auto k = abbildVorher.cbegin(); k != abbildVorher.cend(); ++k)
+            EXPECT_EQ(ordnerinhalt(imAbbild.filePath(k.key())), k.value()) << k.key().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(rest));
+        EXPECT_EQ(lies(Eigendateien::MarkeVon(rest)), restMarke);
+    }
+}
+
+// On a nearly full share, an older copy makes way for the new one while the program's record
+// proves it its own; once the record is lost (the user's cache folder deleted) it stays: the start
+// is refused, names that copy as one the program cannot prove and asks the user to delete it, and
+// the database and its journal are left as they are.
+TEST_F(Journalkopie, UnbeweisbareKopieMachtKeinenPlatz)
+{
+    for (const bool verloren : {false, true}) {
+        SCOPED_TRACE(verloren ? "Verzeichnis verloren" : "Verzeichnis erhalten");
+        Gruppenfreigabe geteilt("6m");
+        if (!geteilt.bereit())
+            GTEST_SKIP() << qPrintable(geteilt.grund());
+        QTemporaryDir vorherigerCache, neuerCache;
+        pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
+        zustand().TempOrdner.clear();
+        datenbank(400);
+        const QString alte = geteilt.pfad(QStringLiteral("Journalkopie"));
+        {
+            const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(vorherigerCache.path())}});
+            ASSERT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+        }
+        const QMap<QString, QByteArray> alterInhalt = ordnerinhalt(alte);
+        const Umgebungsvariablen umgebung(
+            {{"XDG_CACHE_HOME", QFile::encodeName((verloren ? neuerCache : vorherigerCache).path())}});
+        knappNebenAbgebrochenemSchreiben(alte);
+        if (!verloren) {
+            // Its number is free again for the new copy.
+            EXPECT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+            EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});
+            EXPECT_NE(ordnerinhalt(alte), alterInhalt);
+            continue;
+        }
+        const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+        const QString text = startOhnePlatz();
+        EXPECT_TRUE(text.contains(QStringLiteral("nicht als seine eigenen nachweisen")) && text.contains(QDir::toNativeSeparators(alte)))
+            << text.toStdString();
+        EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});
+        EXPECT_EQ(ordnerinhalt(alte), alterInhalt);
+        EXPECT_EQ(lies(pfad), datei);
+        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+    }
+}
+
+// The data folder is restored by a copy that keeps no modes under umask 002 (from an exFAT backup
+// disk, by a sync client), while the user's cache stays: every copy folder now shows group write.
+// The program's record still proves them its own, so that three killed writes later only the
+// newest three lie there.
+TEST_F(Journalkopie, KopienNachEinerWiederherstellungOhneModi)
+{
+    const QString daten = ordner.filePath(QStringLiteral("Daten"));
+    ASSERT_TRUE(QDir().mkpath(daten));
+    pfad = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
+    zustand().TempOrdner.clear();
+    datenbank();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+    const QString zurück = daten + QStringLiteral(".zurück");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("umask 002 && cp -r --no-preserve=mode \"$1\" \"$2\""),
+                                                       QStringLiteral("sh"), daten, zurück}),
+              0);
+    ASSERT_TRUE(QDir(daten).removeRecursively());
+    ASSERT_TRUE(QDir().rename(zurück, daten));
+    ASSERT_TRUE(gruppeDarfSchreiben(QDir(daten).filePath(QStringLiteral("Journalkopie"))));
+
+    QStringList nachher;
+    for (int i = 0; i < 3; ++i)
+        nachher << startNachAbgebrochenemSchreiben();
+    EXPECT_EQ(nachher, (QStringList{QStringLiteral("Journalkopie-4"), QStringLiteral("Journalkopie-5"),
+                                    QStringLiteral("Journalkopie-6")}));
+    EXPECT_EQ(kopien(), nachher);
 }

@@ -1,0 +1,174 @@
+#include "base/Eigenverzeichnis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/Dateischreiber.h"
+#include "base/Datenpfade.h"
+#include "base/Zugriffsrechte.h"
+
+namespace {
+
+const QString Ordnername = QStringLiteral("Markenverzeichnis");
+const QString Dateiname = QStringLiteral("Marken");
+constexpr qint64 MaxGröße = 64 * 1024;
+constexpr int TokenLänge = 16;
+// Another start holds the record only while it reads and writes it.
+constexpr int SperrVersuche = 200;
+constexpr unsigned long SperrPauseMs = 10;
+
+QByteArray verzeichniskopf() { return QByteArrayLiteral("Kelvor-Verzeichnis der Marken\n"); }
+
+bool istToken(const QByteArray& k)
+{
+    return k.size() == TokenLänge
+           && std::all_of(k.begin(), k.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+struct Inhalt {
+    QList<QByteArray> eigene;    // tokens of marks the program wrote, the oldest first
+    QList<QByteArray> gemeldet;  // tokens of marks it could not prove and has told of
+};
+
+// The record's folder, held locked while the object lives: made with mode 0700 when missing, a
+// folder (not a link) of this user's that no one else may write. Not bereit() when there is none.
+class Gesperrt {
+public:
+    Gesperrt()
+    {
+        QString arbeit, grund;
+        if (!Arbeitsordner(arbeit, grund))
+            return;
+        m_pfad = QDir(QFileInfo(arbeit).path()).filePath(Ordnername);
+        const QByteArray p = QFile::encodeName(m_pfad);
+        if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
+            return;
+        const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0)
+            return;
+        if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != Dateinutzer()
+            || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            ::close(fd);
+            return;
+        }
+        for (int i = 0; i < SperrVersuche; ++i) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                m_fd = fd;
+                return;
+            }
+            QThread::msleep(SperrPauseMs);
+        }
+        ::close(fd);
+    }
+    ~Gesperrt()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Gesperrt(const Gesperrt&) = delete;
+    Gesperrt& operator=(const Gesperrt&) = delete;
+    bool bereit() const { return m_fd >= 0; }
+
+    // What the record holds; empty when there is none yet or it is not one. A second name (a
+    // hard-link snapshot of the home) does not matter: the folder is the user's alone.
+    Inhalt lesen() const
+    {
+        Inhalt inhalt;
+        const int fd = ::openat(m_fd, QFile::encodeName(Dateiname).constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return inhalt;
+        struct stat st {};
+        QByteArray daten;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer() && st.st_size <= MaxGröße) {
+            daten.resize(MaxGröße + 1);
+            qsizetype gelesen = 0;
+            for (ssize_t n; gelesen < daten.size() && (n = ::read(fd, daten.data() + gelesen, daten.size() - gelesen)) > 0;)
+                gelesen += n;
+            daten.resize(gelesen);
+        }
+        ::close(fd);
+        if (daten.size() > MaxGröße || !daten.startsWith(verzeichniskopf()))
+            return inhalt;
+        const QList<QByteArray> zeilen = daten.mid(verzeichniskopf().size()).split('\n');
+        for (const QByteArray& zeile : zeilen) {
+            const QByteArray k = zeile.mid(2);
+            if (!istToken(k))
+                continue;
+            if (zeile.startsWith("E "))
+                inhalt.eigene << k;
+            else if (zeile.startsWith("G "))
+                inhalt.gemeldet << k;
+        }
+        return inhalt;
+    }
+
+    bool schreiben(Inhalt inhalt) const
+    {
+        for (QList<QByteArray>* liste : {&inhalt.eigene, &inhalt.gemeldet})
+            if (liste->size() > Eigenverzeichnis::MaxEinträge)
+                liste->remove(0, liste->size() - Eigenverzeichnis::MaxEinträge);
+        QByteArray daten = verzeichniskopf();
+        for (const QByteArray& k : std::as_const(inhalt.eigene))
+            daten += "E " + k + '\n';
+        for (const QByteArray& k : std::as_const(inhalt.gemeldet))
+            daten += "G " + k + '\n';
+        return SchreibeDatei(QDir(m_pfad).filePath(Dateiname), daten, nullptr, Schreibziel::Eigenablage);
+    }
+
+private:
+    QString m_pfad;
+    int m_fd = -1;
+};
+
+}  // namespace
+
+namespace Eigenverzeichnis {
+
+bool Eintragen(const QByteArray& kennung)
+{
+    const Gesperrt verzeichnis;
+    if (!verzeichnis.bereit() || !istToken(kennung))
+        return false;
+    Inhalt inhalt = verzeichnis.lesen();
+    if (inhalt.eigene.contains(kennung))
+        return true;
+    inhalt.eigene << kennung;
+    return verzeichnis.schreiben(inhalt);
+}
+
+bool Enthält(const QByteArray& kennung)
+{
+    const Gesperrt verzeichnis;
+    return verzeichnis.bereit() && istToken(kennung) && verzeichnis.lesen().eigene.contains(kennung);
+}
+
+QList<QByteArray> NochNichtGemeldet(const QList<QByteArray>& kennungen)
+{
+    const Gesperrt verzeichnis;
+    if (!verzeichnis.bereit())
+        return kennungen;
+    Inhalt inhalt = verzeichnis.lesen();
+    QList<QByteArray> neu;
+    for (const QByteArray& k : kennungen)
+        if (istToken(k) && !inhalt.gemeldet.contains(k) && !neu.contains(k))
+            neu << k;
+    if (neu.isEmpty())
+        return neu;
+    inhalt.gemeldet << neu;
+    // Told once: a record that cannot be written would have it told again at every copy.
+    verzeichnis.schreiben(inhalt);
+    return neu;
+}
+
+}  // namespace Eigenverzeichnis
