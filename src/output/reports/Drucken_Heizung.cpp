@@ -332,7 +332,8 @@ void Drucken::AusgabeArtikellisteHeizung()
     AusgabeArtikelKurz(1, ArtNr("m_Zub_Vorlagebeh_ArtNr"), 0, false);
     AusgabeFehlteilKurz(Fehlteil::Vorlagebehälter);
     for (int i = 1; i <= AnzahlErzeuger; ++i) {
-        AusgabeArtikelKurz(1, ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 0, false);
+        if (!Entfällt(Fehlteil::VorlagebehälterEinzel, i))
+            AusgabeArtikelKurz(1, ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 0, false);
         AusgabeFehlteilKurz(Fehlteil::VorlagebehälterEinzel, i);
     }
     AusgabeSchlammabscheiderKurz(AnzahlErzeuger);
@@ -408,7 +409,8 @@ void Drucken::AusgabeLangtexteHeizung()
     InitArtikelliste();
     AddArtikelliste(ArtNr("m_Zub_Vorlagebeh_ArtNr"), 1);
     for (int i = 1; i <= AnzahlErzeuger; ++i)
-        AddArtikelliste(ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 1);
+        if (!Entfällt(Fehlteil::VorlagebehälterEinzel, i))
+            AddArtikelliste(ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 1);
     ArtikellisteAlsPositionen();
     AusgabeFehlteilLang(Fehlteil::Vorlagebehälter);
     AusgabeFehlteilLang(Fehlteil::VorlagebehälterEinzel);
