@@ -116,6 +116,16 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
     for (const QString& h : f.hinweise) {
         EXPECT_EQ(text.count(h), 2) << h << "\n" << ablage;
     }
+    // The intermediate vessels ordered there: the article list's lines and the long texts' position.
+    if (f.vorlagebehälter >= 0) {
+        for (const char* einheit : {"Stück", "Stck"}) {
+            int n = 0;
+            const QRegularExpression zeile(QStringLiteral("(\\d+)\\s+%1\\s+Vorlagebehälter 35 l").arg(QString::fromUtf8(einheit)));
+            for (auto m = zeile.globalMatch(ablage); m.hasNext();)
+                n += m.next().captured(1).toInt();
+            EXPECT_EQ(n, f.vorlagebehälter) << einheit << "\n" << ablage;
+        }
+    }
     // A wrapped notice keeps its generator whole on one line.
     EXPECT_FALSE(ablage.contains(QRegularExpression(QStringLiteral("\\(Erz\\.\\s*\r\n")))) << ablage;
     if (f.hinweise.isEmpty()) {
