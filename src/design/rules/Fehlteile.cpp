@@ -131,29 +131,25 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
 
 QString Fehlteile::Hinweis(Teil teil, int erzeuger)
 {
-    int id = FehlteiltextGefäß;
-    switch (teil) {
-    case Teil::Einzelgefäß:
-        id = FehlteiltextGefäß;
-        break;
-    case Teil::Sicherheitsventil:
-        id = FehlteiltextSicherheitsventil;
-        break;
-    case Teil::Entspannungsgefäß:
-        id = FehlteiltextEntspannungsgefäß;
-        break;
-    case Teil::Vorlagebehälter:
-    case Teil::VorlagebehälterEinzel:
-        id = FehlteiltextVorlagebehälter;
-        break;
-    case Teil::KappenventileBehälter:
-        id = FehlteiltextKappenventileBehälter;
-        break;
-    case Teil::KappenventilErzeuger:
-        id = FehlteiltextKappenventil;
-        break;
-    }
-    const QString name = LadeText(id);
+    const auto namenstext = [teil] {
+        switch (teil) {
+        case Teil::Einzelgefäß:
+            return FehlteiltextGefäß;
+        case Teil::Sicherheitsventil:
+            return FehlteiltextSicherheitsventil;
+        case Teil::Entspannungsgefäß:
+            return FehlteiltextEntspannungsgefäß;
+        case Teil::Vorlagebehälter:
+        case Teil::VorlagebehälterEinzel:
+            return FehlteiltextVorlagebehälter;
+        case Teil::KappenventileBehälter:
+            return FehlteiltextKappenventileBehälter;
+        case Teil::KappenventilErzeuger:
+            return FehlteiltextKappenventil;
+        }
+        return FehlteiltextGefäß;
+    };
+    const QString name = LadeText(namenstext());
     if (erzeuger == 0)
         return FormatZeile(LadeText(FehlteiltextAnlage), {name});
     return FormatZeile(LadeText(FehlteiltextErzeuger), {name, VbVariant::integer(static_cast<int16_t>(erzeuger))});

@@ -28,7 +28,7 @@ public:
     Fehlteile(const MemberRegister& daten, const QString& projektart);
 
     bool fehlt(Teil teil, int erzeuger = 0) const { return m_fehlend.contains(Eintrag{teil, erzeuger}); }
-    // Designed, but only for a part that is missing: no output orders it.
+    // Serves only a part that is missing: no output orders it, nor names it as missing.
     bool entfällt(Teil teil, int erzeuger = 0) const { return m_entfallend.contains(Eintrag{teil, erzeuger}); }
     // The missing parts in bill order: by part, the plant's before generators 1..6.
     const QList<Eintrag>& liste() const { return m_fehlend; }
