@@ -267,6 +267,17 @@ TEST_F(FehlteilHeizung, DreiKesselOhneEigeneGefaesse)
     PrüfeAustausch(lücke);
 }
 
+// A plant given by its whole output only, under single protection, is one generator: its own
+// vessel was never designed, and every output names it at generator 1.
+TEST_F(FehlteilHeizung, GanzeLeistungMitEinzelabsicherung)
+{
+    ASSERT_NO_FATAL_FAILURE(AnlageGefäße({{"m_Sicherung", 1}}));
+    const Lücke lücke{"ganze Leistung", QStringLiteral("He"), {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 1)"},
+                      "Ausdehnungsgefäß 80 l", 1};
+    PrüfeAusgaben(lücke, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+    PrüfeAustausch(lücke);
+}
+
 class FehlteilTyp : public Typberichtsfixture {};
 
 TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
