@@ -12,6 +12,7 @@
 #include "base/Zahlen.h"
 #include "data/GlobDaten.h"
 #include "data/datenbank.h"
+#include "design/rules/Sicherheitstechnik.h"
 #include "design/rules/TabellePumpenKM.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 constexpr int AnzahlErzeuger = 6;
 constexpr int GruppePumpe14 = 14;
 constexpr int NachspeiseAutomat = 3;
-// Above this output (kW) a heat generator gets a maximum pressure limiter as alternative.
-constexpr double GrenzleistungKW = 300.0;
 // Up to this flow temperature (°C) expansion traps get the alternative article.
 constexpr int GrenztemperaturFalle = 100;
 
@@ -427,11 +426,11 @@ int16_t Drucken::ErzeugerÜberGrenzleistung() const
     if (Rufe("Sum_Waermeleistung").toDouble() > 0) {
         int16_t h = 0;
         for (int i = 1; i <= AnzahlErzeuger; ++i)
-            if (Zahl("m_Leist_m_value", i) > GrenzleistungKW)
+            if (Zahl("m_Leist_m_value", i) > Sicherheitstechnik::Grenzleistung)
                 ++h;
         return h;
     }
-    return Zahl("m_Leist_ges") > GrenzleistungKW ? 1 : 0;
+    return Zahl("m_Leist_ges") > Sicherheitstechnik::Grenzleistung ? 1 : 0;
 }
 
 std::vector<std::pair<QString, int16_t>> Drucken::Begrenzerartikel() const
