@@ -261,7 +261,7 @@ private:
     // Whether the design required the part (at generator `erzeuger`, 0 for the plant's) and
     // holds no article for it, as the design's record of missing parts says.
     bool Fehlt(Fehlteil teil, int erzeuger = 0) const;
-    // Whether the part was designed only for a missing one: it is not ordered.
+    // Whether the part serves only a missing one: it is not ordered.
     bool Entfällt(Fehlteil teil, int erzeuger) const;
     // The record of the current data object, made on first use.
     const Fehlteile& Fehlteilbefund() const;
@@ -316,6 +316,7 @@ private:
     bool GaebModus = false;
     QString Projektart;
     std::shared_ptr<GlobDaten> Daten;
+    // The record of missing parts of the data object m_fehlteileVon; each run makes it anew.
     mutable std::optional<Fehlteile> m_fehlteile;
     mutable const GlobDaten* m_fehlteileVon = nullptr;
     std::array<QString, 4> Nutzerzeilen;
