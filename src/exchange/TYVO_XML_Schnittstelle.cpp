@@ -509,6 +509,10 @@ bool TYVO_XML_Schnittstelle::SchreibeRückgabeErfolgreich(int modus, GlobDaten* 
             d.Ergebnis = -1;
             d.Hinweis = FormatText(LadeText(zustand().Sprachoffset + 3551), {m_artikelFehler});
             m_körbe = {};
+        } else if (!m_fehlhinweise.isEmpty()) {
+            // A design with parts it could not provide: the baskets hold what it could, the note
+            // names the rest.
+            zustand().TyvoDaten.Hinweis = m_fehlhinweise;
         }
         const pugi::xml_node wurzel = x.GetSingleNodeByXpath(Wurzel, false);
         if (!wurzel) {

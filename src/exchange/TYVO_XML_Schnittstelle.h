@@ -83,7 +83,9 @@ private:
 
     // Article baskets into m_körbe (index 0..6 = basket 1..7); true when both article queries
     // opened and every line was written. A query that could not be read, or a price no answer
-    // can carry, leaves its reason in m_artikelFehler; no basket is answered then.
+    // can carry, leaves its reason in m_artikelFehler; no basket is answered then. The notices
+    // of the parts the design could not provide go into m_fehlhinweise; a part that only serves
+    // one of them is not put into a basket.
     bool ErzeugeWarenkorb(const GlobDaten& heizdaten);
     void SchreibeWarenkorbzeile(int korb, int16_t anzahl, const QString& artikel, int16_t art);
 
@@ -97,6 +99,7 @@ private:
     std::array<XmlFragment, AnzahlKörbe> m_körbe;
     bool m_korbFehler = false;
     QString m_artikelFehler;
+    QString m_fehlhinweise;  // one line each, CR LF between
     int m_korbzeilen = 0;  // written by the running ErzeugeWarenkorb
     datenbank* m_artikelDB = nullptr;   // open only while the baskets are made
     datenbank* m_dimensionDB = nullptr;

@@ -11,6 +11,7 @@
 #include "data/JetDialekt.h"
 #include "data/Kennwort.h"
 #include "data/datenbank.h"
+#include "design/rules/Fehlteile.h"
 #include "design/rules/TabellePumpenKM.h"
 #include "design/rules/WaermedaemmKelvormat.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
@@ -107,6 +108,7 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
 {
     m_korbFehler = false;
     m_artikelFehler.clear();
+    m_fehlhinweise.clear();
     m_korbzeilen = 0;
     m_körbe = {};
     const Programmzustand& z = zustand();
@@ -133,6 +135,8 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
 
     try {
         const Datensatz h(heizdaten);
+        const Fehlteile fehlteile(heizdaten.Member(), QStringLiteral("He"));
+        m_fehlhinweise = fehlteile.Hinweise().join(QStringLiteral("\r\n"));
         const int16_t g = h.ganz("m_GefaessGruppe");
         const int16_t s = h.ganz("m_SteuerbehAnzahl");
         const int16_t n = h.ganz("m_GefaessAnzahl");
@@ -215,7 +219,8 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
         // Intermediate vessels.
         SchreibeWarenkorbzeile(Verteilung, 1, h.text("m_Zub_Vorlagebeh_ArtNr"), Zubehör);
         for (int i = 1; i <= 6; ++i)
-            SchreibeWarenkorbzeile(i, 1, h.text("m_Zub_VorlBehEinz_ArtNr_m_value", i), Zubehör);
+            if (!fehlteile.entfällt(Fehlteile::Teil::VorlagebehälterEinzel, i))
+                SchreibeWarenkorbzeile(i, 1, h.text("m_Zub_VorlBehEinz_ArtNr_m_value", i), Zubehör);
 
         // Dirt separators with their insulation: one central or one per heat generator.
         const int16_t anordnung = h.ganz("m_Zub_Schlamm_Anordnung");

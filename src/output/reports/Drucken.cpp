@@ -135,6 +135,7 @@ void Drucken::Druckereinrichtung()
 void Drucken::DruckenModus(int Druck)
 {
     Projektart = zustand().Projektart;
+    m_fehlteile.reset();
     if (Druck < 1 || Druck > 5 || Typindex(Projektart) < 0)
         return;
     if (Projektart == QStringLiteral("He") && zustand().TyvoModus != 0) {

@@ -13,6 +13,7 @@
 
 #include "base/Festkomma.h"
 #include "base/VbVariant.h"
+#include "design/rules/Fehlteile.h"
 
 class Ausschreibungsschreiber;
 class Druckauftrag;
@@ -122,8 +123,7 @@ private:
     friend struct DruckenTestzugriff;
 
     // A part the design required but could not design (Drucken_Fehlteile.cpp).
-    enum class Fehlteil { Einzelgefäß, Sicherheitsventil, Entspannungsgefäß, Vorlagebehälter, VorlagebehälterEinzel,
-                          KappenventileBehälter, KappenventilErzeuger };
+    using Fehlteil = Fehlteile::Teil;
 
     // The three procedures of a system type.
     struct Berichtsteile {
@@ -259,8 +259,12 @@ private:
     // Each stands in the report where its article would: a line in the article list, a block of
     // notes (no quantity, no price) among the long-text positions and in the tender file.
     // Whether the design required the part (at generator `erzeuger`, 0 for the plant's) and
-    // holds no article for it.
+    // holds no article for it, as the design's record of missing parts says.
     bool Fehlt(Fehlteil teil, int erzeuger = 0) const;
+    // Whether the part serves only a missing one: it is not ordered.
+    bool Entfällt(Fehlteil teil, int erzeuger) const;
+    // The record of the current data object, made on first use.
+    const Fehlteile& Fehlteilbefund() const;
     // The notice for the part: "... nicht ausgelegt (Erz. n)".
     static QString Fehlhinweis(Fehlteil teil, int erzeuger);
     // The notice as an article-list line, when the part is missing at that generator.
@@ -312,6 +316,9 @@ private:
     bool GaebModus = false;
     QString Projektart;
     std::shared_ptr<GlobDaten> Daten;
+    // The record of missing parts of the data object m_fehlteileVon; each run makes it anew.
+    mutable std::optional<Fehlteile> m_fehlteile;
+    mutable const GlobDaten* m_fehlteileVon = nullptr;
     std::array<QString, 4> Nutzerzeilen;
     // The table the article blocks look articles up in (not owned), and the insertion texts.
     datenbank* ArtikelDB = nullptr;

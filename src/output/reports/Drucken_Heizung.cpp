@@ -12,6 +12,7 @@
 #include "base/Zahlen.h"
 #include "data/GlobDaten.h"
 #include "data/datenbank.h"
+#include "design/rules/Sicherheitstechnik.h"
 #include "design/rules/TabellePumpenKM.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 constexpr int AnzahlErzeuger = 6;
 constexpr int GruppePumpe14 = 14;
 constexpr int NachspeiseAutomat = 3;
-// Above this output (kW) a heat generator gets a maximum pressure limiter as alternative.
-constexpr double GrenzleistungKW = 300.0;
 // Up to this flow temperature (°C) expansion traps get the alternative article.
 constexpr int GrenztemperaturFalle = 100;
 
@@ -332,7 +331,8 @@ void Drucken::AusgabeArtikellisteHeizung()
     AusgabeArtikelKurz(1, ArtNr("m_Zub_Vorlagebeh_ArtNr"), 0, false);
     AusgabeFehlteilKurz(Fehlteil::Vorlagebehälter);
     for (int i = 1; i <= AnzahlErzeuger; ++i) {
-        AusgabeArtikelKurz(1, ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 0, false);
+        if (!Entfällt(Fehlteil::VorlagebehälterEinzel, i))
+            AusgabeArtikelKurz(1, ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 0, false);
         AusgabeFehlteilKurz(Fehlteil::VorlagebehälterEinzel, i);
     }
     AusgabeSchlammabscheiderKurz(AnzahlErzeuger);
@@ -408,7 +408,8 @@ void Drucken::AusgabeLangtexteHeizung()
     InitArtikelliste();
     AddArtikelliste(ArtNr("m_Zub_Vorlagebeh_ArtNr"), 1);
     for (int i = 1; i <= AnzahlErzeuger; ++i)
-        AddArtikelliste(ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 1);
+        if (!Entfällt(Fehlteil::VorlagebehälterEinzel, i))
+            AddArtikelliste(ArtNr("m_Zub_VorlBehEinz_ArtNr_m_value", i), 1);
     ArtikellisteAlsPositionen();
     AusgabeFehlteilLang(Fehlteil::Vorlagebehälter);
     AusgabeFehlteilLang(Fehlteil::VorlagebehälterEinzel);
@@ -425,11 +426,11 @@ int16_t Drucken::ErzeugerÜberGrenzleistung() const
     if (Rufe("Sum_Waermeleistung").toDouble() > 0) {
         int16_t h = 0;
         for (int i = 1; i <= AnzahlErzeuger; ++i)
-            if (Zahl("m_Leist_m_value", i) > GrenzleistungKW)
+            if (Zahl("m_Leist_m_value", i) > Sicherheitstechnik::Grenzleistung)
                 ++h;
         return h;
     }
-    return Zahl("m_Leist_ges") > GrenzleistungKW ? 1 : 0;
+    return Zahl("m_Leist_ges") > Sicherheitstechnik::Grenzleistung ? 1 : 0;
 }
 
 std::vector<std::pair<QString, int16_t>> Drucken::Begrenzerartikel() const

@@ -10,6 +10,7 @@
 #include "data/GlobDaten.h"
 #include "data/datenbank.h"
 #include "design/heating/GlobDatenHeizung.h"
+#include "design/rules/Fehlteile.h"
 #include "design/rules/Sicherheitstechnik.h"
 #include "output/Datenobjekte.h"
 #include "output/schematic/Orderdatei.h"
@@ -337,6 +338,7 @@ QStringList Lauf::Heizung()
     }
 
     if (ganz("m_Sicherung") == 1) {
+        const Fehlteile fehlteile(m_m, QStringLiteral("He"));
         for (int i = 1; i <= MaxErzeuger; ++i) {
             if (m_block[i] == 0)
                 continue;
@@ -344,7 +346,7 @@ QStringList Lauf::Heizung()
             // vessel alone, or, when no vessel was designed for it, no line but the note.
             const QString gefäß = text("m_Einzel_GefässArtNr_m_value", i);
             const QString zwischen = text("m_Zub_VorlBehEinz_ArtNr_m_value", i);
-            if (!Gewählt(gefäß))
+            if (fehlteile.fehlt(Fehlteile::Teil::Einzelgefäß, i))
                 schreibe(m_block[i], QStringLiteral("Kseinfehlt.dxf"));
             else if (Gewählt(zwischen))
                 schreibe(m_block[i], QStringLiteral("Kseinvb.dxf"), {dxfText(zwischen), dxfText(gefäß)});
@@ -552,12 +554,16 @@ QStringList DXFOrderAufbau::Membernamen(const QString& art)
         "m_ArtDruckhaltung", "m_Zub_AbsAbsch_Anz_m_value(i)", "m_Zub_ZentrAbsch_Anz_m_value(i)",
         "m_Zub_Lufttopf_Anz_m_value(i)", "m_Zub_Schlamm_Anordnung", "m_Zub_Schlamm_ArtNr_m_value(i)",
         "m_Zub_Systemtrenner"};
-    if (art == QStringLiteral("He"))
-        return druckhaltung
+    if (art == QStringLiteral("He")) {
+        QStringList namen = druckhaltung
                + QStringList{"m_Beheiz", "m_Anlage", "m_Sicherung", "m_Zub_Vorlagebeh_ArtNr", "m_Zub_EntspGefäß_ArtNr_m_value(i)",
                              "m_Zub_WMangelSichArt", "m_Einzel_GefässArtNr_m_value(i)", "m_Zub_VorlBehEinz_ArtNr_m_value(i)",
                              "m_Zub_SichVentil_ArtNr_m_value(i)", "m_Zub_SichVentil_Anz_m_value(i)",
-                             "TyvoSonderfallKeinMAGerlaubt()"};
+                             "TyvoSonderfallKeinMAGerlaubt()"}
+               + Fehlteile::Membernamen(art);
+        namen.removeDuplicates();
+        return namen;
+    }
     if (art == QStringLiteral("Kü"))
         return druckhaltung + QStringList{"m_Zub_SichVentil_ArtNr", "m_Zub_SichVentil_Anz"};
     if (art == QStringLiteral("Tr"))

@@ -12,6 +12,9 @@
 #include "Typberichtsfixture.h"
 #include "base/DateiDialogSeam.h"
 #include "base/Programmzustand.h"
+#include "design/heating/GlobDatenHeizung.h"
+#include "exchange/TYVO_XML_Schnittstelle.h"
+#include "exchange/XML_Tools.h"
 #include "output/reports/Ausschreibungsschreiber.h"
 #include "output/reports/Berichtsnamen.h"
 #include "support/Gaeb1990Leser.h"
@@ -54,7 +57,19 @@ struct Lücke {
     QStringList hinweise;
     // The first short text of the position the notices follow.
     QString nach;
+    // How many intermediate vessels "VB-35" the bills order; -1: not asked.
+    int vorlagebehälter = -1;
 };
+
+// The ordered quantity of the tender position whose first short text is `kurztext`.
+double Menge(const Ausschreibung& lv, const QString& kurztext)
+{
+    double menge = 0;
+    for (const Position& p : lv.positionen)
+        if (p.kurztexte.value(0).trimmed() == kurztext)
+            menge += p.menge;
+    return menge;
+}
 
 // Runs the tender file through the program's writer and checks it: a valid file whose notices
 // stand right after `nach`, no position without a short text, and the same notices in the
@@ -72,6 +87,10 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
     EXPECT_EQ(lv.endeAnzahl, lv.positionen.size());
     for (const Position& p : lv.positionen)
         EXPECT_FALSE(p.kurztexte.value(0).trimmed().isEmpty()) << p.nr;
+
+    if (f.vorlagebehälter >= 0) {
+        EXPECT_EQ(Menge(lv, QStringLiteral("Vorlagebehälter 35 l")), f.vorlagebehälter) << lv.folge().join(u'|');
+    }
 
     const QStringList folge = lv.folge();
     QStringList notizen;
@@ -97,6 +116,16 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
     for (const QString& h : f.hinweise) {
         EXPECT_EQ(text.count(h), 2) << h << "\n" << ablage;
     }
+    // The intermediate vessels ordered there: the article list's lines and the long texts' position.
+    if (f.vorlagebehälter >= 0) {
+        for (const char* einheit : {"Stück", "Stck"}) {
+            int n = 0;
+            const QRegularExpression zeile(QStringLiteral("(\\d+)\\s+%1\\s+Vorlagebehälter 35 l").arg(QString::fromUtf8(einheit)));
+            for (auto m = zeile.globalMatch(ablage); m.hasNext();)
+                n += m.next().captured(1).toInt();
+            EXPECT_EQ(n, f.vorlagebehälter) << einheit << "\n" << ablage;
+        }
+    }
     // A wrapped notice keeps its generator whole on one line.
     EXPECT_FALSE(ablage.contains(QRegularExpression(QStringLiteral("\\(Erz\\.\\s*\r\n")))) << ablage;
     if (f.hinweise.isEmpty()) {
@@ -105,7 +134,51 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.boxen.value(0).text;
 }
 
-using FehlteilHeizung = Berichtsfixture;
+// The host's answer for the heating design the project holds: its note names the missing
+// parts one a line, in the bills' order, and its baskets order the same intermediate vessels.
+void PrüfeAustausch(const Lücke& f)
+{
+    SCOPED_TRACE(f.name);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("austausch.xml"));
+    {
+        QFile vorlage(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+        QFile ziel(datei);
+        ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly) && ziel.open(QIODevice::WriteOnly));
+        ziel.write(vorlage.readAll());
+    }
+    zustand().TyvoDatei = datei;
+    GlobDatenHeizung h;
+    ASSERT_EQ(h.Init(), 0);
+    TYVO_XML_Schnittstelle().RückgabeInXML_AuswahlErfolgreich(1, h);
+    zustand().TyvoDatei.clear();
+
+    XML_Tools x;
+    ASSERT_EQ(x.LoadXMLDocument(datei), 0);
+    const pugi::xml_node wurzel = x.Kontextknoten().child("TYVO_Austauschdaten");
+    const pugi::xml_node allg = wurzel.child("Allg_Daten");
+    EXPECT_STREQ(allg.child_value("Ergebnis"), "1");
+    const QString hinweis = QString::fromUtf8(allg.child_value("Hinweis"));
+    EXPECT_EQ(hinweis.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts), f.hinweise) << hinweis;
+    if (f.vorlagebehälter >= 0) {
+        int vorlagen = 0;
+        for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+            for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+                if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == u"VB-35")
+                    vorlagen += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+        EXPECT_EQ(vorlagen, f.vorlagebehälter);
+    }
+}
+
+class FehlteilHeizung : public Berichtsfixture {
+protected:
+    void SetUp() override
+    {
+        Berichtsfixture::SetUp();
+        // The baskets read each article's title group.
+        ASSERT_TRUE(artikel->ausführen(QStringLiteral("ALTER TABLE Artikel_Zusatz ADD COLUMN TitelGruppe INTEGER")));
+    }
+};
 
 TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
 {
@@ -148,19 +221,34 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
         {{"Vorlagebehälter der Anlage", he, {}, {"Vorlagebehälter nicht ausgelegt"}, "Vorlagebehälter 35 l"},
          vorlage + QList<Wert>{{"m_Zub_Vorlagebeh_ArtNr", " "}}},
         {{"Vorlagebehälter eines Erzeugers", he, {}, {"Vorlagebehälter nicht ausgelegt (Erz. 2)"},
-          "Vorlagebehälter 35 l"},
+          "Vorlagebehälter 35 l", 2},
          vorlage + QList<Wert>{{"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}}},
+        // The intermediate vessel of a generator without its own vessel protects nothing: it is
+        // neither ordered nor missing.
+        {{"eigenes Gefäß, sein Vorlagebehälter ausgelegt", he, {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"},
+          "Ausdehnungsgefäß 50 l", 2},
+         vorlage + QList<Wert>{{"m_Einzel_GefässArtNr_m_value", " ", 2}}},
+        {{"eigenes Gefäß und sein Vorlagebehälter", he, {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"},
+          "Ausdehnungsgefäß 50 l", 2},
+         vorlage + QList<Wert>{{"m_Einzel_GefässArtNr_m_value", " ", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}}},
+        {{"beide eigenen Gefäße", he, {},
+          {"Ausdehnungsgefäß nicht ausgelegt (Erz. 1)", "Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"},
+          "Wärmedämmung Grundbehälter 200 l", 1},
+         vorlage + QList<Wert>{{"m_Einzel_GefässArtNr_m_value", " ", 1}, {"m_Einzel_GefässArtNr_m_value", " ", 2}}},
     };
     for (const Fall& f : fälle) {
         ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte));
         PrüfeAusgaben(
             f.lücke, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+        PrüfeAustausch(f.lücke);
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.boxen.value(0).text;
         meldungen.leeren();
     }
 }
 
 // Three boilers whose own vessels could not be designed (single protection at 105/85 °C): their
-// intermediate vessels are sized, and the tender names the three vessels that are missing.
+// intermediate vessels are sized but not ordered, and the tender names the three vessels that
+// are missing.
 TEST_F(FehlteilHeizung, DreiKesselOhneEigeneGefaesse)
 {
     QList<Wert> werte{{"m_Sicherung", 1}, {"m_Leist_ges", 500.0}, {"m_Temp_V", 105.0}, {"m_Temp_R", 85.0},
@@ -171,11 +259,23 @@ TEST_F(FehlteilHeizung, DreiKesselOhneEigeneGefaesse)
               << Wert{"m_Einzel_GefässArtNr_m_value", " ", i} << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", "VB-35", i}
               << Wert{"m_Zub_SichVentil_ArtNr_m_value", "SV-3", i} << Wert{"m_Zub_SichVentil_Anz_m_value", 1, i};
     ASSERT_NO_FATAL_FAILURE(AnlageGefäße(werte));
-    PrüfeAusgaben({"drei Kessel", QStringLiteral("He"), {},
+    const Lücke lücke{"drei Kessel", QStringLiteral("He"), {},
                    {"Ausdehnungsgefäß nicht ausgelegt (Erz. 1)", "Ausdehnungsgefäß nicht ausgelegt (Erz. 2)",
                     "Ausdehnungsgefäß nicht ausgelegt (Erz. 3)"},
-                   "Ausdehnungsgefäß 80 l"},
-                  [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+                   "Ausdehnungsgefäß 80 l", 1};
+    PrüfeAusgaben(lücke, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+    PrüfeAustausch(lücke);
+}
+
+// A plant given by its whole output only, under single protection, is one generator: its own
+// vessel was never designed, and every output names it at generator 1.
+TEST_F(FehlteilHeizung, GanzeLeistungMitEinzelabsicherung)
+{
+    ASSERT_NO_FATAL_FAILURE(AnlageGefäße({{"m_Sicherung", 1}}));
+    const Lücke lücke{"ganze Leistung", QStringLiteral("He"), {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 1)"},
+                      "Ausdehnungsgefäß 80 l", 1};
+    PrüfeAusgaben(lücke, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+    PrüfeAustausch(lücke);
 }
 
 class FehlteilTyp : public Typberichtsfixture {};

@@ -1,0 +1,49 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MemberRegister;
+
+// What a stored design needed and could not provide: each part the designers call for, by their
+// own rules and thresholds, whose article slot they left blank. Every output reads it here.
+// A part that only serves a missing one (the intermediate vessel of a generator whose own vessel
+// is missing) is not missing itself and is not ordered: `entfällt` names it.
+class Fehlteile {
+public:
+    // In the order the bills list them.
+    enum class Teil { Einzelgefäß, Sicherheitsventil, Entspannungsgefäß, KappenventileBehälter, KappenventilErzeuger,
+                      Vorlagebehälter, VorlagebehälterEinzel };
+    // A part of heat generator `erzeuger` (1..6), or of the plant (0).
+    struct Eintrag {
+        Teil teil;
+        int erzeuger;
+        bool operator==(const Eintrag&) const = default;
+    };
+    static constexpr int Erzeugerzahl = 6;
+
+    Fehlteile() = default;
+    // The record of the design in `daten`, a data object of the system type `projektart` ("He",
+    // "Kü", "Tr", "Dr", "Sp", "So"); reads the members of Membernamen (a missing one throws).
+    Fehlteile(const MemberRegister& daten, const QString& projektart);
+
+    bool fehlt(Teil teil, int erzeuger = 0) const { return m_fehlend.contains(Eintrag{teil, erzeuger}); }
+    // Serves only a part that is missing: no output orders it, nor names it as missing.
+    bool entfällt(Teil teil, int erzeuger = 0) const { return m_entfallend.contains(Eintrag{teil, erzeuger}); }
+    // The missing parts in bill order: by part, the plant's before generators 1..6.
+    const QList<Eintrag>& liste() const { return m_fehlend; }
+    bool leer() const { return m_fehlend.isEmpty(); }
+
+    // The notice of a missing part: "... nicht ausgelegt", with "(Erz. n)" for a generator's.
+    static QString Hinweis(Teil teil, int erzeuger);
+    // The notices of every missing part, in bill order.
+    QStringList Hinweise() const;
+
+    // Every member the record reads on a data object of the type ("Sum_Waermeleistung()" a
+    // method, "(i)" an indexed member).
+    static QStringList Membernamen(const QString& projektart);
+
+private:
+    QList<Eintrag> m_fehlend;
+    QList<Eintrag> m_entfallend;
+};
