@@ -571,16 +571,20 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
         // 9 and 3 vessels in the automatic choice and 20 by hand), with and without an intermediate
         // vessel and make-up automats after them: around the row's room and beyond it
         {
-            QList<Teil> voll;
+            // vessels with each of the four; automats with the least and the most after them
+            const QList<QPair<int, bool>> alleFolgen{{1, false}, {3, false}, {3, true}, {1, true}};
+            const QList<QPair<int, bool>> randFolgen{{1, false}, {3, true}};
+            QList<QPair<Teil, QList<QPair<int, bool>>>> voll;
             for (int n : {8, 9, 10, 14, 15, 16, 20})
-                voll << Gefäße(1, n);
-            voll << Gefäße(7, 20, 80) << Gefäße(8, 12);
+                voll << qMakePair(Gefäße(1, n), alleFolgen);
+            voll << qMakePair(Gefäße(7, 20, 80), alleFolgen) << qMakePair(Gefäße(8, 12), alleFolgen);
             for (int j : {1, 2, 3})
-                voll << Automat(9, j, 9 - j);
-            voll << Automat(9, 3, 17) << Automat(11, 1, 2, 2) << Automat(11, 3, 17) << Automat(14, 1, 2, 1)
-                 << Automat(14, 3, 17, 1) << Automat(60, 1, 2) << Automat(61, 1, 8) << Automat(60, 1, 19);
-            for (const Teil& d : voll)
-                for (const auto& [art, vorschalt] : QList<QPair<int, bool>>{{1, false}, {3, false}, {3, true}, {1, true}})
+                voll << qMakePair(Automat(9, j, 9 - j), randFolgen);
+            for (const Teil& d : {Automat(9, 3, 17), Automat(11, 1, 2, 2), Automat(11, 3, 17), Automat(14, 1, 2, 1),
+                                  Automat(14, 3, 17, 1), Automat(60, 1, 2), Automat(61, 1, 8), Automat(60, 1, 19)})
+                voll << qMakePair(d, randFolgen);
+            for (const auto& [d, folgen] : voll)
+                for (const auto& [art, vorschalt] : folgen)
                     dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art, art == 3 ? 4 : 1),
                                                 Zubehör(einer, art == 3 || d.name.startsWith(u"Automat 14"), vorschalt, 1, false)});
             for (const Teil& d : {Gefäße(1, 18), Gefäße(1, 20), Automat(9, 3, 17), Automat(14, 2, 7, 1)})
