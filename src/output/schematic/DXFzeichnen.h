@@ -71,9 +71,10 @@ public:
     // (around their block's origin, labels included).
     static constexpr int UntereReiheBis = 2600;
     static constexpr int UntereReiheAb = 200;
-    // Its labels stay legible on an A4 print: the row is drawn at no less than this factor, so it
-    // holds at most UntereReiheHöchstens blocks. The order-file builder draws several devices as
-    // one symbol with their count where more would not fit.
+    // Its labels stay legible on an A4 print (about 2.1 mm at full size, 1.5 mm at this factor):
+    // the row is drawn at no less than this factor, so it holds at most UntereReiheHöchstens
+    // blocks. The order-file builder draws several devices as one symbol with their count where
+    // more would not fit.
     static constexpr double UntereReiheMindestmassstab = 0.75;
     static constexpr int UntenRaster = 350;
     static constexpr int UntereReiheHöchstens =
