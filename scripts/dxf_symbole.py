@@ -381,6 +381,7 @@ def speicher():
     s.linie(KALTWASSER_X, SAMMLER_Y, KALTWASSER_X, 360, farbe=BLAU)
     s.linie(KALTWASSER_X, 360, 420, 360, farbe=BLAU, ende=ANSCHLUSS)
     sicherheitsventil(s, KALTWASSER_X, 310, links=True, farbe=BLAU)
+    s.text(KALTWASSER_X - 250, KALTWASSER_X - 50, 380, "Nennweite3")
     # the plant is alone in its row: its labels stand right of the tank
     s.text(680, 1080, 580, "Speicher")
     s.text(680, 1080, 510, "Volumen1")
@@ -597,11 +598,17 @@ def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, b
         s.linie(GEFAESS_X, 0, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, GEFAESS_X, 190)
     s.text(5, 345, -400, titel)
-    if art:
-        s.text(5, 345, -460, art)
     if eigener_block:
+        if art:
+            s.text(5, 345, -460, art)
         # the plant's one vessel symbol stands for all its vessels: their count and size
         s.text(5, 345, -520, "Gefäß1")
+    else:
+        # the lower row's labels end above the pipe that runs below it; drawn once for several
+        # vessels where the row has no room for each, the vessel names their count
+        if art:
+            s.text(5, 345, -450, art)
+        s.text(5, 345, -500 if art else -450, "Anzahl1")
     if zusatz:
         zusatz(s)
     return s
@@ -615,6 +622,9 @@ def durchstroemt(s):
 
 
 def automat(titel, maschine, zweite=None, modul=None):
+    """An automat; modul: a second line of its name. Its count, where it is drawn once for several
+    units, stands below them; a modular automat has no second line (its pumps show how many it
+    has), so that its separator's name finds room below the count."""
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
     behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
@@ -632,6 +642,7 @@ def automat(titel, maschine, zweite=None, modul=None):
     s.text(5, 345, -400, titel)
     if modul:
         s.text(5, 345, -460, modul, layer="Textstat")
+    s.text(5, 345, -505 if modul else -460, "Anzahl1")
     return s
 
 
@@ -647,6 +658,7 @@ def beistell(titel):
     kappenventil(s, AUTOMAT_X, 180)
     anschlussleitung(s, AUTOMAT_X, -320, BEISTELL_Y)
     s.text(5, 345, -400, titel)
+    s.text(5, 345, -450, "Anzahl1")
     return s
 
 
@@ -802,8 +814,9 @@ def solaranlage(vorlage=False):
     s.linie(400, 320, 400, 860, farbe=BLAU, anfang=ANSCHLUSS)
     s.linie(400, 860, 260, 860, farbe=BLAU)
     s.linie(260, 860, 260, 900, farbe=BLAU, ende=ANSCHLUSS)
-    # the safety valve on the return above the pump
+    # the safety valve on the return above the pump, its size below its name
     sicherheitsventil(s, 400, 420)
+    s.text(464, 664, 375, "Nennweite3")
     # the expansion line teed off the return before the pump, through the cap valve
     y = SOLAR_AUSDEHNUNG_Y
     s.punkt(400, y, farbe=BLAU)
@@ -924,8 +937,8 @@ def bibliothek():
         "Mk.dxf": automat("Kompressor-", verdichter, modul="automat"),
         "Mp.dxf": automat("Pumpenautomat", pumpe),
         "Mp2.dxf": automat("Pumpenautomat", pumpe, zweite=pumpe, modul="Doppelpumpe"),
-        "Kelmat.dxf": automat("Modulautomat", pumpe, modul="eine Pumpe"),
-        "Kelmat2.dxf": automat("Modulautomat", pumpe, zweite=pumpe, modul="zwei Pumpen"),
+        "Kelmat.dxf": automat("Modulautomat", pumpe),
+        "Kelmat2.dxf": automat("Modulautomat", pumpe, zweite=pumpe),
         "Pumbrix.dxf": automat("Nachspeise-", pumpe, modul="automat"),
         "Mkbeil.dxf": beistell("Beistellgefäß"),
         "Mkbeir.dxf": beistell("Beistellgefäß"),

@@ -1,5 +1,6 @@
 #include "output/schematic/DXFOrderAufbau.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/AllgFunktionen.h"
@@ -13,6 +14,7 @@
 #include "design/rules/Fehlteile.h"
 #include "design/rules/Sicherheitstechnik.h"
 #include "output/Datenobjekte.h"
+#include "output/schematic/DXFzeichnen.h"
 #include "output/schematic/Orderdatei.h"
 #include "projects/Projektseite.h"
 
@@ -108,7 +110,8 @@ private:
     void Erzeugerblöcke(bool einzeln);
     void Kappenventile(bool einzeln, bool ena);
     void Hauptkreis(bool ena);
-    void Druckhaltung(bool sonderfallErlaubt);
+    // The pressure maintenance's devices, with weitere symbols of the row after them.
+    void Druckhaltung(bool sonderfallErlaubt, int weitere);
     void Nachspeisung();
     // The make-up automat after the vessels: its separator only where the design chose one, its
     // article and count beside it.
@@ -116,6 +119,8 @@ private:
     // The label of a plant's one vessel symbol: the size of its vessels, with their count when
     // there are several; no text when the vessel has no size to show.
     QStringList Gefäßschild() const;
+    // The size of the plant's one safety valve (drinking water, solar); empty for none.
+    QString Ventilgröße() const { return dxfText(text("m_Zub_SichVentil_ArtNr")); }
 
     const MemberRegister& m_m;
     const DXFOrderAufbau::DxfText& m_dxf;
@@ -206,32 +211,55 @@ void Lauf::Hauptkreis(bool ena)
     m_druckhaltungsblock = m_blocknummer;
 }
 
-void Lauf::Druckhaltung(bool sonderfallErlaubt)
+void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
 {
+    // The row holds each device as a symbol of its own where they all fit beside the weitere
+    // symbols that follow them; otherwise each kind is drawn once with its count.
+    const auto passt = [&](int symbole) { return symbole + weitere <= Schemazeichner::UntereReiheHöchstens; };
     const int g = ganz("m_GefaessGruppe");
     if (DXFOrderAufbau::IstAutomatGruppe(g)) {
         int j = ganz("m_SteuerbehAnzahl");
-        int k = ganz("m_GefaessAnzahl") - j;
+        int k = std::max(ganz("m_GefaessAnzahl") - j, 0);
         const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"));
-        if (g == 60 || g == 61) {
-            schreibe(m_blocknummer++, automat);
-            if (k >= 1)
-                schreibe(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, true));
-            if (k >= 2)
-                schreibe(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, false));
+        const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
+        // A unit (anzahl units drawn as one, their count beside them) with its separator.
+        const auto einheit = [&](int anzahl) {
+            schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
+            if (systemtrenner)
+                schreibe(m_blocknummer, QStringLiteral("Systemtr.dxf"));
+            ++m_blocknummer;
+        };
+        const bool nachspeiseautomat = g == 60 || g == 61;
+        if (!passt(j + k)) {
+            // Add-on vessels first, so that the automat keeps its place beside them.
+            if (nachspeiseautomat) {
+                einheit(j);
+                if (k > 0)
+                    schreibeLückenlos(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, true), {Anzahltext(k)});
+                return;
+            }
+            if (k > 0)
+                schreibeLückenlos(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, true), {Anzahltext(k)});
+            if (j > 0)
+                einheit(j);
             return;
         }
-        const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
-        for (int runde = 0; runde < 3; ++runde) {
+        if (nachspeiseautomat) {
+            for (int i = 0; i < std::max(j, 1); ++i)
+                einheit(1);
+            for (int i = 0; i < k; ++i)
+                schreibe(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, i % 2 == 0));
+            return;
+        }
+        // Each unit between add-on vessels: left of it one, right of it one while more remain
+        // than units.
+        while (j > 0 || k > 0) {
             if (k > 0) {
                 schreibe(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, true));
                 --k;
             }
             if (j > 0) {
-                schreibe(m_blocknummer, automat);
-                if (systemtrenner)
-                    schreibe(m_blocknummer, QStringLiteral("Systemtr.dxf"));
-                ++m_blocknummer;
+                einheit(1);
                 --j;
             }
             if (k > 0 && j < k) {
@@ -248,6 +276,10 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt)
         n = 1;
     }
     const QString symbol = DXFOrderAufbau::GefäßSymbol(gruppe, ganz("m_GefaessInhalt"));
+    if (n > 1 && !passt(n)) {
+        schreibe(m_blocknummer++, symbol, {Anzahltext(n)});
+        return;
+    }
     for (int i = 0; i < n; ++i)
         schreibe(m_blocknummer++, symbol);
 }
@@ -357,7 +389,7 @@ QStringList Lauf::Heizung()
 
     Kappenventile(einzeln, ena);
     Hauptkreis(ena);
-    Druckhaltung(true);
+    Druckhaltung(true, int(vorlage) + int(ena));
     if (vorlage)
         schreibe(m_blocknummer++, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
     if (ena)
@@ -396,7 +428,7 @@ QStringList Lauf::Kälte()
     }
     Kappenventile(einzeln, ena);
     Hauptkreis(ena);
-    Druckhaltung(false);
+    Druckhaltung(false, int(ena));
     if (ena)
         Nachspeiseautomat(false);
     Nachspeisung();
@@ -417,8 +449,9 @@ QStringList Lauf::Trinkwasser()
     if (Gewählt(text("m_GefaessArtNr")))
         ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
     Kopf();
-    schreibe(1, QStringLiteral("Speicher.dxf"),
-             {Zahltext(wert("m_VolAnlage")) + QStringLiteral(" Liter, "), Zahltext(wert("m_Temp_Betr")) + QStringLiteral(" °C")});
+    schreibeLückenlos(1, QStringLiteral("Speicher.dxf"),
+                      {Zahltext(wert("m_VolAnlage")) + QStringLiteral(" Liter, "), Zahltext(wert("m_Temp_Betr")) + QStringLiteral(" °C"),
+                       Ventilgröße()});
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
     return m_zeilen;
 }
@@ -447,13 +480,15 @@ QStringList Lauf::Solar()
     // one that was chosen but could not be designed is named so in its place.
     const QString vorlage = text("m_Zub_Vorlagebeh_ArtNr");
     const bool mitVorlage = ganz("m_Zub_MitVorlagebehälter") == 1;
-    if (mitVorlage && Gewählt(vorlage))
-        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SolarVB.dxf"), Gefäßschild() << dxfText(vorlage));
-    else if (mitVorlage)
-        schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"),
-                 Gefäßschild() << LadeText(TextNrVBNichtAusgelegt));
-    else
-        schreibe(ErsterDruckhaltungsblock, QStringLiteral("Solaranlage_DE.dxf"), Gefäßschild());
+    QStringList texte{Gefäßschild().value(0)};
+    QString symbol = QStringLiteral("Solaranlage_DE.dxf");
+    if (mitVorlage && Gewählt(vorlage)) {
+        symbol = QStringLiteral("SolarVB.dxf");
+        texte << dxfText(vorlage);
+    } else {
+        texte << (mitVorlage ? LadeText(TextNrVBNichtAusgelegt) : QString());
+    }
+    schreibeLückenlos(ErsterDruckhaltungsblock, symbol, texte << Ventilgröße());
     return m_zeilen;
 }
 
@@ -567,11 +602,13 @@ QStringList DXFOrderAufbau::Membernamen(const QString& art)
     if (art == QStringLiteral("Kü"))
         return druckhaltung + QStringList{"m_Zub_SichVentil_ArtNr", "m_Zub_SichVentil_Anz"};
     if (art == QStringLiteral("Tr"))
-        return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_VolAnlage", "m_Temp_Betr"};
+        return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_VolAnlage", "m_Temp_Betr",
+                "m_Zub_SichVentil_ArtNr"};
     if (art == QStringLiteral("Dr"))
         return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_MaxVolStrom"};
     if (art == QStringLiteral("So"))
-        return {"m_GefaessArtNr", "m_GefaessAnzahl", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr"};
+        return {"m_GefaessArtNr", "m_GefaessAnzahl", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr",
+                "m_Zub_SichVentil_ArtNr"};
     return {};
 }
 

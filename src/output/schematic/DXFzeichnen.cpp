@@ -112,7 +112,7 @@ bool Schemazeichner::Blockursprung(int n, Festkomma& x, Festkomma& y)
         x = 90 + 620 * (n - 1);
         y = 1800;
     } else if (n >= 100 && n <= 199) {
-        x = 200 + 350 * (n - 100);
+        x = UntereReiheAb + UntenRaster * (n - 100);
         y = 700;
     } else {
         return false;

@@ -70,6 +70,15 @@ public:
     // fit there at their full width is drawn closer, and its symbols smaller by the same factor
     // (around their block's origin, labels included).
     static constexpr int UntereReiheBis = 2600;
+    static constexpr int UntereReiheAb = 200;
+    // Its labels stay legible on an A4 print (about 2.1 mm at full size, 1.5 mm at this factor):
+    // the row is drawn at no less than this factor, so it holds at most UntereReiheHöchstens
+    // blocks. The order-file builder draws several devices as one symbol with their count where
+    // more would not fit.
+    static constexpr double UntereReiheMindestmassstab = 0.75;
+    static constexpr int UntenRaster = 350;
+    static constexpr int UntereReiheHöchstens =
+        int((UntereReiheBis - UntereReiheAb) / (UntenRaster * UntereReiheMindestmassstab));
     // Fits the lower row to anzahl blocks from block 100 on (0 or a row that fits: full size).
     void UntereReiheEinpassen(int anzahl);
     // The origin and width of block n as this drawing places it, and the factor its symbols are
@@ -129,7 +138,6 @@ private:
     // Distance of the lower row's blocks and the factor of their symbols.
     Festkomma m_untenRaster = UntenRaster;
     double m_untenMassstab = 1;
-    static constexpr int UntenRaster = 350;
     // The kept symbol files' lines by the path of the symbol line.
     std::optional<QHash<QString, QStringList>> m_symbole;
 };

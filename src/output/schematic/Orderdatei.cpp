@@ -116,8 +116,10 @@ void Leser::Symbolzeile(const QString& zeile)
     if (tab < 0)
         return;
     const double block = Zahlen::Val(zeile.left(tab).trimmed());
-    if (block == 0 || !(block < ErsterNichtGezeichneterBlock))
+    if (block == 0 || !(block < ErsterNichtGezeichneterBlock)) {
+        m_übergangen << zeile.left(tab).trimmed() + u' ' + zeile.section(u'\t', 1, 1);
         return;
+    }
     // A field ends at its TAB; the first empty (or unterminated) field ends the taking.
     qsizetype anfang = 0;
     for (int k = 0; k < AnzahlFelder; ++k) {

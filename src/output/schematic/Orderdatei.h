@@ -73,6 +73,9 @@ public:
     int Abschnitt() const { return m_abschnitt; }
     const QString& Schlüssel(int k) const { return m_schlüssel.at(static_cast<size_t>(k)); }
     const std::array<QString, AnzahlFelder>& Felder() const { return m_felder; }
+    // The symbol lines not drawn because their block lies outside the drawing (0, or
+    // ErsterNichtGezeichneterBlock and above), each as its block and symbol.
+    const QStringList& Übergangen() const { return m_übergangen; }
 
 private:
     void Schlüsselzeile(const QString& zeile);
@@ -81,6 +84,7 @@ private:
     int m_abschnitt = 1;
     std::array<QString, AnzahlSchlüssel> m_schlüssel;
     std::array<QString, AnzahlFelder> m_felder;
+    QStringList m_übergangen;
 };
 
 }  // namespace Orderdatei

@@ -23,6 +23,7 @@ constexpr int TextNichtGeschrieben = 2241;
 constexpr int TextNichtGelesen = 2246;
 constexpr int TextNichtGedruckt = 2247;
 constexpr int TextNichtKopiert = 2248;
+constexpr int TextNichtGezeichnet = 3930;
 
 // The pipes are drawn in pure blue.
 const QColor Rohrfarbe(0, 0, 255);
@@ -238,6 +239,8 @@ bool Schaltschemalauf::DXF_ausgabe(const QByteArray& order, float massstab, int 
     leser.nachZeile = Ereignisse;
     leser.Lese(order);
     merkeOrderwerte();
+    if (!leser.Übergangen().isEmpty())
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNichtGezeichnet), leser.Übergangen().join(QStringLiteral(", ")));
 
     const bool geschrieben = strom.Fehlerfrei() && m_entitäten->abschließen();
     if (!geschrieben) {

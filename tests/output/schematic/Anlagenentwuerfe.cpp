@@ -32,7 +32,8 @@ QString Dxftext(const QString& nr)
 {
     static const QHash<QString, QString> texte{
         {"32002", "SA 150"}, {"32003", "SA 300"}, {"32004", "SA 600"}, {"44001", "VB 35"}, {"44003", "VB 60"},
-        {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"}, {"26015", "DN 15"}, {"26020", "DN 20"},
+        {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"},
+        {"40214", "MAG 140"}, {"40215", "MAG 200"}, {"44005", "VB 150"}, {"26015", "DN 15"}, {"26020", "DN 20"},
         {"26025", "DN 25"}, {"26032", "DN 32"}, {"26040", "DN 40"}, {"29495", "DN 15"}, {"27032", "DN 40"},
         {"27040", "DN 50"}, {"23801", "ENA 1"}, {"23802", "ENA 2"}, {"23803", "ENA 3"}};
     return texte.value(nr, nr);
@@ -65,6 +66,8 @@ QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
         return werte;
     if (art == u"Kü")
         return werte << Wert{"m_Zub_SichVentil_ArtNr", "29495"} << Wert{"m_Zub_SichVentil_Anz", 1};
+    if (art == u"Tr" || art == u"So")
+        return werte << Wert{"m_Zub_SichVentil_ArtNr", art == u"Tr" ? "26025" : "26020"};
     if (art != u"He")
         return werte;
     for (const Wert& w : QList<Wert>(werte))
@@ -284,6 +287,32 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 600, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
           {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 6}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3},
           {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "23802"}, {"m_Zub_Systemtrenner", 0}},
+         true},
+        // More vessels than the row holds at a legible size: drawn once with their count, the
+        // intermediate vessel, the make-up automats and their separators all the same.
+        {"Heizung 600 kW 16 MAG 140", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 2},
+          {"m_GefaessAnzahl", 16}, {"m_GefaessInhalt", 140}, {"m_GefaessArtNr", "40214"}},
+         true},
+        {"Heizung 15 MAG 200", "He",
+         {{"m_Leist_m_value", 450, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 15}, {"m_GefaessInhalt", 200}, {"m_GefaessArtNr", "40215"}},
+         true},
+        {"Kaelte 18 MAG 200", "Kü",
+         {{"m_Leist_m_value", 500, 1}, {"m_Leist_m_value", 400, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 18},
+          {"m_GefaessInhalt", 200}, {"m_GefaessArtNr", "40215"}},
+         true},
+        {"Heizung 105 85 16 MAG 140 Vorlagebehaelter vier ENA 2 Systemtrenner", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 2},
+          {"m_GefaessAnzahl", 16}, {"m_GefaessInhalt", 140}, {"m_GefaessArtNr", "40214"}, {"m_Zub_Vorlagebeh_ArtNr", "44005"},
+          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "23802"},
+          {"m_Zub_Systemtrenner", 1}},
+         true},
+        // As many vessels as the row holds, each drawn.
+        {"Heizung neun MAG 80 Nachspeisung", "He",
+         {{"m_Leist_m_value", 350, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 9}, {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
          true},
         {"Kaelte drei ENA 3", "Kü",
          {{"m_Leist_m_value", 500, 1}, {"m_Leist_m_value", 500, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 4},
@@ -538,6 +567,32 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 for (bool vorschalt : {false, true})
                     dazu(QStringLiteral("He"), {sechs, Sicherheit(sechs, 0, 3, true, 1), d, Nachspeisung(art, art == 3 ? 4 : 1),
                                                 Zubehör(sechs, d.name.startsWith(u"Automat 14"), vorschalt, 2, true)});
+        // the lower row up to the counts the pages allow (the vessel count up to 20, automats to
+        // 9 and 3 vessels in the automatic choice and 20 by hand), with and without an intermediate
+        // vessel and make-up automats after them: around the row's room and beyond it
+        {
+            // vessels with each of the four; automats with the least and the most after them
+            const QList<QPair<int, bool>> alleFolgen{{1, false}, {3, false}, {3, true}, {1, true}};
+            const QList<QPair<int, bool>> randFolgen{{1, false}, {3, true}};
+            QList<QPair<Teil, QList<QPair<int, bool>>>> voll;
+            for (int n : {8, 9, 10, 14, 15, 16, 20})
+                voll << qMakePair(Gefäße(1, n), alleFolgen);
+            voll << qMakePair(Gefäße(7, 20, 80), alleFolgen) << qMakePair(Gefäße(8, 12), alleFolgen);
+            for (int j : {1, 2, 3})
+                voll << qMakePair(Automat(9, j, 9 - j), randFolgen);
+            for (const Teil& d : {Automat(9, 3, 17), Automat(11, 1, 2, 2), Automat(11, 3, 17), Automat(14, 1, 2, 1),
+                                  Automat(14, 3, 17, 1), Automat(60, 1, 2), Automat(61, 1, 8), Automat(60, 1, 19)})
+                voll << qMakePair(d, randFolgen);
+            for (const auto& [d, folgen] : voll)
+                for (const auto& [art, vorschalt] : folgen)
+                    dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art, art == 3 ? 4 : 1),
+                                                Zubehör(einer, art == 3 || d.name.startsWith(u"Automat 14"), vorschalt, 1, false)});
+            for (const Teil& d : {Gefäße(1, 18), Gefäße(1, 20), Automat(9, 3, 17), Automat(14, 2, 7, 1)})
+                for (int art : {1, 3})
+                    dazu(QStringLiteral("Kü"), {Erzeuger({600, 300, 300}), d, Nachspeisung(art, art == 3 ? 2 : 1),
+                                                Zubehör(Erzeuger({600, 300, 300}), art == 3 || d.name.startsWith(u"Automat 14"),
+                                                        false, 1, false)});
+        }
         // cooling
         for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),
                               Erzeuger({100, 400, 250, 350, 200, 600})})
@@ -552,16 +607,21 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                             Zubehör(Erzeuger({100, 50}), art == 3 && schlamm != 1, false, schlamm, true)});
         // drinking water, pressure boosting, solar
         for (int g : {17, 18, 19, 20})
-            for (int n : {1, 2})
-                dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}}},
+            for (int n : {1, 2, 20})
+                dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
+                                                                          {"m_Zub_SichVentil_ArtNr", "26020"}}},
                                             {QStringLiteral("Gruppe %1 %2x").arg(g).arg(n),
                                              {{"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
-        dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung"),
-                                     {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}}}});
-        dazu(QStringLiteral("So"), {{QStringLiteral("Solar"), {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}}}});
-        dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage"),
-                                     {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
-                                      {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}}}});
+        for (int n : {1, 20})
+            dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung %1x").arg(n),
+                                         {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
+        for (int n : {1, 20}) {
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar %1x").arg(n),
+                                         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_SichVentil_ArtNr", "26025"}}}});
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage %1x").arg(n),
+                                         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_MitVorlagebehälter", 1},
+                                          {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "26020"}}}});
+        }
         return k;
     }();
     if (abgelehnt)

@@ -71,16 +71,20 @@ private:
     double m_punkte = 0;
 };
 
-// A printer whose job draws on a recorder, on A4 landscape in 1/600 inch.
+// A printer whose job draws on a recorder, on A4 landscape in 1/600 inch (or the sheet it is given).
 class Aufnahmedrucker : public DruckerSeam {
 public:
+    static constexpr QSizeF A4{7016, 4961};
+    static constexpr QSizeF A3{9921, 7016};
+    explicit Aufnahmedrucker(QSizeF blatt = A4) : m_blatt(blatt) {}
     struct Auftrag : Druckauftrag {
-        explicit Auftrag(QList<Strich>& ziel) : m_ziel(ziel) {}
+        Auftrag(QList<Strich>& ziel, QSizeF blatt) : m_ziel(ziel), m_blatt(blatt) {}
         ~Auftrag() override { m_ziel = fläche_.striche; }
         QList<Strich>& m_ziel;
         Aufnahme<Zeichenrecorder> fläche_{Schaltschemalauf::Bildhöhe};
         Zeichenflaeche& fläche() override { return fläche_; }
-        QSizeF seitengröße() const override { return {7016, 4961}; }
+        QSizeF seitengröße() const override { return m_blatt; }
+        QSizeF m_blatt;
         QSizeF druckerOffset() const override { return {}; }
         bool neueSeite() override { return true; }
         bool beenden() override { return true; }
@@ -89,11 +93,14 @@ public:
     std::unique_ptr<Druckauftrag> drucken(const Druckanfrage&) override
     {
         ++aufträge;
-        return std::make_unique<Auftrag>(striche);
+        return std::make_unique<Auftrag>(striche, m_blatt);
     }
     void einrichten() override {}
     int aufträge = 0;
     QList<Strich> striche;  // of the last job
+
+private:
+    QSizeF m_blatt;
 };
 
 // --- The entities of the drawing -----------------------------------------------------------

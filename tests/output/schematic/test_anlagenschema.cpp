@@ -649,8 +649,8 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
     return f;
 }
 
-// How many devices of each kind the design chose (the drinking-water, pressure-boosting and solar
-// plants draw their vessels as one symbol that names their count).
+// How many devices of each kind the design chose, each one however the drawing shows it: as a
+// symbol of its own or within a symbol that names its count.
 QMap<QString, int> Ausgelegt(const Entwurf& a)
 {
     QMap<QString, int> n;
@@ -658,13 +658,15 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     const QList<int> erzeuger = a.Erzeuger();
     const int g = a.ganz("m_GefaessGruppe");
     n["generator"] = int(erzeuger.size());
-    // a heating's generators each their own valves, a cooling's one set for the plant; drawn once
-    // with their count beside them
+    // a heating's generators each their own valves, a cooling's one set for the plant
     int ventile = a.art == u"Dr" ? 0 : 1;
-    if (a.art == u"He")
-        ventile = int(std::count_if(erzeuger.begin(), erzeuger.end(), [&](int i) { return a.ganz("m_Zub_SichVentil_Anz_m_value", i) > 0; }));
-    else if (a.art == u"Kü")
-        ventile = a.ganz("m_Zub_SichVentil_Anz") > 0;
+    if (a.art == u"He") {
+        ventile = 0;
+        for (int i : erzeuger)
+            ventile += a.ganz("m_Zub_SichVentil_Anz_m_value", i);
+    } else if (a.art == u"Kü") {
+        ventile = a.ganz("m_Zub_SichVentil_Anz");
+    }
     n["safety valve"] = ventile;
     int begrenzer = 0, mangel = 0, töpfe = 0, eigeneGefäße = 0, eigeneVorlagen = 0;
     if (a.art == u"He") {
@@ -677,7 +679,9 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
                 begrenzer += sicherung == 3 && kw <= 300;
             }
             begrenzer += direkt && kw > 300;
-            töpfe += !a.artikel("m_Zub_EntspGefäß_ArtNr_m_value", i).isEmpty();
+            // one for each valve
+            if (!a.artikel("m_Zub_EntspGefäß_ArtNr_m_value", i).isEmpty())
+                töpfe += a.ganz("m_Zub_SichVentil_Anz_m_value", i);
             if (a.Einzeln() && !a.artikel("m_Einzel_GefässArtNr_m_value", i).isEmpty()) {
                 ++eigeneGefäße;
                 eigeneVorlagen += !a.artikel("m_Zub_VorlBehEinz_ArtNr_m_value", i).isEmpty();
@@ -691,10 +695,10 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
                                (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1 && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty());
     const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0, beistell = a.ganz("m_GefaessAnzahl") - steuer;
     n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
-    n["vessel"] = !kreis ? 1 : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : g == 60 || g == 61 ? std::min(beistell, 2) : beistell);
+    n["vessel"] = !kreis ? std::max(a.ganz("m_GefaessAnzahl"), 1) : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : beistell);
     // the compact unit has no symbol of its own
     const int nachspeisung = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
-    n["make-up"] = QList<int>{1, 2, 3}.contains(nachspeisung);
+    n["make-up"] = nachspeisung == 3 ? std::max(a.ganz("m_Zub_Nachspeise_Anz"), 1) : int(nachspeisung == 1 || nachspeisung == 2);
     // the make-up units' built-in separators, the make-up automat's and each modular automat's
     // where the design chose one
     const bool trenner = kreis && a.ganz("m_Zub_Systemtrenner") == 1;
@@ -705,8 +709,23 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     return n;
 }
 
+// The devices the drawing holds: each symbol as often as the count labelled at it says (a modular
+// automat's separator, built into it, as often as its automat).
 QMap<QString, int> Gefunden(const Hydraulik& h)
 {
+    static const QRegularExpression anzahl(QStringLiteral("^(\\d+)\\s*x\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QList<Hydraulik::Gerät>& geräte = h.Geräte();
+    QList<int> gewicht(geräte.size(), 1);
+    for (const Hydraulik::Schild& n : h.Schilder())
+        if (const auto m = anzahl.match(n.text); m.hasMatch() && n.gerät >= 0)
+            gewicht[n.gerät] = m.captured(1).toInt();
+    for (qsizetype t = 0; t < geräte.size(); ++t) {
+        if (geräte[t].art != Hydraulik::Art::Systemtrenner)
+            continue;
+        for (qsizetype g = 0; g < geräte.size(); ++g)
+            if (geräte[g].art == Hydraulik::Art::Automat && geräte[g].rahmen.adjusted(-40, -40, 40, 40).intersects(geräte[t].rahmen))
+                gewicht[t] = gewicht[g];
+    }
     using A = Hydraulik::Art;
     const QList<QPair<const char*, A>> arten{
         {"generator", A::Erzeuger},          {"pressure limiter", A::Druckbegrenzer},
@@ -716,8 +735,12 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
         {"safety valve", A::Sicherheitsventil}, {"dirt separator", A::Schlammabscheider},
         {"system separator", A::Systemtrenner}};
     QMap<QString, int> n;
-    for (const auto& [name, art] : arten)
-        n[QString::fromLatin1(name)] = h.Anzahl(art);
+    for (const auto& [name, art] : arten) {
+        int summe = 0;
+        for (qsizetype g = 0; g < geräte.size(); ++g)
+            summe += geräte[g].art == art ? gewicht[g] : 0;
+        n[QString::fromLatin1(name)] = summe;
+    }
     return n;
 }
 
@@ -748,6 +771,8 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     };
     if (a.art == u"Kü")
         mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), a.ganz("m_Zub_SichVentil_Anz"), A::Sicherheitsventil, 0);
+    if (a.art == u"Tr" || a.art == u"So")
+        mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), 1, A::Sicherheitsventil, -1);
     if (kreis && a.ganz("m_Zub_Nachspeisung") == 3)
         mitAnzahl(a.artikel("m_Zub_Nachspeise_ArtNr"), a.ganz("m_Zub_Nachspeise_Anz"), A::Nachspeisung, -1);
     for (int k = 0; k < erzeuger.size(); ++k) {
@@ -801,8 +826,10 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     static const QRegularExpression anzahl(QStringLiteral("^\\d+\\s*(x|×|Stck)"), QRegularExpression::CaseInsensitiveOption);
     // (the drinking-water, pressure-boosting and solar plants name their vessels' count at their one
     // vessel symbol)
+    // (the lower row's vessels and automats name their count where they are drawn once for
+    // several: the devices' counts check those)
     for (const Hydraulik::Schild& n : ist)
-        if (kreis && n.text.contains(anzahl))
+        if (kreis && n.text.contains(anzahl) && n.art != A::Gefäß && n.art != A::Automat)
             f << QStringLiteral("label \"%1\" names a count the design did not choose").arg(n.text);
     return f;
 }
@@ -839,6 +866,20 @@ QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
     soll.sort();
     ist.sort();
     return soll == ist ? QStringList() : QStringList{QStringLiteral("article list [%1], designed [%2]").arg(ist.join(u'|'), soll.join(u'|'))};
+}
+
+// The plant's labels smaller on paper than 1.5 mm: a printer takes a font's points as 1/72 inch.
+QStringList Lesbarkeitsfehler(const QList<Strich>& striche, qsizetype anzahl)
+{
+    constexpr double Mindesthöhe = 1.5;
+    QStringList f;
+    for (qsizetype k = 0; k < anzahl && k < striche.size(); ++k) {
+        const Strich& s = striche[k];
+        const double mm = s.punkte * 25.4 / 72;
+        if (s.art == Strich::Text && !s.text.trimmed().isEmpty() && mm < Mindesthöhe)
+            f << QStringLiteral("\"%1\" %2 mm").arg(s.text).arg(mm, 0, 'f', 2);
+    }
+    return f;
 }
 
 // The drawing read back as a plant: the devices the design chose are found, with their sizes at
@@ -1018,6 +1059,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
         Aufnahme<Zeichenrecorder> fenster(Schaltschemalauf::Bildhöhe);
         o.lauf.PictureDXF = &fenster;
+        o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(96);
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
         const QString dxf = ablage.filePath(QStringLiteral("%1.dxf").arg(n));
         const QString tmp = ablage.filePath(QStringLiteral("%1.tmp").arg(n));
@@ -1036,6 +1078,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         const qsizetype rahmenAb = ents.size() - Rahmenentities();
         EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
         PrüfeHydraulik(entwurf, ents, rahmenAb, {&fenster.striche, &drucker.striche});
+        EXPECT_EQ(Lesbarkeitsfehler(drucker.striche, Aufrufe(ents, rahmenAb)), QStringList());
     }
     ASSERT_FALSE(dateien.isEmpty());
     // The files, read by the independent reader, hold what the run wrote.
@@ -1047,6 +1090,47 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
 }
 
 }  // namespace
+
+// The plants with the fullest lower rows, printed on A4 and A3 from the window as it shows them
+// maximised on a full-HD screen and at the main window's size: every label of the plant is at
+// least 1.5 mm high on paper.
+TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
+{
+    const QStringList namen{"Heizung neun MAG 80 Nachspeisung", "Heizung 600 kW 16 MAG 140", "Kaelte 18 MAG 200",
+                            "Heizung 105 85 16 MAG 140 Vorlagebehaelter vier ENA 2 Systemtrenner",
+                            "Heizung Kompressorautomat zwei Einheiten", "Heizung sechs Kessel Schlammabscheider je Erzeuger"};
+    int geprüft = 0;
+    for (const Anlage& anlage : AusgelegteAnlagen()) {
+        if (!namen.contains(QString::fromUtf8(anlage.name)))
+            continue;
+        ++geprüft;
+        SCOPED_TRACE(anlage.name);
+        const Entwurf entwurf = Auslegung(anlage.art, anlage.werte);
+        const QStringList order = Orderzeilen(entwurf);
+        Schemaordner o;
+        o.artikelliste = order[0].mid(2);
+        o.order(order.mid(2));
+        for (const int blattbreite : {960, 1840}) {
+            QImage bild(blattbreite, int(Schaltschemalauf::Bildhöhe * blattbreite / Schaltschemalauf::Bildbreite),
+                        QImage::Format_RGB32);
+            QPainter painter(&bild);
+            Blattflaeche fenster(painter, blattbreite);
+            o.lauf.PictureDXF = &fenster;
+            o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
+            for (const QSizeF blatt : {Aufnahmedrucker::A4, Aufnahmedrucker::A3}) {
+                SCOPED_TRACE(QStringLiteral("%1 px, %2 wide").arg(blattbreite).arg(blatt.width()).toStdString());
+                Aufnahmedrucker drucker(blatt);
+                setzeDrucker(&drucker);
+                ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
+                setzeDrucker(nullptr);
+                const QList<Entity> ents = Entities(o.lauf.Entitäten());
+                EXPECT_EQ(Lesbarkeitsfehler(drucker.striche, Aufrufe(ents, ents.size() - Rahmenentities())), QStringList());
+            }
+        }
+        EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(geprüft, namen.size());
+}
 
 // The plants each draw the symbols of their options, and the same options never twice.
 TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)

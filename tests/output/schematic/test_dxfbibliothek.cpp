@@ -71,12 +71,20 @@ QList<Entity> Entities(const QStringList& z)
 int Textanzahl(const QString& datei)
 {
     static const QHash<QString, int> anzahl = {{"Kessel.dxf", 3},   {"Waermeta.dxf", 3}, {"Kaeltema.dxf", 3},
-                                               {"Druckerh.dxf", 1}, {"As.dxf", 1},       {"Speicher.dxf", 2},
+                                               {"Druckerh.dxf", 1}, {"As.dxf", 1},       {"Speicher.dxf", 3},
                                                {"Kseinabs.dxf", 1}, {"Kseinvb.dxf", 2},       {"AsErz.dxf", 1},
                                                {"Rahmen2.dxf", 4},  {"Kaeltema_ohneSV.dxf", 1}, {"Entspato.dxf", 2},
                                                {"ENA_fuerVB.dxf", 2}, {"ENA_ohneVB.dxf", 2}, {"ENA_fuerVB_ohneST.dxf", 2},
                                                {"ENA_ohneVB_ohneST.dxf", 2}, {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
-                                               {"Quendod.dxf", 1}, {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 2}};
+                                               {"Quendod.dxf", 1}, {"Solaranlage_DE.dxf", 3}, {"SolarVB.dxf", 3},
+                                               // the lower row's devices, drawn once with their count
+                                               {"Pravon.dxf", 1}, {"Sirtova.dxf", 1}, {"Mabrine.dxf", 1},
+                                               {"Bgefaess.dxf", 1}, {"M80.dxf", 1}, {"Mgefaess.dxf", 1},
+                                               {"Mlieg.dxf", 1}, {"Mk.dxf", 1}, {"Mp.dxf", 1}, {"Mp2.dxf", 1},
+                                               {"Kelmat.dxf", 1}, {"Kelmat2.dxf", 1}, {"Pumbrix.dxf", 1},
+                                               {"Mkbeil.dxf", 1}, {"Mkbeir.dxf", 1}, {"Mpbeistl.dxf", 1},
+                                               {"Mpbeistr.dxf", 1}, {"Kelmatbl.dxf", 1}, {"Kelmatbr.dxf", 1},
+                                               {"PumBei1.dxf", 1}, {"PumBei2.dxf", 1}};
     return anzahl.value(datei, 0);
 }
 

@@ -198,20 +198,24 @@ TEST(OrderdateiLeser, WertBehaeltBlanksAmEndeUndWeitereGleichheitszeichen)
 
 TEST(OrderdateiLeser, SymbolzeilenNachBlocknummer)
 {
+    // A symbol line that is not drawn is named by its block and symbol.
     struct Fall {
         const char* zeile;
         bool gezeichnet;
+        QStringList übergangen;
     };
     const QList<Fall> fälle = {
-        {"1\tKessel.dxf\t", true},   {"113\tA.dxf\t", true},  {"114\tA.dxf\t", false},
-        {"500\tA.dxf\t", false},     {"0\tA.dxf\t", false},   {"abc\tA.dxf\t", false},
-        {" 7 \tA.dxf\t", true},      {"-3\tA.dxf\t", true},   {"113.9\tA.dxf\t", true},
-        {"kein Tab", false},
+        {"1\tKessel.dxf\t", true, {}},   {"113\tA.dxf\t", true, {}},  {"114\tA.dxf\t", false, {"114 A.DXF"}},
+        {"500\tA.dxf\t", false, {"500 A.DXF"}},     {"0\tA.dxf\t", false, {"0 A.DXF"}},
+        {"abc\tA.dxf\t", false, {"ABC A.DXF"}},
+        {" 7 \tA.dxf\t", true, {}},      {"-3\tA.dxf\t", true, {}},   {"113.9\tA.dxf\t", true, {}},
+        {"kein Tab", false, {}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.zeile);
         Lesung l({"[OBJEKT]", QString::fromUtf8(f.zeile)});
         EXPECT_EQ(l.gezeichnet.size(), f.gezeichnet ? 1 : 0);
+        EXPECT_EQ(l.leser.Übergangen(), f.übergangen);
     }
 }
 

@@ -249,6 +249,18 @@ TEST(Schaltschemalauf, HeizungGezeichnetMitRohrenUndRahmen)
     EXPECT_EQ(o.lauf.Orderwert(1), QStringLiteral("4711"));
 }
 
+// Lines the drawing has no place for are drawn nowhere, and the user is told which, once; the
+// rest of the drawing is made.
+TEST(Schaltschemalauf, ZeilenAusserhalbDerZeichnungWerdenGenannt)
+{
+    Schemaordner o;
+    o.order(Anlagen()[0].second + QStringList{"114|Pravon.dxf|", "0|Kessel.dxf|90 kW|"});
+    ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+    ASSERT_EQ(o.meldungstexte().size(), 1) << o.meldungstexte().join(u'\n').toStdString();
+    EXPECT_TRUE(o.meldungstexte()[0].contains(QStringLiteral("114 PRAVON.DXF, 0 KESSEL.DXF"))) << o.meldungstexte()[0].toStdString();
+    EXPECT_FALSE(Rohre(o.lauf.Entitäten()).isEmpty());
+}
+
 TEST(Schaltschemalauf, NurRahmenZweitesEndeOhneEnde)
 {
     {
