@@ -138,6 +138,8 @@ public:
 
 private:
     void Zurücksetzen();
+    // Parses the bytes of a file into the document, with every check of a load.
+    int32_t laden(QByteArray roh);
     // Selects the first node; false with code 3 on a selection error or on no match.
     bool Auswählen(pugi::xml_node start, const QString& xpath, pugi::xpath_node& treffer);
     bool AuswählenListe(pugi::xml_node start, const QString& xpath, pugi::xpath_node_set& liste);
