@@ -140,6 +140,9 @@ private:
     void Zurücksetzen();
     // Parses the bytes of a file into the document, with every check of a load.
     int32_t laden(QByteArray roh);
+    // A load error (code 2) with its line; abweisen: one refused before anything was read.
+    int32_t scheitern(const QString& beschreibung, int32_t zeile);
+    int32_t abweisen(const QString& beschreibung, int32_t zeile);
     // Selects the first node; false with code 3 on a selection error or on no match.
     bool Auswählen(pugi::xml_node start, const QString& xpath, pugi::xpath_node& treffer);
     bool AuswählenListe(pugi::xml_node start, const QString& xpath, pugi::xpath_node_set& liste);

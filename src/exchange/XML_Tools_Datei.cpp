@@ -75,6 +75,21 @@ int32_t XML_Tools::Zeile(std::ptrdiff_t stelle) const
     return static_cast<int32_t>(std::min<int64_t>(n + 1, INT32_MAX));
 }
 
+int32_t XML_Tools::scheitern(const QString& beschreibung, int32_t zeile)
+{
+    m_errorCode = 2;
+    m_errorDescription = beschreibung + QStringLiteral("\r\n");
+    m_errorLine = zeile;
+    Entladen();
+    return m_errorCode;
+}
+
+int32_t XML_Tools::abweisen(const QString& beschreibung, int32_t zeile)
+{
+    m_abgewiesen = true;
+    return scheitern(beschreibung, zeile);
+}
+
 int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 {
     Zurücksetzen();
@@ -82,17 +97,6 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     m_basisPfad.clear();
     m_abgewiesen = false;
     Entladen();
-    const auto scheitern = [this](const QString& beschreibung, int32_t zeile) {
-        m_errorCode = 2;
-        m_errorDescription = beschreibung + QStringLiteral("\r\n");
-        m_errorLine = zeile;
-        Entladen();
-        return m_errorCode;
-    };
-    const auto abweisen = [&](const QString& beschreibung, int32_t zeile) {
-        m_abgewiesen = true;
-        return scheitern(beschreibung, zeile);
-    };
     m_gelesen = {};
     QByteArray roh;
     QString grund;
@@ -113,17 +117,6 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 
 int32_t XML_Tools::laden(QByteArray roh)
 {
-    const auto scheitern = [this](const QString& beschreibung, int32_t zeile) {
-        m_errorCode = 2;
-        m_errorDescription = beschreibung + QStringLiteral("\r\n");
-        m_errorLine = zeile;
-        Entladen();
-        return m_errorCode;
-    };
-    const auto abweisen = [&](const QString& beschreibung, int32_t zeile) {
-        m_abgewiesen = true;
-        return scheitern(beschreibung, zeile);
-    };
     const qint64 dateigröße = roh.size();
     QByteArray kodierung;
     bool bom = false;

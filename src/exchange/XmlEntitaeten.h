@@ -45,7 +45,7 @@ public:
     };
 
     // Entities nest at most this deep.
-    static constexpr int MaxTiefe = 32;
+    static constexpr int MaxTiefe = 16;
 
     XmlEntitaeten() = default;
     // The declarations of the internal subset of a document type as the parser keeps it (the text

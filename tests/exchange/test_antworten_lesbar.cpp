@@ -1,22 +1,11 @@
 // Every answer the program writes into a host file is read by an independent XML reader, for
 // every host file of the tests and of the fuzz corpus.
 #include <QDir>
-#include <QProcess>
 
 #include "TyvoRueckgabe.h"
+#include "Xmllint.h"
 
 namespace {
-
-// xmllint's complaint about a file, every entity resolved; empty when it reads the file whole.
-QString XmllintFehler(const QString& pfad)
-{
-    QProcess p;
-    p.start(QStringLiteral(KELVOR_XMLLINT), {QStringLiteral("--noent"), QStringLiteral("--noout"), QStringLiteral("--nonet"), pfad});
-    if (!p.waitForFinished(60000))
-        return QStringLiteral("xmllint endet nicht");
-    const QString fehler = QString::fromUtf8(p.readAllStandardError());
-    return p.exitCode() == 0 ? QString() : fehler + QStringLiteral(" (Code %1)").arg(p.exitCode());
-}
 
 QStringList Hostdateien()
 {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Xmllint.h"
 #include "support/ImKind.h"
 #include "exchange/XML_Tools.h"
 #include "base/AllgFunktionen.h"
@@ -785,7 +786,7 @@ TEST_F(XmlToolsTest, EntitiesAreReadAsAnXmlReaderReadsThem)
          {"s"}, 2},
         {"self reference", "<!ENTITY s \"x&s;\">", "<U>&s;</U>", 3963, {"s"}},
         {"entities referring to each other", "<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">", "<U>&a;</U>", 3963, {"a"}},
-        {"parameter entity referring to itself", "<!ENTITY % p \"%p;\">%p;", "<U/>", 3966, {}, 2},
+        {"parameter entity referenced in an entity value", "<!ENTITY % p \"x\"><!ENTITY e \"%p;\">", "<U/>", 3966, {}, 2},
         {"markup in a text", "<!ENTITY e \"<b>x</b>\">", "<U>&e;</U>", 3964, {"e"}},
         {"markup in an attribute value", "<!ENTITY e \"a&#60;b\">", "<U a=\"&e;\"/>", 3964, {"e"}},
         {"ampersand alone", "", "<U>a & b</U>", 3965, {"& b"}},
@@ -807,6 +808,9 @@ TEST_F(XmlToolsTest, EntitiesAreReadAsAnXmlReaderReadsThem)
         SCOPED_TRACE(f.name);
         const QByteArray datei = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [" + f.dtd + "]>\n<R>\n" + f.inhalt + "</R>\n";
         const QString pfad = Datei(datei);
+        // An independent reader agrees; markup from an entity it reads, the program does not.
+        const bool markupImText = QByteArray(f.name) == "markup in a text";
+        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.text == 0 || markupImText) << XmllintFehler(pfad).toStdString();
         XML_Tools x;
         if (f.text == 0) {
             ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
