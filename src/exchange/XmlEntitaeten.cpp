@@ -452,6 +452,9 @@ XmlEntitaeten::Fehler XmlEntitaeten::prüfe(std::string_view text, int tiefe, si
                 f.text = ent.name;
             return f;
         }
+        // Checked once, the entity may be reached again deeper down.
+        if (tiefe + b.tiefe > MaxTiefe)
+            return fehler(Fehlerart::ZuTief, i, 0, ent.name);
         if (b.markup && tiefe == 0)
             return fehler(Fehlerart::Markup, i, 0, ent.name);
         markup = markup || b.markup;

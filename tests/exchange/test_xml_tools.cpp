@@ -766,6 +766,9 @@ TEST_F(XmlToolsTest, EntitiesAreReadAsAnXmlReaderReadsThem)
     QByteArray tief;
     for (int i = 1; i <= XmlEntitaeten::MaxTiefe + 1; ++i)
         tief += "<!ENTITY t" + QByteArray::number(i) + " \"&t" + QByteArray::number(i - 1) + ";\">";
+    QByteArray kette;
+    for (int i = 2; i <= 10; ++i)
+        kette += "<!ENTITY s" + QByteArray::number(i) + " \"&s" + QByteArray::number(i - 1) + ";\">";
     const Fall fälle[] = {
         {"double-encoded decimal", e1, "<U>&e;</U>", 3802, {"0001"}},
         {"double-encoded hexadecimal", "<!ENTITY e \"&#x26;#x1;\">", "<U>&e;</U>", 3802, {"0001"}},
@@ -794,6 +797,8 @@ TEST_F(XmlToolsTest, EntitiesAreReadAsAnXmlReaderReadsThem)
         {"percent sign in an entity value", "<!ENTITY e \"50%\">", "<U/>", 3966, {}, 2},
         {"nested too deep", "<!ENTITY t0 \"x\">" + tief, "<U>&t" + QByteArray::number(XmlEntitaeten::MaxTiefe + 1) + ";</U>",
          3967, {XmlEntitaeten::MaxTiefe}},
+        {"nested too deep through an entity checked before", "<!ENTITY t0 \"x\">" + tief + "<!ENTITY s1 \"&t10;\">" + kette,
+         "<U>&t10;&s10;</U>", 3967, {XmlEntitaeten::MaxTiefe}},
         // What a reader resolves to allowed characters loads.
         {"double-encoded ampersand", "<!ENTITY e \"&#38;#38;#1;\">", "<U>&e;</U>", 0, {"&#1;"}},
         {"escaped reference", "<!ENTITY e \"&amp;#1;\">", "<U>&e;</U>", 0, {"&#1;"}},
