@@ -132,12 +132,18 @@ public:
     // True when the last load was refused before anything was parsed: for a bound of the program
     // (the file's size, its markups, the parser's tree), for bytes that are no text in the file's
     // encoding (an encoding not read, UTF-16 without its mark, broken UTF-8), for a character XML
-    // does not allow (as it stands or as a reference: an answer would carry it), or the document
-    // was discarded (Verwerfen). Nothing was read from it, and nothing can be written into it.
+    // does not allow (as it stands, as a reference or reached through an entity: an answer would
+    // carry it), for a reference no XML reader resolves, or the document was discarded
+    // (Verwerfen). Nothing was read from it, and nothing can be written into it.
     bool Abgewiesen() const { return m_abgewiesen; }
 
 private:
     void Zurücksetzen();
+    // Parses the bytes of a file into the document, with every check of a load.
+    int32_t laden(QByteArray roh);
+    // A load error (code 2) with its line; abweisen: one refused before anything was read.
+    int32_t scheitern(const QString& beschreibung, int32_t zeile);
+    int32_t abweisen(const QString& beschreibung, int32_t zeile);
     // Selects the first node; false with code 3 on a selection error or on no match.
     bool Auswählen(pugi::xml_node start, const QString& xpath, pugi::xpath_node& treffer);
     bool AuswählenListe(pugi::xml_node start, const QString& xpath, pugi::xpath_node_set& liste);

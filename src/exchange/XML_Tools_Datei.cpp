@@ -11,6 +11,7 @@
 #include "exchange/XmlKodierung.h"
 #include "exchange/XmlVorzaehlung.h"
 
+#include <QBuffer>
 #include <QDir>
 
 #include <algorithm>
@@ -74,6 +75,21 @@ int32_t XML_Tools::Zeile(std::ptrdiff_t stelle) const
     return static_cast<int32_t>(std::min<int64_t>(n + 1, INT32_MAX));
 }
 
+int32_t XML_Tools::scheitern(const QString& beschreibung, int32_t zeile)
+{
+    m_errorCode = 2;
+    m_errorDescription = beschreibung + QStringLiteral("\r\n");
+    m_errorLine = zeile;
+    Entladen();
+    return m_errorCode;
+}
+
+int32_t XML_Tools::abweisen(const QString& beschreibung, int32_t zeile)
+{
+    m_abgewiesen = true;
+    return scheitern(beschreibung, zeile);
+}
+
 int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 {
     Zurücksetzen();
@@ -81,17 +97,6 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     m_basisPfad.clear();
     m_abgewiesen = false;
     Entladen();
-    const auto scheitern = [this](const QString& beschreibung, int32_t zeile) {
-        m_errorCode = 2;
-        m_errorDescription = beschreibung + QStringLiteral("\r\n");
-        m_errorLine = zeile;
-        Entladen();
-        return m_errorCode;
-    };
-    const auto abweisen = [&](const QString& beschreibung, int32_t zeile) {
-        m_abgewiesen = true;
-        return scheitern(beschreibung, zeile);
-    };
     m_gelesen = {};
     QByteArray roh;
     QString grund;
@@ -103,6 +108,15 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
         return scheitern(Text(3171, {grund, pfad}), 0);
     if (m_gebunden.gültig() && datei != m_gebunden)
         return scheitern(Text(3409, {QDir::toNativeSeparators(pfad)}), 0);
+    if (laden(std::move(roh)) != 0)
+        return m_errorCode;
+    m_dateiname = pfad;
+    m_gelesen = datei;
+    return m_errorCode;
+}
+
+int32_t XML_Tools::laden(QByteArray roh)
+{
     const qint64 dateigröße = roh.size();
     QByteArray kodierung;
     bool bom = false;
@@ -184,57 +198,61 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     });
     if (zuTief > 0)
         return scheitern(Text(3173, {VbVariant(MaxTiefe)}), zuTief);
-    // The declarations are read once; what resolving every reference of the document would cost
-    // is counted before anything is read, so that entities multiplying each other, also empty
-    // ones, are refused at once.
-    m_entitäten = XmlEntitaeten(Doctype(m_dokument));
-    // A reference to a character XML does not allow makes no XML document either, wherever
-    // references count: texts, attribute values, entity values and attribute defaults. The texts
-    // lie in the buffer as the file wrote them.
-    XmlKodierung::Referenzfehler referenz;
-    const auto prüfe = [&](std::string_view text) {
-        referenz = XmlKodierung::ErsteVerboteneReferenz(text);
-        if (referenz.stelle >= 0)
-            referenz.stelle += text.data() - m_puffer.constData();
-        return referenz.stelle < 0;
-    };
-    bool referenzenGut = std::all_of(m_entitäten.Literale().begin(), m_entitäten.Literale().end(), prüfe);
-    if (referenzenGut)
-        XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
-            if (k.type() == pugi::node_pcdata)
-                referenzenGut = prüfe(k.value());
-            else if (k.type() == pugi::node_element)
-                for (pugi::xml_attribute a = k.first_attribute(); a && referenzenGut; a = a.next_attribute())
-                    referenzenGut = prüfe(a.value());
-            return referenzenGut;
-        });
-    if (!referenzenGut) {
-        const int32_t zeile = Zeile(referenz.stelle);
-        if (referenz.keinZeichen) {
-            const QByteArray bezug = m_puffer.mid(referenz.stelle, std::min<qsizetype>(referenz.länge, 16));
-            return abweisen(Text(3803, {VbVariant(zeile), AusUtf8(bezug.constData())}), zeile);
+    // Every reference is checked as an XML 1.0 reader resolves it, wherever references count:
+    // texts, attribute values, entity values and attribute defaults, through entities at every
+    // depth. A character XML does not allow, reached directly or not, makes no XML document, nor
+    // does a reference no reader can resolve; an answer would carry it. What resolving costs is
+    // counted on the way, so that entities multiplying each other are refused at once.
+    const auto referenzfehler = [&](const XmlEntitaeten::Fehler& f) {
+        const std::ptrdiff_t p = f.stelle ? f.stelle - m_puffer.constData() : -1;
+        const int32_t zeile = p >= 0 && p <= m_puffer.size() ? Zeile(p) : 1;
+        const QString text = QString::fromUtf8(f.text.data(), static_cast<qsizetype>(f.text.size()));
+        using A = XmlEntitaeten::Fehlerart;
+        switch (f.art) {
+        case A::VerbotenesZeichen: return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
+        case A::KeinZeichen: return abweisen(Text(3803, {VbVariant(zeile), text}), zeile);
+        case A::KeinVerweis: return abweisen(Text(3965, {VbVariant(zeile), text}), zeile);
+        case A::NichtDeklariert: return abweisen(Text(3962, {VbVariant(zeile), text}), zeile);
+        case A::Rekursiv: return abweisen(Text(3963, {VbVariant(zeile), text}), zeile);
+        case A::Markup: return abweisen(Text(3964, {VbVariant(zeile), text}), zeile);
+        case A::Parameterverweis: return abweisen(Text(3966, {VbVariant(zeile)}), zeile);
+        case A::ZuTief: return abweisen(Text(3967, {VbVariant(zeile), VbVariant(XmlEntitaeten::MaxTiefe)}), zeile);
+        case A::Keiner: break;
         }
-        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(referenz.zeichen)}), zeile);
-    }
+        return m_errorCode;
+    };
+    m_entitäten = XmlEntitaeten(Doctype(m_dokument));
+    if (const XmlEntitaeten::Fehler& f = m_entitäten.Deklarationsfehler())
+        return referenzfehler(f);
+    XmlEntitaeten::Fehler fehlerhaft;
     XmlEntitaeten::Aufwand aufwand;
     int32_t zuTeuer = 0;
-    XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
-        if (k.type() != pugi::node_pcdata)
-            return true;
-        aufwand += m_entitäten.Kosten(k.value(), MaxAufloesungen - aufwand.auflösungen);
+    const auto prüfe = [&](pugi::xml_node k, const char* wert) {
+        fehlerhaft = m_entitäten.Prüfe(wert, aufwand);
+        if (fehlerhaft)
+            return false;
         if (aufwand.auflösungen <= MaxAufloesungen && aufwand.zeichen <= MaxEntitaetZeichen)
             return true;
         zuTeuer = Zeile(k.offset_debug());
         return false;
+    };
+    XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
+        if (k.type() == pugi::node_pcdata)
+            return prüfe(k, k.value());
+        if (k.type() == pugi::node_element)
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
+                if (!prüfe(k, a.value()))
+                    return false;
+        return true;
     });
+    if (fehlerhaft)
+        return referenzfehler(fehlerhaft);
     if (zuTeuer > 0)
         return scheitern(Text(3174, {VbVariant(MaxAufloesungen), VbVariant(MaxEntitaetZeichen)}), zuTeuer);
     m_zeilen = {};
     m_trenner = trenner;
     m_ende = ende;
     m_deklaration = deklaration;
-    m_dateiname = pfad;
-    m_gelesen = datei;
     m_kodierung = kodierung;
     m_bom = bom;
     m_kontext = m_dokument;
@@ -307,17 +325,33 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
                                          VbVariant(MaxZuweisungen)});
         return m_errorCode;
     }
-    // Written as it is serialised; a failed write leaves the old file as it was.
+    // The answer is read back as the host will read it, every entity resolved and every
+    // character checked, before it replaces the file; one that would not parse is not written.
+    QByteArray antwort;
+    {
+        QBuffer puffer(&antwort);
+        puffer.open(QIODevice::WriteOnly);
+        XmlAusgabe a(m_kodierung, m_bom, &puffer);
+        Ausgeben(a);
+        a.Ende();
+    }
+    {
+        XML_Tools zurück;
+        if (zurück.laden(antwort) != 0) {
+            m_errorCode = 4;
+            m_errorDescription =
+                Text(3968, {zurück.Error_Description().trimmed() + QStringLiteral(" (Zeile %1)").arg(zurück.ErrorLine())});
+            return m_errorCode;
+        }
+    }
+    // A failed write leaves the old file as it was.
     Dateischreiber datei(ziel);
-    datei.erwarteGröße(umfang.bytes);
+    datei.erwarteGröße(antwort.size());
     if (ziel == m_dateiname && m_gelesen.gültig())
         datei.erwarteDatei(m_gelesen);
     bool ok = datei.öffnen();
-    if (ok) {
-        XmlAusgabe a(m_kodierung, m_bom, &datei);
-        Ausgeben(a);
-        ok = a.Ende() && datei.abschließen();
-    }
+    if (ok)
+        ok = datei.write(antwort) == antwort.size() && datei.abschließen();
     if (!ok) {
         datei.verwerfen();
         m_errorCode = 4;

@@ -1,19 +1,14 @@
 #include "exchange/XmlEntitaeten.h"
 
-#include "exchange/XML_Tools.h"
 #include "exchange/XmlKodierung.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
 thread_local XmlEntitaeten::Gelesen gelesen;
-
-// Entities nest at most this deep; a deeper reference stays as it stands.
-constexpr int MaxEntitaetTiefe = 8;
 
 constexpr int64_t Decke = int64_t(1) << 50;
 
@@ -22,27 +17,12 @@ int64_t Summe(int64_t a, int64_t b)
     return std::min(a + b, Decke);
 }
 
-// Calls teil(literal) for plain text and referenz(name, whole) for every "&name;" of a text as
-// the file wrote it (UTF-16 or UTF-8).
-template <class C, class L, class R>
-void Zerlege(std::basic_string_view<C> roh, L teil, R referenz)
+bool Vordefiniert(std::string_view name)
 {
-    size_t i = 0;
-    while (i < roh.size()) {
-        const size_t und = roh.find(C('&'), i);
-        const size_t ende = und == roh.npos ? und : roh.find(C(';'), und + 1);
-        if (ende == roh.npos) {
-            teil(roh.substr(i));
-            return;
-        }
-        if (und > i)
-            teil(roh.substr(i, und - i));
-        referenz(roh.substr(und + 1, ende - und - 1), roh.substr(und, ende - und + 1));
-        i = ende + 1;
-    }
+    return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
 }
 
-const QHash<QString, QString>& Vordefiniert()
+const QHash<QString, QString>& Vordefinierte()
 {
     static const QHash<QString, QString> v = {{QStringLiteral("lt"), QStringLiteral("<")},
                                               {QStringLiteral("gt"), QStringLiteral(">")},
@@ -50,11 +30,6 @@ const QHash<QString, QString>& Vordefiniert()
                                               {QStringLiteral("apos"), QStringLiteral("'")},
                                               {QStringLiteral("quot"), QStringLiteral("\"")}};
     return v;
-}
-
-bool Vordefiniert(std::string_view name)
-{
-    return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
 }
 
 // A character reference ("#228", "#xE4"); false when it names no character.
@@ -71,11 +46,6 @@ bool Zeichenreferenz(QStringView name, QString& r)
     return ok;
 }
 
-QString Utf8Text(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The UTF-16 code units of UTF-8 text.
 int64_t Utf16Länge(std::string_view t)
 {
@@ -88,19 +58,26 @@ int64_t Utf16Länge(std::string_view t)
     return n;
 }
 
-// The value of a character reference name ("#228", "#xE4") as UTF-16 code units; 0 when it
-// names no character.
-int Zeichenreferenzlänge(std::string_view name)
-{
-    if (!name.starts_with('#'))
-        return 0;
-    QString z;
-    return Zeichenreferenz(Utf8Text(name), z) ? static_cast<int>(z.size()) : 0;
-}
-
 bool Leer(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A name as a reference may hold: no blank, no markup, no quote.
+bool Verweisname(std::string_view n)
+{
+    return !n.empty() && std::none_of(n.begin(), n.end(), [](char c) {
+        return Leer(c) || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '%' || c == '#';
+    });
+}
+
+// The name of a reference at the "&" or "%" at i, up to its ";"; npos when none closes it.
+size_t Verweisende(std::string_view t, size_t i)
+{
+    const size_t e = t.find(';', i + 1);
+    if (e == std::string_view::npos || !Verweisname(t.substr(i + 1, e - i - 1)))
+        return std::string_view::npos;
+    return e;
 }
 
 // Reads the markup of an internal subset one piece at a time.
@@ -112,6 +89,7 @@ public:
     void Weiter(size_t n) { m_i = std::min(m_i + n, m_t.size()); }
     char Zeichen() const { return m_t[m_i]; }
     size_t Stelle() const { return m_i; }
+    const char* Zeiger() const { return m_t.data() + m_i; }
     void LeerUeberspringen()
     {
         while (!Ende() && Leer(Zeichen()))
@@ -138,7 +116,7 @@ public:
     {
         const size_t a = m_i;
         while (!Ende() && !Leer(Zeichen()) && Zeichen() != '"' && Zeichen() != '\'' && Zeichen() != '>'
-               && Zeichen() != '%')
+               && Zeichen() != '%' && Zeichen() != ';')
             ++m_i;
         return m_t.substr(a, m_i - a);
     }
@@ -219,7 +197,7 @@ std::string_view XmlEntitaeten::Deklaration(std::string_view t)
     return t.substr(i, m.Stelle());
 }
 
-XmlEntitaeten::XmlEntitaeten(std::string_view doctype) : m_text(doctype)
+XmlEntitaeten::XmlEntitaeten(std::string_view doctype)
 {
     gelesen.deklarationen += static_cast<int64_t>(doctype.size());
     Teilmenge t(doctype);
@@ -230,8 +208,28 @@ XmlEntitaeten::XmlEntitaeten(std::string_view doctype) : m_text(doctype)
             t.Weiter(1);
     }
     t.Weiter(1);
-    const auto stelle = [&](std::string_view v) { return static_cast<uint32_t>(v.data() - doctype.data()); };
-    while (!t.Ende()) {
+    lies(doctype.substr(t.Stelle()), nullptr, 0);
+    m_befunde.resize(m_entitäten.size());
+    // Attribute defaults are read where they are declared: only entities declared before count.
+    for (const Vorgabe& v : m_vorgaben) {
+        if (m_fehler)
+            break;
+        Aufwand a;
+        bool markup = false;
+        int tiefe = 0;
+        m_fehler = prüfe(v.wert, 0, v.entitäten, a, markup, tiefe);
+        if (m_fehler && v.ursprung)
+            m_fehler.stelle = v.ursprung;
+    }
+}
+
+// Reads declarations up to the "]" that ends the subset (or the end of the text). ursprung: the
+// parameter entity reference that produced the text, nullptr for the document type's own text.
+void XmlEntitaeten::lies(std::string_view text, const char* ursprung, int tiefe)
+{
+    Teilmenge t(text);
+    const auto stelle = [&](const char* p) { return ursprung ? ursprung : p; };
+    while (!t.Ende() && !m_fehler && !m_abgebrochen) {
         t.LeerUeberspringen();
         if (t.Ende() || t.Zeichen() == ']')
             break;
@@ -250,21 +248,23 @@ XmlEntitaeten::XmlEntitaeten(std::string_view doctype) : m_text(doctype)
             const std::string_view name = t.Name();
             t.LeerUeberspringen();
             std::string_view wert;
+            const char* wertStelle = t.Zeiger() + 1;
             const bool intern = t.Zitat(wert);
             t.LeerUeberspringen();
             const bool ganz = !t.Ende() && t.Zeichen() == '>';
             t.DeklarationsEnde();
-            if (intern)
-                m_literale.push_back(wert);
-            if (intern && ganz && !parameter && !name.empty())
-                m_einträge.push_back({stelle(name), static_cast<uint32_t>(name.size()), stelle(wert),
-                                      static_cast<uint32_t>(wert.size())});
+            if (name.empty() || (intern && !ganz))
+                continue;
+            std::string ersatz;
+            if (intern && !ersatztext(wert, stelle(wertStelle), ersatz))
+                return;
+            deklariere(name, ersatz, intern, parameter, stelle(wertStelle));
         } else if (t.Beginnt("<!ATTLIST")) {
             // Its quoted texts are default values, where references count.
             while (!t.Ende()) {
                 std::string_view wert;
                 if (t.Zitat(wert)) {
-                    m_literale.push_back(wert);
+                    m_vorgaben.push_back({wert, m_allgemeinAnzahl, ursprung});
                     continue;
                 }
                 const bool ende = t.Zeichen() == '>';
@@ -275,111 +275,204 @@ XmlEntitaeten::XmlEntitaeten(std::string_view doctype) : m_text(doctype)
         } else if (t.Beginnt("<!")) {
             t.DeklarationsEnde();
         } else if (t.Zeichen() == '%') {
+            // A parameter entity between declarations: its replacement text is read as
+            // declarations. One that is not read ends the reading of declarations, as a reader
+            // that does not read it must.
+            const char* verweis = t.Zeiger();
+            const size_t a = t.Stelle();
             t.Bis(";");
+            const std::string_view name = text.substr(a + 1, t.Stelle() - a - 2);
+            const int i = finde(name, true);
+            if (i < 0 || m_entitäten[static_cast<size_t>(i)].extern_) {
+                m_abgebrochen = true;
+                return;
+            }
+            if (std::find(m_inArbeit.begin(), m_inArbeit.end(), static_cast<size_t>(i)) != m_inArbeit.end()) {
+                m_fehler = {Fehlerart::Rekursiv, stelle(verweis), 0, std::string(name)};
+                return;
+            }
+            if (tiefe >= MaxTiefe) {
+                m_fehler = {Fehlerart::ZuTief, stelle(verweis), 0, {}};
+                return;
+            }
+            m_inArbeit.push_back(static_cast<size_t>(i));
+            const std::string& ersatz = m_entitäten[static_cast<size_t>(i)].ersatz;
+            gelesen.werte += static_cast<int64_t>(ersatz.size());
+            lies(ersatz, stelle(verweis), tiefe + 1);
+            m_inArbeit.pop_back();
         } else {
             t.Weiter(1);
         }
     }
-    // The table holds the first declaration of each name; a later one of the same name is never
-    // reached.
-    size_t größe = 16;
-    while (größe < 2 * m_einträge.size())
-        größe *= 2;
-    m_tabelle.assign(größe, 0);
-    for (size_t i = 0; i < m_einträge.size(); ++i) {
-        const Eintrag& e = m_einträge[i];
-        const std::string_view name = m_text.substr(e.name, e.nameLänge);
-        size_t platz = std::hash<std::string_view>()(name) & (größe - 1);
-        while (m_tabelle[platz] != 0) {
-            const Eintrag& da = m_einträge[m_tabelle[platz] - 1];
-            if (m_text.substr(da.name, da.nameLänge) == name)
-                break;
-            platz = (platz + 1) & (größe - 1);
-        }
-        if (m_tabelle[platz] == 0)
-            m_tabelle[platz] = static_cast<uint32_t>(i + 1);
-    }
 }
 
-int XmlEntitaeten::finde(std::string_view name) const
+bool XmlEntitaeten::ersatztext(std::string_view literal, const char* ursprung, std::string& ersatz)
 {
-    if (m_einträge.empty())
-        return -1;
-    const size_t maske = m_tabelle.size() - 1;
-    for (size_t platz = std::hash<std::string_view>()(name) & maske; m_tabelle[platz] != 0;
-         platz = (platz + 1) & maske) {
-        const Eintrag& e = m_einträge[m_tabelle[platz] - 1];
-        if (m_text.substr(e.name, e.nameLänge) == name)
-            return static_cast<int>(m_tabelle[platz] - 1);
+    const auto fehler = [&](Fehlerart art, size_t i, char32_t zeichen, std::string text) {
+        m_fehler = {art, ursprung ? ursprung : literal.data() + i, zeichen, std::move(text)};
+        return false;
+    };
+    ersatz.reserve(literal.size());
+    for (size_t i = 0; i < literal.size();) {
+        const char c = literal[i];
+        if (c == '%')
+            return fehler(Fehlerart::Parameterverweis, i, 0, {});
+        if (c != '&') {
+            ersatz += c;
+            ++i;
+            continue;
+        }
+        if (literal.substr(i).starts_with("&#")) {
+            const XmlKodierung::Referenzfehler r = XmlKodierung::ErsteVerboteneReferenz(literal.substr(i));
+            if (r.stelle == 0)
+                return r.keinZeichen ? fehler(Fehlerart::KeinZeichen, i, 0, std::string(literal.substr(i, std::min<size_t>(16, static_cast<size_t>(r.länge)))))
+                                     : fehler(Fehlerart::VerbotenesZeichen, i, r.zeichen, {});
+            const size_t e = literal.find(';', i);
+            QString z;
+            const QByteArray n(literal.data() + i + 1, static_cast<qsizetype>(e - i - 1));
+            Zeichenreferenz(QString::fromLatin1(n), z);
+            ersatz += z.toStdString();
+            i = e + 1;
+            continue;
+        }
+        // A general entity's reference stays in the replacement text, read where it is used.
+        const size_t e = Verweisende(literal, i);
+        if (e == std::string_view::npos)
+            return fehler(Fehlerart::KeinVerweis, i, 0, std::string(literal.substr(i, std::min<size_t>(16, literal.size() - i))));
+        ersatz += literal.substr(i, e + 1 - i);
+        i = e + 1;
     }
-    return -1;
+    return true;
+}
+
+void XmlEntitaeten::deklariere(std::string_view name, std::string_view wert, bool intern, bool parameter,
+                               const char* stelle)
+{
+    auto& tabelle = parameter ? m_parameter : m_allgemein;
+    const std::string n(name);
+    if (tabelle.contains(n))
+        return;
+    m_entitäten.push_back({n, std::string(wert), stelle, !intern, parameter, m_allgemeinAnzahl});
+    tabelle.emplace(n, m_entitäten.size() - 1);
+    if (!parameter)
+        ++m_allgemeinAnzahl;
+}
+
+int XmlEntitaeten::finde(std::string_view name, bool parameter) const
+{
+    const auto& tabelle = parameter ? m_parameter : m_allgemein;
+    const auto it = tabelle.find(std::string(name));
+    return it == tabelle.end() ? -1 : static_cast<int>(it->second);
 }
 
 std::optional<std::string_view> XmlEntitaeten::Wert(std::string_view name) const
 {
     const int i = finde(name);
-    if (i < 0)
+    if (i < 0 || m_entitäten[static_cast<size_t>(i)].extern_)
         return std::nullopt;
-    const Eintrag& e = m_einträge[static_cast<size_t>(i)];
-    return m_text.substr(e.wert, e.wertLänge);
+    return std::string_view(m_entitäten[static_cast<size_t>(i)].ersatz);
 }
 
-// A reference to the entity at nesting depth tiefe, counted as aufgelöst resolves it; each
-// entity and depth is counted once, so the count costs no more than the declarations' size.
-// Every entity and depth counted is a resolution of the document's total, so once more of them
-// than a document may need were counted, the total is certain to exceed it, and counting stops.
-XmlEntitaeten::Aufwand XmlEntitaeten::kosten(uint32_t entität, int tiefe) const
+// The replacement text of an entity read as where it is referenced: each entity is checked once,
+// however often it is reached, so the check costs no more than the declarations' size.
+const XmlEntitaeten::Befund& XmlEntitaeten::befund(size_t i, int tiefe) const
 {
-    const uint64_t schlüssel = uint64_t(entität) * MaxEntitaetTiefe + static_cast<uint64_t>(tiefe);
-    if (const auto it = m_gemerkt.find(schlüssel); it != m_gemerkt.end())
-        return it->second.a;
-    if (static_cast<int64_t>(m_gemerkt.size()) > XML_Tools::MaxAufloesungen)
-        return {Decke, Decke};
+    Befund& b = m_befunde[i];
+    if (b.stand == Befund::Fertig)
+        return b;
+    if (b.stand == Befund::InArbeit) {
+        b.fehler = {Fehlerart::Rekursiv, nullptr, 0, m_entitäten[i].name};
+        return b;
+    }
+    if (tiefe >= MaxTiefe) {
+        b.fehler = {Fehlerart::ZuTief, nullptr, 0, m_entitäten[i].name};
+        return b;
+    }
+    b.stand = Befund::InArbeit;
+    const std::string& ersatz = m_entitäten[i].ersatz;
+    gelesen.werte += static_cast<int64_t>(ersatz.size());
     Aufwand a{1, 0};
-    int64_t länge = 0;
-    const Eintrag& e = m_einträge[entität];
-    const std::string_view wert = m_text.substr(e.wert, e.wertLänge);
-    gelesen.werte += static_cast<int64_t>(wert.size());
-    bool zuViel = false;
-    Zerlege(
-        wert, [&](std::string_view t) { länge = Summe(länge, Utf16Länge(t)); },
-        [&](std::string_view name, std::string_view ganz) {
-            if (const int z = Zeichenreferenzlänge(name)) {
-                länge = Summe(länge, z);
-            } else if (Vordefiniert(name)) {
-                länge = Summe(länge, 1);
-            } else if (const int i = finde(name); i >= 0 && tiefe + 1 < MaxEntitaetTiefe && !zuViel) {
-                a += kosten(static_cast<uint32_t>(i), tiefe + 1);
-                const auto g = m_gemerkt.find(uint64_t(i) * MaxEntitaetTiefe + static_cast<uint64_t>(tiefe + 1));
-                if (g == m_gemerkt.end())
-                    zuViel = true;
-                else
-                    länge = Summe(länge, g->second.länge);
-            } else {
-                länge = Summe(länge, Utf16Länge(ganz));
-            }
-        });
-    if (zuViel)
-        return {Decke, Decke};
-    a.zeichen = Summe(a.zeichen, länge);
-    m_gemerkt[schlüssel] = {a, länge};
-    return a;
+    bool markup = ersatz.find('<') != std::string::npos;
+    int unten = 0;
+    Fehler f = prüfe(ersatz, tiefe + 1, m_entitäten.size(), a, markup, unten);
+    // A fault inside a replacement text is placed where this entity is referenced.
+    f.stelle = nullptr;
+    Befund& fertig = m_befunde[i];
+    fertig.stand = Befund::Fertig;
+    if (!fertig.fehler)
+        fertig.fehler = std::move(f);
+    fertig.markup = markup;
+    fertig.tiefe = unten + 1;
+    fertig.aufwand = a;
+    return fertig;
 }
 
-XmlEntitaeten::Aufwand XmlEntitaeten::Kosten(std::string_view roh, int64_t höchstens) const
+XmlEntitaeten::Fehler XmlEntitaeten::prüfe(std::string_view text, int tiefe, size_t nur, Aufwand& aufwand,
+                                            bool& markup, int& maxTiefe) const
 {
-    Aufwand a;
-    if (m_einträge.empty())
-        return a;
-    Zerlege(
-        roh, [](std::string_view) {},
-        [&](std::string_view name, std::string_view) {
-            if (a.auflösungen > höchstens)
-                return;
-            if (const int i = finde(name); i >= 0)
-                a += kosten(static_cast<uint32_t>(i), 0);
-        });
-    return a;
+    const auto fehler = [&](Fehlerart art, size_t i, char32_t zeichen, std::string t) {
+        return Fehler{art, text.data() + i, zeichen, std::move(t)};
+    };
+    int64_t länge = 0;
+    size_t von = 0;
+    for (size_t i = text.find('&'); i != std::string_view::npos; i = text.find('&', von)) {
+        länge += Utf16Länge(text.substr(von, i - von));
+        if (text.substr(i).starts_with("&#")) {
+            const XmlKodierung::Referenzfehler r = XmlKodierung::ErsteVerboteneReferenz(text.substr(i));
+            if (r.stelle == 0)
+                return r.keinZeichen
+                           ? fehler(Fehlerart::KeinZeichen, i, 0, std::string(text.substr(i, std::min<size_t>(16, static_cast<size_t>(r.länge)))))
+                           : fehler(Fehlerart::VerbotenesZeichen, i, r.zeichen, {});
+            von = text.find(';', i) + 1;
+            länge += 2;
+            continue;
+        }
+        const size_t e = Verweisende(text, i);
+        if (e == std::string_view::npos)
+            return fehler(Fehlerart::KeinVerweis, i, 0, std::string(text.substr(i, std::min<size_t>(16, text.size() - i))));
+        von = e + 1;
+        const std::string_view name = text.substr(i + 1, e - i - 1);
+        if (Vordefiniert(name)) {
+            länge += 1;
+            continue;
+        }
+        const int j = finde(name);
+        if (j < 0 || m_entitäten[static_cast<size_t>(j)].ordnung >= nur)
+            return fehler(Fehlerart::NichtDeklariert, i, 0, std::string(name));
+        const Entität& ent = m_entitäten[static_cast<size_t>(j)];
+        if (ent.extern_) {
+            länge += static_cast<int64_t>(e + 1 - i);
+            continue;
+        }
+        const Befund& b = befund(static_cast<size_t>(j), tiefe);
+        if (b.fehler) {
+            Fehler f = b.fehler;
+            f.stelle = text.data() + i;
+            if (f.art != Fehlerart::Rekursiv && f.art != Fehlerart::ZuTief && f.text.empty())
+                f.text = ent.name;
+            return f;
+        }
+        // Checked once, the entity may be reached again deeper down.
+        if (tiefe + b.tiefe > MaxTiefe)
+            return fehler(Fehlerart::ZuTief, i, 0, ent.name);
+        if (b.markup && tiefe == 0)
+            return fehler(Fehlerart::Markup, i, 0, ent.name);
+        markup = markup || b.markup;
+        maxTiefe = std::max(maxTiefe, b.tiefe);
+        aufwand += b.aufwand;
+    }
+    länge += Utf16Länge(text.substr(std::min(von, text.size())));
+    // Characters count where an entity produces them; the file's own text is bounded by its size.
+    if (tiefe > 0)
+        aufwand.zeichen = Summe(aufwand.zeichen, länge);
+    return {};
+}
+
+XmlEntitaeten::Fehler XmlEntitaeten::Prüfe(std::string_view roh, Aufwand& aufwand) const
+{
+    bool markup = false;
+    int tiefe = 0;
+    return prüfe(roh, 0, m_entitäten.size(), aufwand, markup, tiefe);
 }
 
 QString XmlEntitaeten::Aufgelöst(QStringView roh, qsizetype& vorrat) const
@@ -390,30 +483,36 @@ QString XmlEntitaeten::Aufgelöst(QStringView roh, qsizetype& vorrat) const
 QString XmlEntitaeten::aufgelöst(QStringView roh, int tiefe, qsizetype& vorrat) const
 {
     QString r;
-    const auto sicht = [](std::u16string_view t) { return QStringView(t.data(), static_cast<qsizetype>(t.size())); };
-    Zerlege(
-        std::u16string_view(roh.utf16(), static_cast<size_t>(roh.size())), [&](std::u16string_view t) { r += sicht(t); },
-        [&](std::u16string_view name16, std::u16string_view ganz16) {
-            const QStringView name = sicht(name16);
-            const QStringView ganz = sicht(ganz16);
-            QString z;
-            if (Zeichenreferenz(name, z)) {
-                r += z;
-                return;
-            }
-            if (const auto v = Vordefiniert().constFind(name.toString()); v != Vordefiniert().constEnd()) {
-                r += *v;
-                return;
-            }
-            const QByteArray n = name.toUtf8();
-            const auto e = Wert(std::string_view(n.constData(), static_cast<size_t>(n.size())));
-            if (e && tiefe < MaxEntitaetTiefe && vorrat > 0) {
-                const QString wert = aufgelöst(Utf8Text(*e), tiefe + 1, --vorrat);
-                vorrat -= wert.size();
-                r += wert;
-            } else {
-                r += ganz;
-            }
-        });
+    qsizetype i = 0;
+    while (i < roh.size()) {
+        const qsizetype und = roh.indexOf(u'&', i);
+        const qsizetype ende = und < 0 ? -1 : roh.indexOf(u';', und + 1);
+        if (ende < 0) {
+            r += roh.mid(i);
+            break;
+        }
+        r += roh.mid(i, und - i);
+        const QStringView name = roh.mid(und + 1, ende - und - 1);
+        const QStringView ganz = roh.mid(und, ende - und + 1);
+        i = ende + 1;
+        QString z;
+        if (Zeichenreferenz(name, z)) {
+            r += z;
+            continue;
+        }
+        if (const auto v = Vordefinierte().constFind(name.toString()); v != Vordefinierte().constEnd()) {
+            r += *v;
+            continue;
+        }
+        const QByteArray n = name.toUtf8();
+        const auto e = Wert(std::string_view(n.constData(), static_cast<size_t>(n.size())));
+        if (e && tiefe < MaxTiefe && vorrat > 0) {
+            const QString wert = aufgelöst(QString::fromUtf8(e->data(), static_cast<qsizetype>(e->size())), tiefe + 1, --vorrat);
+            vorrat -= wert.size();
+            r += wert;
+        } else {
+            r += ganz;
+        }
+    }
     return r;
 }

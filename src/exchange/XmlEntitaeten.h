@@ -3,14 +3,17 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// The internal general entities of a document type, read once per document, and what resolving
-// references to them costs. Names and values stay in the document type's text (UTF-8), which
-// must outlive the table.
+// The internal entities of a document type, read once per document as an XML 1.0 reader reads
+// them: an entity value's character references are replaced when it is declared, and its
+// replacement text is read again wherever the entity is referenced, at every depth. What a
+// reference produces is checked once per entity.
 class XmlEntitaeten {
 public:
     // The work of resolving references: entities resolved, and characters produced at every level.
@@ -21,33 +24,57 @@ public:
         Aufwand& operator+=(const Aufwand& a);
     };
 
+    // Why a reference, or a declaration, makes no XML an XML 1.0 reader accepts.
+    enum class Fehlerart {
+        Keiner,
+        VerbotenesZeichen,   // a character reference to a character XML does not allow (zeichen)
+        KeinZeichen,         // a character reference that names no character (text: the reference)
+        KeinVerweis,         // an "&" that begins no reference (text: what follows it)
+        NichtDeklariert,     // an entity that is not declared (text: its name)
+        Rekursiv,            // an entity whose replacement text reaches itself (text: its name)
+        Markup,              // an entity whose replacement text holds "<" (text: its name)
+        Parameterverweis,    // a parameter entity referenced inside a declaration
+        ZuTief,              // entities nested deeper than MaxTiefe
+    };
+    struct Fehler {
+        Fehlerart art = Fehlerart::Keiner;
+        const char* stelle = nullptr;  // in the text checked or in the document type's text
+        char32_t zeichen = 0;
+        std::string text;
+        explicit operator bool() const { return art != Fehlerart::Keiner; }
+    };
+
+    // Entities nest at most this deep.
+    static constexpr int MaxTiefe = 16;
+
     XmlEntitaeten() = default;
     // The declarations of the internal subset of a document type as the parser keeps it (the text
-    // after "<!DOCTYPE"). Only real declarations count: comments, processing instructions,
-    // parameter entities and quoted texts are passed over. The first declaration of a name
-    // counts; external entities are not read.
+    // after "<!DOCTYPE"), parameter entities between declarations expanded. Only real declarations
+    // count: comments, processing instructions and quoted texts are passed over. The first
+    // declaration of a name counts; external entities are not read.
     explicit XmlEntitaeten(std::string_view doctype);
-    // The value as declared (UTF-8), or nothing.
+    // What makes the declarations no XML: a character reference in an entity value or an
+    // attribute default, a parameter entity inside a declaration.
+    const Fehler& Deklarationsfehler() const { return m_fehler; }
+    // The replacement text (UTF-8) of an internal general entity, or nothing.
     std::optional<std::string_view> Wert(std::string_view name) const;
-    // The work of resolving every reference of a text as the file wrote it (UTF-8). Counting
-    // stops early once more than höchstens resolutions are certain; the result then exceeds it.
-    // What was counted is kept for the next texts of the document.
-    Aufwand Kosten(std::string_view roh, int64_t höchstens) const;
+    // Checks every reference of a text as the file wrote it (UTF-8), an attribute value's or a
+    // text's, and adds the work of resolving them. Counting stops at the first fault. Markup
+    // produced by an entity is a fault: in an attribute value XML forbids it, in a text the
+    // program would not read it as the host does.
+    Fehler Prüfe(std::string_view roh, Aufwand& aufwand) const;
     // Resolves the references of a text as the file wrote it: character references, the five
-    // predefined entities and the internal entities; an unknown reference stays as it stands.
-    // vorrat bounds the work (resolutions and characters) and is reduced by what was done.
+    // predefined entities and the internal entities; an unknown or external reference stays as
+    // it stands. vorrat bounds the work (resolutions and characters) and is reduced by what was
+    // done.
     QString Aufgelöst(QStringView roh, qsizetype& vorrat) const;
-
-    // The quoted texts of the declarations in which references count (entity values, attribute
-    // defaults), every declaration's, in the document type's text.
-    const std::vector<std::string_view>& Literale() const { return m_literale; }
 
     // The document type declaration at the start of a text, from "<!DOCTYPE" up to its closing
     // ">" (not included), read as the table reads it; empty when there is none.
     static std::string_view Deklaration(std::string_view text);
 
-    // Characters read on this thread so far: of document type declarations, and of entity values
-    // to count what resolving references costs.
+    // Characters read on this thread so far: of document type declarations, and of replacement
+    // texts to check what resolving references produces.
     struct Gelesen {
         int64_t deklarationen = 0;
         int64_t werte = 0;
@@ -55,22 +82,46 @@ public:
     static Gelesen BisherGelesen();
 
 private:
-    Aufwand kosten(uint32_t entität, int tiefe) const;
+    struct Entität {
+        std::string name;
+        std::string ersatz;           // replacement text
+        const char* stelle = nullptr;  // of the declaration in the document type's text
+        bool extern_ = false;
+        bool parameter = false;
+        size_t ordnung = 0;  // general entities declared before it
+    };
+    // What resolving one entity produces, once checked.
+    struct Befund {
+        enum { Offen, InArbeit, Fertig } stand = Offen;
+        Fehler fehler;
+        bool markup = false;
+        int tiefe = 0;
+        Aufwand aufwand;
+    };
+    void lies(std::string_view text, const char* ursprung, int tiefe);
+    void deklariere(std::string_view name, std::string_view wert, bool intern, bool parameter, const char* stelle);
+    // Replacement text of a literal: character references replaced; false with m_fehler set.
+    bool ersatztext(std::string_view literal, const char* ursprung, std::string& ersatz);
+    const Befund& befund(size_t i, int tiefe) const;
+    // Checks the references of a text; nur: only entities declared before this index count.
+    Fehler prüfe(std::string_view text, int tiefe, size_t nur, Aufwand& aufwand, bool& markup,
+                 int& maxTiefe) const;
+    int finde(std::string_view name, bool parameter = false) const;
     QString aufgelöst(QStringView roh, int tiefe, qsizetype& vorrat) const;
-    int finde(std::string_view name) const;
 
-    // Name and value of each declaration as places in the document type's text.
-    struct Eintrag {
-        uint32_t name, nameLänge, wert, wertLänge;
+    std::deque<Entität> m_entitäten;  // stays in place: texts point into replacement texts
+    std::unordered_map<std::string, size_t> m_allgemein;
+    std::unordered_map<std::string, size_t> m_parameter;
+    mutable std::vector<Befund> m_befunde;
+    // Attribute defaults: the literal, the general entities declared before it, where it stands.
+    struct Vorgabe {
+        std::string_view wert;
+        size_t entitäten;
+        const char* ursprung;
     };
-    std::string_view m_text;
-    std::vector<Eintrag> m_einträge;
-    std::vector<std::string_view> m_literale;
-    std::vector<uint32_t> m_tabelle;  // open addressing: entry index + 1, 0 free
-    // What each entity costs at each depth, once counted; only entities that were reached.
-    struct Gemerkt {
-        Aufwand a;
-        int64_t länge = 0;
-    };
-    mutable std::unordered_map<uint64_t, Gemerkt> m_gemerkt;
+    std::vector<Vorgabe> m_vorgaben;
+    size_t m_allgemeinAnzahl = 0;
+    std::vector<size_t> m_inArbeit;  // parameter entities being read
+    Fehler m_fehler;
+    bool m_abgebrochen = false;  // an unread parameter entity: later declarations are not read
 };

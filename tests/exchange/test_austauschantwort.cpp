@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Austauschdatei.h"
+#include "Xmllint.h"
 #include "base/AllgFunktionen.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "support/GrosseEingaben.h"
@@ -203,12 +204,7 @@ std::vector<Kodierungsfall> Kodierungsfälle()
 // xmllint's complaint about the exchange file; empty when it reads the file whole.
 QString XmllintFehler()
 {
-    QProcess p;
-    p.start(QStringLiteral(KELVOR_XMLLINT), {QStringLiteral("--noout"), QStringLiteral("--nonet"), zustand().TyvoDatei});
-    if (!p.waitForFinished(60000))
-        return QStringLiteral("xmllint endet nicht");
-    const QString fehler = QString::fromUtf8(p.readAllStandardError());
-    return p.exitCode() == 0 ? fehler : fehler + QStringLiteral(" (Code %1)").arg(p.exitCode());
+    return ::XmllintFehler(zustand().TyvoDatei);
 }
 
 }  // namespace

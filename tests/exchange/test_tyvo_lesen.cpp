@@ -453,8 +453,9 @@ TEST_F(TyvoLesen, HostileFilesAreAnsweredWithBoundedWork)
 }
 
 // A character XML does not allow, written as a reference, is refused like the character itself,
-// in whatever element of the host's file it stands: the file stays as the host wrote it (no
-// answer, so no Ergebnis 1), and its line is named.
+// in whatever element of the host's file it stands, written there or reached through an entity
+// whose value encodes the reference once more: the file stays as the host wrote it (no answer,
+// so no Ergebnis 1), and the line of the reference is named.
 TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
 {
     struct Form {
@@ -486,25 +487,35 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
             felder << name;
     }
     ASSERT_EQ(felder.size(), 32);
+    const qsizetype kopfende = gültig.indexOf("?>") + 2;
     for (const QByteArray& feld : felder) {
         for (const Form& f : formen) {
-            SCOPED_TRACE(feld.toStdString() + " " + f.bezug);
-            const QByteArray öffnend = "<" + feld + ">";
-            const qsizetype stelle = gültig.indexOf(öffnend) + öffnend.size();
-            QByteArray inhalt = gültig;
-            inhalt.insert(stelle, QByteArray("a") + f.bezug);
-            const int zeile = int(gültig.left(stelle).count('\n')) + 1;
-            Schreiben(inhalt);
-            meldungen.leeren();
-            QString fehler;
-            EXPECT_FALSE(Lesen(1, &fehler));
-            EXPECT_EQ(zustand().TyvoDaten.FehlerCode, -2);
-            EXPECT_TRUE(fehler.startsWith(QStringLiteral("In Zeile %1 enthält die Datei ").arg(zeile) + QString::fromUtf8(f.grund)))
-                << fehler.toStdString();
-            EXPECT_TRUE(fehler.contains(QStringLiteral("Parse Error Line: %1\r\n").arg(zeile))) << fehler.toStdString();
-            EXPECT_EQ(Datei(), inhalt);
-            // No answer is tried, so no failure to save it is told: the start tells the reason.
-            EXPECT_TRUE(meldungen.boxen.isEmpty());
+            for (const bool überEntität : {false, true}) {
+                SCOPED_TRACE(feld.toStdString() + " " + f.bezug + (überEntität ? " through an entity" : ""));
+                const QByteArray öffnend = "<" + feld + ">";
+                const qsizetype stelle = gültig.indexOf(öffnend) + öffnend.size();
+                QByteArray inhalt = gültig;
+                if (überEntität) {
+                    // The entity's value is read once when declared ("&#38;" becomes "&") and again
+                    // where it is used. The declaration shares the first line.
+                    inhalt.insert(stelle, "&e;");
+                    inhalt.insert(kopfende, "<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e \"a&#38;" + QByteArray(f.bezug + 1) + "\">]>");
+                } else {
+                    inhalt.insert(stelle, QByteArray("a") + f.bezug);
+                }
+                const int zeile = int(gültig.left(stelle).count('\n')) + 1;
+                Schreiben(inhalt);
+                meldungen.leeren();
+                QString fehler;
+                EXPECT_FALSE(Lesen(1, &fehler));
+                EXPECT_EQ(zustand().TyvoDaten.FehlerCode, -2);
+                EXPECT_TRUE(fehler.startsWith(QStringLiteral("In Zeile %1 enthält die Datei ").arg(zeile) + QString::fromUtf8(f.grund)))
+                    << fehler.toStdString();
+                EXPECT_TRUE(fehler.contains(QStringLiteral("Parse Error Line: %1\r\n").arg(zeile))) << fehler.toStdString();
+                EXPECT_EQ(Datei(), inhalt);
+                // No answer is tried, so no failure to save it is told: the start tells the reason.
+                EXPECT_TRUE(meldungen.boxen.isEmpty());
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Xmllint.h"
 #include "support/ImKind.h"
 #include "exchange/XML_Tools.h"
 #include "base/AllgFunktionen.h"
@@ -65,14 +66,53 @@ TEST_F(XmlToolsTest, MissingFileGivesLoadErrorWithPathAndNoSaveTarget)
     EXPECT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 3);
 }
 
+// After a failed load the name of the last successful one is kept, but the document is gone:
+// what a save would write is no XML document, so nothing is written and the file stays.
 TEST_F(XmlToolsTest, SaveWithEmptyPathUsesTheLastSuccessfulLoad)
 {
     XML_Tools x;
     const QString pfad = Datei(Beispiel);
     ASSERT_EQ(x.LoadXMLDocument(pfad), 0);
-    EXPECT_EQ(x.LoadXMLDocument(dir.filePath(QStringLiteral("fehlt.xml"))), 2);
     EXPECT_EQ(x.SaveXMLDocument(), 0);
-    EXPECT_TRUE(Lesen(pfad).isEmpty() == false);
+    EXPECT_EQ(x.LoadXMLDocument(dir.filePath(QStringLiteral("fehlt.xml"))), 2);
+    EXPECT_EQ(x.GeladeneDatei(), pfad);
+    EXPECT_EQ(x.SaveXMLDocument(), 4);
+    EXPECT_TRUE(x.Error_Description().startsWith(LadeText(3968).section(QStringLiteral("\r\n"), 0, 0))) << x.Error_Description().toStdString();
+    EXPECT_EQ(Lesen(pfad), Beispiel);
+}
+
+// A save reads its answer back as the host's reader will before it replaces the file: texts the
+// document holds as written (references included) that no reader resolves are not written.
+TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
+{
+    struct Fall {
+        const char* roh;  // a text placed in the document as it stands
+        QString grund;
+    };
+    const Fall fälle[] = {
+        {"&#1;", FormatText(LadeText(3802), {3, "0001"})},
+        {"a&#38;#1;", {}},
+        {"&fremd;", FormatText(LadeText(3962), {3, "fremd"})},
+        {"a & b", FormatText(LadeText(3965), {3, "& b"})},
+    };
+    const QByteArray datei = "<?xml version=\"1.0\"?>\n<R>\n<A>x</A></R>\n";
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.roh);
+        const QString pfad = Datei(datei);
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(pfad), 0);
+        ASSERT_TRUE(x.GetSingleNodeByXpathAndSetNewKontextNode(QStringLiteral("R/A"), false));
+        x.Kontextknoten().first_child().set_value(f.roh);
+        if (f.grund.isEmpty()) {
+            EXPECT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
+            EXPECT_EQ(Lesen(pfad), "<?xml version=\"1.0\"?>\n<R>\n<A>" + QByteArray(f.roh) + "</A></R>\n");
+            continue;
+        }
+        EXPECT_EQ(x.SaveXMLDocument(), 4);
+        EXPECT_TRUE(x.Error_Description().startsWith(LadeText(3968).section(QStringLiteral("\r\n"), 0, 0)));
+        EXPECT_TRUE(x.Error_Description().contains(f.grund)) << x.Error_Description().toStdString();
+        EXPECT_EQ(Lesen(pfad), datei);
+    }
 }
 
 TEST_F(XmlToolsTest, ParseErrorCarriesItsLine)
@@ -388,7 +428,6 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
         {"entity in an entity", "<U>&adresse;</U>", "Am Hafen 1, Hamburg"},
         {"escaped ampersand", "<U>a &amp;ort; b</U>", "a &ort; b"},
         {"references", "<U>&lt;&#228;&#x20AC;&gt;&quot;&apos;</U>", "<ä€>\"'"},
-        {"undeclared entity", "<U>&fremd;</U>", "&fremd;"},
         {"external entity", "<U>&extern;</U>", "&extern;"},
         {"attribute", "<U ort=\"&ort;\" x=\"&amp;'\">&ort;</U>", "Hamburg"},
         {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
@@ -466,8 +505,6 @@ TEST_F(XmlToolsTest, EntityWorkIsCountedPerDocumentAndBounded)
          QStringLiteral("x").repeated(erste)},
         {"distinct entities in two texts, one too many", verschiedene,
          "<U>" + verweise(0, erste) + "</U><V>" + verweise(erste, int(XML_Tools::MaxAufloesungen) + 1) + "</V>", 2, {}},
-        // A reference to itself is resolved eight deep and then stays as it stands.
-        {"self reference", "<!ENTITY s \"x&s;\">", "<U>&s;</U>", 0, QStringLiteral("xxxxxxxx&s;")},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -492,7 +529,8 @@ TEST_F(XmlToolsTest, EntityWorkIsCountedPerDocumentAndBounded)
 }
 
 // The declarations are read once per document, and only real ones: markup inside a comment, a
-// processing instruction or a quoted text declares nothing.
+// processing instruction or a quoted text declares nothing, nor does a parameter entity that is
+// never referenced.
 TEST_F(XmlToolsTest, OnlyRealEntityDeclarationsCountAndAreReadOnce)
 {
     const QByteArray dtd = "<!-- <!ENTITY k \"boom\"> -->\n"
@@ -502,11 +540,18 @@ TEST_F(XmlToolsTest, OnlyRealEntityDeclarationsCountAndAreReadOnce)
                            "<!ENTITY echt \"gut\">\n"
                            "<!ENTITY % echt \"Parameter\">\n";
     XML_Tools x;
-    ASSERT_EQ(x.LoadXMLDocument(Datei("<!DOCTYPE R [\n" + dtd + "]><R><U>&k;&p;&w;&q;&pe;&echt;</U></R>")), 0)
+    ASSERT_EQ(x.LoadXMLDocument(Datei("<!DOCTYPE R [\n" + dtd + "]><R><U>&echt;</U></R>")), 0)
         << x.Error_Description().toStdString();
     ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
     EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
-    EXPECT_EQ(x.ElementeText(), QStringLiteral("&k;&p;&w;&q;&pe;gut"));
+    EXPECT_EQ(x.ElementeText(), QStringLiteral("gut"));
+    for (const char* name : {"k", "p", "w", "q", "pe"}) {
+        SCOPED_TRACE(name);
+        XML_Tools y;
+        EXPECT_EQ(y.LoadXMLDocument(Datei("<!DOCTYPE R [\n" + dtd + "]><R><U>&" + name + ";</U></R>")), 2);
+        EXPECT_EQ(y.Error_Description(),
+                  FormatText(LadeText(3962), {8, QString::fromLatin1(name)}) + QStringLiteral("\r\n"));
+    }
 
     // Many declarations and many texts with references: each text is read without going over
     // the declarations again.
@@ -700,6 +745,91 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
             EXPECT_EQ(x.ErrorLine(), 2);
             EXPECT_EQ(Lesen(pfad), inhalt);
         }
+    }
+}
+
+// An entity's value is read when it is declared (its character references replaced) and its
+// replacement text again wherever the entity is used, at every depth, as an XML reader does: a
+// character XML does not allow that only this second reading produces is refused like one
+// written directly, and so is every reference no reader resolves. The line is the reference's.
+TEST_F(XmlToolsTest, EntitiesAreReadAsAnXmlReaderReadsThem)
+{
+    struct Fall {
+        const char* name;
+        QByteArray dtd;     // on line 2
+        QByteArray inhalt;  // on line 4
+        int text;           // 0: loads
+        QList<VbVariant> werte = {};  // after the line
+        int zeile = 4;
+    };
+    const QByteArray e1 = "<!ENTITY e \"&#38;#1;\">";
+    QByteArray tief;
+    for (int i = 1; i <= XmlEntitaeten::MaxTiefe + 1; ++i)
+        tief += "<!ENTITY t" + QByteArray::number(i) + " \"&t" + QByteArray::number(i - 1) + ";\">";
+    QByteArray kette;
+    for (int i = 2; i <= 10; ++i)
+        kette += "<!ENTITY s" + QByteArray::number(i) + " \"&s" + QByteArray::number(i - 1) + ";\">";
+    const Fall fälle[] = {
+        {"double-encoded decimal", e1, "<U>&e;</U>", 3802, {"0001"}},
+        {"double-encoded hexadecimal", "<!ENTITY e \"&#x26;#x1;\">", "<U>&e;</U>", 3802, {"0001"}},
+        {"double-encoded NUL", "<!ENTITY e \"&#38;#0;\">", "<U>&e;</U>", 3802, {"0000"}},
+        {"double-encoded U+FFFE", "<!ENTITY e \"&#38;#xFFFE;\">", "<U>&e;</U>", 3802, {"FFFE"}},
+        {"double-encoded empty reference", "<!ENTITY e \"&#38;#;\">", "<U>&e;</U>", 3803, {"&#;"}},
+        {"reference built from another entity", "<!ENTITY a \"&#38;#\"><!ENTITY e \"&a;1;\">", "<U>&e;</U>", 3803,
+         {"&#"}},
+        {"nested", e1 + "<!ENTITY m \"x&e;y\"><!ENTITY n \"&m;\">", "<U>a&n;</U>", 3802, {"0001"}},
+        {"attribute value", e1, "<U a=\"&e;\"/>", 3802, {"0001"}},
+        {"attribute default", e1 + "<!ATTLIST U a CDATA \"&e;\">", "<U/>", 3802, {"0001"}, 2},
+        {"parameter entity declaring the entity", "<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<U>&e;</U>",
+         3802, {"0001"}},
+        {"parameter entity declaring the character", "<!ENTITY % p \"<!ENTITY e '&#38;#1;'>\">%p;", "<U/>", 3802,
+         {"0001"}, 2},
+        {"undeclared", "", "<U>&fremd;</U>", 3962, {"fremd"}},
+        {"declared after the attribute default", "<!ATTLIST U a CDATA \"&s;\"><!ENTITY s \"x\">", "<U/>", 3962,
+         {"s"}, 2},
+        {"self reference", "<!ENTITY s \"x&s;\">", "<U>&s;</U>", 3963, {"s"}},
+        {"entities referring to each other", "<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">", "<U>&a;</U>", 3963, {"a"}},
+        {"parameter entity referenced in an entity value", "<!ENTITY % p \"x\"><!ENTITY e \"%p;\">", "<U/>", 3966, {}, 2},
+        {"markup in a text", "<!ENTITY e \"<b>x</b>\">", "<U>&e;</U>", 3964, {"e"}},
+        {"markup in an attribute value", "<!ENTITY e \"a&#60;b\">", "<U a=\"&e;\"/>", 3964, {"e"}},
+        {"ampersand alone", "", "<U>a & b</U>", 3965, {"& b"}},
+        {"ampersand alone in an entity", "<!ENTITY e \"&#38;\">", "<U>&e;</U>", 3965, {"&"}},
+        {"percent sign in an entity value", "<!ENTITY e \"50%\">", "<U/>", 3966, {}, 2},
+        {"nested too deep", "<!ENTITY t0 \"x\">" + tief, "<U>&t" + QByteArray::number(XmlEntitaeten::MaxTiefe + 1) + ";</U>",
+         3967, {XmlEntitaeten::MaxTiefe}},
+        {"nested too deep through an entity checked before", "<!ENTITY t0 \"x\">" + tief + "<!ENTITY s1 \"&t10;\">" + kette,
+         "<U>&t10;&s10;</U>", 3967, {XmlEntitaeten::MaxTiefe}},
+        // What a reader resolves to allowed characters loads.
+        {"double-encoded ampersand", "<!ENTITY e \"&#38;#38;#1;\">", "<U>&e;</U>", 0, {"&#1;"}},
+        {"escaped reference", "<!ENTITY e \"&amp;#1;\">", "<U>&e;</U>", 0, {"&#1;"}},
+        {"predefined entity spelt out", "<!ENTITY e \"&#38;lt;\">", "<U>&e;</U>", 0, {"<"}},
+        {"character in an entity", "<!ENTITY e \"S&#38;#252;d\">", "<U a=\"&e;\">&e;</U>", 0, {"Süd"}},
+        {"parameter entity declaring entities", "<!ENTITY % p \"<!ENTITY e 'Nord'>\">%p;", "<U>&e;</U>", 0,
+         {"Nord"}},
+        {"as deep as allowed", "<!ENTITY t0 \"x\">" + tief, "<U>&t" + QByteArray::number(XmlEntitaeten::MaxTiefe - 1) + ";</U>",
+         0, {"x"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QByteArray datei = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [" + f.dtd + "]>\n<R>\n" + f.inhalt + "</R>\n";
+        const QString pfad = Datei(datei);
+        // An independent reader agrees; markup from an entity it reads, the program does not.
+        const bool markupImText = QByteArray(f.name) == "markup in a text";
+        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.text == 0 || markupImText) << XmllintFehler(pfad).toStdString();
+        XML_Tools x;
+        if (f.text == 0) {
+            ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
+            ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+            EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
+            EXPECT_EQ(x.ElementeText(), f.werte.value(0).toString());
+            continue;
+        }
+        EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+        EXPECT_TRUE(x.Abgewiesen());
+        EXPECT_EQ(x.Error_Description(), FormatText(LadeText(f.text), QList<VbVariant>{f.zeile} + f.werte) + QStringLiteral("\r\n"));
+        EXPECT_EQ(x.ErrorLine(), f.zeile);
+        EXPECT_FALSE(x.Kontextknoten());
+        EXPECT_EQ(Lesen(pfad), datei);
     }
 }
 

@@ -334,6 +334,12 @@ QByteArray VorlageMit(const QByteArray& alt, const QByteArray& neu)
     return t.replace(alt, neu);
 }
 
+// The template with a document type of these declarations and its Klartext beginning so.
+QByteArray MitEntität(const QByteArray& deklarationen, const QByteArray& klartext)
+{
+    return VorlageMit("<Klartext>", klartext).replace("?>", "?><!DOCTYPE TYVO_Austauschdaten [" + deklarationen + "]>");
+}
+
 struct Abweisfall {
     const char* name;
     QByteArray (*inhalt)();
@@ -368,6 +374,13 @@ const Abweisfall Abweisfälle[] = {
     {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3802},
     {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3802},
     {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3803},
+    // Reached through an entity whose value encodes the reference once more, directly or
+    // declared by a parameter entity: resolved as every reader resolves it.
+    {"CharacterReachedThroughAnEntity",
+     [] { return MitEntität("<!ENTITY e \"&#38;#1;\">", "<Klartext>Wohnbau S&e;d eG"); }, 3802},
+    {"CharacterReachedThroughAParameterEntity",
+     [] { return MitEntität("<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<Klartext>Wohnbau S&e;d eG"); }, 3802},
+    {"UndeclaredEntity", [] { return MitEntität("", "<Klartext>&e;"); }, 3962},
 };
 
 }  // namespace

@@ -361,4 +361,5 @@ private:
     // report.
     QStringList m_fehlendeArtikel;
     QStringList m_preisfehler;
+    bool m_summenfehler = false;  // the running total was reported
 };

@@ -3,6 +3,7 @@
 #include "output/reports/Drucken.h"
 
 #include <array>
+#include <utility>
 
 #include "base/AllgFunktionen.h"
 #include "base/Festkomma.h"
@@ -46,6 +47,8 @@ constexpr int TextNrAlternativ = 1663;
 constexpr int TextNrArtikelFehlt = 2361;
 constexpr int TextNrHilfe = 3020;
 constexpr int TextNrPreisZuGroß = 3552;
+constexpr int TextNrSummeZuGroß = 3960;
+constexpr int TextNrZeilenpreisZuGroß = 3961;
 constexpr int ErsteLieferantenzeile = 3001;
 constexpr int LetzteLieferantenzeile = 3005;
 constexpr int Vollbreite = 80;
@@ -183,7 +186,11 @@ void Drucken::Preistexte(int16_t anzahl, std::optional<Festkomma> einzelpreis, c
         return;
     Festkomma summe;
     if (einzelpreis && !Festkomma::Vielfaches(*einzelpreis, anzahl, summe)) {
-        PreisfehlerMelden(artNr, einzelpreis->AlsDouble() * anzahl);
+        if (!m_preisfehler.contains(artNr)) {
+            m_preisfehler << artNr;
+            Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNrZeilenpreisZuGroß), VbVariant::integer(anzahl), artNr,
+                    Zahlen::CStr(einzelpreis->AlsDouble() * anzahl));
+        }
         einzelpreis.reset();
     }
     if (!einzelpreis) {
@@ -192,8 +199,10 @@ void Drucken::Preistexte(int16_t anzahl, std::optional<Festkomma> einzelpreis, c
         return;
     }
     gesamt = Zahlen::Geldtext(summe);
+    // The running total is no article's price: it is named as the total.
     if (Summe && !Festkomma::Summe(*Summe, summe, *Summe)) {
-        PreisfehlerMelden(artNr, Summe->AlsDouble() + summe.AlsDouble());
+        if (!std::exchange(m_summenfehler, true))
+            Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNrSummeZuGroß), Zahlen::CStr(Summe->AlsDouble() + summe.AlsDouble()));
         Summe.reset();
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "design/selection/forms/Form102a.h"
 #include "design/selection/forms/Form102c.h"
 #include "base/Twips.h"
+#include "support/ArtikelFixture.h"
 #include "support/QStringAusgabe.h"
 
 namespace {
@@ -104,6 +106,52 @@ TEST_F(Artikeldialog, BildTastenEineZeileUndScrollregel)
     QTest::keyClick(dlg->DataGrid1, Qt::Key_PageUp);
     EXPECT_EQ(aktuell(), sichtbar - 3);
     EXPECT_EQ(gespeichert(), QStringLiteral(" "));  // moving calls nothing back
+}
+
+// A price is shown whole, as a Currency holds it: its column widens to the widest price of the
+// list, and a value no Currency holds shows no number. The user walks down to the article with
+// the keys and takes it.
+TEST_F(Artikeldialog, PreiseGanzAlsFestkomma)
+{
+    struct Fall {
+        const char* preis;  // of 40205
+        QString text;
+    };
+    const Fall fälle[] = {
+        {"145", QStringLiteral("145,00    ")},
+        {"1000000000", QStringLiteral("1000000000,00    ")},
+        {"-30000000.5", QStringLiteral("-30000000,50    ")},
+        {"922337203685477", QStringLiteral("922337203685477,00    ")},
+        {"1e17", QString()},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.preis);
+        ArtikelFixture katalog(ArtikelFixture::Demo{
+            QStringLiteral("UPDATE ARTIKEL SET arPreis = %1 WHERE arArtikelnr = '40205'").arg(QString::fromLatin1(f.preis))});
+        anlage();
+        laden();
+        l->m_gruppeNr = 2;
+        l->LadeBehälterlisteManuell(2, 1.5f, 0);
+        (*d)["m_GefaessArtNr"] = VbVariant(QStringLiteral(" "));
+        öffnen(0);
+        dlg->activateWindow();
+        dlg->DataGrid1->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(dlg->DataGrid1, Qt::Key_Down);
+        EXPECT_EQ(dlg->Text1->text(), QStringLiteral("40205"));
+        const QString zelle = dlg->DataGrid1->model()->index(aktuell(), 5).data().toString();
+        EXPECT_EQ(zelle, f.text);
+        // The text and the margins the grid draws around it fit the column; a list of usual
+        // prices keeps the column's width.
+        const int breite = dlg->DataGrid1->columnWidth(5);
+        EXPECT_LE(QFontMetrics(dlg->DataGrid1->font()).horizontalAdvance(zelle) + 6, breite);
+        if (QByteArray(f.preis) == "145" || f.text.isEmpty()) {
+            EXPECT_EQ(breite, Twips::zuPixel(1500));
+        }
+        QTest::keyClick(dlg->DataGrid1, Qt::Key_Return);
+        EXPECT_EQ(gespeichert(), QStringLiteral("40205"));
+        dlg.reset();
+    }
 }
 
 TEST_F(Artikeldialog, EnterRuftEinmalZurückUndSchließt)

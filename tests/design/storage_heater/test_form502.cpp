@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "design/storage_heater/Speicherabfrage.h"
 #include "design/storage_heater/forms/Form502.h"
 #include "design/storage_heater/forms/Form502a.h"
+#include "support/ArtikelFixture.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalSchliesser.h"
@@ -473,6 +475,34 @@ TEST_F(Tankseite502, EnterOhneMarkierungLässtDieWahlStehen)
     EXPECT_TRUE(Ausgelegt());
     EXPECT_EQ(haupt.knöpfe, QStringLiteral("111"));
     EXPECT_TRUE(rec.boxen.isEmpty());
+}
+
+// A price is shown whole in the tank list too, as a Currency holds it: its column widens to the
+// widest price; the user moves off the row and back with the keys.
+TEST_F(Tankseite502, GroßerPreisGanz)
+{
+    ArtikelFixture katalog(
+        ArtikelFixture::Demo{QStringLiteral("UPDATE ARTIKEL SET arPreis = 1000000000 WHERE arArtikelnr = '35004'")});
+    SetzeN(3);
+    GespeicherterSpeicher();
+    Laden();
+    Speicherabfrage& a = *seite->Abfrage();
+    a.SpeicherlisteÖffnen(50);
+    ASSERT_TRUE(a.SucheBehälterartikel(QStringLiteral("35004")));
+    const int z = Zeile(QStringLiteral("35004"));
+    ASSERT_GE(z, 0);
+    Form502a d(*seite);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.DataGrid1->setFocus();
+    const bool oben = z == 0;
+    QTest::keyClick(d.DataGrid1, oben ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_NE(d.AktuelleArtNr(), QStringLiteral("35004"));
+    QTest::keyClick(d.DataGrid1, oben ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_EQ(d.AktuelleArtNr(), QStringLiteral("35004"));
+    const QString preis = d.DataGrid1->model()->index(z, 5).data().toString();
+    EXPECT_EQ(preis, QStringLiteral("1000000000,00    "));
+    EXPECT_LE(QFontMetrics(d.DataGrid1->font()).horizontalAdvance(preis) + 6, d.DataGrid1->columnWidth(5));
 }
 
 TEST_F(Tankseite502, ListeZeigerUndAktuelleZeile)

@@ -267,33 +267,38 @@ TEST_F(HeizungsberichtTest, FehlenderArtikelEinmalGemeldetUndMitLeerzeichenGedru
 
 // Prices are printed as exact as the article database holds them, at the edges of 32 bits and
 // far beyond; a price or total that cannot be held shows no number (nor do the totals it would
-// go into), and its article is named once.
+// go into), and it is named once: an article's price with its article, a line's total with its
+// count and article, the running total as the total.
 TEST_F(HeizungsberichtTest, PreiseGenauOderOhneZahlMitGenanntemArtikel)
 {
     const QString ohne = QStringLiteral(".........");
     struct Fall {
-        const char* preis;  // of each of the two vessels V-80; every other article costs nothing
+        const char* preis;  // of each of the two vessels V-80
         QString einzel, gesamt, netto, steuer, brutto;
-        bool gemeldet;
+        int meldung;            // text id of the one box, 0 none
+        QStringList werte = {};  // its first values
+        const char* andere = "0";  // the price of every other article
     };
     const Fall fälle[] = {
-        {"21474836.47", "21474836,47", "42949672,94", "42949672,94", "8160437,86", "51110110,80", false},
-        {"-21474836.49", "-21474836,49", "-42949672,98", "-42949672,98", "-8160437,87", "-51110110,85", false},
-        {"30000000", "30000000,00", "60000000,00", "60000000,00", "11400000,00", "71400000,00", false},
-        {"0.125", "0,13", "0,25", "0,25", "0,05", "0,30", false},
+        {"21474836.47", "21474836,47", "42949672,94", "42949672,94", "8160437,86", "51110110,80", 0},
+        {"-21474836.49", "-21474836,49", "-42949672,98", "-42949672,98", "-8160437,87", "-51110110,85", 0},
+        {"30000000", "30000000,00", "60000000,00", "60000000,00", "11400000,00", "71400000,00", 0},
+        {"0.125", "0,13", "0,25", "0,25", "0,05", "0,30", 0},
         {"400000000000000", "400000000000000,00", "800000000000000,00", "800000000000000,00", "152000000000000,00", ohne,
-         false},
-        {"922337203685477", "922337203685477,00", ohne, ohne, ohne, ohne, true},
-        {"1e16", ohne, ohne, ohne, ohne, ohne, true},
-        {"1e17", ohne, ohne, ohne, ohne, ohne, true},
-        {"-1e17", ohne, ohne, ohne, ohne, ohne, true},
+         0},
+        {"922337203685477", "922337203685477,00", ohne, ohne, ohne, ohne, 3961, {"2", "V-80"}},
+        {"1e16", ohne, ohne, ohne, ohne, ohne, 3552, {"V-80"}},
+        {"1e17", ohne, ohne, ohne, ohne, ohne, 3552, {"V-80"}},
+        {"-1e17", ohne, ohne, ohne, ohne, ohne, 3552, {"V-80"}},
+        // Each line fits, their sum does not.
+        {"461168601842738", "461168601842738,00", "922337203685476,00", ohne, ohne, ohne, 3960, {}, "1000"},
     };
     ASSERT_NO_FATAL_FAILURE(AnlageGefäße());
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.preis);
-        ASSERT_TRUE(artikel->ausführen(QStringLiteral("UPDATE ARTIKEL SET arPreis = 0 WHERE arPreis IS NOT NULL;"
+        ASSERT_TRUE(artikel->ausführen(QStringLiteral("UPDATE ARTIKEL SET arPreis = %2 WHERE arPreis IS NOT NULL;"
                                                       "UPDATE ARTIKEL SET arPreis = %1 WHERE arArtikelnr = 'V-80'")
-                                           .arg(QString::fromLatin1(f.preis))));
+                                           .arg(QString::fromLatin1(f.preis), QString::fromLatin1(f.andere))));
         meldungen.leeren();
         Bericht(4, 1);
         const QStringList zeilen = ablage.text.split(QStringLiteral("\r\n"));
@@ -312,10 +317,17 @@ TEST_F(HeizungsberichtTest, PreiseGenauOderOhneZahlMitGenanntemArtikel)
             }
         }
         EXPECT_TRUE(gefäß && summen && endsumme) << ablage.text;
-        if (f.gemeldet) {
-            ASSERT_EQ(meldungen.boxen.size(), 1);
-            EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3552});
-            EXPECT_EQ(meldungen.boxen[0].werte.value(0), QStringLiteral("V-80"));
+        if (f.meldung != 0) {
+            ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.boxen.value(0).text << " / " << meldungen.boxen.value(1).text;
+            EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{f.meldung});
+            if (f.werte.isEmpty()) {
+                // The total it reached: above the range, and no article is named.
+                ASSERT_EQ(meldungen.boxen[0].werte.size(), 1);
+                EXPECT_GT(meldungen.boxen[0].werte[0].toDouble(), 922337203685477.0);
+                EXPECT_FALSE(meldungen.boxen[0].text.contains(QStringLiteral("V-80")));
+            } else {
+                EXPECT_EQ(meldungen.boxen[0].werte.mid(0, f.werte.size()), f.werte);
+            }
         } else {
             EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.boxen.value(0).text;
         }

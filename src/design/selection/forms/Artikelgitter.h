@@ -11,12 +11,14 @@ class RecordsetModell;
 
 // How an article choice dialog shows a field of its list: width in twips (0 hides the field,
 // -1 leaves the grid's width), alignment and the number pattern of its values (none: the
-// value's text).
+// value's text). A price is shown as a Currency holds it, with two decimals and the pattern's
+// trailing blanks, and its column is widened to its widest value.
 struct Artikelspalte {
     QString feld;
     int breite;
     Qt::Alignment ausrichtung;
     QString muster;
+    bool preis = false;
 };
 
 // A field of a joined query may carry its table's name ("Speicher_Maße.Nenninhalt"): the name

@@ -42,8 +42,8 @@ QList<Artikelspalte> Gitterspalten()
         {SpalteUmschreibung, 4300, links, {}},
         {QStringLiteral("Durchmesser in mm"), 1000, mitte, {}},
         {QStringLiteral("Höhe in mm"), 1000, mitte, {}},
-        // Prices up to 999999,99 with the pattern's four trailing blanks.
-        {QStringLiteral("arPreis"), 1500, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("#####0.00    ")},
+        // Prices with the pattern's four trailing blanks.
+        {QStringLiteral("arPreis"), 1500, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("#####0.00    "), true},
         {QStringLiteral("Max, Betriebsdruck in bar"), 1000, mitte, {}},
         {QStringLiteral("Inhalt in ltr"), 1000, mitte, {}},
         {SpalteKurztext1, 0, mitte, {}},

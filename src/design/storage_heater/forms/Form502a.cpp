@@ -50,7 +50,7 @@ QList<Artikelspalte> Gitterspalten()
         {QStringLiteral("Durchmesser in mm"), 1000, mitte, {}},
         {QStringLiteral("Bauhöhe in mm"), 1000, mitte, {}},
         {SpalteKurztext1, 0, mitte, {}},
-        {QStringLiteral("arPreis"), 1000, rechts, QStringLiteral("#####0.00    ")},
+        {QStringLiteral("arPreis"), 1000, rechts, QStringLiteral("#####0.00    "), true},
         {QStringLiteral("Leistungskennzahl_1"), 1000, rechts, QStringLiteral("##0.0      ")},
         {QStringLiteral("Nenninhalt"), 1000, mitte, {}},
         {QStringLiteral("diTextzeile"), 0, mitte, {}},
