@@ -772,3 +772,27 @@ TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
         beide();
     });
 }
+
+// Whatever state a home left a level of the program's own folders in, the drawing and the tender
+// file are made without a word.
+TEST(Schaltschemalauf, ZeichnungUndAusschreibungBeiJedemZustandDerEigenenOrdner)
+{
+    FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
+        Schemaordner o;
+        zustand().TempOrdner.clear();
+        Dateidialoge dialoge;
+        dialoge.antworten = {o.pfad(QStringLiteral("plan.dxf")), o.pfad(QStringLiteral("lv.d81"))};
+        o.order(Anlagen()[0].second);
+        EXPECT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        {
+            Gaeb1990 g;
+            EXPECT_TRUE(g.Bereit());
+            EXPECT_TRUE(g.WriteKopf(QDate(2026, 3, 7), QStringLiteral("Heizung Haus A"), QString()));
+            EXPECT_TRUE(g.WriteEnde());
+            EXPECT_TRUE(g.SaveAndClose());
+        }
+        EXPECT_TRUE(o.meldungen.boxen.isEmpty()) << o.meldungen.texte().join(u'\n').toStdString();
+        EXPECT_TRUE(o.lese(QStringLiteral("plan.dxf")).endsWith("EOF\r\n"));
+        EXPECT_TRUE(o.lese(QStringLiteral("lv.d81")).startsWith("00"));
+    });
+}
