@@ -161,11 +161,15 @@ bool eigenerUnterordner(const QString& oben, const QString& name, const QByteArr
     return false;
 }
 
-// A folder of the user's alone that the system gives it (the runtime folder); empty when there is none.
+// The folder of the user's alone that the system gives it (the runtime folder), when this user
+// can write it; empty when there is none.
 QString laufzeitordner()
 {
     const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty() ? QDir::cleanPath(laufzeit) : QString();
+    return QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty()
+                   && DarfZugreifen(AT_FDCWD, QFile::encodeName(laufzeit).constData(), W_OK | X_OK)
+               ? QDir::cleanPath(laufzeit)
+               : QString();
 }
 
 // Where the program's folder of this host may lie, in order, with its name there.

@@ -260,6 +260,7 @@ const char* Heimumzug::Name(Zustand zustand)
     case Zustand::OhneModi: return "umask 002, cp -r --no-preserve=mode";
     case Zustand::GruppeEingehaengt: return "eingehängt mit mode=0775";
     case Zustand::AndererBesitzer: return "gehört einem anderen";
+    case Zustand::NurLesbar: return "nicht schreibbar";
     case Zustand::ObenNichtSchreibbar: return "darüber nicht schreibbar";
     case Zustand::HarteLinks: return "cp -al";
     }
@@ -327,22 +328,25 @@ bool Heimumzug::verderben(Ebene ebene, Zustand zustand)
         }
         return befehl(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:"), m_verdorben});
     }
-    case Zustand::ObenNichtSchreibbar: {
-        const QString oben = QFileInfo(m_verdorben).path();
-        if (!QDir(m_verdorben).removeRecursively())
-            return false;
-        // root writes past modes: a read-only bind mount stops it.
-        if (::geteuid() != 0) {
-            m_gesperrt << oben;
-            return ::chmod(QFile::encodeName(oben).constData(), 0500) == 0;
-        }
-        if (!befehl(QStringLiteral("mount"), {QStringLiteral("--bind"), oben, oben}))
-            return false;
-        m_eingehängt << oben;
-        return befehl(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), oben});
-    }
+    case Zustand::NurLesbar:
+        return sperren(m_verdorben);
+    case Zustand::ObenNichtSchreibbar:
+        return QDir(m_verdorben).removeRecursively() && sperren(QFileInfo(m_verdorben).path());
     }
     return false;
+}
+
+bool Heimumzug::sperren(const QString& ordner)
+{
+    // root writes past modes: a read-only bind mount stops it.
+    if (::geteuid() != 0) {
+        m_gesperrt << ordner;
+        return ::chmod(QFile::encodeName(ordner).constData(), 0500) == 0;
+    }
+    if (!befehl(QStringLiteral("mount"), {QStringLiteral("--bind"), ordner, ordner}))
+        return false;
+    m_eingehängt << ordner;
+    return befehl(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), ordner});
 }
 
 void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heimumzug::Ebene ebene)>& fall)
@@ -352,7 +356,7 @@ void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heim
     QStringList übersprungen;
     for (const Ebene ebene : {Ebene::Cacheordner, Ebene::Arbeitsordner, Ebene::Sperrordner})
         for (const Zustand art : {Zustand::OhneModi, Zustand::GruppeEingehaengt, Zustand::AndererBesitzer,
-                                  Zustand::ObenNichtSchreibbar, Zustand::HarteLinks}) {
+                                  Zustand::NurLesbar, Zustand::ObenNichtSchreibbar, Zustand::HarteLinks}) {
             const QString name = QStringLiteral("%1, %2").arg(QString::fromUtf8(Heimumzug::Name(ebene)),
                                                               QString::fromUtf8(Heimumzug::Name(art)));
             SCOPED_TRACE(name.toStdString());

@@ -22,9 +22,9 @@ public:
     enum class Ebene { Cacheordner, Arbeitsordner, Sperrordner };
     // What a home can do to such a folder between two runs: a copy that kept no modes under
     // umask 002 ("cp -r --no-preserve=mode"), a mount that shows group write (tmpfs mode=0775),
-    // another owner, a folder above it that takes nothing new (it is missing then), a restore
-    // from a hard-link snapshot ("cp -al", the snapshot kept).
-    enum class Zustand { OhneModi, GruppeEingehaengt, AndererBesitzer, ObenNichtSchreibbar, HarteLinks };
+    // another owner, the folder itself read-only, a folder above it that takes nothing new (it
+    // is missing then), a restore from a hard-link snapshot ("cp -al", the snapshot kept).
+    enum class Zustand { OhneModi, GruppeEingehaengt, AndererBesitzer, NurLesbar, ObenNichtSchreibbar, HarteLinks };
     explicit Heimumzug(Art art);
     ~Heimumzug();
     Heimumzug(const Heimumzug&) = delete;
@@ -69,6 +69,8 @@ private:
     bool einhängen(const QString& gerätedatei, const QString& punkt);
     // False while it stays mounted.
     bool aushängen(const QString& punkt, bool notfalls);
+    // Makes the folder take nothing new: its mode for a user, a read-only bind mount for root.
+    bool sperren(const QString& ordner);
 
     Art m_art;
     QTemporaryDir m_basis;
