@@ -217,6 +217,17 @@ protected:
         EXPECT_EQ(Arbeitsdateien(), QStringList());
     }
 
+    // A start on the old database of altDatenbank20() converts it and keeps its three projects.
+    void erwarteKonvertiert()
+    {
+        meldungen.leeren();
+        meldungen.antworten = {MsgAntwort::Nein};
+        EXPECT_EQ(prüfen(), Ende::Weiter) << texte(meldungen);
+        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
+        EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
+        EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
+    }
+
     // Converts an old database whose path is a link to echt.
     void konvertiereHinterLink(const QString& echt);
 
@@ -1056,12 +1067,7 @@ TEST_F(Startseite, KonvertierungNachUmzugDesHeims)
         }
         ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
         const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", imHeim()}});
-        meldungen.leeren();
-        meldungen.antworten = {MsgAntwort::Nein};
-        EXPECT_EQ(prüfen(), Ende::Weiter) << texte(meldungen);
-        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
-        EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
-        EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
+        erwarteKonvertiert();
         keineArbeitsdateien();
     });
 }
@@ -1076,12 +1082,7 @@ TEST_F(Startseite, KonvertierungBeiJedemZustandDerEigenenOrdner)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
         altDatenbank20();
         ASSERT_FALSE(DbVerbindung::IstOffen(pfad));
-        meldungen.leeren();
-        meldungen.antworten = {MsgAntwort::Nein};
-        EXPECT_EQ(prüfen(), Ende::Weiter) << texte(meldungen);
-        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
-        EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
-        EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
+        erwarteKonvertiert();
     });
 }
 
