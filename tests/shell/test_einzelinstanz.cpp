@@ -16,6 +16,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <sys/socket.h>
@@ -133,19 +134,25 @@ TEST_F(EinzelInstanzTest, LeftoversOfCrashedInstanceDoNotBlock)
 // to keep them in, says so, names the folder, and goes on; a host start goes on without a word.
 TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
 {
+    enum class Lage { Gehalten, KeinOrdner, SperrdateiIstOrdner };
     struct Fall {
         const char* name;
-        bool ohneOrdner;  // no runtime folder, and the home is a file
-        int grund;        // the reason's text; 0: the system's
+        Lage lage;
     };
-    for (const Fall& f : {Fall{"Sperre gehalten, keine Antwort", false, 3304}, Fall{"kein Ordner", true, 0}}) {
+    for (const Fall& f : {Fall{"Sperre gehalten, keine Antwort", Lage::Gehalten}, Fall{"kein Ordner", Lage::KeinOrdner},
+                          Fall{"Sperrdatei ist ein Ordner", Lage::SperrdateiIstOrdner}}) {
         SCOPED_TRACE(f.name);
         // An instance that holds the lock but does not listen (hung, or its socket is gone).
-        QLockFile gehalten(pfad(QStringLiteral(".lock")));
-        ASSERT_TRUE(gehalten.tryLock(0));
+        std::optional<QLockFile> gehalten;
+        if (f.lage != Lage::SperrdateiIstOrdner) {
+            gehalten.emplace(pfad(QStringLiteral(".lock")));
+            ASSERT_TRUE(gehalten->tryLock(0));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral(".lock"))));
+        }
         std::optional<Umgebungsvariablen> ohneOrdner;
         const QString tmp = dir.filePath(QStringLiteral("tmp"));
-        if (f.ohneOrdner) {
+        if (f.lage == Lage::KeinOrdner) {
             // No runtime folder, a home that is a file, and every name taken in the temporary folder.
             ASSERT_TRUE(QDir().mkpath(tmp));
             const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
@@ -157,8 +164,9 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
                 {"TMPDIR", QFile::encodeName(tmp)}});
         }
         QString ordner = lauf;
-        QString grund = f.grund ? LadeText(f.grund) : QString();
-        if (f.ohneOrdner) {
+        QString grund = f.lage == Lage::Gehalten ? LadeText(3304)
+                                                 : FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EISDIR)));
+        if (f.lage == Lage::KeinOrdner) {
             EXPECT_FALSE(EigenerOrdner(ordner, grund));
         }
 
@@ -171,8 +179,11 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
         EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(ordner), grund}));
 
         EinzelInstanz host(schluessel);
-        EXPECT_EQ(host.Starten(false), f.ohneOrdner ? Start::Ungewiss : Start::Andere);
+        EXPECT_EQ(host.Starten(false), f.lage == Lage::Gehalten ? Start::Andere : Start::Ungewiss);
         EXPECT_EQ(meldungen.boxen.size(), 1);
+        if (f.lage == Lage::SperrdateiIstOrdner) {
+            EXPECT_TRUE(QDir().rmdir(pfad(QStringLiteral(".lock"))));
+        }
     }
 }
 
