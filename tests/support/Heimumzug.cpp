@@ -296,6 +296,14 @@ bool Heimumzug::verderben(Ebene ebene, Zustand zustand)
     } else {
         m_verdorben = ebene == Ebene::Arbeitsordner ? arbeit : QFileInfo(arbeit).path();
     }
+    return verderben(m_verdorben, zustand);
+}
+
+bool Heimumzug::verderben(const QString& ordner, Zustand zustand)
+{
+    if (!bereit())
+        return false;
+    m_verdorben = ordner;
     const QString alt = m_verdorben + QStringLiteral(".alt");
     const auto ersetzen = [&](const QString& kommando) {
         return QDir().rename(m_verdorben, alt)

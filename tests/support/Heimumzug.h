@@ -59,6 +59,8 @@ public:
     // grund() when that cannot be done here (some need root). What it mounts or locks is let go
     // when the object ends.
     bool verderben(Ebene ebene, Zustand zustand);
+    // The same for any folder of the program's in this home (a journal copy beside the database).
+    bool verderben(const QString& ordner, Zustand zustand);
     // The folder of the level, as the earlier run left it.
     const QString& verdorben() const { return m_verdorben; }
 
