@@ -4,6 +4,7 @@
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
 #include "base/Vorhandensein.h"
+#include "base/Zugriffsrechte.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,60 +80,143 @@ QString hostteil()
     return name;
 }
 
-// "kelvor-<host>" in the user's cache folder, made with mode 0700 when it is missing. False when
-// there is none or it is no folder of the user's own: ordner is then the folder tried.
-bool cacheordner(QString& ordner, QString& grund)
-{
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!QDir::isAbsolutePath(cache)) {
-        ordner = cache;
-        grund = systemgrund(ENOENT);
-        return false;
-    }
-    ordner = QDir(cache).filePath(QStringLiteral("kelvor-") + hostteil());
-    // A folder that was there already is taken only when it passes the same check as a new one.
-    const int fehlernummer = legeAn(ordner);
-    grund = fehlernummer != 0 ? systemgrund(fehlernummer) : keinEigenerOrdner(ordner);
-    return grund.isEmpty();
-}
+constexpr int MaxNamen = 100;
 
-constexpr int MaxArbeitsordner = 100;
+enum class Befund {
+    Genommen,   // the program's own, safe and writable
+    Fremd,      // something that cannot be proved the program's: left alone, the next name taken
+    Verweigert  // the folder above refuses a new folder (no right, no room): grund says why
+};
 
-// Takes pfad as the work folder: made with mode 0700 when missing; a folder of this user's,
-// not a link, that no one else may write (asked of the folder itself, on one descriptor), with
-// the program's mark, which a folder without one gets. Empty when it is taken (kennung then
-// holds its mark's token); else why it is not the program's, or, in grund, the system's refusal.
-QString nimmArbeitsordner(const QString& pfad, QString& grund, QByteArray* kennung)
+// The rule for every folder the program makes for itself (see Datenpfade.h): pfad is made with
+// mode 0700 when missing; it is taken only when it is a folder, not a link, of this user that no
+// one else may write and this user can (asked of the folder itself, on one descriptor), and it
+// carries the program's mark, which a folder without one gets. kennung then holds the mark's
+// token. What lies in it without that token in its name is not claimed.
+Befund nimmOrdner(const QString& pfad, const QByteArray& zweck, QString& grund, QByteArray* kennung)
 {
     grund.clear();
     const QByteArray p = QFile::encodeName(pfad);
     if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) {
         grund = Arbeitsgrund(errno);
-        return grund;
+        return Befund::Verweigert;
     }
     const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOTDIR || errno == ELOOP ? LadeText(zustand().Sprachoffset + 3303) : systemgrund(errno);
+    if (fd < 0) {
+        grund = errno == ENOTDIR || errno == ELOOP ? LadeText(zustand().Sprachoffset + 3303) : systemgrund(errno);
+        return Befund::Fremd;
+    }
     struct stat st {};
-    const QString warum = ::fstat(fd, &st) != 0 ? systemgrund(errno) : keinEigenerOrdner(st);
+    grund = ::fstat(fd, &st) != 0 ? systemgrund(errno) : keinEigenerOrdner(st);
+    // A folder of the user's that cannot be written (a read-only mount, mode 0500) holds no work.
+    if (grund.isEmpty() && !DarfZugreifen(fd, ".", W_OK | X_OK))
+        grund = systemgrund(errno);
     ::close(fd);
-    if (!warum.isEmpty())
-        return warum;
+    if (!grund.isEmpty())
+        return Befund::Fremd;
     const QString marke = QDir(pfad).filePath(Eigendateien::Ordnermarkenname);
     std::optional<Eigendateien::Marke> m = Eigendateien::Gelesen(marke, pfad);
     // Nothing at the mark's name, or a mark of the program's it cannot read any more (an earlier
-    // version's): the folder gets a mark with a token of its own. What lies in it without that
-    // token in its name is not claimed.
+    // version's): the folder gets a mark with a token of its own. A mark with a second name (a
+    // hard-link snapshot of the home) is no proof: that folder is left alone.
     if (!m && (!LiegtDa(marke) || Eigendateien::IstMarke(marke))) {
-        m = Eigendateien::Markieren(marke, pfad, QByteArrayLiteral("Arbeitsdateien"), &grund);
+        m = Eigendateien::Markieren(marke, pfad, zweck, &grund);
         if (!m)
-            return grund;
+            return Befund::Verweigert;
     }
-    if (!m)
-        return FormatText(LadeText(zustand().Sprachoffset + 3770), QDir::toNativeSeparators(marke));
+    if (!m) {
+        grund = FormatText(LadeText(zustand().Sprachoffset + 3770), QDir::toNativeSeparators(marke));
+        return Befund::Fremd;
+    }
     if (kennung)
         *kennung = m->kennung;
-    return {};
+    return Befund::Genommen;
+}
+
+// The first folder of the names name, name-2, ... in oben that nimmOrdner takes. False when the
+// folder above refuses, or no name is left: ordner is then the first name tried and grund says why.
+bool eigenerUnterordner(const QString& oben, const QString& name, const QByteArray& zweck, QString& ordner,
+                        QString& grund, QByteArray* kennung)
+{
+    QString ersterGrund;
+    for (int n = 1; n <= MaxNamen; ++n) {
+        const QString pfad = QDir(oben).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n));
+        if (n == 1)
+            ordner = pfad;
+        switch (nimmOrdner(pfad, zweck, grund, kennung)) {
+        case Befund::Genommen:
+            ordner = pfad;
+            return true;
+        case Befund::Verweigert:
+            // The system's refusal (no room, no right) holds for the next name as well.
+            ordner = pfad;
+            return false;
+        case Befund::Fremd:
+            if (ersterGrund.isEmpty())
+                ersterGrund = grund;
+            break;
+        }
+    }
+    grund = FormatText(LadeText(zustand().Sprachoffset + 3775), name, name, ersterGrund);
+    return false;
+}
+
+// The folder of the user's alone that the system gives it (the runtime folder), when this user
+// can write it; empty when there is none.
+QString laufzeitordner()
+{
+    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty()
+                   && DarfZugreifen(AT_FDCWD, QFile::encodeName(laufzeit).constData(), W_OK | X_OK)
+               ? QDir::cleanPath(laufzeit)
+               : QString();
+}
+
+// Where the program's folder of this host may lie, in order, with its name there.
+QList<std::pair<QString, QString>> programmorte()
+{
+    const QString name = QStringLiteral("kelvor-") + hostteil();
+    QList<std::pair<QString, QString>> orte;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (QDir::isAbsolutePath(cache))
+        orte.append({QDir::cleanPath(cache), name});
+    if (const QString laufzeit = laufzeitordner(); !laufzeit.isEmpty())
+        orte.append({laufzeit, name});
+    if (const QString heim = qEnvironmentVariable("HOME"); QDir::isAbsolutePath(heim))
+        orte.append({QDir::cleanPath(heim), u'.' + name});
+    const QString temp = QDir::tempPath();
+    orte.append({QDir::isAbsolutePath(temp) ? QDir::cleanPath(temp) : QStringLiteral("/tmp"),
+                 QStringLiteral("kelvor-%1-").arg(::geteuid()) + hostteil()});
+    return orte;
+}
+
+// The program's folder of this host, with (arbeit) its work folder in it: the first place of
+// programmorte() where the rule takes both. False when none does: ordner and grund then name the
+// first place tried and why it was not taken.
+bool programmordner(QString& ordner, QString& grund, bool arbeit, QByteArray* kennung)
+{
+    QString ersterOrdner, ersterGrund;
+    const auto orte = programmorte();
+    for (qsizetype i = 0; i < orte.size(); ++i) {
+        const auto& [oben, name] = orte[i];
+        // The user's cache folder is made when missing; the other places are there or not.
+        if (const int fehlernummer = i == 0 ? legeAn(oben) : 0) {
+            ordner = QDir(oben).filePath(name);
+            grund = Arbeitsgrund(fehlernummer);
+        } else if (eigenerUnterordner(oben, name, QByteArrayLiteral("Programmordner"), ordner, grund, nullptr)
+                   && (!arbeit
+                       || eigenerUnterordner(ordner, QStringLiteral("Arbeitsdateien"), QByteArrayLiteral("Arbeitsdateien"),
+                                             ordner, grund, kennung))) {
+            return true;
+        }
+        if (ersterOrdner.isEmpty()) {
+            ersterOrdner = ordner;
+            ersterGrund = grund;
+        }
+    }
+    ordner = ersterOrdner;
+    grund = ersterGrund + QStringLiteral("\\n") + LadeText(zustand().Sprachoffset + 3900);
+    return false;
 }
 
 }  // namespace
@@ -176,45 +260,21 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name)
 
 bool EigenerOrdner(QString& ordner, QString& grund)
 {
-    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty()) {
-        ordner = QDir::cleanPath(laufzeit);
+    if (const QString laufzeit = laufzeitordner(); !laufzeit.isEmpty()) {
+        ordner = laufzeit;
         grund.clear();
         return true;
     }
-    return cacheordner(ordner, grund);
+    return programmordner(ordner, grund, false, nullptr);
 }
 
 bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung)
 {
-    QString oben = zustand().TempOrdner;
-    if (oben.isEmpty() && !cacheordner(oben, grund)) {
-        ordner = oben;
-        return false;
-    }
-    // A folder whose claim cannot be proved (not a folder of the user's alone, something else at
-    // its mark's name) is left as it is, and the next name taken.
-    QString ersterGrund;
-    for (int n = 1; n <= MaxArbeitsordner; ++n) {
-        const QString name = QStringLiteral("Arbeitsdateien") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
-        const QString pfad = QDir(oben).filePath(name);
-        if (n == 1)
-            ordner = pfad;
-        const QString warum = nimmArbeitsordner(pfad, grund, kennung);
-        if (warum.isEmpty() && grund.isEmpty()) {
-            ordner = pfad;
-            return true;
-        }
-        // The system's refusal (no room, no right) holds for the next name as well.
-        if (!grund.isEmpty()) {
-            ordner = pfad;
-            return false;
-        }
-        if (ersterGrund.isEmpty())
-            ersterGrund = warum;
-    }
-    grund = FormatText(LadeText(zustand().Sprachoffset + 3775), ersterGrund);
-    return false;
+    const QString oben = zustand().TempOrdner;
+    if (oben.isEmpty())
+        return programmordner(ordner, grund, true, kennung);
+    return eigenerUnterordner(oben, QStringLiteral("Arbeitsdateien"), QByteArrayLiteral("Arbeitsdateien"), ordner, grund,
+                              kennung);
 }
 
 QString MitAbhilfe(const QString& grund, int fehlernummer)

@@ -28,23 +28,41 @@ QString Datenbankdatei(const QString& pfad, const QString& name);
 // The article database the program reads: the user's own once it exists, else the shipped one.
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 
+// The folders the program makes for itself, and the one rule for all of them.
+//
+// What serves what:
+// - the program's folder of this host, "kelvor-<host>" in the user's cache folder
+//   (XDG_CACHE_HOME, else ~/.cache): the single-instance lock and socket when there is no runtime
+//   folder, and the work folder;
+// - "Arbeitsdateien" in it: the work files (a backup before its target is chosen, the drawing's
+//   work files, the conversion's transfer file, the tender file while it is written);
+// - the user's runtime folder (XDG_RUNTIME_DIR), when it is a folder of the user's alone: the
+//   single-instance lock and socket;
+// - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
+//   the compaction's and conversion's working copies (Journalkopien, Projektdateien).
+//
+// What proves a folder the program's own: it is a folder, not a link, of this user; no group and
+// no other user may write it; this user can; and it carries the program's mark (Eigendateien: a
+// file of the user's with one name and a random token), which a new folder gets when the
+// program makes it. A folder that is not so (a copy that kept no modes, a mount that shows group
+// write, a folder of root's or another user's, a hard-link snapshot whose marks have two names)
+// is left as it is and the next name taken: "kelvor-<host>-2", "Arbeitsdateien-2", ... When the
+// cache folder takes no new folder at all (it cannot be written, it belongs to root), the
+// program's folder of this host is sought in the same way in the runtime folder, then as
+// ".kelvor-<host>" in the home folder, then as "kelvor-<uid>-<host>" in the system's temporary
+// folder. Only when none is found is the caller refused, with the first place tried and why.
+
 // The folder for what the program keeps for itself while it runs (the single-instance lock and
-// socket): one that only this user can write, so that no other account can put a file in its
-// way. The user's runtime folder (XDG_RUNTIME_DIR) when it is one, else "kelvor-<host>" in the
-// user's cache folder, made with mode 0700. Either must be a folder, not a link, of this user and
-// not writable by group or others. False when there is none: ordner is then the folder that was
-// tried and grund says why.
+// socket): the user's runtime folder when it is one of the user's alone, else the program's
+// folder of this host. False when there is none: ordner is then the folder that was tried and
+// grund says why, with what the user can do.
 bool EigenerOrdner(QString& ordner, QString& grund);
 
-// The folder of the program's own for its intermediate and work files (a backup before its
-// target is chosen, the drawing's work files, the conversion's transfer file): "Arbeitsdateien"
-// in zustand().TempOrdner when that is set, else in "kelvor-<host>" in the user's cache folder,
-// which has room (not the runtime folder, a small one in memory). Made with mode 0700; it must
-// be a folder, not a link, of this user that no one else may write, and carry the program's mark
-// (a folder without one gets it); kennung, when given, receives the mark's token, which the names
-// of the program's work files carry. A folder that is not so is left as it is and the next name
-// taken ("Arbeitsdateien-2", ...). False when there is none: ordner is then the folder that was
-// tried and grund says why.
+// The work folder: "Arbeitsdateien" in zustand().TempOrdner when that is set, else in the
+// program's folder of this host, which has room (not the runtime folder while another place
+// serves). kennung, when given, receives the token of the folder's mark, which the names of the
+// program's work files carry. False when there is none: ordner is then the folder that was tried
+// and grund says why, with what the user can do.
 bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung = nullptr);
 // The system's reason for a failed work file, with what the user can do about it where the
 // reason says (no room, no right to write).

@@ -122,6 +122,8 @@ int Projektdatenbankprüfung::SichereAlleProjekte()
     if (!m_transfer->öffnen()) {
         zustand().ErrorCancel = false;
         Meldung(Meldungsart::Anwendungsfehler, text(3122), nativ(m_transfer->ordner()), m_transfer->fehler());
+        // The reason is told with its remedy; a start as such would fail the same way.
+        m_abbruchtext = text(3772);
         return 2;
     }
     QIODevice& datei = m_transfer->gerät();

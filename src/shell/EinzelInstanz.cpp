@@ -11,9 +11,11 @@
 
 #include <memory>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 const QByteArray Aktivieren = QByteArrayLiteral("aktivieren\n");
@@ -24,7 +26,12 @@ EinzelInstanz::EinzelInstanz(const QString& schluessel, QObject* parent)
 {
 }
 
-EinzelInstanz::~EinzelInstanz() = default;
+EinzelInstanz::~EinzelInstanz()
+{
+    // The file stays: removing it would let a start that has it open lock a name no one else finds.
+    if (m_sperre >= 0)
+        ::close(m_sperre);
+}
 
 QString EinzelInstanz::StandardSchluessel()
 {
@@ -46,12 +53,23 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
     if (!EigenerOrdner(m_ordner, m_grund))
         return Start::Ungewiss;
     const QString name = QDir(m_ordner).filePath(m_schluessel);
-    auto sperre = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
-    // The lock lives as long as the program; only a dead owner makes it stale.
-    sperre->setStaleLockTime(0);
-    if (!sperre->tryLock(0)) {
-        if (sperre->error() != QLockFile::LockFailedError) {
-            m_grund = LadeText(zustand().Sprachoffset + 3305);
+    const QByteArray datei = QFile::encodeName(name + QStringLiteral(".lock"));
+    const int fd = ::open(datei.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int fehlernummer = fd < 0 ? errno : EINVAL;
+        if (fd >= 0)
+            ::close(fd);
+        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), Arbeitsgrund(fehlernummer));
+        return Start::Ungewiss;
+    }
+    // Only a process that has the file open holds the lock: what an ended process, or one on
+    // another machine that left the file here, wrote into it counts for nothing.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int fehlernummer = errno;
+        ::close(fd);
+        if (fehlernummer != EWOULDBLOCK) {
+            m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), Arbeitsgrund(fehlernummer));
             return Start::Ungewiss;
         }
         if (!andereAktivieren || BitteAktivieren(name))
@@ -59,7 +77,7 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
         m_grund = LadeText(zustand().Sprachoffset + 3304);
         return Start::Ungewiss;
     }
-    m_sperre = std::move(sperre);
+    m_sperre = fd;
     // A socket left by an instance that did not end cleanly is ours now.
     QLocalServer::removeServer(name);
     m_server = new QLocalServer(this);

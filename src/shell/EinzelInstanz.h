@@ -1,16 +1,15 @@
 #pragma once
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 class QLocalServer;
 
 // Only one instance of the program runs per user. The first instance holds a lock and listens on
 // a local socket, both in a folder only the user can write (EigenerOrdner); a later one finds the
 // lock, asks the first to come to the front and ends. The later instance writes no file. A host
-// start does not end: it runs beside the first.
+// start does not end: it runs beside the first. The lock is the system's lock (flock) on the
+// lock file, held through its descriptor while the program runs: a file left by a process that
+// ended, or copied from another machine, holds nothing.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +42,6 @@ private:
     QString m_schluessel;
     QString m_ordner;
     QString m_grund;
-    std::unique_ptr<QLockFile> m_sperre;
+    int m_sperre = -1;  // the lock file's descriptor while this instance holds it
     QLocalServer* m_server = nullptr;
 };

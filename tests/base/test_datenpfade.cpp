@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -126,38 +127,42 @@ bool lege(const QString& pfad, const Vorfund& v)
     return ::geteuid() == 0 && nobody && ::chown(p.constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
+// Where EigenerOrdner puts lock and socket.
+enum class Ort { Laufzeit, Erster, Zweiter, Temp };
+
 struct Ordnerfall {
     const char* name;
     std::optional<Vorfund> laufzeit;  // XDG_RUNTIME_DIR, set to "lauf" below the test folder
     bool relativ = false;              // XDG_RUNTIME_DIR set to a relative path
     std::optional<Vorfund> eigener;    // what lies in the other folder's place beforehand
     bool homeIstDatei = false;
-    bool laufzeitGenommen = false;
-    int grundText = 0;  // the reason's text when none is taken; -1: the system's reason
+    Ort ort = Ort::Erster;
 };
 
 }  // namespace
 
 // Lock and socket may lie only where no other account can put a file: each case names the
-// folder taken, or the one tried and why it was not taken.
+// folder taken. What lies in the program's place and cannot be proved its own is left as it is
+// and the next name taken; without a cache folder the system's temporary folder serves.
 TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
 {
     const Vorfund eigen{};
     const Ordnerfall fälle[] = {
-        {"Laufzeitordner des Benutzers", eigen, false, {}, false, true, 0},
-        {"Laufzeitordner 0755", Vorfund{Art::Ordner, 0755, false}, false, {}, false, true, 0},
-        {"kein Laufzeitordner", {}, false, {}, false, false, 0},
-        {"relativer Laufzeitordner", {}, true, {}, false, false, 0},
-        {"Gruppe darf schreiben", Vorfund{Art::Ordner, 0770, false}, false, {}, false, false, 0},
-        {"geteilt mit Sticky-Bit", Vorfund{Art::Ordner, 01777, false}, false, {}, false, false, 0},
-        {"Link auf eigenen Ordner", Vorfund{Art::Link}, false, {}, false, false, 0},
-        {"Laufzeitordner von nobody", Vorfund{Art::Ordner, 0700, true}, false, {}, false, false, 0},
-        {"eigener Ordner vom letzten Lauf", {}, false, eigen, false, false, 0},
-        {"eigener Ordner 0777", {}, false, Vorfund{Art::Ordner, 0777, false}, false, false, 3302},
-        {"eigener Ordner ist ein Link", {}, false, Vorfund{Art::Link}, false, false, 3303},
-        {"eigener Ordner ist eine Datei", {}, false, Vorfund{Art::Datei}, false, false, 3303},
-        {"eigener Ordner gehört nobody", {}, false, Vorfund{Art::Ordner, 0700, true}, false, false, 3301},
-        {"Home ist eine Datei", {}, false, {}, true, false, -1},
+        {"Laufzeitordner des Benutzers", eigen, false, {}, false, Ort::Laufzeit},
+        {"Laufzeitordner 0755", Vorfund{Art::Ordner, 0755, false}, false, {}, false, Ort::Laufzeit},
+        {"kein Laufzeitordner", {}, false, {}, false, Ort::Erster},
+        {"relativer Laufzeitordner", {}, true, {}, false, Ort::Erster},
+        {"Gruppe darf schreiben", Vorfund{Art::Ordner, 0770, false}, false, {}, false, Ort::Erster},
+        {"geteilt mit Sticky-Bit", Vorfund{Art::Ordner, 01777, false}, false, {}, false, Ort::Erster},
+        {"Link auf eigenen Ordner", Vorfund{Art::Link}, false, {}, false, Ort::Erster},
+        {"Laufzeitordner von nobody", Vorfund{Art::Ordner, 0700, true}, false, {}, false, Ort::Erster},
+        {"eigener Ordner vom letzten Lauf", {}, false, eigen, false, Ort::Erster},
+        {"eigener Ordner 0777", {}, false, Vorfund{Art::Ordner, 0777, false}, false, Ort::Zweiter},
+        {"eigener Ordner 0775", {}, false, Vorfund{Art::Ordner, 0775, false}, false, Ort::Zweiter},
+        {"eigener Ordner ist ein Link", {}, false, Vorfund{Art::Link}, false, Ort::Zweiter},
+        {"eigener Ordner ist eine Datei", {}, false, Vorfund{Art::Datei}, false, Ort::Zweiter},
+        {"eigener Ordner gehört nobody", {}, false, Vorfund{Art::Ordner, 0700, true}, false, Ort::Zweiter},
+        {"Home ist eine Datei", {}, false, {}, true, Ort::Temp},
     };
     QStringList übersprungen;
     for (const Ordnerfall& f : fälle) {
@@ -165,55 +170,83 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
         QTemporaryDir t;
         const QString lauf = t.filePath(QStringLiteral("lauf"));
         const QString home = t.filePath(QStringLiteral("home"));
+        const QString tmp = t.filePath(QStringLiteral("tmp"));
+        ASSERT_TRUE(QDir().mkpath(tmp));
         Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", f.relativ ? Umgebungsvariablen::Wert("lauf")
                                                         : f.laufzeit ? Umgebungsvariablen::Wert(QFile::encodeName(lauf))
                                                                      : std::nullopt},
                                     {"HOME", QFile::encodeName(home)},
-                                    {"XDG_CACHE_HOME", std::nullopt}};
+                                    {"XDG_CACHE_HOME", std::nullopt},
+                                    {"TMPDIR", QFile::encodeName(tmp)}};
         if (f.homeIstDatei) {
             ASSERT_TRUE(QFile(home).open(QIODevice::WriteOnly));
         }
-        // Where the folder of the user's own goes, seen from a first call.
-        QString erwartet, grund;
-        {
-            Umgebungsvariablen ohneLaufzeit{{"XDG_RUNTIME_DIR", std::nullopt}};
-            EigenerOrdner(erwartet, grund);
-            QDir(erwartet).removeRecursively();
-            QFile::remove(erwartet);
-        }
-        ASSERT_TRUE(erwartet.startsWith(home + QStringLiteral("/")));
+        const QString erwartet = home + QStringLiteral("/.cache/kelvor-") + QSysInfo::machineHostName();
         const bool nurRoot = (f.laufzeit && f.laufzeit->fremd) || (f.eigener && f.eigener->fremd);
         if (f.laufzeit && !lege(lauf, *f.laufzeit)) {
             ASSERT_TRUE(nurRoot);
             übersprungen << QString::fromUtf8(f.name);  // a folder of another user can only be made by root
             continue;
         }
-        if (f.eigener && !lege(erwartet, *f.eigener)) {
+        if (f.eigener && (!QDir().mkpath(QFileInfo(erwartet).path()) || !lege(erwartet, *f.eigener))) {
             ASSERT_TRUE(nurRoot);
             übersprungen << QString::fromUtf8(f.name);
             continue;
         }
+        const QStringList vorher = QDir(erwartet).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-        QString ordner;
-        const bool genommen = EigenerOrdner(ordner, grund);
-        EXPECT_EQ(genommen, f.grundText == 0) << qPrintable(grund);
-        EXPECT_EQ(ordner, f.laufzeitGenommen ? lauf : erwartet);
-        if (f.grundText > 0) {
-            EXPECT_EQ(grund, LadeText(f.grundText));
+        QString ordner, grund;
+        EXPECT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
+        const QString genommen = f.ort == Ort::Laufzeit ? lauf
+                                 : f.ort == Ort::Erster ? erwartet
+                                 : f.ort == Ort::Zweiter
+                                     ? erwartet + QStringLiteral("-2")
+                                     : QStringLiteral("%1/kelvor-%2-%3").arg(tmp).arg(::geteuid()).arg(QSysInfo::machineHostName());
+        EXPECT_EQ(ordner, genommen);
+        if (f.ort == Ort::Zweiter) {
+            // The place found stays as it was.
+            EXPECT_EQ(QDir(erwartet).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
         }
-        if (f.grundText < 0) {
-            EXPECT_EQ(grund, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
-        }
-        if (genommen && !f.laufzeitGenommen) {
+        if (f.ort != Ort::Laufzeit) {
             struct stat st {};
             ASSERT_EQ(::lstat(QFile::encodeName(ordner).constData(), &st), 0);
             EXPECT_TRUE(S_ISDIR(st.st_mode));
             EXPECT_EQ(st.st_uid, ::geteuid());
             EXPECT_EQ(st.st_mode & 07777, 0700u);
+            EXPECT_TRUE(Eigendateien::Gelesen(QDir(ordner).filePath(Eigendateien::Ordnermarkenname), ordner).has_value());
+            // The next start takes the same folder.
+            QString wieder;
+            EXPECT_TRUE(EigenerOrdner(wieder, grund)) << qPrintable(grund);
+            EXPECT_EQ(wieder, ordner);
         }
     }
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+// When no place is left, the refusal names the first place tried and why, with what to do.
+TEST(Datenpfade, OhneFreienOrtKeinEigenerOrdnerMitGrund)
+{
+    QTemporaryDir t;
+    const QString home = t.filePath(QStringLiteral("home"));
+    const QString tmp = t.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_TRUE(QFile(home).open(QIODevice::WriteOnly));
+    const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
+    for (int n = 1; n <= 100; ++n)
+        ASSERT_TRUE(QFile(QDir(tmp).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly));
+    Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
+                                {"HOME", QFile::encodeName(home)},
+                                {"XDG_CACHE_HOME", std::nullopt},
+                                {"TMPDIR", QFile::encodeName(tmp)}};
+    zustand().TempOrdner.clear();
+    QString ordner, grund;
+    EXPECT_FALSE(EigenerOrdner(ordner, grund));
+    EXPECT_EQ(ordner, home + QStringLiteral("/.cache/kelvor-") + QSysInfo::machineHostName());
+    const QString erwartet = QString::fromLocal8Bit(std::strerror(ENOTDIR)) + QStringLiteral("\\n") + LadeText(3900);
+    EXPECT_EQ(grund, erwartet);
+    EXPECT_FALSE(Arbeitsordner(ordner, grund));
+    EXPECT_EQ(grund, erwartet);
 }
 
 namespace {
@@ -326,7 +359,7 @@ TEST(Datenpfade, OhneFreienNamenKeinArbeitsordnerMitGrund)
     QString ordner, grund;
     EXPECT_FALSE(Arbeitsordner(ordner, grund));
     EXPECT_EQ(ordner, t.filePath(QStringLiteral("Arbeitsdateien")));
-    EXPECT_EQ(grund, FormatText(LadeText(3775), LadeText(3303)));
+    EXPECT_EQ(grund, FormatText(LadeText(3775), QStringLiteral("Arbeitsdateien"), QStringLiteral("Arbeitsdateien"), LadeText(3303)));
     EXPECT_FALSE(QFileInfo::exists(t.filePath(QStringLiteral("Arbeitsdateien-101"))));
 }
 

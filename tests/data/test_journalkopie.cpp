@@ -835,6 +835,38 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     zustandZuruecksetzen();
 }
 
+// Whatever state a home left a journal copy of an earlier start in (a copy without modes, a mount
+// that shows group write, another owner, read-only, a hard-link snapshot), the next start after a
+// killed write makes its copy and goes on. (A data folder that takes nothing new is the user's
+// own and refuses the database itself; it is no state of a copy.)
+TEST_F(Journalkopie, StartBeiJedemZustandEinerAelterenKopie)
+{
+    using Zustand = Heimumzug::Zustand;
+    QStringList übersprungen;
+    for (const Zustand z : {Zustand::OhneModi, Zustand::GruppeEingehaengt, Zustand::AndererBesitzer, Zustand::NurLesbar,
+                            Zustand::HarteLinks}) {
+        SCOPED_TRACE(Heimumzug::Name(z));
+        Heimumzug heim(Heimumzug::Art::Kopie);
+        ASSERT_TRUE(heim.bereit()) << qPrintable(heim.grund());
+        pfad = QDir(heim.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        datenbank();
+        const QString erste = startNachAbgebrochenemSchreiben();
+        ASSERT_FALSE(erste.isEmpty());
+        if (!heim.verderben(QDir(QFileInfo(pfad).path()).filePath(erste), z)) {
+            ASSERT_TRUE(heim.grund().contains(QStringLiteral("root"))) << qPrintable(heim.grund());
+            übersprungen << QString::fromUtf8(Heimumzug::Name(z)) + QStringLiteral(": ") + heim.grund();
+            continue;
+        }
+        const QString zweite = startNachAbgebrochenemSchreiben();
+        EXPECT_FALSE(zweite.isEmpty());
+        EXPECT_NE(zweite, erste);
+        EXPECT_EQ(projekte().value(0), QStringLiteral("ok"));
+    }
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral("; ")));
+}
+
 // The home folder with the data folder and the program's work folder in it is copied or mounted
 // again after three killed writes, a killed compaction and a run killed in its work file: the
 // copies made before stay the program's own, so that three killed writes later still only the

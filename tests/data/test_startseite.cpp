@@ -217,6 +217,17 @@ protected:
         EXPECT_EQ(Arbeitsdateien(), QStringList());
     }
 
+    // A start on the old database of altDatenbank20() converts it and keeps its three projects.
+    void erwarteKonvertiert()
+    {
+        meldungen.leeren();
+        meldungen.antworten = {MsgAntwort::Nein};
+        EXPECT_EQ(prüfen(), Ende::Weiter) << texte(meldungen);
+        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
+        EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
+        EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
+    }
+
     // Converts an old database whose path is a link to echt.
     void konvertiereHinterLink(const QString& echt);
 
@@ -566,7 +577,8 @@ TEST_F(FehlgeschlageneKonvertierung, KeineTemporaereDatei)
 {
     const QByteArray vorher = inhalt(pfad);
     zustand().TempOrdner = temp + QStringLiteral("/fehlt");
-    erwarteAbbruch(vorher);
+    // The end asks to start again only once the cause named is mended.
+    erwarteAbbruch(vorher, ErsetzeZeilenumbruch(text(3772)));
     ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3122});
     EXPECT_EQ(meldungen.boxen[1].werte, (QStringList{QDir::toNativeSeparators(temp + QStringLiteral("/fehlt/Arbeitsdateien")),
@@ -1055,13 +1067,22 @@ TEST_F(Startseite, KonvertierungNachUmzugDesHeims)
         }
         ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
         const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", imHeim()}});
-        meldungen.leeren();
-        meldungen.antworten = {MsgAntwort::Nein};
-        EXPECT_EQ(prüfen(), Ende::Weiter) << texte(meldungen);
-        EXPECT_EQ(prüfung->letzteKonvertierung(), Konvertierung::Konvertiert) << texte(meldungen);
-        EXPECT_EQ(versionszeilen(), QStringList{QStringLiteral("2|5|0")});
-        EXPECT_EQ(SqlDatei(pfad).zeilen(QStringLiteral("SELECT count(*) FROM ProjekteTabelle")), QStringList{QStringLiteral("3")});
+        erwarteKonvertiert();
         keineArbeitsdateien();
+    });
+}
+
+// Whatever state a home left a level of the program's own folders in, a start that converts an
+// older database converts it without a word.
+TEST_F(Startseite, KonvertierungBeiJedemZustandDerEigenenOrdner)
+{
+    FürJedeEbeneUndJedenZustand([&](Heimumzug& heim, Heimumzug::Ebene) {
+        pfad = QDir(heim.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
+        zustand().Projekt_Data_Source = pfad;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        altDatenbank20();
+        ASSERT_FALSE(DbVerbindung::IstOffen(pfad));
+        erwarteKonvertiert();
     });
 }
 

@@ -821,3 +821,25 @@ TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
         umgebung.reset();
     });
 }
+
+// Whatever state a home left a level of the program's own folders in (a copy without modes, a
+// mount that shows group write, another owner, a folder above that takes nothing, a hard-link
+// snapshot), the backup and the restore work without a word.
+TEST_F(SicherungTest, SichernUndEinlesenBeiJedemZustandDerEigenenOrdner)
+{
+    FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
+        meldungen.leeren();
+        QFile::remove(dialog.antwort);
+        {
+            Projektsicherung s(*seite);
+            s.Laden();
+            markiere(s, {QStringLiteral("4")});
+            EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
+        }
+        EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), QStringList{QStringLiteral("4")});
+        lösche({QStringLiteral("4")});
+        Einlesevorgang().ProjekteEinlesenAusDatei();
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(feld(QStringLiteral("4"), QStringLiteral("Projektbezeichnung")), QStringLiteral("Projekt 4"));
+    });
+}

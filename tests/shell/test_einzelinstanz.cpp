@@ -13,8 +13,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <sys/socket.h>
@@ -132,24 +134,39 @@ TEST_F(EinzelInstanzTest, LeftoversOfCrashedInstanceDoNotBlock)
 // to keep them in, says so, names the folder, and goes on; a host start goes on without a word.
 TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
 {
+    enum class Lage { Gehalten, KeinOrdner, SperrdateiIstOrdner };
     struct Fall {
         const char* name;
-        bool ohneOrdner;  // no runtime folder, and the home is a file
-        int grund;        // the reason's text; 0: the system's
+        Lage lage;
     };
-    for (const Fall& f : {Fall{"Sperre gehalten, keine Antwort", false, 3304}, Fall{"kein Ordner", true, 0}}) {
+    for (const Fall& f : {Fall{"Sperre gehalten, keine Antwort", Lage::Gehalten}, Fall{"kein Ordner", Lage::KeinOrdner},
+                          Fall{"Sperrdatei ist ein Ordner", Lage::SperrdateiIstOrdner}}) {
         SCOPED_TRACE(f.name);
         // An instance that holds the lock but does not listen (hung, or its socket is gone).
-        QLockFile gehalten(pfad(QStringLiteral(".lock")));
-        ASSERT_TRUE(gehalten.tryLock(0));
+        std::optional<QLockFile> gehalten;
+        if (f.lage != Lage::SperrdateiIstOrdner) {
+            gehalten.emplace(pfad(QStringLiteral(".lock")));
+            ASSERT_TRUE(gehalten->tryLock(0));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral(".lock"))));
+        }
         std::optional<Umgebungsvariablen> ohneOrdner;
-        if (f.ohneOrdner) {
+        const QString tmp = dir.filePath(QStringLiteral("tmp"));
+        if (f.lage == Lage::KeinOrdner) {
+            // No runtime folder, a home that is a file, and every name taken in the temporary folder.
+            ASSERT_TRUE(QDir().mkpath(tmp));
+            const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
+            for (int n = 1; n <= 100; ++n)
+                ASSERT_TRUE(QFile(QDir(tmp).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly));
             ohneOrdner.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{
-                {"XDG_RUNTIME_DIR", std::nullopt}, {"HOME", QFile::encodeName(pfad(QStringLiteral(".lock")))}});
+                {"XDG_RUNTIME_DIR", std::nullopt},
+                {"HOME", QFile::encodeName(pfad(QStringLiteral(".lock")))},
+                {"TMPDIR", QFile::encodeName(tmp)}});
         }
         QString ordner = lauf;
-        QString grund = f.grund ? LadeText(f.grund) : QString();
-        if (f.ohneOrdner) {
+        QString grund = f.lage == Lage::Gehalten ? LadeText(3304)
+                                                 : FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EISDIR)));
+        if (f.lage == Lage::KeinOrdner) {
             EXPECT_FALSE(EigenerOrdner(ordner, grund));
         }
 
@@ -162,8 +179,48 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
         EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(ordner), grund}));
 
         EinzelInstanz host(schluessel);
-        EXPECT_EQ(host.Starten(false), f.ohneOrdner ? Start::Ungewiss : Start::Andere);
+        EXPECT_EQ(host.Starten(false), f.lage == Lage::Gehalten ? Start::Andere : Start::Ungewiss);
         EXPECT_EQ(meldungen.boxen.size(), 1);
+        if (f.lage == Lage::SperrdateiIstOrdner) {
+            EXPECT_TRUE(QDir().rmdir(pfad(QStringLiteral(".lock"))));
+        }
+    }
+}
+
+// A lock file that a home copied from another machine of the same host name brought along (the
+// program ran there while the home was backed up) names a process of that machine: the first
+// start here takes the lock without a word, and the next finds the first. In the runtime folder
+// and, without one, in the program's folder in the cache.
+TEST_F(EinzelInstanzTest, LockOfAnotherMachineIsTakenOver)
+{
+    for (const bool laufzeit : {true, false}) {
+        SCOPED_TRACE(laufzeit ? "Laufzeitordner" : "Cache");
+        std::optional<Umgebungsvariablen> ohneLaufzeit;
+        if (!laufzeit)
+            ohneLaufzeit.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_RUNTIME_DIR", std::nullopt}});
+        QString ordner, grund;
+        ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
+        ASSERT_EQ(ordner == lauf, laufzeit);
+        // As the other machine wrote it: a process that runs there (here the pid and name of this
+        // one), the same host name, that machine's and its boot's ids.
+        const QString sperre = QDir(ordner).filePath(schluessel + QStringLiteral(".lock"));
+        {
+            QFile f(sperre);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                    + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+                    + QSysInfo::machineHostName().toUtf8() + "\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
+                    + "5b8e2c1a-7d3f-4e9b-a6c2-0d1e2f3a4b5c\n");
+        }
+
+        MeldungsRecorder meldungen;
+        EinzelInstanz erste(schluessel);
+        QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+        EXPECT_EQ(erste.Starten(), Start::Erste);
+        EinzelInstanz zweite(schluessel);
+        EXPECT_EQ(zweite.Starten(), Start::Andere);
+        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(60000));
+        EXPECT_TRUE(meldungen.boxen.isEmpty());
     }
 }
 

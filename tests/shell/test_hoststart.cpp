@@ -20,8 +20,10 @@
 #include "data/datenbank.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
+#include "shell/EinzelInstanz.h"
 #include "shell/forms/MDIForm1.h"
 #include "support/Austauschschema.h"
+#include "support/Heimumzug.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
@@ -161,6 +163,29 @@ TEST_F(Hoststart, RunThroughTheHeatingPagesEndsWithSuccessResultsAndBaskets)
     EXPECT_EQ(Körbe(), (QStringList{QStringLiteral("WE 1 (3)"), QStringLiteral("WE 2 (3)"), QStringLiteral("Verteilung (2)")}));
     Schemagerecht();
     EXPECT_EQ(Projekte(), 0);  // mode 1 keeps nothing
+}
+
+// Whatever state a home left a level of the program's own folders in, a start is the first
+// instance without a word, and a host start runs through and writes its answer.
+TEST_F(Hoststart, StartUndHoststartBeiJedemZustandDerEigenenOrdner)
+{
+    FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
+        {
+            EinzelInstanz start(EinzelInstanz::StandardSchluessel());
+            EXPECT_EQ(start.Starten(), EinzelInstanz::Start::Erste);
+            EinzelInstanz host(EinzelInstanz::StandardSchluessel());
+            EXPECT_EQ(host.Starten(false), EinzelInstanz::Start::Andere);
+        }
+        meldungen.leeren();
+        Starten(1, Auslegbar());
+        fenster->show();
+        Ereignisse();
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+        EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/FehlerCode")), QStringLiteral("1"));
+        EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("1"));
+        fenster.reset();
+        zustandZuruecksetzen();
+    });
 }
 
 namespace {

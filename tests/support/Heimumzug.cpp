@@ -4,7 +4,11 @@
 
 #include "base/Arbeitsdatei.h"
 #include "base/Dateiaufrufe.h"
+#include "base/Datenpfade.h"
+#include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
+#include "shell/EinzelInstanz.h"
+#include "support/Umgebungsvariablen.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +82,8 @@ Heimumzug::Heimumzug(Art art) : m_art(art)
 
 Heimumzug::~Heimumzug()
 {
+    for (const QString& ordner : std::as_const(m_gesperrt))
+        ::chmod(QFile::encodeName(ordner).constData(), 0700);
     for (const QString& punkt : QStringList(m_eingehängt))
         aushängen(punkt, true);
     for (const QString& schleife : std::as_const(m_schleifen))
@@ -235,4 +242,152 @@ void FürJedenUmzug(const std::function<void(Heimumzug& umzug)>& fall)
     }
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+const char* Heimumzug::Name(Ebene ebene)
+{
+    switch (ebene) {
+    case Ebene::Cacheordner: return "Cacheordner";
+    case Ebene::Arbeitsordner: return "Arbeitsordner";
+    case Ebene::Sperrordner: return "Ordner der Sperre";
+    }
+    return "";
+}
+
+const char* Heimumzug::Name(Zustand zustand)
+{
+    switch (zustand) {
+    case Zustand::OhneModi: return "umask 002, cp -r --no-preserve=mode";
+    case Zustand::GruppeEingehaengt: return "eingehängt mit mode=0775";
+    case Zustand::AndererBesitzer: return "gehört einem anderen";
+    case Zustand::NurLesbar: return "nicht schreibbar";
+    case Zustand::ObenNichtSchreibbar: return "darüber nicht schreibbar";
+    case Zustand::HarteLinks: return "cp -al";
+    }
+    return "";
+}
+
+QString Heimumzug::laufzeit() const
+{
+    // A folder of its own above it, which may be made read-only alone.
+    return m_basis.filePath(QStringLiteral("run/user"));
+}
+
+std::unique_ptr<Umgebungsvariablen> Heimumzug::umgebung(Ebene ebene) const
+{
+    QDir().mkpath(m_basis.filePath(QStringLiteral("tmp")));
+    return std::make_unique<Umgebungsvariablen>(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{
+        {"XDG_CACHE_HOME", cache()},
+        {"HOME", QFile::encodeName(m_heim)},
+        {"TMPDIR", QFile::encodeName(m_basis.filePath(QStringLiteral("tmp")))},
+        {"XDG_RUNTIME_DIR", ebene == Ebene::Sperrordner ? Umgebungsvariablen::Wert(QFile::encodeName(laufzeit())) : std::nullopt}});
+}
+
+bool Heimumzug::verderben(Ebene ebene, Zustand zustand)
+{
+    if (!bereit())
+        return false;
+    QString arbeit, grund;
+    if (ebene == Ebene::Sperrordner) {
+        m_verdorben = laufzeit();
+    } else if (!Arbeitsordner(arbeit, grund)) {
+        m_grund = QStringLiteral("kein Arbeitsordner: ") + grund;
+        return false;
+    } else {
+        m_verdorben = ebene == Ebene::Arbeitsordner ? arbeit : QFileInfo(arbeit).path();
+    }
+    return verderben(m_verdorben, zustand);
+}
+
+bool Heimumzug::verderben(const QString& ordner, Zustand zustand)
+{
+    if (!bereit())
+        return false;
+    m_verdorben = ordner;
+    const QString alt = m_verdorben + QStringLiteral(".alt");
+    const auto ersetzen = [&](const QString& kommando) {
+        return QDir().rename(m_verdorben, alt)
+               && befehl(QStringLiteral("sh"), {QStringLiteral("-c"), kommando, QStringLiteral("sh"), alt, m_verdorben})
+               && QDir(alt).removeRecursively();
+    };
+    switch (zustand) {
+    case Zustand::OhneModi:
+        return ersetzen(QStringLiteral("umask 002 && cp -r --no-preserve=mode \"$1\" \"$2\""));
+    case Zustand::HarteLinks:
+        // The snapshot stays, so that every file has two names.
+        return befehl(QStringLiteral("cp"), {QStringLiteral("-al"), m_verdorben, m_basis.filePath(QStringLiteral("schnappschuss"))});
+    case Zustand::GruppeEingehaengt:
+        if (::geteuid() != 0) {
+            m_grund = QStringLiteral("einhängen nur als root");
+            return false;
+        }
+        if (!QDir().rename(m_verdorben, alt) || !QDir().mkpath(m_verdorben)
+            || !befehl(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                 QStringLiteral("mode=0775,size=64m"), QStringLiteral("tmpfs"), m_verdorben}))
+            return false;
+        m_eingehängt << m_verdorben;
+        return befehl(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cp -a \"$1\"/. \"$2\"/"), QStringLiteral("sh"), alt, m_verdorben})
+               && QDir(alt).removeRecursively();
+    case Zustand::AndererBesitzer: {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || !nobody) {
+            m_grund = QStringLiteral("ein anderer Besitzer nur als root");
+            return false;
+        }
+        return befehl(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:"), m_verdorben});
+    }
+    case Zustand::NurLesbar:
+        return sperren(m_verdorben);
+    case Zustand::ObenNichtSchreibbar:
+        return QDir(m_verdorben).removeRecursively() && sperren(QFileInfo(m_verdorben).path());
+    }
+    return false;
+}
+
+bool Heimumzug::sperren(const QString& ordner)
+{
+    // root writes past modes: a read-only bind mount stops it.
+    if (::geteuid() != 0) {
+        m_gesperrt << ordner;
+        return ::chmod(QFile::encodeName(ordner).constData(), 0500) == 0;
+    }
+    if (!befehl(QStringLiteral("mount"), {QStringLiteral("--bind"), ordner, ordner}))
+        return false;
+    m_eingehängt << ordner;
+    return befehl(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), ordner});
+}
+
+void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heimumzug::Ebene ebene)>& fall)
+{
+    using Ebene = Heimumzug::Ebene;
+    using Zustand = Heimumzug::Zustand;
+    QStringList übersprungen;
+    for (const Ebene ebene : {Ebene::Cacheordner, Ebene::Arbeitsordner, Ebene::Sperrordner})
+        for (const Zustand art : {Zustand::OhneModi, Zustand::GruppeEingehaengt, Zustand::AndererBesitzer,
+                                  Zustand::NurLesbar, Zustand::ObenNichtSchreibbar, Zustand::HarteLinks}) {
+            const QString name = QStringLiteral("%1, %2").arg(QString::fromUtf8(Heimumzug::Name(ebene)),
+                                                              QString::fromUtf8(Heimumzug::Name(art)));
+            SCOPED_TRACE(name.toStdString());
+            Heimumzug heim(Heimumzug::Art::Kopie);
+            ASSERT_TRUE(heim.bereit()) << qPrintable(heim.grund());
+            ASSERT_TRUE(QDir().mkpath(heim.laufzeit()));
+            ASSERT_EQ(::chmod(QFile::encodeName(heim.laufzeit()).constData(), 0700), 0);
+            zustand().TempOrdner.clear();
+            const std::unique_ptr<Umgebungsvariablen> umgebung = heim.umgebung(ebene);
+            {
+                // The first run: its work folder and its lock.
+                EinzelInstanz erster(EinzelInstanz::StandardSchluessel());
+                ASSERT_EQ(erster.Starten(false), EinzelInstanz::Start::Erste);
+                QString arbeit, grund;
+                ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
+            }
+            if (!heim.verderben(ebene, art)) {
+                ASSERT_TRUE(heim.grund().contains(QStringLiteral("root"))) << qPrintable(heim.grund());
+                übersprungen << name + QStringLiteral(": ") + heim.grund();
+                continue;
+            }
+            fall(heim, ebene);
+        }
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral("; ")));
 }

@@ -2,8 +2,11 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <QStringList>
 #include <QTemporaryDir>
+
+class Umgebungsvariablen;
 
 // A home folder moved as users move theirs, between a run and the next: copied whole with
 // "cp -a" (a move to a new disk, a restore from a backup), or its disk mounted again through
@@ -14,6 +17,14 @@
 class Heimumzug {
 public:
     enum class Art { Kopie, NeuEingehaengt };
+    // The levels of the folders the program makes for itself in a home: its folder of this host
+    // in the cache, the work folder in that, the runtime folder that holds the lock.
+    enum class Ebene { Cacheordner, Arbeitsordner, Sperrordner };
+    // What a home can do to such a folder between two runs: a copy that kept no modes under
+    // umask 002 ("cp -r --no-preserve=mode"), a mount that shows group write (tmpfs mode=0775),
+    // another owner, the folder itself read-only, a folder above it that takes nothing new (it
+    // is missing then), a restore from a hard-link snapshot ("cp -al", the snapshot kept).
+    enum class Zustand { OhneModi, GruppeEingehaengt, AndererBesitzer, NurLesbar, ObenNichtSchreibbar, HarteLinks };
     explicit Heimumzug(Art art);
     ~Heimumzug();
     Heimumzug(const Heimumzug&) = delete;
@@ -22,6 +33,8 @@ public:
     bool bereit() const { return m_grund.isEmpty(); }
     const QString& grund() const { return m_grund; }
     static const char* Name(Art art);
+    static const char* Name(Ebene ebene);
+    static const char* Name(Zustand zustand);
 
     // The home folder: before umziehen() where it was made, after it where it is now.
     const QString& heim() const { return m_heim; }
@@ -37,6 +50,20 @@ public:
     // its original under another device number. The copy's home folder, or empty with grund().
     QString zwilling();
 
+    // The environment of a run in this home: its cache folder, its home folder, a temporary
+    // folder of its own and, for the lock's level, its runtime folder (else none).
+    std::unique_ptr<Umgebungsvariablen> umgebung(Ebene ebene) const;
+    // The runtime folder of this home.
+    QString laufzeit() const;
+    // Brings the folder of the level, which an earlier run made, into the state; false with
+    // grund() when that cannot be done here (some need root). What it mounts or locks is let go
+    // when the object ends.
+    bool verderben(Ebene ebene, Zustand zustand);
+    // The same for any folder of the program's in this home (a journal copy beside the database).
+    bool verderben(const QString& ordner, Zustand zustand);
+    // The folder of the level, as the earlier run left it.
+    const QString& verdorben() const { return m_verdorben; }
+
 private:
     bool befehl(const QString& programm, const QStringList& argumente, QString* ausgabe = nullptr);
     QString anhängen();
@@ -44,6 +71,8 @@ private:
     bool einhängen(const QString& gerätedatei, const QString& punkt);
     // False while it stays mounted.
     bool aushängen(const QString& punkt, bool notfalls);
+    // Makes the folder take nothing new: its mode for a user, a read-only bind mount for root.
+    bool sperren(const QString& ordner);
 
     Art m_art;
     QTemporaryDir m_basis;
@@ -53,11 +82,19 @@ private:
     QString m_einhängepunkt;
     QStringList m_eingehängt;  // mount points in use
     QStringList m_schleifen;   // loop devices attached
+    QString m_verdorben;
+    QStringList m_gesperrt;    // folders made read-only by their mode
 };
 
 // A run killed while it writes its work file of art (a child process, killed in its first write
 // to the file): true when it ended so; its leftover lies in the work folder.
 bool ArbeitsdateiAbgebrochen(const QString& art);
+
+// Runs fall once for each level of the program's own folders in a plain home and each state a
+// home can leave it in (Heimumzug::verderben), in that home's environment, after a first run made
+// the folders (the work folder and the single-instance lock); each in a trace of its name. The
+// test is skipped, naming why, for the states that cannot be made here.
+void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heimumzug::Ebene ebene)>& fall);
 
 // Runs fall once for each kind of move, with a home of its own, each in a trace of its name; the
 // test is skipped, naming why, when a kind cannot be done here.

@@ -752,6 +752,31 @@ INSTANTIATE_TEST_SUITE_P(Schaltschemalauf, DXFDateiJederArt, ::testing::Range(0,
                              return name.toStdString();
                          });
 
+namespace {
+
+// A drawing to a file and a tender file, each through its dialog, in a new run: both are made
+// and nothing is said.
+void ZeichnungUndAusschreibungOhneMeldung()
+{
+    Schemaordner o;
+    Dateidialoge dialoge;
+    dialoge.antworten = {o.pfad(QStringLiteral("plan.dxf")), o.pfad(QStringLiteral("lv.d81"))};
+    o.order(Anlagen()[0].second);
+    EXPECT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+    {
+        Gaeb1990 g;
+        EXPECT_TRUE(g.Bereit());
+        EXPECT_TRUE(g.WriteKopf(QDate(2026, 3, 7), QStringLiteral("Heizung Haus A"), QString()));
+        EXPECT_TRUE(g.WriteEnde());
+        EXPECT_TRUE(g.SaveAndClose());
+    }
+    EXPECT_TRUE(o.meldungen.boxen.isEmpty()) << o.meldungen.texte().join(u'\n').toStdString();
+    EXPECT_TRUE(o.lese(QStringLiteral("plan.dxf")).endsWith("EOF\r\n"));
+    EXPECT_TRUE(o.lese(QStringLiteral("lv.d81")).startsWith("00"));
+}
+
+}  // namespace
+
 // The home folder with the program's work folder in it is copied or mounted again between two
 // runs: the drawing and the tender file are made as before.
 TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
@@ -763,24 +788,20 @@ TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
             const std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>> cache{
                 {"XDG_CACHE_HOME", umzug.cache()}};
             const Umgebungsvariablen umgebung(cache);
-            Schemaordner o;
-            Dateidialoge dialoge;
-            dialoge.antworten = {o.pfad(QStringLiteral("plan.dxf")), o.pfad(QStringLiteral("lv.d81"))};
-            o.order(Anlagen()[0].second);
-            EXPECT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
-            {
-                Gaeb1990 g;
-                EXPECT_TRUE(g.Bereit());
-                EXPECT_TRUE(g.WriteKopf(QDate(2026, 3, 7), QStringLiteral("Heizung Haus A"), QString()));
-                EXPECT_TRUE(g.WriteEnde());
-                EXPECT_TRUE(g.SaveAndClose());
-            }
-            EXPECT_TRUE(o.meldungen.boxen.isEmpty()) << o.meldungen.texte().join(u'\n').toStdString();
-            EXPECT_TRUE(o.lese(QStringLiteral("plan.dxf")).endsWith("EOF\r\n"));
-            EXPECT_TRUE(o.lese(QStringLiteral("lv.d81")).startsWith("00"));
+            ZeichnungUndAusschreibungOhneMeldung();
         };
         beide();
         ASSERT_TRUE(umzug.umziehen()) << umzug.grund().toStdString();
         beide();
+    });
+}
+
+// Whatever state a home left a level of the program's own folders in, the drawing and the tender
+// file are made without a word.
+TEST(Schaltschemalauf, ZeichnungUndAusschreibungBeiJedemZustandDerEigenenOrdner)
+{
+    FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
+        zustand().TempOrdner.clear();
+        ZeichnungUndAusschreibungOhneMeldung();
     });
 }
