@@ -277,6 +277,23 @@ bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung)
                               kennung);
 }
 
+QStringList FrühereProgrammordner(const QString& ordner)
+{
+    const QString ziel = QDir::cleanPath(ordner);
+    QStringList früher;
+    for (const auto& [oben, name] : programmorte()) {
+        for (int n = 1; n <= MaxNamen; ++n) {
+            const QString pfad = QDir(oben).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n));
+            if (pfad == ziel)
+                return früher;
+            if (!LiegtDa(pfad))
+                break;
+            früher << pfad;
+        }
+    }
+    return {};
+}
+
 QString MitAbhilfe(const QString& grund, int fehlernummer)
 {
     int abhilfe = 0;

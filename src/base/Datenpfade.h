@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Where the program reads the files it ships with and where it keeps the user's data.
 struct Datenpfade {
@@ -64,6 +65,11 @@ bool EigenerOrdner(QString& ordner, QString& grund);
 // program's work files carry. False when there is none: ordner is then the folder that was tried
 // and grund says why, with what the user can do.
 bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung = nullptr);
+// The program's folders of this host that the rule passed over before ordner, the one it took
+// (the same names at earlier places, and name, name-2, ... before it at its own place), as far as
+// they are there: a folder left alone for a hard-link snapshot's second names still holds what
+// the program recorded in it.
+QStringList FrühereProgrammordner(const QString& ordner);
 // The system's reason for a failed work file, with what the user can do about it where the
 // reason says (no room, no right to write).
 QString Arbeitsgrund(int fehlernummer);

@@ -39,6 +39,79 @@ struct Inhalt {
     QList<QByteArray> gemeldet;  // tokens of marks it could not prove and has told of
 };
 
+// A folder (not a link) of this user's that no one else may write, opened; -1 when it is not.
+int öffneEigenenOrdner(int oben, const QByteArray& name)
+{
+    const int fd = ::openat(oben, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0
+        && (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != Dateinutzer()
+            || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What the record in the folder ordner holds; empty when there is none or it is not one. A
+// second name (a hard-link snapshot of the home) does not matter: the folder is the user's alone.
+Inhalt leseVerzeichnis(int ordner)
+{
+    Inhalt inhalt;
+    const int fd = ::openat(ordner, QFile::encodeName(Dateiname).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return inhalt;
+    struct stat st {};
+    QByteArray daten;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer() && st.st_size <= MaxGröße) {
+        daten.resize(MaxGröße + 1);
+        qsizetype gelesen = 0;
+        for (ssize_t n; gelesen < daten.size() && (n = ::read(fd, daten.data() + gelesen, daten.size() - gelesen)) > 0;)
+            gelesen += n;
+        daten.resize(gelesen);
+    }
+    ::close(fd);
+    if (daten.size() > MaxGröße || !daten.startsWith(verzeichniskopf()))
+        return inhalt;
+    const QList<QByteArray> zeilen = daten.mid(verzeichniskopf().size()).split('\n');
+    for (const QByteArray& zeile : zeilen) {
+        const QByteArray k = zeile.mid(2);
+        if (!istToken(k))
+            continue;
+        if (zeile.startsWith("E "))
+            inhalt.eigene << k;
+        else if (zeile.startsWith("G "))
+            inhalt.gemeldet << k;
+    }
+    return inhalt;
+}
+
+// What the records in the program's folders that the rule passed over for oben hold (a folder
+// left for a hard-link snapshot's second names, say): only read, each from a folder of the
+// user's alone.
+Inhalt früheresVerzeichnis(const QString& oben)
+{
+    Inhalt inhalt;
+    for (const QString& früher : FrühereProgrammordner(oben)) {
+        const int programmordner = öffneEigenenOrdner(AT_FDCWD, QFile::encodeName(früher));
+        if (programmordner < 0)
+            continue;
+        if (const int ordner = öffneEigenenOrdner(programmordner, QFile::encodeName(Ordnername)); ordner >= 0) {
+            const Inhalt alt = leseVerzeichnis(ordner);
+            ::close(ordner);
+            for (const QByteArray& k : alt.eigene)
+                if (!inhalt.eigene.contains(k))
+                    inhalt.eigene << k;
+            for (const QByteArray& k : alt.gemeldet)
+                if (!inhalt.gemeldet.contains(k))
+                    inhalt.gemeldet << k;
+        }
+        ::close(programmordner);
+    }
+    return inhalt;
+}
+
 // The record's folder, held locked while the object lives: made with mode 0700 when missing, a
 // folder (not a link) of this user's that no one else may write. Not bereit() when there is none.
 class Gesperrt {
@@ -52,23 +125,27 @@ public:
         const QByteArray p = QFile::encodeName(m_pfad);
         if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
             return;
-        const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat st {};
+        const int fd = öffneEigenenOrdner(AT_FDCWD, p);
         if (fd < 0)
             return;
-        if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != Dateinutzer()
-            || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            ::close(fd);
-            return;
-        }
         for (int i = 0; i < SperrVersuche; ++i) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 m_fd = fd;
-                return;
+                break;
             }
             QThread::msleep(SperrPauseMs);
         }
-        ::close(fd);
+        if (m_fd < 0) {
+            ::close(fd);
+            return;
+        }
+        // A new record starts with what the records of the folders passed over hold.
+        struct stat st {};
+        if (::fstatat(m_fd, QFile::encodeName(Dateiname).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+            const Inhalt früher = früheresVerzeichnis(QFileInfo(m_pfad).path());
+            if (!früher.eigene.isEmpty() || !früher.gemeldet.isEmpty())
+                schreiben(früher);
+        }
     }
     ~Gesperrt()
     {
@@ -79,39 +156,8 @@ public:
     Gesperrt& operator=(const Gesperrt&) = delete;
     bool bereit() const { return m_fd >= 0; }
 
-    // What the record holds; empty when there is none yet or it is not one. A second name (a
-    // hard-link snapshot of the home) does not matter: the folder is the user's alone.
-    Inhalt lesen() const
-    {
-        Inhalt inhalt;
-        const int fd = ::openat(m_fd, QFile::encodeName(Dateiname).constData(),
-                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            return inhalt;
-        struct stat st {};
-        QByteArray daten;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer() && st.st_size <= MaxGröße) {
-            daten.resize(MaxGröße + 1);
-            qsizetype gelesen = 0;
-            for (ssize_t n; gelesen < daten.size() && (n = ::read(fd, daten.data() + gelesen, daten.size() - gelesen)) > 0;)
-                gelesen += n;
-            daten.resize(gelesen);
-        }
-        ::close(fd);
-        if (daten.size() > MaxGröße || !daten.startsWith(verzeichniskopf()))
-            return inhalt;
-        const QList<QByteArray> zeilen = daten.mid(verzeichniskopf().size()).split('\n');
-        for (const QByteArray& zeile : zeilen) {
-            const QByteArray k = zeile.mid(2);
-            if (!istToken(k))
-                continue;
-            if (zeile.startsWith("E "))
-                inhalt.eigene << k;
-            else if (zeile.startsWith("G "))
-                inhalt.gemeldet << k;
-        }
-        return inhalt;
-    }
+    // What the record holds; empty when there is none yet or it is not one.
+    Inhalt lesen() const { return leseVerzeichnis(m_fd); }
 
     bool schreiben(Inhalt inhalt) const
     {
