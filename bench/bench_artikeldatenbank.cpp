@@ -38,6 +38,7 @@
 #include "support/TestUmgebung.h"
 
 #include "Hoststart.h"
+#include "support/Gabelung.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ std::function<bool(const QString&)> inDerWal(const QString& sql)
 {
     return [sql](const QString& pfad) {
         const QByteArray text = sql.toUtf8();
-        const pid_t kind = fork();
+        const pid_t kind = GabelnOhneFäden();
         if (kind == 0) {
             sqlite3* h = nullptr;
             const bool ok = sqlite3_open(pfad.toUtf8().constData(), &h) == SQLITE_OK
@@ -346,7 +347,7 @@ struct Messung {
 Messung imKind(const std::function<int()>& arbeit)
 {
     std::fflush(stdout);
-    const pid_t kind = fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         const int r = arbeit();
         std::fflush(stdout);

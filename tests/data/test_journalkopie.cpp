@@ -37,6 +37,7 @@
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
 #include "support/Umgebungsvariablen.h"
+#include "support/Gabelung.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ public:
         int rohr[2];
         if (::pipe(rohr) != 0)
             return;
-        m_pid = ::fork();
+        m_pid = GabelnOhneFäden();
         if (m_pid == 0) {
             ::close(rohr[0]);
             const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank);
@@ -121,7 +122,7 @@ public:
         int hin[2], zurück[2];
         if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
             return;
-        m_pid = ::fork();
+        m_pid = GabelnOhneFäden();
         if (m_pid == 0) {
             ::close(hin[1]);
             ::close(zurück[0]);
@@ -362,7 +363,7 @@ namespace {
 // file only. False when they did not run.
 bool walNachAbbruch(const QString& db, const char* sql)
 {
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         const bool ok =

@@ -12,6 +12,7 @@
 #include "base/AllgFunktionen.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "support/GrosseEingaben.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ QString XmllintFehler()
 {
     QProcess p;
     p.start(QStringLiteral(KELVOR_XMLLINT), {QStringLiteral("--noout"), QStringLiteral("--nonet"), zustand().TyvoDatei});
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(HängerMs))
         return QStringLiteral("xmllint endet nicht");
     const QString fehler = QString::fromUtf8(p.readAllStandardError());
     return p.exitCode() == 0 ? fehler : fehler + QStringLiteral(" (Code %1)").arg(p.exitCode());

@@ -45,6 +45,7 @@
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
+#include "support/Gabelung.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ namespace {
 // budget of one check of a file from outside more, and this much more memory.
 constexpr qint64 MaxMehrArbeit = DbVerbindung::Prüfaufrufe + 1;
 constexpr long MaxMehrKb = 300 * 1024;
-// A run that hangs or grows further is ended by the test.
-constexpr int AbbruchMs = 60000;
+// A run that works or grows further is ended by the test.
+constexpr int AbbruchProzessorMs = 60000;
 constexpr long AbbruchMehrKb = 900 * 1024;
 
 // What a run in the child process leaves to look at besides the files.
@@ -86,7 +87,8 @@ QDataStream& operator>>(QDataStream& s, Bericht& b)
 
 struct Lauf {
     bool beendet = false;  // ended by itself, not by the test
-    double sekunden = 0;
+    double prozessorSekunden = 0;
+    bool hing = false;  // ended by the hang guard
     long mehrKb = 0;  // the child's peak above this process when it began
     Bericht bericht;
 };
@@ -105,10 +107,11 @@ Lauf imKind(const std::function<Bericht()>& arbeit, bool alsNobody)
             s << arbeit();
             return daten;
         },
-        {AbbruchMs, AbbruchMehrKb});
+        {AbbruchProzessorMs, AbbruchMehrKb});
     Lauf lauf;
     lauf.beendet = k.beendet;
-    lauf.sekunden = k.sekunden;
+    lauf.prozessorSekunden = k.prozessorSekunden;
+    lauf.hing = k.hing;
     lauf.mehrKb = k.maxRssKb - k.elternKb;
     if (lauf.beendet) {
         QDataStream s(k.antwort);
@@ -126,7 +129,7 @@ public:
         int rohr[2];
         if (pipe(rohr) != 0)
             return;
-        m_pid = fork();
+        m_pid = GabelnOhneFäden();
         if (m_pid == 0) {
             close(rohr[0]);
             sqlite3* h = nullptr;
@@ -175,7 +178,7 @@ const char* const UnfertigerSchreibvorgang = "PRAGMA cache_size = 1;"
 // The journal is returned.
 QByteArray heißesJournal(const QString& pfad)
 {
-    const pid_t kind = fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK)
@@ -656,7 +659,7 @@ void walMitÄnderung(const QString& pfad,
                     const QString& änderung = QStringLiteral("CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);"))
 {
     const QByteArray sql = änderung.toUtf8();
-    const pid_t kind = fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
@@ -1391,7 +1394,8 @@ TEST_P(EineFremdeDatenbank, BleibtInIhrenGrenzenUndNichtsGehtVerloren)
     ASSERT_FALSE(DbVerbindung::IstOffen(db));  // a connection must not pass into the child
     const Lauf l = lauf(f.vorgang, dateiwahl.antwort, f.alsNobody);
     sperre.reset();
-    ASSERT_TRUE(l.beendet) << "ended by the test after " << l.sekunden << " s, " << l.mehrKb / 1024 << " MB more";
+    ASSERT_TRUE(l.beendet) << (l.hing ? "hung; " : "") << "ended by the test after " << l.prozessorSekunden
+                           << " s of processor time, " << l.mehrKb / 1024 << " MB more";
     EXPECT_LE(l.bericht.arbeit, grund.arbeit + MaxMehrArbeit);
     EXPECT_LT(l.mehrKb - grund.mehrKb, MaxMehrKb) << l.mehrKb / 1024 << " MB";
     f.danach(*this, l.bericht);

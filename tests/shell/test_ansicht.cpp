@@ -63,6 +63,7 @@
 #include "design/selection/forms/Form102a.h"
 #include "design/selection/forms/Form102c.h"
 #include "support/ArtikelFixture.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -475,7 +476,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
         Ereignisse();
     }
     KelvorForm2* typwahl()
@@ -771,7 +772,7 @@ TEST_F(Ansicht, NachJaEndetDasProgrammSofort)
     QObject wächter;
     QTimer::singleShot(0, &wächter, [this] { fenster->ExitCommand->click(); });
     // Only a hang reaches this.
-    QTimer::singleShot(60000, &wächter, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(HängerMs, &wächter, [] { QCoreApplication::exit(99); });
     // Counts the passes of the loop: an end that waits for anything takes many.
     int durchläufe = 0;
     QTimer takt;

@@ -15,6 +15,7 @@
 #include "support/FalscherDialog.h"
 #include "support/Hauptfensterweg.h"
 #include "support/ModalSchliesser.h"
+#include "support/Gabelung.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const Abweisung Abweisungen[] = {
 // Statements committed to the WAL file by a process that ends without closing the file.
 void inDieWalDatei(const QString& db, const char* sql)
 {
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         const bool ok = sqlite3_open(QFile::encodeName(db).constData(), &h) == SQLITE_OK

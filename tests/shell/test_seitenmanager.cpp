@@ -49,6 +49,7 @@
 #include "support/Programmordner.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -611,7 +612,7 @@ TEST_F(Seitenweg, KeysOnAPage)
     ASSERT_EQ(zustand().Status, 101);
     ASSERT_EQ(Aktuell(), seite);
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
 
     // Enter: validated text input, then the next input; the selected option only.
     seite->text[0]->setFocus();

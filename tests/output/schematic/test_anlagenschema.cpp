@@ -38,6 +38,7 @@
 #include "Hydraulik.h"
 #include "Schemaordner.h"
 #include "Zeichnungsaufnahme.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -977,7 +978,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"),
                                                      o.lauf.Ausgabedateiname, o.entitätendatei()});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 
     // On paper: the same drawing, the labels of a kind of one size.
@@ -1042,7 +1043,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py")} + dateien);
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
 
