@@ -24,11 +24,11 @@ namespace {
 // Smooth scaling and painting of a large image spread over the global thread pool.
 void bildarbeit(int n)
 {
-    QImage bild(1600, 1200, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(800, 600, QImage::Format_ARGB32_Premultiplied);
     bild.fill(QColor(n % 256, 80, 160));
     QPainter p(&bild);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(0, 0, 1600, 1200), bild.scaled(900, 700, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.drawImage(QRect(0, 0, 800, 600), bild.scaled(500, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.end();
 }
 

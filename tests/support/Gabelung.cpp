@@ -1,5 +1,7 @@
 #include "support/Gabelung.h"
 
+#include "support/Fristen.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -43,11 +45,11 @@ pid_t GabelnOhneFäden()
 {
     // Ends the pool's threads, not only their work.
     QThreadPool::globalInstance()->waitForDone();
-    // A thread the pool has let go leaves the task list a moment later; the limit only guards
-    // against one that never goes.
+    // A thread the pool has let go leaves the task list a moment later, on a busy machine a long
+    // moment; the limit only guards against one that never goes.
     QElapsedTimer uhr;
     uhr.start();
-    while (AndereFäden() > 0 && uhr.elapsed() < 60000)
+    while (AndereFäden() > 0 && uhr.elapsed() < HängerMs)
         ::usleep(1000);
     if (AndereFäden() > 0) {
         ADD_FAILURE() << "fork refused: other threads alive: " << fadennamen();
