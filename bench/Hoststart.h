@@ -14,11 +14,12 @@
 
 #include "exchange/XML_Tools.h"
 #include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 // A host file the heating pages design to the end without a question.
 inline QByteArray Auslegbar()
 {
-    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+    QFile f(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll()

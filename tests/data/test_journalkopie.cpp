@@ -38,6 +38,7 @@
 #include "support/TransferProtokoll.h"
 #include "support/Umgebungsvariablen.h"
 #include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -797,7 +798,7 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     NurLesbar nurLesbar(dir.filePath(QStringLiteral("Daten")));
     if (!nurLesbar.bereit())
         GTEST_SKIP() << "der Ordner lässt sich hier nicht schreibgeschützt einhängen";
-    QFile vorlage(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+    QFile vorlage(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
     ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
     const QByteArray anfrage = vorlage.readAll();
     Programmzustand& z = zustand();

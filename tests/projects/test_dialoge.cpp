@@ -23,6 +23,7 @@
 #include "support/Dialogwache.h"
 #include "support/TransferProtokoll.h"
 #include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(Projekte, ArtikeldialogOhneDateiwahlSchließtSichOhneMeldung)
 TEST_F(Projekte, HauptfensterLiestProjekteImModalenRahmenEin)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), zustand().Artikel_Data_Source));
+    ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), zustand().Artikel_Data_Source));
     dateiwahl.antwort = datei(QStringLiteral("S.sic"), zeilen(projektZeilen("A", "Dr")));
     MDIForm1 f(ordner.path());
     f.show();

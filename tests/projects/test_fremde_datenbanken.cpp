@@ -46,6 +46,7 @@
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
 #include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ protected:
         Projekte::SetUp();
         ASSERT_TRUE(QDir(installation.path()).mkpath(QStringLiteral("Daten")));
         ausgeliefert = Datenbankdatei(installation.path(), QStringLiteral("Artikeld.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), ausgeliefert));
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), ausgeliefert));
         zustand().Installationspfad = installation.path();
         zustand().Artikel_Data_Source = ausgeliefert;
         eigene = Datenbankdatei(ordner.path(), QStringLiteral("Artikeld.db"));
@@ -821,7 +822,7 @@ Prüfung FremdeDatenbanken::abgefragt(int zeilen)
         EXPECT_EQ(b.zeilen, zeilen);
         EXPECT_EQ(b.felder, 15);
         EXPECT_EQ(b.kurztext,
-                  TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+                  TestDatenbank(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"))
                       .wert(QStringLiteral("SELECT arKurztext1 FROM ARTIKEL WHERE arArtikelnr = '26025'"))
                       .toString());
     };
@@ -897,7 +898,7 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
     const QString fehlenderWert = FormatText(
         text(3502), {QStringLiteral("[Solaranlage]"), QStringLiteral("[Artikel_Zusatz]"), FormatText(text(3352), {QStringLiteral("26025")})});
     const QString ersterBehälter =
-        TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+        TestDatenbank(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"))
             .wert(QStringLiteral("SELECT min([Art Nr]) FROM [Grunddaten Gefäße]"))
             .toString();
     const QString geprüfterWert =
@@ -1323,7 +1324,7 @@ FremdeDatenbanken::Grundlage FremdeDatenbanken::grundlage(Vorgang v)
 {
     static QMap<Vorgang, Grundlage> gemessen;
     if (!gemessen.contains(v)) {
-        TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
+        TestDatenbank neu(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"));
         if (v == Vorgang::ArtikelStart || v == Vorgang::ArtikelAbfragen) {
             EXPECT_TRUE(QFile::copy(neu.pfad(), eigene));
         }
@@ -1384,7 +1385,7 @@ TEST_P(EineFremdeDatenbank, BleibtInIhrenGrenzenUndNichtsGehtVerloren)
     SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
     const Grundlage grund = grundlage(f.vorgang);
     std::unique_ptr<TestDatenbank> artikel =
-        std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, f.artikel,
+        std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{ArtikelDbPfad()}, f.artikel,
                                         QStringLiteral("Artikeld.db"));
     dateiwahl.antwort = artikel->pfad();
     if (f.einrichten)
@@ -1414,7 +1415,7 @@ TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
         QSqlQuery q(v ? v->db() : QSqlDatabase());
         return v && q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
     };
-    const int solar = TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+    const int solar = TestDatenbank(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"))
                           .wert(QStringLiteral("SELECT count(*) FROM Artikel_Zusatz WHERE Solaranlage <> 0"))
                           .toInt();
     ASSERT_GT(solar, 1);
@@ -1426,7 +1427,7 @@ TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
     const Fall fälle[] = {
         {"Wahrheitswerte als 1 und 7",
          [&] {
-             TestDatenbank datei(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+             TestDatenbank datei(TestDatenbank::KopieVon{ArtikelDbPfad()},
                                  ohneSchlüssel(QStringLiteral("Artikel_Zusatz"), ZusatzSpalten)
                                      + QStringList{QStringLiteral("UPDATE Artikel_Zusatz SET Solaranlage = 1 WHERE Solaranlage <> 0"),
                                                    QStringLiteral("UPDATE Artikel_Zusatz SET Solaranlage = 7 WHERE artikelnr = "
@@ -1493,7 +1494,7 @@ TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
     };
     unberührt("beim Start übernommen");
 
-    TestDatenbank chf(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+    TestDatenbank chf(TestDatenbank::KopieVon{ArtikelDbPfad()},
                       {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")}, QStringLiteral("Artikeld.db"));
     dateiwahl.antwort = chf.pfad();
     meldungen.leeren();
@@ -1501,7 +1502,7 @@ TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
     EXPECT_EQ(inhaltVon(eigene), inhaltVon(chf.pfad()));
     unberührt("eingelesen");
 
-    TestDatenbank gbp(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+    TestDatenbank gbp(TestDatenbank::KopieVon{ArtikelDbPfad()},
                       {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'GBP'")}, QStringLiteral("Artikeld.db"));
     dateiwahl.antwort = gbp.pfad();
     meldungen.leeren();
@@ -1521,7 +1522,7 @@ TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
 // with its journal and says why; a new file read in never meets it, and is used.
 TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
 {
-    TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+    TestDatenbank neu(TestDatenbank::KopieVon{ArtikelDbPfad()},
                       {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")}, QStringLiteral("Artikeld.db"));
     struct Fall {
         const char* name;

@@ -38,6 +38,7 @@
 #include "support/Hauptfensterweg.h"
 #include "support/ModalSchliesser.h"
 #include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 // A project of every system type designed through the real pages on the demo article database,
 // with the symbol library in the program folder. Angekommen() is called on every page of the
@@ -48,7 +49,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Hauptfensterweg::SetUp());
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DXF")));
-        const QDir quelle(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf"));
+        const QDir quelle(Quellpfad(QStringLiteral("/resources/dxf")));
         for (const QString& n : quelle.entryList({QStringLiteral("*.dxf")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(quelle.filePath(n), dir.filePath(QStringLiteral("DXF/") + n)));
     }

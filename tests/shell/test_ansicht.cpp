@@ -64,6 +64,7 @@
 #include "design/selection/forms/Form102c.h"
 #include "support/ArtikelFixture.h"
 #include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -425,7 +426,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(BereiteProgrammordnerVor(dir));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_SYMBOL), dir.filePath(QStringLiteral("Kelvor.ico"))));
+        ASSERT_TRUE(QFile::copy(SymbolPfad(), dir.filePath(QStringLiteral("Kelvor.ico"))));
         pfad = dir.filePath(QStringLiteral("Daten/Projektverwaltung.db"));
         BaueProjektdatenbank(pfad);
     }

@@ -16,6 +16,7 @@
 #include "support/Hauptfensterweg.h"
 #include "support/ModalSchliesser.h"
 #include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_P(AbgewieseneArtikeldaten, EinGrundEineMeldung)
         ASSERT_TRUE(QFile::remove(pipe()));
     }
     FalscherDialog dateiwahl;
-    dateiwahl.antwort = QStringLiteral(KELVOR_ARTIKEL_DB);
+    dateiwahl.antwort = ArtikelDbPfad();
     recorder.leeren();
     {
         ModalSchliesser schliesser;

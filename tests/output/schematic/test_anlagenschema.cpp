@@ -39,6 +39,7 @@
 #include "Schemaordner.h"
 #include "Zeichnungsaufnahme.h"
 #include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -976,7 +977,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     // The file, read by the independent reader.
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"),
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")),
                                                      o.lauf.Ausgabedateiname, o.entitätendatei()});
     ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
@@ -1042,7 +1043,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
     // The files, read by the independent reader, hold what the run wrote.
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py")} + dateien);
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py"))} + dateien);
     ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
@@ -1059,7 +1060,7 @@ TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
         for (const QString& z : Symbolzeilen(k.art, k.werte))
             symbole << z.section(u'\t', 1, 1);
     QSet<QString> bibliothek;
-    for (const QString& d : QDir(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf")).entryList({QStringLiteral("*.dxf")}, QDir::Files))
+    for (const QString& d : QDir(Quellpfad(QStringLiteral("/resources/dxf"))).entryList({QStringLiteral("*.dxf")}, QDir::Files))
         bibliothek << d;
     bibliothek -= QSet<QString>{QStringLiteral("DXF_GND1.dxf"), QStringLiteral("Rahmen2.dxf")};
     EXPECT_EQ(Sortiert(bibliothek - symbole), QStringList());
@@ -1136,7 +1137,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
 
     // The lists above are the whole library: a new symbol file has to be drawn here too.
     const QStringList dateien =
-        QDir(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf")).entryList({QStringLiteral("*.dxf")}, QDir::Files);
+        QDir(Quellpfad(QStringLiteral("/resources/dxf"))).entryList({QStringLiteral("*.dxf")}, QDir::Files);
     QSet<QString> bibliothek(dateien.begin(), dateien.end());
     bibliothek.remove(QStringLiteral("DXF_GND1.dxf"));
     EXPECT_EQ(Sortiert(bibliothek), Sortiert(alle));
