@@ -38,6 +38,12 @@ std::string fadennamen()
 
 int AndereFäden()
 {
+    // The kernel's count: a listing of /proc/self/task may miss a thread that ends meanwhile.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& zeile : status.readAll().split('\n'))
+            if (zeile.startsWith("Threads:"))
+                return zeile.mid(8).trimmed().toInt() - 1;
     return int(fäden().size()) - 1;
 }
 
@@ -49,9 +55,10 @@ pid_t GabelnOhneFäden()
     // moment; the limit only guards against one that never goes.
     QElapsedTimer uhr;
     uhr.start();
-    while (AndereFäden() > 0 && uhr.elapsed() < HängerMs)
+    int andere;
+    while ((andere = AndereFäden()) > 0 && uhr.elapsed() < HängerMs)
         ::usleep(1000);
-    if (AndereFäden() > 0) {
+    if (andere > 0) {
         ADD_FAILURE() << "fork refused: other threads alive: " << fadennamen();
         errno = EAGAIN;
         return -1;
