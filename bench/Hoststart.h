@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "exchange/XML_Tools.h"
+#include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 // A host file the heating pages design to the end without a question.
 inline QByteArray Auslegbar()
 {
-    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+    QFile f(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll()
@@ -56,7 +58,7 @@ inline Start Hoststart(const QString& programm, const QString& ordner, const QSt
     char* argv[] = {const_cast<char*>("kelvor"), const_cast<char*>(arg1.constData()), const_cast<char*>("TYVO_Mode=0"),
                     nullptr};
     (void)programm;
-    const pid_t pid = fork();
+    const pid_t pid = GabelnOhneFäden();
     if (pid == 0) {
         execve(exe.constData(), argv, envp.data());
         _exit(127);

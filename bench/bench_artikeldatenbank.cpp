@@ -38,6 +38,8 @@
 #include "support/TestUmgebung.h"
 
 #include "Hoststart.h"
+#include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -231,7 +233,7 @@ std::function<bool(const QString&)> inDerWal(const QString& sql)
 {
     return [sql](const QString& pfad) {
         const QByteArray text = sql.toUtf8();
-        const pid_t kind = fork();
+        const pid_t kind = GabelnOhneFäden();
         if (kind == 0) {
             sqlite3* h = nullptr;
             const bool ok = sqlite3_open(pfad.toUtf8().constData(), &h) == SQLITE_OK
@@ -301,7 +303,7 @@ struct Programmordner {
         QDir().mkpath(Datenordner(pfade.Installation));
         QDir().mkpath(Datenordner(pfade.Daten));
         const QString eigene = Datenbankdatei(pfade.Daten, QStringLiteral("Artikeld.db"));
-        bereit = QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), Datenbankdatei(pfade.Installation, QStringLiteral("Artikeld.db")))
+        bereit = QFile::copy(ArtikelDbPfad(), Datenbankdatei(pfade.Installation, QStringLiteral("Artikeld.db")))
                  && QFile::copy(datei, eigene)
                  && (!QFileInfo::exists(datei + QStringLiteral("-wal"))
                      || QFile::copy(datei + QStringLiteral("-wal"), eigene + QStringLiteral("-wal")));
@@ -346,7 +348,7 @@ struct Messung {
 Messung imKind(const std::function<int()>& arbeit)
 {
     std::fflush(stdout);
-    const pid_t kind = fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         const int r = arbeit();
         std::fflush(stdout);
@@ -499,7 +501,7 @@ QList<Seitenschritt> seitenweg(const QString& datei, QString* fehler)
 void seitenVergleichen(const QList<QPair<QString, QString>>& dateien)
 {
     QString fehler;
-    const QList<Seitenschritt> grund = seitenweg(QStringLiteral(KELVOR_ARTIKEL_DB), &fehler);
+    const QList<Seitenschritt> grund = seitenweg(ArtikelDbPfad(), &fehler);
     if (grund.isEmpty() || !fehler.isEmpty()) {
         std::printf("Seitenweg mit der mitgelieferten Datenbank: %s\n", qPrintable(fehler));
         return;
@@ -608,7 +610,7 @@ int main(int argc, char** argv)
     };
     // A portable copy of the program for the host starts, the article database in its "Daten".
     const QString programm = args.size() > 2 ? args[2]
-                                             : QFileInfo(QStringLiteral(KELVOR_ARTIKEL_DB)).dir().absoluteFilePath(QStringLiteral(".."));
+                                             : QFileInfo(ArtikelDbPfad()).dir().absoluteFilePath(QStringLiteral(".."));
     QTemporaryDir hostordner;
     const QString kopie = hostordner.filePath(QStringLiteral("programm"));
     QDir().mkpath(kopie + QStringLiteral("/Daten"));
@@ -629,7 +631,7 @@ int main(int argc, char** argv)
         f.close();
         return Hoststart(programm, kopie, hostdatei);
     };
-    const Start hostgrund = hoststart(QStringLiteral(KELVOR_ARTIKEL_DB));
+    const Start hostgrund = hoststart(ArtikelDbPfad());
     if (!hostgrund.beantwortet)
         std::printf("Hoststart mit der mitgelieferten Datenbank nicht beantwortet (Programm in %s?)\n", qPrintable(programm));
     else
@@ -642,7 +644,7 @@ int main(int argc, char** argv)
     for (const Form& f : formen) {
         const QString pfad = ordner + QStringLiteral("/%1.db").arg(QString::fromUtf8(f.name).replace(QLatin1Char(' '), QLatin1Char('_')));
         if (!QFileInfo::exists(pfad)) {
-            QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), pfad);
+            QFile::copy(ArtikelDbPfad(), pfad);
             QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             if ((!f.sql.isEmpty() && !roh(pfad, f.sql)) || (f.danach && !f.danach(pfad))) {
                 std::printf("%s: nicht erzeugt\n", f.name);

@@ -25,6 +25,7 @@
 #include "support/MeldungsRecorder.h"
 
 #include "Hoststart.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ int main(int argc, char** argv)
 
     // A portable copy of the program, its data below it.
     const QString programm = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                      : QFileInfo(QStringLiteral(KELVOR_ARTIKEL_DB)).dir().absoluteFilePath(QStringLiteral(".."));
+                                      : QFileInfo(ArtikelDbPfad()).dir().absoluteFilePath(QStringLiteral(".."));
     const QString kopie = ordner.filePath(QStringLiteral("programm"));
     QDir().mkpath(kopie + QStringLiteral("/Daten"));
     if (!Kopieren(programm + QStringLiteral("/kelvor"), kopie + QStringLiteral("/kelvor"))

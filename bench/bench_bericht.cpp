@@ -14,6 +14,7 @@
 #include "output/reports/Drucken.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TransferProtokoll.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
     BaueProjektdatenbank(pfad);
     Programmzustand& z = zustand();
     z.Projekt_Data_Source = pfad;
-    z.Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    z.Artikel_Data_Source = ArtikelDbPfad();
     z.aktProjektnummer = QStringLiteral("B-1");
     z.Projektart = QStringLiteral("He");
     z.Mehrwertsteuersatz = 19;

@@ -10,6 +10,7 @@
 #include "base/Programmzustand.h"
 #include "design/selection/Gefaessauswahl.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     MeldungsRecorder meldungen;
-    zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    zustand().Artikel_Data_Source = ArtikelDbPfad();
 
     const int runden = 200;
     for (const char* art : {"Tr", "Dr", "So"}) {

@@ -10,6 +10,7 @@
 #include "base/Programmzustand.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TransferProtokoll.h"
+#include "support/Testpfade.h"
 
 int main(int argc, char** argv)
 {
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     const QString pfad = ordner.filePath(QStringLiteral("Projektverwaltung.db"));
     BaueProjektdatenbank(pfad);
     zustand().Projekt_Data_Source = pfad;
-    zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    zustand().Artikel_Data_Source = ArtikelDbPfad();
 
     GlobDatenHeizung g;
     g.m_Temp_V.m_Value = 105;

@@ -8,10 +8,20 @@ set(KELVOR_PCH_UI ${KELVOR_PCH_CORE} <QApplication> <QDialog> <QLabel> <QLineEdi
     <QRadioButton> <QToolButton> <QWidget>)
 set(KELVOR_PCH_TESTS ${KELVOR_PCH_UI} <gtest/gtest.h> <QTemporaryDir> <QTest>)
 
+set(_kelvor_vorkompiliert_ordner ${CMAKE_CURRENT_LIST_DIR})
+
 # kelvor_vorkompiliert(target BASE|CORE|UI|TESTS)
+# Before the target is built, its precompiled header is removed when a header it includes has
+# changed since (cmake/PruefeVorkompiliert.cmake), so that the build makes it anew.
 function(kelvor_vorkompiliert ziel ebene)
   if(KELVOR_PCH)
     target_precompile_headers(${ziel} PRIVATE ${KELVOR_PCH_${ebene}})
+    get_target_property(_binaer ${ziel} BINARY_DIR)
+    add_custom_target(${ziel}_vorkompiliert_pruefen
+      COMMAND ${CMAKE_COMMAND} -DPCH=${_binaer}/CMakeFiles/${ziel}.dir/cmake_pch.hxx.pch
+              -P ${_kelvor_vorkompiliert_ordner}/PruefeVorkompiliert.cmake
+      VERBATIM)
+    add_dependencies(${ziel} ${ziel}_vorkompiliert_pruefen)
   endif()
 endfunction()
 

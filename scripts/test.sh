@@ -11,6 +11,7 @@ kinderzeit() { sed 's/.*) //' /proc/$$/stat | awk '{print $14, $15}'; }
 takt=$(getconf CLK_TCK)
 schritte=()
 schritt=""
+u0=0 s0=0
 # schritt NAME COMMAND...: runs the command as one step and notes its processor time.
 schritt() {
   schritt=$1
@@ -22,7 +23,12 @@ schritt() {
   schritt=""
 }
 bericht() {
-  local zeile u s name gu=0 gs=0
+  local zeile u s name gu=0 gs=0 u1 s1
+  # A step that failed counts too: its commands have ended, so their time is this shell's.
+  if [ -n "$schritt" ]; then
+    read -r u1 s1 < <(kinderzeit)
+    schritte+=("$((u1 - u0)) $((s1 - s0)) $schritt (failed)")
+  fi
   echo
   echo "Processor time per step (minutes):      user  system   total"
   for zeile in "${schritte[@]}"; do

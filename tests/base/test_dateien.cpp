@@ -38,6 +38,7 @@
 #include "support/ImKind.h"
 #include "support/Rohrwache.h"
 #include "support/QStringAusgabe.h"
+#include "support/Gabelung.h"
 
 namespace {
 QByteArray lies(const QString& pfad)
@@ -608,7 +609,7 @@ TEST_F(DateischreiberTest, GetoetetBeiJedemSchrittIstDasZielAltOderNeu)
     for (const Schreibfehler::Schritt schritt : AlleSchritte) {
         SCOPED_TRACE(Schreibfehler::Name(schritt));
         schreibe(pfad("ziel.xml"), "alt");
-        const pid_t kind = ::fork();
+        const pid_t kind = GabelnOhneFäden();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
             Dateiaufrufe a;

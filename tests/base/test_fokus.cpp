@@ -12,6 +12,7 @@
 #include "base/forms/Tastenvorschau.h"
 #include "base/forms/Steuerelemente.h"
 #include "base/forms/behandlungTabStop.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
     {
         form.show();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, HängerMs));
     }
     QWidget* fokus() const { return form.focusWidget(); }
 };

@@ -7,6 +7,7 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Texttabelle.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QByteArray leseDatei(const QString& pfad)
 
 QByteArray tabellenDatei()
 {
-    return leseDatei(QStringLiteral(KELVOR_SOURCE_DIR "/resources/texte.tsv"));
+    return leseDatei(Quellpfad(QStringLiteral("/resources/texte.tsv")));
 }
 
 // Text ids the program code uses. The pattern code follows, so that this scan sees every id:
@@ -35,7 +36,7 @@ QSet<int> idsImCode()
     static const QRegularExpression konstante(
         QStringLiteral(R"(\b(?:constexpr|const)\s+(?:int|long|qint32)\s+TextNr\w*\s*=\s*(\d+)\s*;)"));
     QSet<int> ids;
-    QDirIterator it(QStringLiteral(KELVOR_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+    QDirIterator it(Quellpfad(QStringLiteral("/src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString code = QString::fromUtf8(leseDatei(it.next()));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/Kennwort.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ protected:
     static void SetUpTestSuite()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Verbindung);
-        db.setDatabaseName(QStringLiteral(KELVOR_ARTIKEL_DB));
+        db.setDatabaseName(ArtikelDbPfad());
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.open();
     }
@@ -121,7 +122,7 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_TRUE(db().isOpen()) << KELVOR_ARTIKEL_DB;
+        ASSERT_TRUE(db().isOpen()) << ArtikelDbPfad().toStdString();
     }
 
     static QSqlDatabase db() { return QSqlDatabase::database(Verbindung, false); }

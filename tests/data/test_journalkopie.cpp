@@ -40,6 +40,8 @@
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
 #include "support/Umgebungsvariablen.h"
+#include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ public:
         int rohr[2];
         if (::pipe(rohr) != 0)
             return;
-        m_pid = ::fork();
+        m_pid = GabelnOhneFäden();
         if (m_pid == 0) {
             ::close(rohr[0]);
             const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank);
@@ -124,7 +126,7 @@ public:
         int hin[2], zurück[2];
         if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
             return;
-        m_pid = ::fork();
+        m_pid = GabelnOhneFäden();
         if (m_pid == 0) {
             ::close(hin[1]);
             ::close(zurück[0]);
@@ -365,7 +367,7 @@ namespace {
 // file only. False when they did not run.
 bool walNachAbbruch(const QString& db, const char* sql)
 {
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         const bool ok =
@@ -799,7 +801,7 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     NurLesbar nurLesbar(dir.filePath(QStringLiteral("Daten")));
     if (!nurLesbar.bereit())
         GTEST_SKIP() << "der Ordner lässt sich hier nicht schreibgeschützt einhängen";
-    QFile vorlage(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+    QFile vorlage(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
     ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
     const QByteArray anfrage = vorlage.readAll();
     Programmzustand& z = zustand();

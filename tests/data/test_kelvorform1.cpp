@@ -24,6 +24,7 @@
 #include "support/Programmordner.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TransferProtokoll.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(StartseiteFenster, ZeigtDieStartseitePrueftUndWeiterFuehrtZurAuswahl)
     ASSERT_TRUE(startseite());
     EXPECT_TRUE(startseite()->isVisible());
     EXPECT_FALSE(weiterSichtbar());  // only once the check has run
-    ASSERT_TRUE(QTest::qWaitFor([&] { return weiterSichtbar(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return weiterSichtbar(); }, HängerMs));
 
     EXPECT_TRUE(QFile::exists(projektDb));
     for (QMenu* m : {f.Mprojekte, f.Mberechnungen, f.MAusgabe, f.MOptionen, f.MInformationen, f.MFragezeichen})
@@ -94,7 +95,7 @@ TEST_F(StartseiteFenster, ZeigtDieStartseitePrueftUndWeiterFuehrtZurAuswahl)
 
     f.WeiterCommand->click();
     EXPECT_EQ(zustand().Status, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startseite() == nullptr; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startseite() == nullptr; }, HängerMs));
     EXPECT_TRUE(f.isVisible());
 
     // Back on the start page the check runs again (it creates the database that went meanwhile).
@@ -102,7 +103,7 @@ TEST_F(StartseiteFenster, ZeigtDieStartseitePrueftUndWeiterFuehrtZurAuswahl)
     f.seitenmanager(2);
     EXPECT_EQ(zustand().Status, 1);
     ASSERT_TRUE(startseite());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(projektDb) && weiterSichtbar(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(projektDb) && weiterSichtbar(); }, HängerMs));
     EXPECT_TRUE(recorder.boxen.isEmpty());
 }
 
@@ -110,7 +111,7 @@ TEST_F(StartseiteFenster, NeuereDatenbankBeendetDasProgrammOhneFrage)
 {
     datenbank(2, 6);
     MDIForm1& f = zeige();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, HängerMs));
     ASSERT_EQ(recorder.boxen.size(), 1);
     EXPECT_TRUE(recorder.boxen[0].text.startsWith(QStringLiteral("Das Berechnungsprogramm (Version 2.5.0)")));
     EXPECT_FALSE(weiterSichtbar());
@@ -122,7 +123,7 @@ TEST_F(StartseiteFenster, SchliessenWaehrendDesAnlegensWirdVerweigert)
     // Comes while the database is being built (the schema engine lets events run).
     bool geschlossen = true;
     QTimer::singleShot(0, &f, [&] { geschlossen = f.close(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return weiterSichtbar(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return weiterSichtbar(); }, HängerMs));
     EXPECT_FALSE(geschlossen);
     EXPECT_TRUE(f.isVisible());
     ASSERT_TRUE(startseite());

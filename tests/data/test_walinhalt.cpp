@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "data/Walinhalt.h"
+#include "support/Gabelung.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr qint64 WalErsterRahmen = 32;
 // to the WAL file by a process that ended without closing the file: one frame each.
 bool walMitZweiZeilen(const QString& db)
 {
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         const bool ok = sqlite3_open(QFile::encodeName(db).constData(), &h) == SQLITE_OK

@@ -6,6 +6,7 @@
 #include "base/Programmzustand.h"
 #include "exchange/XML_Tools.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Testpfade.h"
 
 // The message of an answer that could not be saved.
 inline const QString Speicherfehler =
@@ -14,7 +15,7 @@ inline const QString Speicherfehler =
 // A file of tests/exchange/daten.
 inline QByteArray Vorlage(const QString& name)
 {
-    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/") + name);
+    QFile f(Quellpfad(QStringLiteral("/tests/exchange/daten/")) + name);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
     return f.readAll();
 }

@@ -16,6 +16,7 @@
 #include "exchange/XML_Tools.h"
 #include "support/Austauschschema.h"
 #include "support/Datenobjektdatenbanken.h"
+#include "support/Testpfade.h"
 
 // The tables the baskets read, empty, for a small article database of a test.
 inline const QString Korbartikelschema = QStringLiteral(
@@ -41,7 +42,7 @@ protected:
         heiz = std::make_unique<GlobDatenHeizung>();
         ASSERT_EQ(heiz->Init(), 0);
         // The baskets read the demo article database.
-        z.Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        z.Artikel_Data_Source = ArtikelDbPfad();
     }
     void TearDown() override
     {

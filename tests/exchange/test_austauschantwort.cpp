@@ -13,6 +13,7 @@
 #include "base/AllgFunktionen.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "support/GrosseEingaben.h"
+#include "support/Fristen.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "TyvoRueckgabe.h"
 #include "base/AllgFunktionen.h"
 #include "support/Schreibfehler.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(TyvoRueckgabe, NotPossibleDeletesOnlyTheProjectThisRunMade)
         zustand().aktProjektnummer = QStringLiteral("P-2026-014");
         heiz = std::make_unique<GlobDatenHeizung>();
         ASSERT_EQ(heiz->Init(), 0);
-        zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        zustand().Artikel_Data_Source = ArtikelDbPfad();
     }
 }
 
@@ -656,7 +657,7 @@ TEST_F(TyvoRueckgabe, BasketBranches)
             if (z.contains(QLatin1String("%1")) || z.contains(QLatin1String("%2"))) {
                 datenbank db;
                 const auto preis = [&db](const char* nr) {
-                    db.OpenTab(QStringLiteral(KELVOR_ARTIKEL_DB),
+                    db.OpenTab(ArtikelDbPfad(),
                                QStringLiteral("Select * From ARTIKEL WHERE arArtikelnr = '%1'").arg(QString::fromLatin1(nr)),
                                3, Kennwort::Artikeldatenbank, true);
                     return QString::number(qRound64(db.GetFeld(QStringLiteral("arPreis")).toDouble() * 100));

@@ -580,8 +580,8 @@ TEST_F(XmlToolsTest, OnlyRealEntityDeclarationsCountAndAreReadOnce)
 
 // Loads the file in a child process, so that a load that blocks or reads without end fails the
 // test instead of holding it up: the code and description, or "-1" when the child was stopped
-// (more than frist milliseconds, or more than 1 GiB held).
-std::pair<int, QString> LadenImKind(const QString& pfad, int frist = 120000)
+// (more than prozessorMs milliseconds of processor time, hung, or more than 1 GiB held).
+std::pair<int, QString> LadenImKind(const QString& pfad, int prozessorMs = 120000)
 {
     const Kindlauf lauf = ImKindLauf(
         [&] {
@@ -589,9 +589,10 @@ std::pair<int, QString> LadenImKind(const QString& pfad, int frist = 120000)
             const int code = x.LoadXMLDocument(pfad);
             return QByteArray::number(code) + ' ' + x.Error_Description().toUtf8();
         },
-        {frist, 1024 * 1024});
+        {prozessorMs, 1024 * 1024});
     if (lauf.gestoppt)
-        return {-1, lauf.zuGroß ? QStringLiteral("read without end") : QStringLiteral("blocked")};
+        return {-1, lauf.zuGroß ? QStringLiteral("read without end")
+                                : lauf.hing ? QStringLiteral("blocked") : QStringLiteral("worked without end")};
     if (!lauf.beendet || lauf.antwort.isEmpty())
         return {-1, QStringLiteral("the child died")};
     const qsizetype blank = lauf.antwort.indexOf(' ');

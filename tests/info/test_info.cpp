@@ -19,6 +19,7 @@
 #include "support/ArtikelFixture.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(Gebietssuche, PostleitzahlUndKlick)
 TEST(Gebietssuche, JedesGebietDerDemodatenHatSeineAdresse)
 {
     zustandZuruecksetzen();
-    zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    zustand().Artikel_Data_Source = ArtikelDbPfad();
     MeldungsRecorder recorder;
     const auto vollständig = [](const QString& adresse) {
         const QStringList z = adresse.split(QLatin1Char('\r'));

@@ -55,13 +55,22 @@ benutzer=("${als[@]}" env -i HOME="$home" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$h
   QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="kelvor.datenbank.debug=true;kelvor.meldung.debug=true"
   ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
 
+# The program $pid has used less than 120 s of processor time (its own and its ended children's:
+# a busy machine does not shorten that), and, as a guard against a hang, less than 20 minutes have
+# passed since $1.
+unterFrist() {
+  local takte
+  takte=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | awk '{print $12 + $13 + $14 + $15}')
+  [ "${takte:-0}" -le $((120 * $(getconf CLK_TCK))) ] && [ $((SECONDS - $1)) -le 1200 ]
+}
+
 # Starts the program, waits until the start page has opened the project database, ends it.
 starte() {
   local log=$1
   "${benutzer[@]}" "$prefix/bin/kelvor" >"$log" 2>&1 &
   pid=$!
-  local i
-  for ((i = 0; i < 1200; i++)); do
+  local beginn=$SECONDS
+  while unterFrist "$beginn"; do
     grep -qF "geöffnet: $projektdb" "$log" && break
     kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; fehler "the program ended by itself"; }
     sleep 0.1
@@ -107,8 +116,8 @@ ohneTreiber() {
   local home=$1 log=$2
   "${benutzer[@]}" HOME="$home" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/run" "$ohne/bin/kelvor" >"$log" 2>&1 &
   pid=$!
-  local i
-  for ((i = 0; i < 1200; i++)); do
+  local beginn=$SECONDS
+  while unterFrist "$beginn"; do
     grep -qF "kelvor.meldung:" "$log" && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

@@ -29,11 +29,19 @@ programmkopie() {
   return 0
 }
 
-# Waits up to $2 seconds until the log $1 holds the text $3, the program $pid ends, or it holds more
-# than 1 GiB. Prints "text", "ende" or "zeit".
+# The processor time the process $1 and its ended children have used, in clock ticks.
+prozessortakte() {
+  sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{print $12 + $13 + $14 + $15}'
+}
+
+# Waits until the log $1 holds the text $3, the program $pid ends, or it holds more than 1 GiB,
+# at most until the program has used $2 seconds of processor time (a busy machine does not
+# shorten that) or, as a guard against a hang, 20 minutes have passed. Prints "text", "ende" or
+# "zeit".
 warte() {
-  local log=$1 frist=$2 text=$3 i rss
-  for ((i = 0; i < frist * 10; i++)); do
+  local log=$1 frist=$2 text=$3 rss takte takt beginn=$SECONDS
+  takt=$(getconf CLK_TCK)
+  while :; do
     if [ -n "$text" ] && grep -qF -- "$text" "$log"; then echo text; return; fi
     if ! kill -0 "$pid" 2>/dev/null; then echo ende; return; fi
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
@@ -42,6 +50,8 @@ warte() {
       cat "$log" >&2
       fehler "the program holds more than 1 GiB ($log)"
     fi
+    takte=$(prozessortakte "$pid")
+    if [ "${takte:-0}" -gt $((frist * takt)) ] || [ $((SECONDS - beginn)) -gt 1200 ]; then break; fi
     sleep 0.1
   done
   echo zeit

@@ -18,6 +18,7 @@
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
 #include "support/WachsendeDatei.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ qint64 gelesen()
 
 // New article data: the shipped database with another currency row.
 const QStringList Waehrung = {QStringLiteral("UPDATE Waehrung SET \"Waehrungskürzel\" = 'CHF', \"MwStSatz in Prozent\" = 8.1")};
-const TestDatenbank::KopieVon Ausgeliefert{QStringLiteral(KELVOR_ARTIKEL_DB)};
+const TestDatenbank::KopieVon Ausgeliefert{ArtikelDbPfad()};
 
 class Artikeldaten : public Projekte {
 protected:
@@ -49,7 +50,7 @@ protected:
     {
         Projekte::SetUp();
         ziel = zustand().Artikel_Data_Source;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), ziel));
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), ziel));
         QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         alt = lies(ziel);
     }

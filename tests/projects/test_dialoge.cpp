@@ -22,6 +22,8 @@
 #include "shell/forms/MDIForm1.h"
 #include "support/Dialogwache.h"
 #include "support/TransferProtokoll.h"
+#include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ TEST_F(Projekte, EinlesedialogArbeitetBeimErstenZeigenUndSchließtSichDann)
             return int(KonfliktAntwort::Weiter);
         });
         d.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, HängerMs));
         EXPECT_TRUE(geprüft);
         EXPECT_EQ(nummern(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         EXPECT_TRUE(d.LabelProjNr->isHidden());
@@ -160,12 +162,12 @@ TEST_F(Projekte, KomprimierdialogSchließtZweiSekundenNachDerArbeit)
         gelaufen = true;
     };
     d.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gelaufen && !d.InArbeit(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gelaufen && !d.InArbeit(); }, HängerMs));
     EXPECT_TRUE(d.Komprimiert());
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.Timer1->isActive());
     EXPECT_EQ(d.Timer1->interval(), 2000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, HängerMs));
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
 }
 
@@ -176,7 +178,7 @@ TEST_F(Projekte, ArtikeldialogOhneDateiwahlSchließtSichOhneMeldung)
     EXPECT_EQ(d.OKButton->text(), QStringLiteral("OK"));
     EXPECT_EQ(d.CancelButton->text(), QStringLiteral("Abbrechen"));
     d.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, HängerMs));
     EXPECT_EQ(dateiwahl.anfragen.size(), 1);
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
 }
@@ -184,7 +186,7 @@ TEST_F(Projekte, ArtikeldialogOhneDateiwahlSchließtSichOhneMeldung)
 TEST_F(Projekte, HauptfensterLiestProjekteImModalenRahmenEin)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), zustand().Artikel_Data_Source));
+    ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), zustand().Artikel_Data_Source));
     dateiwahl.antwort = datei(QStringLiteral("S.sic"), zeilen(projektZeilen("A", "Dr")));
     MDIForm1 f(ordner.path());
     f.show();

@@ -45,6 +45,8 @@
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
+#include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -52,8 +54,8 @@ namespace {
 // budget of one check of a file from outside more, and this much more memory.
 constexpr qint64 MaxMehrArbeit = DbVerbindung::Prüfaufrufe + 1;
 constexpr long MaxMehrKb = 300 * 1024;
-// A run that hangs or grows further is ended by the test.
-constexpr int AbbruchMs = 60000;
+// A run that works or grows further is ended by the test.
+constexpr int AbbruchProzessorMs = 60000;
 constexpr long AbbruchMehrKb = 900 * 1024;
 
 // What a run in the child process leaves to look at besides the files.
@@ -86,7 +88,8 @@ QDataStream& operator>>(QDataStream& s, Bericht& b)
 
 struct Lauf {
     bool beendet = false;  // ended by itself, not by the test
-    double sekunden = 0;
+    double prozessorSekunden = 0;
+    bool hing = false;  // ended by the hang guard
     long mehrKb = 0;  // the child's peak above this process when it began
     Bericht bericht;
 };
@@ -105,10 +108,11 @@ Lauf imKind(const std::function<Bericht()>& arbeit, bool alsNobody)
             s << arbeit();
             return daten;
         },
-        {AbbruchMs, AbbruchMehrKb});
+        {AbbruchProzessorMs, AbbruchMehrKb});
     Lauf lauf;
     lauf.beendet = k.beendet;
-    lauf.sekunden = k.sekunden;
+    lauf.prozessorSekunden = k.prozessorSekunden;
+    lauf.hing = k.hing;
     lauf.mehrKb = k.maxRssKb - k.elternKb;
     if (lauf.beendet) {
         QDataStream s(k.antwort);
@@ -126,7 +130,7 @@ public:
         int rohr[2];
         if (pipe(rohr) != 0)
             return;
-        m_pid = fork();
+        m_pid = GabelnOhneFäden();
         if (m_pid == 0) {
             close(rohr[0]);
             sqlite3* h = nullptr;
@@ -175,7 +179,7 @@ const char* const UnfertigerSchreibvorgang = "PRAGMA cache_size = 1;"
 // The journal is returned.
 QByteArray heißesJournal(const QString& pfad)
 {
-    const pid_t kind = fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK)
@@ -278,7 +282,7 @@ protected:
         Projekte::SetUp();
         ASSERT_TRUE(QDir(installation.path()).mkpath(QStringLiteral("Daten")));
         ausgeliefert = Datenbankdatei(installation.path(), QStringLiteral("Artikeld.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), ausgeliefert));
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), ausgeliefert));
         zustand().Installationspfad = installation.path();
         zustand().Artikel_Data_Source = ausgeliefert;
         eigene = Datenbankdatei(ordner.path(), QStringLiteral("Artikeld.db"));
@@ -656,7 +660,7 @@ void walMitÄnderung(const QString& pfad,
                     const QString& änderung = QStringLiteral("CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);"))
 {
     const QByteArray sql = änderung.toUtf8();
-    const pid_t kind = fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
@@ -818,7 +822,7 @@ Prüfung FremdeDatenbanken::abgefragt(int zeilen)
         EXPECT_EQ(b.zeilen, zeilen);
         EXPECT_EQ(b.felder, 15);
         EXPECT_EQ(b.kurztext,
-                  TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+                  TestDatenbank(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"))
                       .wert(QStringLiteral("SELECT arKurztext1 FROM ARTIKEL WHERE arArtikelnr = '26025'"))
                       .toString());
     };
@@ -894,7 +898,7 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
     const QString fehlenderWert = FormatText(
         text(3502), {QStringLiteral("[Solaranlage]"), QStringLiteral("[Artikel_Zusatz]"), FormatText(text(3352), {QStringLiteral("26025")})});
     const QString ersterBehälter =
-        TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+        TestDatenbank(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"))
             .wert(QStringLiteral("SELECT min([Art Nr]) FROM [Grunddaten Gefäße]"))
             .toString();
     const QString geprüfterWert =
@@ -1320,7 +1324,7 @@ FremdeDatenbanken::Grundlage FremdeDatenbanken::grundlage(Vorgang v)
 {
     static QMap<Vorgang, Grundlage> gemessen;
     if (!gemessen.contains(v)) {
-        TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
+        TestDatenbank neu(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"));
         if (v == Vorgang::ArtikelStart || v == Vorgang::ArtikelAbfragen) {
             EXPECT_TRUE(QFile::copy(neu.pfad(), eigene));
         }
@@ -1381,7 +1385,7 @@ TEST_P(EineFremdeDatenbank, BleibtInIhrenGrenzenUndNichtsGehtVerloren)
     SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
     const Grundlage grund = grundlage(f.vorgang);
     std::unique_ptr<TestDatenbank> artikel =
-        std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, f.artikel,
+        std::make_unique<TestDatenbank>(TestDatenbank::KopieVon{ArtikelDbPfad()}, f.artikel,
                                         QStringLiteral("Artikeld.db"));
     dateiwahl.antwort = artikel->pfad();
     if (f.einrichten)
@@ -1391,7 +1395,8 @@ TEST_P(EineFremdeDatenbank, BleibtInIhrenGrenzenUndNichtsGehtVerloren)
     ASSERT_FALSE(DbVerbindung::IstOffen(db));  // a connection must not pass into the child
     const Lauf l = lauf(f.vorgang, dateiwahl.antwort, f.alsNobody);
     sperre.reset();
-    ASSERT_TRUE(l.beendet) << "ended by the test after " << l.sekunden << " s, " << l.mehrKb / 1024 << " MB more";
+    ASSERT_TRUE(l.beendet) << (l.hing ? "hung; " : "") << "ended by the test after " << l.prozessorSekunden
+                           << " s of processor time, " << l.mehrKb / 1024 << " MB more";
     EXPECT_LE(l.bericht.arbeit, grund.arbeit + MaxMehrArbeit);
     EXPECT_LT(l.mehrKb - grund.mehrKb, MaxMehrKb) << l.mehrKb / 1024 << " MB";
     f.danach(*this, l.bericht);
@@ -1410,7 +1415,7 @@ TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
         QSqlQuery q(v ? v->db() : QSqlDatabase());
         return v && q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
     };
-    const int solar = TestDatenbank(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"))
+    const int solar = TestDatenbank(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"))
                           .wert(QStringLiteral("SELECT count(*) FROM Artikel_Zusatz WHERE Solaranlage <> 0"))
                           .toInt();
     ASSERT_GT(solar, 1);
@@ -1422,7 +1427,7 @@ TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
     const Fall fälle[] = {
         {"Wahrheitswerte als 1 und 7",
          [&] {
-             TestDatenbank datei(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+             TestDatenbank datei(TestDatenbank::KopieVon{ArtikelDbPfad()},
                                  ohneSchlüssel(QStringLiteral("Artikel_Zusatz"), ZusatzSpalten)
                                      + QStringList{QStringLiteral("UPDATE Artikel_Zusatz SET Solaranlage = 1 WHERE Solaranlage <> 0"),
                                                    QStringLiteral("UPDATE Artikel_Zusatz SET Solaranlage = 7 WHERE artikelnr = "
@@ -1489,7 +1494,7 @@ TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
     };
     unberührt("beim Start übernommen");
 
-    TestDatenbank chf(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+    TestDatenbank chf(TestDatenbank::KopieVon{ArtikelDbPfad()},
                       {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")}, QStringLiteral("Artikeld.db"));
     dateiwahl.antwort = chf.pfad();
     meldungen.leeren();
@@ -1497,7 +1502,7 @@ TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
     EXPECT_EQ(inhaltVon(eigene), inhaltVon(chf.pfad()));
     unberührt("eingelesen");
 
-    TestDatenbank gbp(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+    TestDatenbank gbp(TestDatenbank::KopieVon{ArtikelDbPfad()},
                       {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'GBP'")}, QStringLiteral("Artikeld.db"));
     dateiwahl.antwort = gbp.pfad();
     meldungen.leeren();
@@ -1517,7 +1522,7 @@ TEST_F(FremdeDatenbanken, DieArtikeldatenbankInGebrauchIstGehalten)
 // with its journal and says why; a new file read in never meets it, and is used.
 TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
 {
-    TestDatenbank neu(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)},
+    TestDatenbank neu(TestDatenbank::KopieVon{ArtikelDbPfad()},
                       {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")}, QStringLiteral("Artikeld.db"));
     struct Fall {
         const char* name;

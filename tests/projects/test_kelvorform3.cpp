@@ -33,6 +33,7 @@
 #include "support/FalscherDialog.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
         fenster->WeiterCommand->click();
         Ereignisse();
         auto* wahl = dynamic_cast<KelvorForm2*>(fenster->fenster(2));

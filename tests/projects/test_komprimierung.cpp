@@ -36,6 +36,8 @@
 #include "support/AndereInstanz.h"
 #include "support/ImKind.h"
 #include "support/Schreibfehler.h"
+#include "support/Fristen.h"
+#include "support/Gabelung.h"
 
 namespace {
 
@@ -437,7 +439,7 @@ TEST_F(Komprimierung, WartendeInstanzHältDieNeueDatei)
         });
         char c = 0;
         const bool gehalten = ::read(los[0], &c, 1) == 1
-                              && Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, 60000, wartend)
+                              && Instanzsperre::Nehmen(db, Instanzsperre::Art::Geteilt, HängerMs, wartend)
                                      == Instanzsperre::Ergebnis::Gehalten;
         if (wartet[1] >= 0)
             ::close(wartet[1]);  // it did not wait: the reader is told
@@ -721,7 +723,7 @@ const Restfall Restfälle[] = {
          int rohr[2];
          if (::pipe(rohr) != 0)
              return false;
-         const pid_t kind = ::fork();
+         const pid_t kind = GabelnOhneFäden();
          if (kind == 0) {
              Gestört k;
              k.vorDemErsetzen = [&] {

@@ -12,6 +12,7 @@
 #include "projects/forms/NutzerStammdaten.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(Anschrift, TastenImDialog)
         NutzerStammdaten dialog;
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, HängerMs));
         QLineEdit* box1 = dialog.Nutzertext[1];
         box1->setFocus();
         // At most 80 characters.
@@ -187,7 +188,7 @@ TEST_F(Anschrift, TastenImDialog)
         QApplication::processEvents();
         EXPECT_TRUE(dialog.isVisible());
         QTest::keyClick(box1, Qt::Key_Right, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, HängerMs));
     }
     EXPECT_EQ(gespeichert().value(0), QString(80, QLatin1Char('a')));
 }

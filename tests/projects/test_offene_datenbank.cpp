@@ -20,6 +20,7 @@
 #include "projects/ArtikeldatenEinlesen.h"
 #include "projects/Einlesevorgang.h"
 #include "support/ImKind.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
     {
         Projekte::SetUp();
         artikel = zustand().Artikel_Data_Source;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), artikel));
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), artikel));
         ablage = ordner.filePath(QStringLiteral("Ablage"));
         ASSERT_TRUE(QDir().mkpath(ablage));
     }

@@ -39,6 +39,7 @@
 #include "support/Schreibfehler.h"
 #include "support/TransferProtokoll.h"
 #include "support/Umgebungsvariablen.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(SicherungTest, LeertasteMarkiertUndEntmarktDieAktuelleZeile)
     MDISichern d(*seite);
     d.show();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, HängerMs));
     EXPECT_EQ(QApplication::focusWidget(), d.DataGrid1);
     const QStringList zeilen = reihenfolge();
     const int start = static_cast<int>(zeilen.indexOf(QStringLiteral("3")));

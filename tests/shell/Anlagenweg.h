@@ -37,6 +37,8 @@
 #include "shell/forms/MDIForm1.h"
 #include "support/Hauptfensterweg.h"
 #include "support/ModalSchliesser.h"
+#include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 // A project of every system type designed through the real pages on the demo article database,
 // with the symbol library in the program folder. Angekommen() is called on every page of the
@@ -47,7 +49,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Hauptfensterweg::SetUp());
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DXF")));
-        const QDir quelle(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf"));
+        const QDir quelle(Quellpfad(QStringLiteral("/resources/dxf")));
         for (const QString& n : quelle.entryList({QStringLiteral("*.dxf")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(quelle.filePath(n), dir.filePath(QStringLiteral("DXF/") + n)));
     }
@@ -145,7 +147,7 @@ protected:
             weg.DialogAnsehen(b);
             b.show();
             b.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&b, 60000));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b, HängerMs));
             ASSERT_TRUE(b.listeGeladen());
             ASSERT_GT(b.DataGrid1->model()->rowCount(), 0);
             QTest::mouseClick(b.Text3[1], Qt::LeftButton);
@@ -157,7 +159,7 @@ protected:
             };
             // The pointer over the last row: that row is current and in the type box.
             b.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&b, 60000));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&b, HängerMs));
             const int letzte = g->model()->rowCount() - 1;
             // (through the dialog's window: the main window lies under the same screen point; the
             // first move enters the window)

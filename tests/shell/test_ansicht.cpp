@@ -63,6 +63,8 @@
 #include "design/selection/forms/Form102a.h"
 #include "design/selection/forms/Form102c.h"
 #include "support/ArtikelFixture.h"
+#include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -424,7 +426,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(BereiteProgrammordnerVor(dir));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_SYMBOL), dir.filePath(QStringLiteral("Kelvor.ico"))));
+        ASSERT_TRUE(QFile::copy(SymbolPfad(), dir.filePath(QStringLiteral("Kelvor.ico"))));
         pfad = dir.filePath(QStringLiteral("Daten/Projektverwaltung.db"));
         BaueProjektdatenbank(pfad);
     }
@@ -475,7 +477,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
         Ereignisse();
     }
     KelvorForm2* typwahl()
@@ -771,7 +773,7 @@ TEST_F(Ansicht, NachJaEndetDasProgrammSofort)
     QObject wächter;
     QTimer::singleShot(0, &wächter, [this] { fenster->ExitCommand->click(); });
     // Only a hang reaches this.
-    QTimer::singleShot(60000, &wächter, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(HängerMs, &wächter, [] { QCoreApplication::exit(99); });
     // Counts the passes of the loop: an end that waits for anything takes many.
     int durchläufe = 0;
     QTimer takt;

@@ -15,6 +15,8 @@
 #include "support/FalscherDialog.h"
 #include "support/Hauptfensterweg.h"
 #include "support/ModalSchliesser.h"
+#include "support/Gabelung.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ const Abweisung Abweisungen[] = {
 // Statements committed to the WAL file by a process that ends without closing the file.
 void inDieWalDatei(const QString& db, const char* sql)
 {
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         sqlite3* h = nullptr;
         const bool ok = sqlite3_open(QFile::encodeName(db).constData(), &h) == SQLITE_OK
@@ -103,7 +105,7 @@ TEST_P(AbgewieseneArtikeldaten, EinGrundEineMeldung)
         ASSERT_TRUE(QFile::remove(pipe()));
     }
     FalscherDialog dateiwahl;
-    dateiwahl.antwort = QStringLiteral(KELVOR_ARTIKEL_DB);
+    dateiwahl.antwort = ArtikelDbPfad();
     recorder.leeren();
     {
         ModalSchliesser schliesser;

@@ -43,6 +43,7 @@
 #include "shell/forms/MDIForm1.h"
 #include "support/Hauptfensterweg.h"
 #include "support/QStringAusgabe.h"
+#include "support/Fristen.h"
 
 // What the user typed reaches the data before any command of the main window runs: the bottom
 // buttons, their keys, menu items and the ways of ending the program. Everything is typed and
@@ -326,7 +327,7 @@ TEST_F(Eingabeweg, HeizungsdialogeÜbernehmenDenFokussiertenWert)
     Heizungsformen::modalZeigen() = [&](QDialog& d) {
         d.show();
         d.activateWindow();
-        if (!QTest::qWaitForWindowActive(&d, 60000)) {
+        if (!QTest::qWaitForWindowActive(&d, HängerMs)) {
             ADD_FAILURE() << "dialog not active";
             d.close();
             return;
@@ -632,7 +633,7 @@ protected:
     void Bedienen(QDialog& d, const Dialogeingabe& fall, Dialogweg weg)
     {
         d.activateWindow();
-        if (!QTest::qWaitForWindowActive(&d, 60000)) {
+        if (!QTest::qWaitForWindowActive(&d, HängerMs)) {
             ADD_FAILURE() << "dialog not active";
             d.done(0);
             return;

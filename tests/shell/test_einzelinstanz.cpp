@@ -5,6 +5,7 @@
 #include "shell/EinzelInstanz.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Umgebungsvariablen.h"
+#include "support/Fristen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,13 +81,13 @@ TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
         EXPECT_EQ(zweite.Starten(), Start::Andere);
     }
     EXPECT_EQ(dateien(), vorher);
-    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(60000));
+    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
     EXPECT_EQ(aktivierung.count(), 1);
 
     // Each later start asks again.
     EinzelInstanz dritte(schluessel);
     EXPECT_EQ(dritte.Starten(), Start::Andere);
-    EXPECT_TRUE(aktivierung.count() == 2 || aktivierung.wait(60000));
+    EXPECT_TRUE(aktivierung.count() == 2 || aktivierung.wait(HängerMs));
 
     // A host start that runs beside it does not ask.
     EinzelInstanz host(schluessel);
@@ -127,7 +128,7 @@ TEST_F(EinzelInstanzTest, LeftoversOfCrashedInstanceDoNotBlock)
     ASSERT_EQ(erste.Starten(), Start::Erste);
     EinzelInstanz zweite(schluessel);
     EXPECT_EQ(zweite.Starten(), Start::Andere);
-    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(60000));
+    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
 }
 
 // A start that can neither take the lock nor reach the instance holding it, or finds no folder

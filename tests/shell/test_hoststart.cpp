@@ -27,6 +27,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
 
 QByteArray Vorlage()
 {
-    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+    QFile f(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
 }

@@ -19,6 +19,7 @@
 #include "base/DruckerSeam.h"
 #include "output/reports/forms/DruckausgabeArt.h"
 #include "output/reports/forms/Seitenvorschau.h"
+#include "support/Testpfade.h"
 #include <QTimer>
 
 #include <QAction>
@@ -644,7 +645,7 @@ TEST_F(HauptfensterTest, NewArticleDataFromTheMenuSayWhyAFileIsRefused)
     const QString neu = dir.filePath(QStringLiteral("neu/Artikeld.db"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(neu).path()));
     const auto kopie = [&neu](const QString& sql) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), neu));
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), neu));
         QFile::setPermissions(neu, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         {
             QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mdi_artikel"));
@@ -854,7 +855,7 @@ TEST_F(HauptfensterTest, SchematicItemsBuildTheOrderFileFirst)
     }
     // The schematic window comes up over the main window; a user closes it after the run.
     QDir().mkpath(dir.filePath(QStringLiteral("DXF")));
-    const QDir symbole(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf"));
+    const QDir symbole(Quellpfad(QStringLiteral("/resources/dxf")));
     for (const QString& n : symbole.entryList({QStringLiteral("*.dxf")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(symbole.filePath(n), dir.filePath(QStringLiteral("DXF/") + n)));
     FalscherDialog speichern;

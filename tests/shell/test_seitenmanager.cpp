@@ -49,6 +49,8 @@
 #include "support/Programmordner.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -375,7 +377,7 @@ TEST_F(Seitenweg, EveryTypeForwardToTheProjectPageAndBackWithTheSaveQuestion)
         SCOPED_TRACE(t.projektart);
         // The tank page reads its groups and tanks from the demo article database.
         zustand().Artikel_Data_Source = QString::fromUtf8(t.projektart) == QStringLiteral("Sp")
-                                            ? QStringLiteral(KELVOR_ARTIKEL_DB)
+                                            ? ArtikelDbPfad()
                                             : db->artikel().pfad();
         const QString nr = QString::number(++nummer);
         ZurProjektseite(t, nr);
@@ -477,7 +479,7 @@ TEST_F(Seitenweg, EveryTypeForwardToTheProjectPageAndBackWithTheSaveQuestion)
 TEST_F(Seitenweg, StorageHeaterDesignedThroughItsPages)
 {
     Start();
-    zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    zustand().Artikel_Data_Source = ArtikelDbPfad();
     const Typ& sp = Typen()[4];
     ZurProjektseite(sp, QStringLiteral("4711"));
     Weiter();
@@ -611,7 +613,7 @@ TEST_F(Seitenweg, KeysOnAPage)
     ASSERT_EQ(zustand().Status, 101);
     ASSERT_EQ(Aktuell(), seite);
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
 
     // Enter: validated text input, then the next input; the selected option only.
     seite->text[0]->setFocus();
@@ -751,7 +753,7 @@ TEST_F(Seitenweg, HostModeTwoKeepsTheHeatingDataAndShowsTheHostButton)
 TEST_F(Seitenweg, ClosingOnATypePageAsksTheSaveQuestionAfterTheClosingQuestion)
 {
     Start();
-    zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    zustand().Artikel_Data_Source = ArtikelDbPfad();
     ZurProjektseite(Typen()[4], QStringLiteral("5"));
     Weiter();
     Aktuell()->findChild<QPushButton*>(QStringLiteral("WohnbautenButton"))->click();

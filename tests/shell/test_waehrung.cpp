@@ -6,6 +6,7 @@
 #include "shell/Waehrung.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TestDatenbank.h"
+#include "support/Testpfade.h"
 
 #include <QFileInfo>
 
@@ -90,7 +91,7 @@ TEST_F(WaehrungTest, FailuresShowOneDatabaseMessageAndKeepValues)
 
 TEST_F(WaehrungTest, DemoArticleDatabase)
 {
-    zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    zustand().Artikel_Data_Source = ArtikelDbPfad();
     EXPECT_TRUE(LeseWaehrung(zustand()));
     EXPECT_EQ(zustand().Währungskürzel, QStringLiteral("EUR"));
     EXPECT_EQ(zustand().Mehrwertsteuersatz, 19.0);

@@ -10,13 +10,14 @@
 
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
+#include "support/Gabelung.h"
 
 AndereInstanz::AndereInstanz(const QString& db, const std::function<bool()>& einrichten)
 {
     int hin[2], zurück[2];
     if (::pipe(hin) != 0 || ::pipe(zurück) != 0)
         return;
-    m_kind = ::fork();
+    m_kind = GabelnOhneFäden();
     if (m_kind == 0) {
         ::close(hin[1]);
         ::close(zurück[0]);

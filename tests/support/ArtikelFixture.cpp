@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Programmzustand.h"
+#include "support/Testpfade.h"
 
 QStringList ArtikelFixture::anweisungen(const QString& sql)
 {
@@ -72,7 +73,7 @@ ArtikelFixture::ArtikelFixture(const Demo& demo)
     : m_db({}, Kennwort::Artikeldatenbank, QStringLiteral("Artikeld.db")),
       m_vorherigerPfad(zustand().Artikel_Data_Source)
 {
-    m_ok = QFile::remove(m_db.pfad()) && QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), m_db.pfad()) &&
+    m_ok = QFile::remove(m_db.pfad()) && QFile::copy(ArtikelDbPfad(), m_db.pfad()) &&
            QFile::setPermissions(m_db.pfad(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(m_ok) << "copy of the demo article database";
     zustand().Artikel_Data_Source = m_db.pfad();

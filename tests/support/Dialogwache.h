@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 
+#include "support/Fristen.h"
+
 // While it lives, runs a handler on the modal dialog the code under test shows, then watches until
 // that dialog has closed. When none shows, or it is still open at the deadline, the test fails and
 // every modal window is closed (again and again until none is left), so that a test waiting for a
@@ -41,7 +43,7 @@ template <typename T>
 class Dialogwache : public DialogwacheBasis {
 public:
     explicit Dialogwache(std::function<void(T*)> handle,
-                         std::chrono::milliseconds frist = std::chrono::seconds(120))
+                         std::chrono::milliseconds frist = std::chrono::milliseconds(HängerMs))
         : DialogwacheBasis([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
                            [handle = std::move(handle)](QWidget* w) { handle(static_cast<T*>(w)); }, frist)
     {

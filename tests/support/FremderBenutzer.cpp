@@ -1,4 +1,5 @@
 #include "support/FremderBenutzer.h"
+#include "support/Gabelung.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund)
         return false;
     }
     FürAlleErreichbar(QFileInfo(QString::fromLocal8Bit(pfad)).path());
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind < 0) {
         *grund = QStringLiteral("fork");
         return false;
@@ -112,7 +113,7 @@ bool AlsNobody(const std::function<bool()>& tat, QString* grund)
         *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
         return false;
     }
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind < 0) {
         *grund = QStringLiteral("fork");
         return false;
@@ -172,7 +173,7 @@ FremderWechsler::FremderWechsler(const QString& ordner, const QString& name, con
     QList<QByteArray> z;
     for (const QString& ziel : ziele)
         z << QFile::encodeName(ziel);
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind == 0) {
         if (!WerdeNobody())
             ::_exit(1);

@@ -19,6 +19,7 @@
 #include "shell/forms/MDIForm1.h"
 #include "support/ArtikelFixture.h"
 #include "support/Programmordner.h"
+#include "support/Fristen.h"
 
 Hauptfensterweg::Hauptfensterweg() = default;
 
@@ -44,7 +45,7 @@ void Hauptfensterweg::SetUp()
     fenster->show();
     Ereignisse();
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
 }
 
 void Hauptfensterweg::TearDown()

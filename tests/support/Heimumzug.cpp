@@ -8,6 +8,8 @@
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
 #include "shell/EinzelInstanz.h"
+#include "support/Fristen.h"
+#include "support/Gabelung.h"
 #include "support/Umgebungsvariablen.h"
 
 #include <QDir>
@@ -25,7 +27,6 @@
 namespace {
 
 constexpr int Versuche = 20;  // a busy machine: another process may hold a loop device a moment
-constexpr int FristMs = 120000;
 
 QString programm(const QString& name)
 {
@@ -94,7 +95,7 @@ bool Heimumzug::befehl(const QString& programm, const QStringList& argumente, QS
 {
     QProcess p;
     p.start(programm, argumente);
-    const bool ok = p.waitForFinished(FristMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (ausgabe)
         *ausgabe = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
     if (!ok && m_grund.isEmpty())
@@ -134,7 +135,7 @@ bool Heimumzug::aushängen(const QString& punkt, bool notfalls)
     for (int i = 0; i < Versuche; ++i) {
         QProcess p;
         p.start(QStringLiteral("umount"), {punkt});
-        if (p.waitForFinished(FristMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+        if (p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
             m_eingehängt.removeAll(punkt);
             return true;
         }
@@ -203,7 +204,7 @@ quint64 Heimumzug::gerät() const
 
 bool ArbeitsdateiAbgebrochen(const QString& art)
 {
-    const pid_t kind = ::fork();
+    const pid_t kind = GabelnOhneFäden();
     if (kind < 0)
         return false;
     if (kind == 0) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Programmzustand.h"
+#include "support/Testpfade.h"
 
 void BereiteProgrammordnerVor(const QTemporaryDir& dir)
 {
@@ -13,5 +14,5 @@ void BereiteProgrammordnerVor(const QTemporaryDir& dir)
     QApplication::setQuitOnLastWindowClosed(false);
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Daten")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KELVOR_ARTIKEL_DB), dir.filePath(QStringLiteral("Daten/Artikeld.db"))));
+    ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), dir.filePath(QStringLiteral("Daten/Artikeld.db"))));
 }

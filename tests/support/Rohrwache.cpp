@@ -2,29 +2,19 @@
 
 #include <QFile>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <mutex>
-#include <pthread.h>
+#include <poll.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/Gabelung.h"
+
 namespace {
-
-// A fork (ImKind) waits until the watch is between two looks: a child must not inherit a lock the
-// watch held (the allocator's, say), which no thread of the child would ever release.
-std::mutex blick;
-
-void halteBlickAn()
-{
-    static std::once_flag einmal;
-    std::call_once(einmal, [] {
-        ::pthread_atfork([] { blick.lock(); }, [] { blick.unlock(); }, [] { blick.unlock(); });
-    });
-}
 
 std::string liesKlein(const std::string& pfad)
 {
@@ -51,12 +41,11 @@ bool wartet(const std::string& prozess)
     return ja;
 }
 
-// This process or one of its children waits so.
-bool einerWartet()
+// The process ich or one of its children waits so.
+bool einerWartet(long ich)
 {
-    if (wartet("/proc/self"))
+    if (wartet("/proc/" + std::to_string(ich)))
         return true;
-    const long ich = long(::getpid());
     DIR* proc = ::opendir("/proc");
     if (!proc)
         return false;
@@ -80,24 +69,72 @@ bool einerWartet()
 
 Rohrwache::Rohrwache(const QString& fifo)
 {
-    halteBlickAn();
-    m_wache = std::thread([this, name = QFile::encodeName(fifo)] {
-        while (!m_ende.load()) {
-            if (const std::lock_guard<std::mutex> sperre(blick); einerWartet()) {
+    // A process, not a thread, watches: the test process must stay free to fork.
+    int ende[2], bericht[2];
+    if (::pipe(ende) != 0)
+        return;
+    if (::pipe(bericht) != 0) {
+        ::close(ende[0]);
+        ::close(ende[1]);
+        return;
+    }
+    const long ich = long(::getpid());
+    const QByteArray name = QFile::encodeName(fifo);
+    m_pid = GabelnOhneFäden();
+    if (m_pid == 0) {
+        ::close(ende[1]);
+        ::close(bericht[0]);
+        for (;;) {
+            if (einerWartet(ich)) {
                 // Succeeds only while a reader has the FIFO open: the one that waits.
                 const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd >= 0) {
-                    m_gewartet.store(true);
+                    const char c = 'w';
+                    if (::write(bericht[1], &c, 1) != 1)
+                        ::_exit(1);
                     ::close(fd);
                 }
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // Until the watch ends: the other end of this pipe closes.
+            pollfd p{ende[0], POLLIN, 0};
+            if (::poll(&p, 1, 10) != 0)
+                ::_exit(0);
         }
-    });
+    }
+    ::close(ende[0]);
+    ::close(bericht[1]);
+    m_ende = ende[1];
+    m_bericht = bericht[0];
+    if (m_pid < 0) {
+        ::close(m_ende);
+        ::close(m_bericht);
+        m_ende = m_bericht = -1;
+    }
+}
+
+bool Rohrwache::gewartet() const
+{
+    beenden();
+    return m_gewartet;
+}
+
+void Rohrwache::beenden() const
+{
+    if (m_pid <= 0)
+        return;
+    ::close(m_ende);
+    char c;
+    for (ssize_t n; (n = ::read(m_bericht, &c, 1)) != 0;)
+        if (n == 1)
+            m_gewartet = true;
+        else if (errno != EINTR)
+            break;
+    ::close(m_bericht);
+    ::waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
 }
 
 Rohrwache::~Rohrwache()
 {
-    m_ende.store(true);
-    m_wache.join();
+    beenden();
 }

@@ -7,6 +7,7 @@
 
 #include "base/Programmzustand.h"
 #include "support/TransferProtokoll.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void KälteFixture::SetUp()
     ASSERT_TRUE(QFile::copy(vorlage(), pfad));
     Programmzustand& z = zustand();
     z.Projekt_Data_Source = pfad;
-    z.Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    z.Artikel_Data_Source = ArtikelDbPfad();
     z.aktProjektnummer = QStringLiteral("K-1");
     static int zähler = 0;
     m_verbindung = QStringLiteral("kaelte_test%1").arg(++zähler);

@@ -28,6 +28,7 @@
 #include "support/ModalSchliesser.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
         Ereignisse();
         // The start page's progress window had the activation: without it Qt moves no focus.
         fenster->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 
 #include "base/Programmzustand.h"
 #include "support/TransferProtokoll.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void HeizungsDatenbank::SetUp()
 
     Programmzustand& z = zustand();
     z.Projekt_Data_Source = pfad;
-    z.Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    z.Artikel_Data_Source = ArtikelDbPfad();
     z.aktProjektnummer = QStringLiteral("H-1");
     static int zähler = 0;
     m_verbindung = QStringLiteral("heizung_test%1").arg(++zähler);

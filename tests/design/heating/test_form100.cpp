@@ -10,6 +10,7 @@
 #include "design/heating/forms/Form100.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(Seite100, EnterGoesToTheChosenOptionOfTheNextGroup)
 {
     s = Zeige<Form100>();
     haupt->seitenbereich.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich, 60000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich, HängerMs));
     s->ArtderBeheizungOption[1]->setFocus();
     QTest::keyClick(s->ArtderBeheizungOption[1], Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->ArtderAnlageOption[1]);

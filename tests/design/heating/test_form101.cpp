@@ -13,6 +13,7 @@
 #include "design/heating/forms/Form101a.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         vorbereiten();
         s = Zeige<Form101>();
         haupt->seitenbereich.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich, 60000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt->seitenbereich, HängerMs));
         return s;
     }
     QLineEdit* T(int i) const { return s->Text1[static_cast<size_t>(i)]; }

@@ -15,6 +15,7 @@
 #include "design/heating/forms/Form101b.h"
 #include "design/heating/forms/Form101c.h"
 #include "base/Programmzustand.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         auto d = std::make_unique<D>(nullptr);
         d->show();
         d->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get(), 60000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get(), HängerMs));
         return d;
     }
     Form101* seite = nullptr;

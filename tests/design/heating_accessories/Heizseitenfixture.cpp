@@ -2,6 +2,7 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "support/Testpfade.h"
 
 std::shared_ptr<GlobDaten> TestHauptfenster::Datenobjekt(const QString& projektart)
 {
@@ -15,7 +16,7 @@ void Heizseitenfixture::SetUp()
     zustandZuruecksetzen();
     dbs = std::make_unique<Datenobjektdatenbanken>();
     Programmzustand& z = zustand();
-    z.Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    z.Artikel_Data_Source = ArtikelDbPfad();
     if (!artikelSql.isEmpty())
         artikel = std::make_unique<ArtikelFixture>(ArtikelFixture::Demo{artikelSql});
     z.aktProjektnummer = QStringLiteral("H-1");

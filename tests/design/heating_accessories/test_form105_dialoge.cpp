@@ -27,6 +27,7 @@
 #include "design/heating_accessories/forms/Form105b.h"
 #include "design/heating_accessories/forms/Form105c.h"
 #include "support/QStringAusgabe.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ void Bereit(Form105b& b, int zeile)
     b.Laden();
     b.show();
     b.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&b, 60000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b, HängerMs));
     b.Text3[static_cast<size_t>(zeile)]->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(b.aktiveZeile(), zeile);

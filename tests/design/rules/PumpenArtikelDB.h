@@ -8,6 +8,7 @@
 #include "data/Kennwort.h"
 #include "base/Programmzustand.h"
 #include "support/TestDatenbank.h"
+#include "support/Testpfade.h"
 
 // A small article database with the tables the pump and compressor look-ups read, filled with
 // the demo content file of [PumpenKomprSteuerung] and three vessels: 41401 (group 14, both
@@ -51,7 +52,7 @@ private:
     // The statements of the demo content file (comment lines dropped, split at ";" + line end).
     static QStringList demoInhalt()
     {
-        QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/resources/artikel/40_pumpen_kompressoren.sql"));
+        QFile f(Quellpfad(QStringLiteral("/resources/artikel/40_pumpen_kompressoren.sql")));
         if (!f.open(QIODevice::ReadOnly)) {
             ADD_FAILURE() << "cannot read " << f.fileName().toStdString();
             return {};

@@ -5,6 +5,7 @@
 #include "support/ArtikelFixture.h"
 #include "support/QStringAusgabe.h"
 #include "ZubehoerTestobjekt.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -650,7 +651,7 @@ namespace {
 // The demo article database of the program.
 class ZubehoertechnikDemo : public ::testing::Test {
 protected:
-    void SetUp() override { zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB); }
+    void SetUp() override { zustand().Artikel_Data_Source = ArtikelDbPfad(); }
     void TearDown() override { zustand().Artikel_Data_Source = m_vorher; }
     MeldungsRecorder rec;
 

@@ -14,6 +14,7 @@
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class ZubehoertechnikDatenobjekte : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        zustand().Artikel_Data_Source = ArtikelDbPfad();
         zustand().aktProjektnummer = QStringLiteral("Z-1");
     }
 

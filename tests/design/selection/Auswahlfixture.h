@@ -17,6 +17,7 @@
 #include "data/datenbank.h"
 #include "design/selection/Behaelterauswahl.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Testpfade.h"
 
 // A data object that offers exactly the members the vessel page names for its type, so that a
 // run touching any other name fails. Indexed members take 1..6; the two heating functions read
@@ -113,7 +114,7 @@ protected:
     void SetUp() override
     {
         zustandZuruecksetzen();
-        zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        zustand().Artikel_Data_Source = ArtikelDbPfad();
         zustand().Projektart = QStringLiteral("He");
     }
     void TearDown() override { zustandZuruecksetzen(); }

@@ -24,6 +24,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BereiteProgrammordnerVor(dir));
         fenster = std::make_unique<MDIForm1>(dir.path());
         db = std::make_unique<Datenobjektdatenbanken>();
-        zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        zustand().Artikel_Data_Source = ArtikelDbPfad();
         zustand().Projektart = QStringLiteral("He");
         zustand().aktProjektnummer = QStringLiteral("H-1");
         h = std::make_shared<GlobDatenHeizung>();

@@ -16,6 +16,7 @@
 #include "support/ArtikelFixture.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ protected:
     void SetUp() override
     {
         zustandZuruecksetzen();
-        zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        zustand().Artikel_Data_Source = ArtikelDbPfad();
     }
     void TearDown() override
     {

@@ -24,6 +24,7 @@
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
         zustand().Projektart = QStringLiteral("So");
         zustand().aktProjektnummer = QStringLiteral("S-1");
         zustand().aktProjektBezeichnung = QStringLiteral("Freibad Nord");

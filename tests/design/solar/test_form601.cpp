@@ -24,6 +24,7 @@
 #include "support/ModalSchliesser.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         fenster->show();
         Ereignisse();
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), 60000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
         zustand().Projektart = QStringLiteral("So");
         zustand().aktProjektnummer = QStringLiteral("S-1");
         zustand().Status = 600;

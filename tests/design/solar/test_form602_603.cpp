@@ -31,6 +31,7 @@
 #include "support/ModalSchliesser.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ TEST(Vorlagebehaelter, Auslegung)
     };
     zustandZuruecksetzen();
     Datenobjektdatenbanken dbs;
-    zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+    zustand().Artikel_Data_Source = ArtikelDbPfad();
     zustand().aktProjektnummer = QStringLiteral("S-1");
     GlobDatenSolar d;
     ASSERT_EQ(d.Init(), 0);

@@ -30,6 +30,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/ModalSchliesser.h"
 #include "support/Testhauptfenster.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
         z.aktProjektnummer = Nr;
         z.aktProjektBezeichnung = QStringLiteral("Wohnanlage Nord");
         z.Projektart = QStringLiteral("Sp");
-        z.Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        z.Artikel_Data_Source = ArtikelDbPfad();
         z.Währungskürzel = QStringLiteral("€");
         z.NeuAuslegungErforderlich = false;
         daten = std::make_shared<GlobDatenSpeicher>();

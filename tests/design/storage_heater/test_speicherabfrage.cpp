@@ -11,6 +11,7 @@
 #include "support/ArtikelFixture.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         zustand().aktProjektnummer = QStringLiteral("S-1");
         daten = std::make_unique<GlobDatenSpeicher>();
         ASSERT_EQ(daten->Init(), 0);
-        zustand().Artikel_Data_Source = QStringLiteral(KELVOR_ARTIKEL_DB);
+        zustand().Artikel_Data_Source = ArtikelDbPfad();
         abfrage = std::make_unique<Speicherabfrage>(*daten);
     }
     void TearDown() override

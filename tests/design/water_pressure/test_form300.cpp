@@ -2,6 +2,7 @@
 
 #include "design/water_pressure/GlobDatenTrinkw.h"
 #include "design/water_pressure/forms/Form300.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST_F(Seite300, VerlassenPrueftEinmalUndAbgewiesenBleibtDerFokus)
     recorder.leeren();
     QTest::keyClick(s->Text1[0], Qt::Key_B, Qt::AltModifier);
     // The button's click comes after its pressed look.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Daten().m_IstBerechnet.m_Value.toBool(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Daten().m_IstBerechnet.m_Value.toBool(); }, HängerMs));
     Ereignisse();
     EXPECT_EQ(Daten().m_VolAnlage.m_Value, 200);
     EXPECT_TRUE(Daten().m_IstBerechnet.m_Value.toBool());

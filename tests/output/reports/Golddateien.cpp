@@ -1,4 +1,5 @@
 #include "Golddateien.h"
+#include "support/Testpfade.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 QString golden(const QString& name)
 {
-    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/tests/output/reports/daten/") + name);
+    QFile f(Quellpfad(QStringLiteral("/tests/output/reports/daten/")) + name);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("<fehlt: %1>").arg(name);
     return QString::fromUtf8(f.readAll());
@@ -15,7 +16,7 @@ QString golden(const QString& name)
 
 void vergleiche(const QString& name, const QString& text)
 {
-    const QString pfad = QStringLiteral(KELVOR_SOURCE_DIR "/tests/output/reports/daten/") + name;
+    const QString pfad = Quellpfad(QStringLiteral("/tests/output/reports/daten/")) + name;
     if (qEnvironmentVariableIsSet("KELVOR_GOLDEN_SCHREIBEN")) {
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

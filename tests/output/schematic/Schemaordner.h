@@ -8,6 +8,7 @@
 #include "output/schematic/Orderdatei.h"
 #include "output/schematic/Schaltschemalauf.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Testpfade.h"
 
 // A program folder for drawing runs: the symbol library in DXF/, an order file written from
 // symbol lines, a run with a recorder as the picture box.
@@ -22,7 +23,7 @@ struct Schemaordner {
     explicit Schemaordner(const QString& ausgabe = QStringLiteral("DXFneu.dxf"))
     {
         QDir().mkpath(dir.filePath(QStringLiteral("DXF")));
-        const QDir quelle(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf"));
+        const QDir quelle(Quellpfad(QStringLiteral("/resources/dxf")));
         for (const QString& n : quelle.entryList({QStringLiteral("*.dxf")}, QDir::Files))
             QFile::copy(quelle.filePath(n), dir.filePath(QStringLiteral("DXF/") + n));
         lauf.SetzePfade(dir.path(), dir.path(), ausgabe);

@@ -1,4 +1,5 @@
 #include "Wasseranlagen.h"
+#include "support/Testpfade.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,7 +16,7 @@ void Artikelabfrage(const QString& sql, const std::function<void(const QSqlQuery
     const QString verbindung = QStringLiteral("wasserschema_artikel");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
-        db.setDatabaseName(QStringLiteral(KELVOR_ARTIKEL_DB));
+        db.setDatabaseName(ArtikelDbPfad());
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery q(db);

@@ -14,6 +14,7 @@
 #include "base/DruckerSeam.h"
 #include "base/Zeichenflaeche.h"
 #include "output/schematic/Schaltschemalauf.h"
+#include "support/Testpfade.h"
 
 namespace schema {
 
@@ -174,7 +175,7 @@ inline QList<Entity> Entities(const QByteArray& strom)
 // How many entities the frame has: the run draws it last.
 inline qsizetype Rahmenentities()
 {
-    QFile f(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf/Rahmen2.dxf"));
+    QFile f(Quellpfad(QStringLiteral("/resources/dxf/Rahmen2.dxf")));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray inhalt = f.readAll();

@@ -38,6 +38,8 @@
 #include "Hydraulik.h"
 #include "Schemaordner.h"
 #include "Zeichnungsaufnahme.h"
+#include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -1016,9 +1018,9 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     // The file, read by the independent reader.
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"),
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")),
                                                      o.lauf.Ausgabedateiname, o.entitätendatei()});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 
     // On paper: the same drawing, the labels of a kind of one size.
@@ -1084,8 +1086,8 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
     // The files, read by the independent reader, hold what the run wrote.
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py")} + dateien);
-    ASSERT_TRUE(p.waitForFinished(120000));
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py"))} + dateien);
+    ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
 
@@ -1142,7 +1144,7 @@ TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
         for (const QString& z : Symbolzeilen(k.art, k.werte))
             symbole << z.section(u'\t', 1, 1);
     QSet<QString> bibliothek;
-    for (const QString& d : QDir(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf")).entryList({QStringLiteral("*.dxf")}, QDir::Files))
+    for (const QString& d : QDir(Quellpfad(QStringLiteral("/resources/dxf"))).entryList({QStringLiteral("*.dxf")}, QDir::Files))
         bibliothek << d;
     bibliothek -= QSet<QString>{QStringLiteral("DXF_GND1.dxf"), QStringLiteral("Rahmen2.dxf")};
     EXPECT_EQ(Sortiert(bibliothek - symbole), QStringList());
@@ -1219,7 +1221,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
 
     // The lists above are the whole library: a new symbol file has to be drawn here too.
     const QStringList dateien =
-        QDir(QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf")).entryList({QStringLiteral("*.dxf")}, QDir::Files);
+        QDir(Quellpfad(QStringLiteral("/resources/dxf"))).entryList({QStringLiteral("*.dxf")}, QDir::Files);
     QSet<QString> bibliothek(dateien.begin(), dateien.end());
     bibliothek.remove(QStringLiteral("DXF_GND1.dxf"));
     EXPECT_EQ(Sortiert(bibliothek), Sortiert(alle));

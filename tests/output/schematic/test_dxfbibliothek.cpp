@@ -15,10 +15,11 @@
 #include "support/QStringAusgabe.h"
 #include "Festkommawert.h"
 #include "Symbollauf.h"
+#include "support/Testpfade.h"
 
 namespace {
 
-const QString Ordner = QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf");
+const QString Ordner = Quellpfad(QStringLiteral("/resources/dxf"));
 
 QStringList Zeilen(const QString& pfad)
 {
@@ -157,7 +158,7 @@ void Zeichne(Schemazeichner& z, const QString& block, const QString& datei, DXFZ
 
 TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
 {
-    QFile quelle(QStringLiteral(KELVOR_SOURCE_DIR "/src/output/schematic/DXFOrderAufbau.cpp"));
+    QFile quelle(Quellpfad(QStringLiteral("/src/output/schematic/DXFOrderAufbau.cpp")));
     ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
     QSet<QString> namen;
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
@@ -434,7 +435,7 @@ TEST(DXFBibliothek, JedeAngeboteneGruppeHatIhrSymbol)
     QStringList fehlend, falsch;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
-        db.setDatabaseName(QStringLiteral(KELVOR_ARTIKEL_DB));
+        db.setDatabaseName(ArtikelDbPfad());
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);

@@ -11,6 +11,7 @@
 #include "base/Programmzustand.h"
 #include "output/schematic/forms/DXFMaker.h"
 #include "Schemaordner.h"
+#include "support/Fristen.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(DXFMaker, ZeigtDasSchemaMitRahmenUndTexten)
         EXPECT_TRUE(m.Beschäftigt());
         m.close();  // refused: the run is about to start
         EXPECT_TRUE(m.isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, HängerMs));
         EXPECT_FALSE(m.Beschäftigt());
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
         EXPECT_TRUE(m.anzeige->text().isEmpty());
@@ -81,7 +82,7 @@ TEST(DXFMaker, DrucktEineQuerseiteWieAmBildschirm)
         m.Vorbereiten(Schaltschemalauf::ZielDrucken, QString());
         m.orderdateiname = o.lauf.orderdateiname;
         m.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, HängerMs));
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
         EXPECT_EQ(m.ausdruck, QStringLiteral("J"));
         m.close();
@@ -121,7 +122,7 @@ TEST(DXFMaker, GroesseresFensterZeigtDasBlattGanzUndGroesser)
         m.Vorbereiten(Schaltschemalauf::ZielAnzeigen, QString());
         m.orderdateiname = o.lauf.orderdateiname;
         m.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.Gelaufen(); }, HängerMs));
         // Two sizes, then maximised by the window system: the frame fills the screen's free area.
         for (const QSize größe : {QSize(800, 600), QSize(1280, 1000), QSize()}) {
             if (größe.isValid()) {
@@ -130,7 +131,7 @@ TEST(DXFMaker, GroesseresFensterZeigtDasBlattGanzUndGroesser)
                 m.showMaximized();
                 ASSERT_TRUE(QTest::qWaitFor(
                     [&] { return m.isMaximized() && m.frameGeometry().size() == m.screen()->availableGeometry().size(); },
-                    60000));
+                    HängerMs));
             }
             QApplication::processEvents();
             const QImage bild = m.Bildfeld->grab().toImage();

@@ -28,6 +28,7 @@
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
 #include "Anlagenwert.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -444,7 +445,7 @@ TEST_F(Schaltschema, OrderdateiEinesAusgelegtenHeizungsprojekts)
 // full-lift valve's and a trap's, each named by its own short text.
 TEST_F(Schaltschema, SicherheitsventileUndToepfeMitNennweiteAusDenArtikeldaten)
 {
-    const TestDatenbank ausgeliefert(TestDatenbank::KopieVon{QStringLiteral(KELVOR_ARTIKEL_DB)}, {}, QStringLiteral("Artikeld.db"));
+    const TestDatenbank ausgeliefert(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"));
     zustand().Artikel_Data_Source = ausgeliefert.pfad();
     zustand().Projektart = QStringLiteral("He");
     speichereHeizung(mit(zweiKessel, {{"m_Zub_SichVentil_ArtNr_m_value", "26032", 1}, {"m_Zub_SichVentil_Anz_m_value", 2, 1},

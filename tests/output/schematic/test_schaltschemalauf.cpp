@@ -24,6 +24,8 @@
 #include "Schemaordner.h"
 #include "support/Schreibfehler.h"
 #include "support/Umgebungsvariablen.h"
+#include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -737,8 +739,8 @@ TEST_P(DXFDateiJederArt, BestehtEzdxf)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
-            {QStringLiteral(KELVOR_SOURCE_DIR "/scripts/dxf_pruefen.py"), o.lauf.Ausgabedateiname, o.entitätendatei()});
-    ASSERT_TRUE(p.waitForFinished(60000));
+            {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")), o.lauf.Ausgabedateiname, o.entitätendatei()});
+    ASSERT_TRUE(p.waitForFinished(HängerMs));
     const QString aus = QString::fromUtf8(p.readAll());
     EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
 }

@@ -16,10 +16,11 @@
 #include "output/schematic/Schaltschemalauf.h"
 #include "support/QStringAusgabe.h"
 #include "Schemaordner.h"
+#include "support/Testpfade.h"
 
 namespace {
 
-const QString Ordner = QStringLiteral(KELVOR_SOURCE_DIR "/resources/dxf");
+const QString Ordner = Quellpfad(QStringLiteral("/resources/dxf"));
 
 // Draws on an image as the window does and keeps what was drawn: the strokes (circles and arcs
 // as short chords) and the part of each label's cell that its letters take, in picture units.

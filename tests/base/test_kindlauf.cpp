@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QThreadPool>
+
+#include <csignal>
+#include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/Gabelung.h"
+#include "support/ImKind.h"
+
+namespace {
+
+double eigeneProzessorSekunden()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+// A child is ended for the processor time it uses, not for the time it waits: one that waits
+// (as on a busy machine, where it gets a small share of a core) ends by itself; one that works
+// without end is stopped; one that waits for ever is ended by the hang guard.
+TEST(Kindlauf, EndetNachProzessorzeitNichtNachUhrzeit)
+{
+    const struct {
+        const char* name;
+        std::function<QByteArray()> arbeit;
+        bool beendet, gestoppt, hing;
+    } fälle[] = {
+        {"waits longer than its processor time", [] { ::usleep(2000000); return QByteArray("fertig"); }, true, false, false},
+        {"works without end",
+         [] {
+             while (eigeneProzessorSekunden() < 30) {
+             }
+             return QByteArray("fertig");
+         },
+         false, true, false},
+        {"waits for ever", [] { for (;;) ::pause(); return QByteArray(); }, false, true, true},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Kindgrenzen grenzen;
+        grenzen.prozessorMs = 500;
+        grenzen.hängerMs = 4000;
+        const Kindlauf lauf = ImKindLauf(f.arbeit, grenzen);
+        EXPECT_EQ(lauf.beendet, f.beendet);
+        EXPECT_EQ(lauf.gestoppt, f.gestoppt);
+        EXPECT_EQ(lauf.hing, f.hing);
+        EXPECT_FALSE(lauf.zuGroß);
+        if (f.beendet) {
+            EXPECT_EQ(lauf.antwort, "fertig");
+        }
+    }
+}
+
+// Threads of Qt's pool are alive after work in it; the fork ends them first, so that the process
+// has no other thread when it forks.
+TEST(Kindlauf, GabelnEndetDiePoolfaeden)
+{
+    QThreadPool::globalInstance()->start([] { ::usleep(1000); });
+    QThreadPool::globalInstance()->start([] { ::usleep(1000); });
+    ASSERT_GT(AndereFäden(), 0);
+    const pid_t kind = GabelnOhneFäden();
+    ASSERT_GE(kind, 0);
+    if (kind == 0)
+        ::_exit(0);
+    EXPECT_EQ(AndereFäden(), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
