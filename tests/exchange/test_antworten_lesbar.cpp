@@ -4,6 +4,7 @@
 
 #include "TyvoRueckgabe.h"
 #include "Xmllint.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ QStringList Hostdateien()
 {
     QStringList r;
     for (const char* ordner : {"/tests/exchange/daten", "/tests/fuzz/korpus/austausch"}) {
-        const QDir d(QStringLiteral(KELVOR_SOURCE_DIR) + QString::fromLatin1(ordner));
+        const QDir d(Quellpfad(QString::fromLatin1(ordner)));
         for (const QString& name : d.entryList(QDir::Files, QDir::Name))
             r << d.filePath(name);
     }

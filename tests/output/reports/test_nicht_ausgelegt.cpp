@@ -19,6 +19,7 @@
 #include "output/reports/Berichtsnamen.h"
 #include "support/Gaeb1990Leser.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void PrüfeAustausch(const Lücke& f)
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("austausch.xml"));
     {
-        QFile vorlage(QStringLiteral(KELVOR_SOURCE_DIR "/tests/exchange/daten/gueltig.xml"));
+        QFile vorlage(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
         QFile ziel(datei);
         ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly) && ziel.open(QIODevice::WriteOnly));
         ziel.write(vorlage.readAll());
