@@ -1688,8 +1688,10 @@ TEST_P(FremderSchreiber, NimmtNieEinenFremdenCommitUngeprueftAuf)
     const bool vorDemAbbild = f.schritt == Übernahmeschritt::ErstesLesen || f.schritt == Übernahmeschritt::DateiKopiert
                               || f.schritt == Übernahmeschritt::WalKopiert;
     const Bericht& b = l.bericht;
+    // In the rollback journal's mode the program's shared lock keeps the writer out while the
+    // copy is made; in WAL mode nothing keeps it out.
+    EXPECT_EQ(übernommen, f.wal || !vorDemAbbild) << commit.toStdString();
     if (!übernommen) {
-        EXPECT_TRUE(!f.wal && vorDemAbbild) << commit.toStdString();
         EXPECT_TRUE(commit.contains("locked")) << commit.toStdString();
     }
     if (übernommen && vorDemAbbild) {

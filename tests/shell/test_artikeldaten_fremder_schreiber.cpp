@@ -159,8 +159,10 @@ TEST_P(FremderSchreiberBeimStart, NimmtNieEinenFremdenCommitUngeprueftAuf)
     ASSERT_TRUE(commit->gelaufen) << commit->ausgabe.toStdString();
     const bool vorDemAbbild = f.schritt == Übernahmeschritt::ErstesLesen || f.schritt == Übernahmeschritt::DateiKopiert
                               || f.schritt == Übernahmeschritt::WalKopiert;
+    // In the rollback journal's mode the program's shared lock keeps the writer out while the
+    // copy is made; in WAL mode nothing keeps it out.
+    EXPECT_EQ(commit->übernommen, f.wal || !vorDemAbbild) << commit->ausgabe.toStdString();
     if (!commit->übernommen) {
-        EXPECT_TRUE(!f.wal && vorDemAbbild) << commit->ausgabe.toStdString();
         EXPECT_TRUE(commit->ausgabe.contains(QStringLiteral("locked"))) << commit->ausgabe.toStdString();
     }
     const QStringList texte = meldungen.texte();
