@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 
 #include "base/AllgFunktionen.h"
 #include "base/Arbeitsdatei.h"
@@ -11,8 +13,8 @@
 #include "base/Vorhandensein.h"
 #include "data/DbVerbindung_Intern.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,29 +100,34 @@ void schritt(Übernahmeschritt s)
         (*Prüfnähte::beiDerÜbernahme)(s);
 }
 
-// Copies the first bytes of the file open at fd into ziel; false with the reason.
-bool kopiere(int fd, qint64 bytes, Arbeitsdatei& ziel, QString& grund)
+enum class Kopie { Gemacht, Kürzer, Lesefehler, Schreibfehler };
+
+// Copies the first bytes of the file open at fd into ziel. Kürzer when the file ends before them
+// (it was changed meanwhile); on an error the reason.
+Kopie kopiere(int fd, qint64 bytes, Arbeitsdatei& ziel, QString& grund)
 {
     QByteArray puffer(qsizetype(1) << 20, Qt::Uninitialized);
     for (qint64 ab = 0; ab < bytes;) {
         const ssize_t n = ::pread(fd, puffer.data(), size_t(std::min<qint64>(puffer.size(), bytes - ab)), ab);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            grund = n < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
-            return false;
+        if (n == 0)
+            return Kopie::Kürzer;
+        if (n < 0) {
+            grund = QString::fromLocal8Bit(std::strerror(errno));
+            return Kopie::Lesefehler;
         }
         if (ziel.gerät().write(puffer.constData(), n) != n) {
             grund = ziel.fehler();
-            return false;
+            return Kopie::Schreibfehler;
         }
         ab += n;
     }
     if (!ziel.abschließen()) {
         grund = ziel.fehler();
-        return false;
+        return Kopie::Schreibfehler;
     }
-    return true;
+    return Kopie::Gemacht;
 }
 
 }  // namespace
@@ -205,18 +212,25 @@ bool Datenbankabbild::machen(const QString& quelle, qint64 höchstens, QString* 
         if (dateiVorher.größe > höchstens)
             return scheitert(text(2967, {VbVariant(höchstens >> 20)}), Abweisung::Bleibend);
         m_datei = std::make_unique<Arbeitsdatei>(QStringLiteral("Abbild"));
+        if (!m_datei->öffnen())
+            return scheitert(m_datei->fehler(), Abweisung::Vorübergehend);
         QString warum;
-        if (!m_datei->öffnen() || !kopiere(datei.handle(), dateiVorher.größe, *m_datei, warum))
-            return scheitert(warum.isEmpty() ? m_datei->fehler() : warum, Abweisung::Vorübergehend);
+        Kopie kopie = kopiere(datei.handle(), dateiVorher.größe, *m_datei, warum);
+        if (kopie == Kopie::Lesefehler || kopie == Kopie::Schreibfehler)
+            return scheitert(warum, Abweisung::Vorübergehend);
         schritt(Übernahmeschritt::DateiKopiert);
-        if (wal.isOpen()) {
+        if (wal.isOpen() && kopie == Kopie::Gemacht) {
             // Frames beyond the bound are refused by what reads the copy; one more frame is copied
             // so that it sees whether one goes on there.
             const qint64 walBytes = std::min(walVorher.größe, std::max<qint64>(0, höchstens - dateiVorher.größe) + 32 + Walrahmen);
             m_wal = std::make_unique<Arbeitsdatei>(QStringLiteral("Abbild"));
-            if (!m_wal->öffnenNeben(*m_datei, QStringLiteral("-wal")) || !kopiere(wal.handle(), walBytes, *m_wal, warum))
-                return scheitert(text(3711, {QDir::toNativeSeparators(walname), warum.isEmpty() ? m_wal->fehler() : warum}),
-                                 Abweisung::Vorübergehend);
+            if (!m_wal->öffnenNeben(*m_datei, QStringLiteral("-wal")))
+                return scheitert(m_wal->fehler(), Abweisung::Vorübergehend);
+            kopie = kopiere(wal.handle(), walBytes, *m_wal, warum);
+            if (kopie == Kopie::Lesefehler)
+                return scheitert(text(3711, {QDir::toNativeSeparators(walname), warum}), Abweisung::Bleibend);
+            if (kopie == Kopie::Schreibfehler)
+                return scheitert(warum, Abweisung::Vorübergehend);
         }
         schritt(Übernahmeschritt::WalKopiert);
         // One state when neither file changed meanwhile, nor the names lead elsewhere.
@@ -224,8 +238,10 @@ bool Datenbankabbild::machen(const QString& quelle, qint64 höchstens, QString* 
                             && Dateiidentitaet::VonPfad(QFile::encodeName(quelle)) == dateiVorher.datei
                             && (wal.isOpen() ? Dateiidentitaet::VonPfad(QFile::encodeName(walname)) == walVorher.datei
                                              : !LiegtDa(walname));
-        if (gleich)
+        if (gleich && kopie == Kopie::Gemacht) {
+            qCDebug(lcDatenbank).noquote() << "geöffnet, nur lesen:" << QFileInfo(quelle).canonicalFilePath();
             return true;
+        }
         m_wal.reset();
         m_datei.reset();
     }

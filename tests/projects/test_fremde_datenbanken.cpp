@@ -1635,12 +1635,7 @@ class FremderSchreiber : public FremdeDatenbanken, public ::testing::WithParamIn
 std::string fremderSchreiberName(const ::testing::TestParamInfo<int>& info)
 {
     const FremderSchreiberFall f = FremderSchreiberFälle().at(info.param);
-    std::string name;
-    for (const QString& wort : QString::fromUtf8(f.commit->name).split(QLatin1Char(' '))) {
-        QString w = wort.left(1).toUpper() + wort.mid(1);
-        name += w.replace(QStringLiteral("ä"), QStringLiteral("ae")).replace(QStringLiteral("ü"), QStringLiteral("ue")).toStdString();
-    }
-    return name + "_" + Schrittname(f.schritt) + (f.wal ? "_Wal_" : "_Journal_")
+    return Testname(*f.commit) + "_" + Schrittname(f.schritt) + (f.wal ? "_Wal_" : "_Journal_")
            + (f.vorgang == Vorgang::Einlesen ? "Einlesen" : "ArtikelStart");
 }
 

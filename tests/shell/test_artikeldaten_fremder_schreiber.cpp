@@ -124,12 +124,7 @@ protected:
 std::string fallname(const ::testing::TestParamInfo<int>& info)
 {
     const Fall f = Fälle().at(info.param);
-    std::string name;
-    for (const QString& wort : QString::fromUtf8(f.commit->name).split(QLatin1Char(' '))) {
-        QString w = wort.left(1).toUpper() + wort.mid(1);
-        name += w.replace(QStringLiteral("ä"), QStringLiteral("ae")).replace(QStringLiteral("ü"), QStringLiteral("ue")).toStdString();
-    }
-    return name + "_" + Schrittname(f.schritt) + (f.wal ? "_Wal" : "_Journal") + (f.modus == 0 ? "_Fenster" : "_Host");
+    return Testname(*f.commit) + "_" + Schrittname(f.schritt) + (f.wal ? "_Wal" : "_Journal") + (f.modus == 0 ? "_Fenster" : "_Host");
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ const std::vector<FremderCommit>& FremdeCommits()
     return c;
 }
 
+std::string Testname(const FremderCommit& c)
+{
+    std::string name;
+    for (const QString& wort : QString::fromUtf8(c.name).split(QLatin1Char(' '))) {
+        QString w = wort.left(1).toUpper() + wort.mid(1);
+        name += w.replace(QStringLiteral("ä"), QStringLiteral("ae")).replace(QStringLiteral("ü"), QStringLiteral("ue")).toStdString();
+    }
+    return name;
+}
+
 bool NenntGrund(const QString& text, int id)
 {
     // The template's words between its places and line breaks, in their order.

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "base/Pruefnaehte.h"
@@ -28,6 +29,9 @@ struct FremderCommit {
 // Over-long texts with a NUL byte that every article reaches, a short text of 300,000
 // characters, a schema of 1,500 tables of 2,000 columns.
 const std::vector<FremderCommit>& FremdeCommits();
+
+// The commit's name as a part of a test's name (ASCII letters and digits).
+std::string Testname(const FremderCommit& c);
 
 // True when text holds the text of the template id with any values in its places.
 bool NenntGrund(const QString& text, int id);
