@@ -5,13 +5,16 @@
 // 2 s and 150 MB more, whether the file is used or refused. Last, with every file the check
 // lets through, each page of every system type entered through the real main window, and the
 // results, tender texts and long texts put out: each step against the same step with the
-// shipped database, which should also stay within 2 s and 150 MB more.
+// shipped database, which should also stay within 2 s and 150 MB more. Then starts during which
+// another program commits a shape the check refuses to the user's file, at each step of the
+// take-in: each start's own CPU time and peak against the start with the shipped database.
 //   bench_artikeldatenbank [ordner [programmordner]]
 //                                          makes the files (in ordner, kept) and measures them
 //   bench_artikeldatenbank start <datei>   one start with datei as the user's article database,
 //                                          to be measured from outside (/usr/bin/time -v)
 //   bench_artikeldatenbank lies <datei>    one read-in of datei, the same
 //   bench_artikeldatenbank seiten <datei>  the page walk with datei, one line for each step
+//   bench_artikeldatenbank fremd           only the starts during another program's commit
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -29,11 +32,13 @@
 #include <unistd.h>
 
 #include "base/Datenpfade.h"
+#include "base/Pruefnaehte.h"
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "projects/ArtikeldatenEinlesen.h"
 #include "shell/Anlagenweg.h"
 #include "shell/Waehrung.h"
+#include "support/FremderCommit.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TestUmgebung.h"
 
@@ -545,6 +550,47 @@ void seitenVergleichen(const QList<QPair<QString, QString>>& dateien)
 
 }  // namespace
 
+// Starts while another program commits to the user's article database (WAL mode, which no lock
+// keeps out) at each step of the take-in. The child reports its own CPU time and peak, without
+// those of the sqlite3 program it starts for the commit.
+void fremdeCommits(const Messung& grund)
+{
+    std::printf("\n%-60s %8s %8s %8s %8s  %s\n", "Commit eines anderen Programms beim Start", "Start s", "+s", "x", "+MB",
+                "Ergebnis");
+    for (const FremderCommit& c : FremdeCommits())
+        for (const Übernahmeschritt schritt : AlleÜbernahmeschritte) {
+            const Programmordner p(ArtikelDbPfad());
+            const QString eigene = Datenbankdatei(p.pfade.Daten, QStringLiteral("Artikeld.db"));
+            if (!p.bereit || !roh(eigene, QStringLiteral("PRAGMA journal_mode = WAL")))
+                continue;
+            bool getan = false;
+            const auto eingriff = Prüfnähte::beiDerÜbernahme.setzen([&](Übernahmeschritt s) {
+                if (s == schritt && !getan) {
+                    getan = true;
+                    CommitVonAußen(eigene, c.sql);
+                }
+            });
+            std::printf("%-60s ", qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(c.name), QString::fromLatin1(Schrittname(schritt)))));
+            imKind([&] {
+                QByteArray ausgabe;
+                {
+                    MeldungsRecorder meldungen;
+                    Programmzustand& z = zustand();
+                    z.Artikel_Data_Source = ArtikeldatenbankBeimStart(p.pfade, QStringLiteral("Artikeld.db"));
+                    LeseWaehrung(z);
+                    ausgabe = meldungen.boxen.isEmpty() ? QByteArray("verwendet")
+                                                        : meldungen.boxen.first().text.simplified().left(120).toUtf8();
+                }
+                rusage r{};
+                getrusage(RUSAGE_SELF, &r);
+                const double cpu = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+                std::printf("%8.2f %8.2f %8.2f %8ld  %s\n", cpu, cpu - grund.cpu, grund.cpu > 0 ? cpu / grund.cpu : 0.0,
+                            r.ru_maxrss / 1024 - grund.mb, ausgabe.constData());
+                return 0;
+            });
+        }
+}
+
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "seiten") == 0)
@@ -557,6 +603,15 @@ int main(int argc, char** argv)
     }
     if (args.size() == 3 && args[1] == QLatin1String("lies"))
         return lies(args[2]);
+    if (args.size() == 2 && args[1] == QLatin1String("fremd")) {
+        const Programmordner p(ArtikelDbPfad());
+        fremdeCommits(imKind([&] {
+            if (!std::freopen("/dev/null", "w", stdout))
+                return 1;
+            return starte(p.pfade);
+        }));
+        return 0;
+    }
 
     QTemporaryDir temp;
     const QString ordner = args.size() > 1 ? args[1] : temp.path();
@@ -678,6 +733,7 @@ int main(int argc, char** argv)
         if (h.beantwortet && (!f.sql.isEmpty() || f.danach))
             angenommen.append({QString::fromUtf8(f.name), pfad});
     }
+    fremdeCommits(grund);
     seitenVergleichen(angenommen);
     return 0;
 }

@@ -37,6 +37,25 @@ bool Arbeitsdatei::öffnen()
     // A new name each time: a run beside another instance has its own file.
     const QString nummer = QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
     m_pfad = QDir(m_ordner).filePath(Name(m_art, kennung, nummer.toUpper()));
+    return schreiberÖffnen();
+}
+
+bool Arbeitsdatei::öffnenNeben(const Arbeitsdatei& haupt, const QString& endung)
+{
+    m_schreiber.reset();
+    m_fertig = false;
+    m_fehler.clear();
+    if (haupt.m_pfad.isEmpty()) {
+        m_fehler = QString::fromLocal8Bit(std::strerror(EBADF));
+        return false;
+    }
+    m_ordner = haupt.m_ordner;
+    m_pfad = haupt.m_pfad + endung;
+    return schreiberÖffnen();
+}
+
+bool Arbeitsdatei::schreiberÖffnen()
+{
     m_schreiber = std::make_unique<Dateischreiber>(m_pfad, Schreibziel::Eigenablage);
     m_schreiber->behalteZumLesen();
     if (m_schreiber->öffnen())

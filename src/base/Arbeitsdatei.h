@@ -21,6 +21,9 @@ public:
     // Finds the work folder and opens the file for writing; false when there is no folder or no
     // file: fehler() says why, ordner() names the folder tried.
     bool öffnen();
+    // As öffnen(), under the name of haupt (opened already) with endung appended, in its folder:
+    // a file that must lie beside another under that name (a database's WAL file).
+    bool öffnenNeben(const Arbeitsdatei& haupt, const QString& endung);
     // The device to write into, between öffnen() and abschließen().
     QIODevice& gerät();
     // Completes the file; false after any failed write or step, fehler() says why.
@@ -46,6 +49,8 @@ public:
     QString fehler() const;
 
 private:
+    bool schreiberÖffnen();
+
     QString m_art;
     QString m_ordner;
     QString m_pfad;

@@ -22,6 +22,10 @@ struct Datenbankprobe {
     std::function<qint64(const QString& sql)> anweisungsaufrufe = {};
 };
 
+// The steps of the article database's take-in: the file's state read under the lock, the file
+// copied, its WAL file copied, the private copy made, the copy checked, its tables taken in.
+enum class Übernahmeschritt { ErstesLesen, DateiKopiert, WalKopiert, Abbild, Geprüft, Übernommen };
+
 namespace Prüfnähte {
 // The checked writer's system calls.
 inline Prüfnaht<Dateiaufrufe> dateiaufrufe;
@@ -37,4 +41,7 @@ inline Prüfnaht<std::function<void()>> beimWarten;
 // when another start takes a number meanwhile).
 inline Prüfnaht<std::function<void()>> nachDerKopienliste;
 inline Prüfnaht<Datenbankprobe> datenbank;
+// The take-in of the article database, at each step from the first read of the file to the end of
+// the take-in (as when another program commits to the file meanwhile).
+inline Prüfnaht<std::function<void(Übernahmeschritt)>> beiDerÜbernahme;
 }  // namespace Prüfnähte

@@ -162,6 +162,24 @@ QString DbVerbindung::UnfertigeBegleitdatei(const QString& pfad)
     return {};
 }
 
+QString DbVerbindung::BegleiterOhneDatei(const QString& pfad)
+{
+    return fremdeBegleitdatei(pfad);
+}
+
+QString DbVerbindung::FremdesJournal(const QString& pfad)
+{
+    const QString journal = pfad + QStringLiteral("-journal");
+    QFile j;
+    if (ÖffneFremdeDatei(journal, j) != Fremdlesen::Gelesen)
+        return {};
+    const QByteArray anfang = j.read(sizeof Journalkennung);
+    if (anfang.isEmpty() || anfang.at(0) == 0
+        || anfang == QByteArray(reinterpret_cast<const char*>(Journalkennung), sizeof Journalkennung))
+        return {};
+    return text(3950, {QDir::toNativeSeparators(journal)});
+}
+
 QString DbVerbindung::WalMitÄnderungen(const QString& pfad)
 {
     const Walinhalt wal(pfad);
@@ -273,6 +291,8 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         const QString unfertig = UnfertigeBegleitdatei(info.canonicalFilePath());
         if (nurLesen && !unfertig.isEmpty())
             return scheitert(unfertig);
+        if (const QString fremd = FremdesJournal(info.canonicalFilePath()); nurLesen && !fremd.isEmpty())
+            return scheitert(fremd, Abweisung::Bleibend);
         // The schema as SQLite will read it: the file's pages with the changes of its WAL file,
         // which is not whole without them.
         const Walinhalt wal(info.canonicalFilePath());

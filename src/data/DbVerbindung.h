@@ -81,6 +81,13 @@ public:
     // open for writing or ended while it wrote (a transaction in it); a read-only connection can
     // neither finish nor undo that write. Empty otherwise.
     static QString UnfertigeBegleitdatei(const QString& pfad);
+    // The reason when a companion of the database file pfad is there but no regular file (a pipe,
+    // a device, a folder), on which SQLite would wait or fail. Empty otherwise.
+    static QString BegleiterOhneDatei(const QString& pfad);
+    // The reason when the database file pfad has a journal that SQLite would have to undo before
+    // it reads (its first byte is not zero) but that begins with no journal's header: damaged,
+    // or another program's file. Empty otherwise.
+    static QString FremdesJournal(const QString& pfad);
     // The reason when the WAL file of the database file pfad holds changes (a transaction SQLite
     // reads as part of the database: the file alone, copied, is not the whole database), or when
     // it cannot be read. Empty otherwise, also for a WAL file SQLite passes over.

@@ -14,6 +14,7 @@
 #include "base/Dateileser.h"
 #include "base/Dateischreiber.h"
 #include "data/Artikeldaten.h"
+#include "data/Datenbankabbild.h"
 #include "data/DbVerbindung.h"
 #include "data/Journalsperre.h"
 #include "data/Kennwort.h"
@@ -22,6 +23,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
 #include "base/HilfsFktCommDlg.h"
+#include "base/Pruefnaehte.h"
 #include "base/Programmzustand.h"
 #include "base/Umbenennung.h"
 #include "base/Vorhandensein.h"
@@ -97,7 +99,8 @@ const Schemaerwartung& Artikelschema()
     return schema;
 }
 
-QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art, std::shared_ptr<DbVerbindung>* kopie)
+QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art, std::shared_ptr<DbVerbindung>* kopie,
+                              Datenbankabbild* abbildZiel)
 {
     using Abweisung = DbVerbindung::Abweisung;
     const auto abgewiesen = [art](Abweisung wie, const QString& grund) {
@@ -106,23 +109,43 @@ QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art
         return grund;
     };
     abgewiesen(Abweisung::Inhalt, {});
-    // What SQLite reads of its WAL file is part of it, and is read no further than the bound.
-    if (const QFileInfo info(pfad);
-        info.isFile()
-        && (info.size() > MaxArtikeldatenbankBytes
-            || Walinhalt(pfad, std::max<qint64>(1, MaxArtikeldatenbankBytes - info.size())).überGrenze()))
+    const auto schritt = [](Übernahmeschritt s) {
+        if (*Prüfnähte::beiDerÜbernahme)
+            (*Prüfnähte::beiDerÜbernahme)(s);
+    };
+    const auto zuGroß = [&] {
         return abgewiesen(Abweisung::Bleibend, FormatText(LadeText(zustand().Sprachoffset + 2967),
                                                           {VbVariant(MaxArtikeldatenbankBytes >> 20)}));
+    };
+    // A file is checked and taken in from a private copy of it and its WAL file, one state that no
+    // other program changes; what is not a file is named by the open.
+    Datenbankabbild eigenes;
+    Datenbankabbild& abbild = abbildZiel ? *abbildZiel : eigenes;
     QString grund;
+    const bool schonGemacht = abbild.gemacht() && abbild.quelle() == pfad;
+    if (!schonGemacht && (abbildZiel || QFileInfo(pfad).isFile())
+        && !abbild.machen(pfad, MaxArtikeldatenbankBytes, &grund, art))
+        return grund;
+    if (abbild.gemacht()) {
+        // What SQLite reads of its WAL file is part of it, and is read no further than the bound.
+        const qint64 größe = QFileInfo(abbild.pfad()).size();
+        if (größe > MaxArtikeldatenbankBytes
+            || Walinhalt(abbild.pfad(), std::max<qint64>(1, MaxArtikeldatenbankBytes - größe)).überGrenze())
+            return zuGroß();
+    }
+    schritt(Übernahmeschritt::Abbild);
     std::shared_ptr<DbVerbindung> v;
     {
+        const QString geprüft = abbild.pfad().isEmpty() ? pfad : abbild.pfad();
         const std::shared_ptr<DbVerbindung> datei =
-            DbVerbindung::ÖffnenVonAußen(pfad, Kennwort::Artikeldatenbank, Artikelschema(), &grund, art);
+            DbVerbindung::ÖffnenVonAußen(geprüft, Kennwort::Artikeldatenbank, Artikelschema(), &grund, art);
         if (!datei)
-            return grund;
+            return abbild.fürDieQuelle(grund);
+        schritt(Übernahmeschritt::Geprüft);
         v = DbVerbindung::Übernehmen(*datei, artikelschemaDdl(), Artikelschema(), &grund, art);
         if (!v)
-            return grund;
+            return abbild.fürDieQuelle(grund);
+        schritt(Übernahmeschritt::Übernommen);
     }
     // The rate is read from the first row only.
     QSqlQuery q(v->db());
@@ -317,28 +340,33 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
         return fehlschlag(LadeText(zustand().Sprachoffset + 3333), Artikelersatz::KeineArtikeldatenbank);
     if (const std::shared_ptr<DbVerbindung> offen = DbVerbindung::Geöffnet(quelle))
         return fehlschlag(FormatText(LadeText(zustand().Sprachoffset + 3329), {QDir::toNativeSeparators(offen->pfad())}));
-    // The file is read from one descriptor: its kind and size are checked on it, and no more is
-    // read than was checked, whatever comes under its name meanwhile.
-    QFile ein;
-    if (QString warum; ÖffneFremdeDatei(quelle, ein, &warum) != Fremdlesen::Gelesen)
+    // The file is checked and taken in from its private copy, and that copy is what is put in
+    // place: nothing is read of the file after it.
+    Datenbankabbild abbild;
+    std::shared_ptr<DbVerbindung> übernommen;
+    DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Inhalt;
+    const auto wie = [&art] {
+        return art == DbVerbindung::Abweisung::Vorübergehend ? Artikelersatz::KopieFehlgeschlagen
+                                                             : Artikelersatz::KeineArtikeldatenbank;
+    };
+    if (QString warum; !abbild.machen(quelle, MaxArtikeldatenbankBytes, &warum, &art))
+        return fehlschlag(warum, wie());
+    // The copy alone is not the database when its WAL file holds changes.
+    if (const QString warum = abbild.fürDieQuelle(DbVerbindung::WalMitÄnderungen(abbild.pfad())); !warum.isEmpty())
         return fehlschlag(warum);
-    const qint64 größe = ein.size();
-    if (größe > MaxArtikeldatenbankBytes)
-        return fehlschlag(FormatText(LadeText(zustand().Sprachoffset + 2967), {VbVariant(MaxArtikeldatenbankBytes >> 20)}),
-                          Artikelersatz::KeineArtikeldatenbank);
-    // The file alone is not the database while another program's write is unfinished.
-    if (const QString warum = DbVerbindung::UnfertigeBegleitdatei(quelle); !warum.isEmpty())
-        return fehlschlag(warum);
-    if (const QString warum = DbVerbindung::WalMitÄnderungen(quelle); !warum.isEmpty())
-        return fehlschlag(warum);
+    if (const QString warum = PrüfeArtikeldatenbank(quelle, &art, &übernommen, &abbild); !warum.isEmpty())
+        return fehlschlag(warum, wie());
+    const std::unique_ptr<QFile> ein = abbild.lesen();
+    if (!ein)
+        return fehlschlag(QString::fromLocal8Bit(std::strerror(EBADF)));
+    const qint64 größe = ein->size();
     const QString ziel = Artikelersatzziel();
-    // The copy lies beside the target under a name of its own until it has been checked; a copy
-    // of a read-only file stays writable for a later replacement.
+    // The copy lies beside the target under a name of its own until it is in place; a copy of a
+    // read-only file stays writable for a later replacement.
     QTemporaryFile kopie(QFileInfo(ziel).dir().filePath(ArtikelersatzMuster()));
     if (!kopie.open())
         return fehlschlag(kopie.errorString());
     kopie.close();
-    // What SQLite leaves beside the copy while checking it (the index of a WAL file) goes with it.
     const auto räumeBegleiter = [&kopie] {
         for (const QString& endung : begleiter(kopie.fileName()))
             QFile::remove(kopie.fileName() + endung);
@@ -346,13 +374,8 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     if (!kopie.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                               | QFileDevice::ReadOther))
         return fehlschlag(kopie.errorString());
-    if (QString warum; !kopiereGeprüft(ein, quelle, größe, kopie.fileName(), warum))
+    if (QString warum; !kopiereGeprüft(*ein, quelle, größe, kopie.fileName(), warum))
         return fehlschlag(warum);
-    std::shared_ptr<DbVerbindung> übernommen;
-    const QString warum = PrüfeArtikeldatenbank(kopie.fileName(), nullptr, &übernommen);
-    räumeBegleiter();
-    if (!warum.isEmpty())
-        return fehlschlag(warum, Artikelersatz::KeineArtikeldatenbank);
     // The old file's companions go aside first (under the copy's name), so that the new file never
     // meets them; they come back when the replacement fails, and are gone once it is done.
     if (QString nichtBewegt; !bewegeBegleiter(ziel, kopie.fileName(), nichtBewegt))

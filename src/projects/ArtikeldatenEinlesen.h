@@ -6,6 +6,7 @@
 #include "data/DbVerbindung.h"
 
 struct Datenpfade;
+class Datenbankabbild;
 
 // Replacement of the article database by a whole new file that the user chooses.
 
@@ -36,8 +37,12 @@ constexpr qint64 MaxArtikeldatenbankBytes = qint64(64) << 20;
 // usable (*kopie, when given, is then the copy), else the reason; *art (when given) tells the
 // kind of refusal (the content, a reason that may pass, or one left to the user: too large or too
 // costly to check).
+// Every check and the take-in run on a private copy of the file and its WAL file
+// (Datenbankabbild), made before the first of them; *abbild (when given) is made so unless it was
+// made of pfad already, also of what is no file (then refused with the reason of the open), and
+// outlives the call.
 QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art = nullptr,
-                              std::shared_ptr<DbVerbindung>* kopie = nullptr);
+                              std::shared_ptr<DbVerbindung>* kopie = nullptr, Datenbankabbild* abbild = nullptr);
 // The article database the program reads from its start on: the user's own file when it passes
 // PrüfeArtikeldatenbank, else the shipped one, and the user is told why; either is read from its
 // copy only (Artikeldaten). A file whose content is refused is renamed beside
@@ -55,8 +60,9 @@ enum class Artikelersatz {
 // The user's article database, the target of a replacement: in "Daten" of the data path, where
 // it wins over the shipped one from then on.
 QString Artikelersatzziel();
-// Copies the file through the checked writer to the target's folder with normal permissions,
-// checks and takes in the copy and puts it in the target's place by the same writer (a
+// Checks and takes in the file from its private copy (PrüfeArtikeldatenbank), copies that copy
+// through the checked writer to the target's folder with normal permissions and puts it in the
+// target's place by the same writer (a
 // write-protected target is refused, an old one's mode is kept), then reads the article data from
 // there (zustand().Artikel_Data_Source), that is from the copy taken in. A file larger than MaxArtikeldatenbankBytes is refused before
 // it is copied, one beside an unfinished journal, or beside a WAL file with changes or one that cannot be read, is not copied, nor the project

@@ -180,7 +180,7 @@ TEST_F(Artikeldaten, JederFehlgeschlageneSchrittDerKopieLaesstDieAlte)
     }
 }
 
-// Another program appends to the chosen file while it is copied: the copy holds no more than the
+// Another program appends to the chosen file while it is copied: each copy holds no more than the
 // file had when it was opened, and the file is refused as changed; the article database and its
 // folder stay as they were.
 TEST_F(Artikeldaten, DateiDieBeimKopierenWaechstWirdAbgewiesen)
@@ -190,10 +190,11 @@ TEST_F(Artikeldaten, DateiDieBeimKopierenWaechstWirdAbgewiesen)
     const QStringList vorher = datenordner();
     QString grund;
     {
-        const WachsendeDatei wachsend(neu.pfad(), QByteArray(64 * 1024, '\0'), 2 * größe, QStringLiteral("Artikeld"));
+        // The private copy of the file is the one that reads it; it is made again a few times.
+        const WachsendeDatei wachsend(neu.pfad(), QByteArray(64 * 1024, '\0'), 16 * größe, QStringLiteral("Abbild"));
         EXPECT_EQ(ErsetzeArtikeldatenbank(neu.pfad(), &grund), Artikelersatz::KopieFehlgeschlagen);
-        EXPECT_LE(wachsend.geschrieben(), größe);
         EXPECT_GT(wachsend.angehängt(), 0);
+        EXPECT_LE(wachsend.geschrieben(), 4 * (größe + wachsend.angehängt()));
     }
     EXPECT_EQ(grund, FormatText(LadeText(3773), {QDir::toNativeSeparators(neu.pfad())}));
     EXPECT_EQ(lies(ziel), alt);
@@ -213,15 +214,18 @@ TEST_F(Artikeldaten, ScheiterndeVerschiebungBringtAlleBegleiterZurueck)
         b.write(QByteArray(512, '\0') + endung.toLatin1());  // a journal whose transaction is done
     }
     const QStringList vorher = datenordner();
+    // The work folder and its mark are made before the renames are counted.
+    QString arbeitsordner, egal;
+    ASSERT_TRUE(Arbeitsordner(arbeitsordner, egal)) << egal.toStdString();
     struct Fall {
         const char* name;
-        int scheitert;  // the rename that fails, counted from the copy's own
+        int scheitert;  // the rename that fails, counted from the private copy's own
         const char* schritt;  // named by the replacement, not by a companion's move
     };
     const Fall fälle[] = {
-        {"erster Begleiter", 2, ""},
-        {"zweiter Begleiter", 3, ""},
-        {"Ersatz", 4, "rename: "},
+        {"erster Begleiter", 3, ""},
+        {"zweiter Begleiter", 4, ""},
+        {"Ersatz", 5, "rename: "},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -39,8 +40,10 @@
 #include "base/Dateischreiber.h"
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "shell/Waehrung.h"
 #include "support/FremderBenutzer.h"
+#include "support/FremderCommit.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
@@ -73,17 +76,20 @@ struct Bericht {
     int zeilen = -1;
     int felder = -1;
     QString kurztext;
+    // What the copy taken in holds at most: the bytes of a long text and of a short text.
+    qint64 langtextBytes = -1;
+    qint64 kurztextBytes = -1;
 };
 
 QDataStream& operator<<(QDataStream& s, const Bericht& b)
 {
     return s << b.vorlagen << b.texte << b.artikelquelle << b.währung << b.mwst << b.ende << b.arbeit << b.zeilen << b.felder
-             << b.kurztext;
+             << b.kurztext << b.langtextBytes << b.kurztextBytes;
 }
 QDataStream& operator>>(QDataStream& s, Bericht& b)
 {
     return s >> b.vorlagen >> b.texte >> b.artikelquelle >> b.währung >> b.mwst >> b.ende >> b.arbeit >> b.zeilen >> b.felder
-             >> b.kurztext;
+             >> b.kurztext >> b.langtextBytes >> b.kurztextBytes;
 }
 
 struct Lauf {
@@ -353,6 +359,8 @@ protected:
                 b.artikelquelle = z.Artikel_Data_Source;
                 b.währung = z.Währungskürzel;
                 b.mwst = z.Mehrwertsteuersatz;
+                if (umfangMessen)
+                    umfang(b);
                 return b;
             },
             alsNobody);
@@ -412,6 +420,14 @@ protected:
         for (const QString& d : QDir(datenordner).entryList(QDir::Files))
             ASSERT_EQ(::chmod(QFile::encodeName(datenordner + QLatin1Char('/') + d).constData(), 0644), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(datenordner).constData(), 0555), 0);
+        // The user's own work folder, as the user's cache folder is.
+        const QString temp = ordner.filePath(QStringLiteral("tmp-nobody"));
+        ASSERT_TRUE(QDir().mkpath(temp));
+        const struct passwd* nobody = ::getpwnam("nobody");
+        ASSERT_TRUE(nobody);
+        ASSERT_EQ(::chown(QFile::encodeName(temp).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(temp).constData(), 0700), 0);
+        zustand().TempOrdner = temp;
     }
 
     // What holds after a case: the checks of the table's rows.
@@ -446,6 +462,19 @@ protected:
     QByteArray eigeneVorher;      // the user's article database as the case made it
     QByteArray fremdesJournal;
     std::unique_ptr<Sperre> sperre;
+    bool umfangMessen = false;  // the run reports what the copy taken in holds
+
+    static void umfang(Bericht& b)
+    {
+        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(zustand().Artikel_Data_Source, Kennwort::Artikeldatenbank);
+        QSqlQuery q(v ? v->db() : QSqlDatabase());
+        if (v && q.exec(QStringLiteral("SELECT (SELECT max(length(CAST(ltText AS BLOB))) FROM LANGTEXTE), "
+                                       "(SELECT max(length(CAST(arKurztext1 AS BLOB))) FROM ARTIKEL)"))
+            && q.next()) {
+            b.langtextBytes = q.value(0).toLongLong();
+            b.kurztextBytes = q.value(1).toLongLong();
+        }
+    }
 };
 
 // The shipped article database with its [Waehrung] table replaced by one whose third column
@@ -1150,6 +1179,23 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
              startOhneEigene(3731, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
              EXPECT_EQ(inhaltVon(t.journal), t.fremdesJournal);
          }},
+        // A journal that SQLite would have to undo (its first byte is not zero) but that holds no
+        // journal's header: the start names it and what is wrong with it, and leaves both as
+        // they are.
+        {"Journal ohne Kopf", Vorgang::ArtikelStart, {},
+         [](FremdeDatenbanken& t, const QString&) {
+             t.alsEigene(t.ausgeliefert);
+             QFile j(t.journal);
+             ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+             ASSERT_EQ(j.write(QByteArray(600, 'J')), 600);
+             j.close();
+             t.fremdesJournal = inhaltVon(t.journal);
+         },
+         [](FremdeDatenbanken& t, const Bericht& b) {
+             startOhneEigene(3253, QDir::toNativeSeparators(t.journal), {QStringLiteral("-journal")})(t, b);
+             EXPECT_TRUE(NenntGrund(b.texte.value(0), 3950)) << b.texte.value(0).toStdString();
+             EXPECT_EQ(inhaltVon(t.journal), t.fremdesJournal);
+         }},
         {"heißes Journal neben der Datei", Vorgang::Einlesen, {},
          [](FremdeDatenbanken&, const QString& artikeldatei) { ASSERT_FALSE(heißesJournal(artikeldatei).isEmpty()); },
          eingelesenAbgewiesen(anfang(3252), 2916)},
@@ -1169,15 +1215,16 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
              QFile wal(t.eigene + QStringLiteral("-wal"));
              ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
          },
-         startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"), {QStringLiteral("-shm"), QStringLiteral("-wal")})},
-        // A read-only folder: nothing is set aside; what cannot be read now is told so.
+         startMitAusgelieferter(QStringLiteral("[MwStSatz in Prozent]"), {QStringLiteral("-wal")})},
+        // A read-only folder: nothing is set aside. A file in WAL mode is read from its private
+        // copy, beside which SQLite makes its index: used as it is.
         {"WAL-Modus im schreibgeschützten Ordner", Vorgang::ArtikelStart, {},
          [](FremdeDatenbanken& t, const QString& artikeldatei) {
              roh(artikeldatei, QStringLiteral("PRAGMA journal_mode = WAL"));
              t.alsEigene(artikeldatei);
              t.nurLesbarFürNobody();
          },
-         startOhneEigene(3160, anfang(3255)), true},
+         [](FremdeDatenbanken& t, const Bericht& b) { t.mitEigener(b); }, true},
         {"unbrauchbar im schreibgeschützten Ordner", Vorgang::ArtikelStart, MwStAlsWort,
          [](FremdeDatenbanken& t, const QString& artikeldatei) {
              t.alsEigene(artikeldatei);
@@ -1565,3 +1612,116 @@ TEST_F(FremdeDatenbanken, NeueArtikeldatenbankTrifftNieAufEinAltesJournal)
         EXPECT_EQ(zustand().Währungskürzel, QStringLiteral("CHF"));
     }
 }
+
+namespace {
+
+// Another program commits to the article database being read in or started with, at one step
+// of the take-in: in WAL mode, or in the rollback journal's.
+struct FremderSchreiberFall {
+    const FremderCommit* commit;
+    Übernahmeschritt schritt;
+    bool wal;
+    Vorgang vorgang;
+};
+
+std::vector<FremderSchreiberFall> FremderSchreiberFälle()
+{
+    std::vector<FremderSchreiberFall> fälle;
+    for (const Vorgang v : {Vorgang::Einlesen, Vorgang::ArtikelStart})
+        for (const FremderCommit& c : FremdeCommits())
+            for (const Übernahmeschritt s : AlleÜbernahmeschritte)
+                for (const bool wal : {true, false})
+                    fälle.push_back({&c, s, wal, v});
+    return fälle;
+}
+
+class FremderSchreiber : public FremdeDatenbanken, public ::testing::WithParamInterface<int> {};
+
+std::string fremderSchreiberName(const ::testing::TestParamInfo<int>& info)
+{
+    const FremderSchreiberFall f = FremderSchreiberFälle().at(info.param);
+    return Testname(*f.commit) + "_" + Schrittname(f.schritt) + (f.wal ? "_Wal_" : "_Journal_")
+           + (f.vorgang == Vorgang::Einlesen ? "Einlesen" : "ArtikelStart");
+}
+
+}  // namespace
+
+// Whatever another program commits while the file is taken in is never taken in unchecked.
+// Until the private copy is whole the commit either goes into it and is refused with its true
+// reason, or (journal mode) waits in vain for the program's shared lock while the data before
+// it are taken in; once the copy is whole the data before it are taken in and, read in, are what
+// lies in "Daten". The work stays within the bounds of the same work on a sound file.
+TEST_P(FremderSchreiber, NimmtNieEinenFremdenCommitUngeprueftAuf)
+{
+    const FremderSchreiberFall f = FremderSchreiberFälle().at(GetParam());
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty());
+    const Grundlage grund = grundlage(f.vorgang);
+    TestDatenbank artikel(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"));
+    QString ziel = artikel.pfad();
+    if (f.vorgang == Vorgang::ArtikelStart) {
+        alsEigene(artikel.pfad());
+        ziel = eigene;
+    }
+    if (f.wal)
+        roh(ziel, QStringLiteral("PRAGMA journal_mode = WAL"));
+    const QString protokoll = ordner.filePath(QStringLiteral("commit.txt"));
+    bool getan = false;
+    const auto eingriff = Prüfnähte::beiDerÜbernahme.setzen([&](Übernahmeschritt s) {
+        if (s != f.schritt || getan)
+            return;
+        getan = true;
+        const Commitergebnis e = CommitVonAußen(ziel, f.commit->sql);
+        QFile p(protokoll);
+        if (p.open(QIODevice::WriteOnly))
+            p.write((e.übernommen ? QByteArray("1") : QByteArray("0")) + e.ausgabe.toUtf8());
+    });
+    umfangMessen = true;
+    ASSERT_FALSE(DbVerbindung::IstOffen(db));
+    const Lauf l = lauf(f.vorgang, artikel.pfad());
+    ASSERT_TRUE(l.beendet) << (l.hing ? "hung; " : "") << "ended by the test after " << l.prozessorSekunden << " s of processor time, "
+                           << l.mehrKb / 1024 << " MB more";
+    EXPECT_LE(l.bericht.arbeit, grund.arbeit + MaxMehrArbeit);
+    EXPECT_LT(l.mehrKb - grund.mehrKb, MaxMehrKb) << l.mehrKb / 1024 << " MB";
+
+    const QByteArray commit = inhaltVon(protokoll);
+    ASSERT_FALSE(commit.isEmpty()) << "the step was never reached";
+    const bool übernommen = commit.startsWith('1');
+    const bool vorDemAbbild = f.schritt == Übernahmeschritt::ErstesLesen || f.schritt == Übernahmeschritt::DateiKopiert
+                              || f.schritt == Übernahmeschritt::WalKopiert;
+    const Bericht& b = l.bericht;
+    // In the rollback journal's mode the program's shared lock keeps the writer out while the
+    // copy is made; in WAL mode nothing keeps it out.
+    EXPECT_EQ(übernommen, f.wal || !vorDemAbbild) << commit.toStdString();
+    if (!übernommen) {
+        EXPECT_TRUE(commit.contains("locked")) << commit.toStdString();
+    }
+    if (übernommen && vorDemAbbild) {
+        // A read-in, which puts the file alone in place, refuses changes in its WAL file first.
+        QList<int> gründe = f.commit->gründe;
+        if (f.vorgang == Vorgang::Einlesen && f.wal)
+            gründe << 3710;
+        ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(std::any_of(gründe.cbegin(), gründe.cend(),
+                                [&b](int id) { return NenntGrund(b.texte[0], id); }))
+            << b.texte[0].toStdString();
+        EXPECT_EQ(b.artikelquelle, ausgeliefert);
+        return;
+    }
+    EXPECT_TRUE(b.vorlagen.isEmpty()) << b.texte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(b.artikelquelle, eigene);
+    EXPECT_GT(b.langtextBytes, 0);
+    EXPECT_LE(b.langtextBytes, 4 * MaxLangtextZeichen);
+    EXPECT_GT(b.kurztextBytes, 0);
+    EXPECT_LE(b.kurztextBytes, 4 * MaxKurztextZeichen);
+    if (f.vorgang == Vorgang::Einlesen) {
+        // What was checked is what lies in "Daten" now, not the file as the commit left it.
+        const TestDatenbank eingelesen(TestDatenbank::KopieVon{eigene}, {}, QStringLiteral("Artikeld.db"));
+        EXPECT_LT(eingelesen.wert(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt(), 1000);
+        EXPECT_LE(eingelesen.wert(QStringLiteral("SELECT max(length(CAST(ltText AS BLOB))) FROM LANGTEXTE")).toLongLong(),
+                  4 * MaxLangtextZeichen);
+        EXPECT_LE(eingelesen.wert(QStringLiteral("SELECT max(length(CAST(arKurztext1 AS BLOB))) FROM ARTIKEL")).toLongLong(),
+                  4 * MaxKurztextZeichen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FremderSchreiber, ::testing::Range(0, int(FremderSchreiberFälle().size())), fremderSchreiberName);
