@@ -1,7 +1,7 @@
 // Forks a process whose Qt pool threads have just done image work, 1,000 times, and counts the
 // children that do not end: each child allocates and ends at once, so one that is still there
-// after a minute waits on a lock an ended thread held at the fork. With --roh the pool's threads
-// stay alive at the fork (plain fork()), which shows what the probe catches.
+// after a minute waits on a lock an ended thread held at the fork. With --roh, for comparison,
+// the pool's threads stay alive at the fork (plain fork()).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
