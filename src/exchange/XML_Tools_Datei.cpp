@@ -217,6 +217,7 @@ int32_t XML_Tools::laden(QByteArray roh)
         case A::Markup: return abweisen(Text(3964, {VbVariant(zeile), text}), zeile);
         case A::Parameterverweis: return abweisen(Text(3966, {VbVariant(zeile)}), zeile);
         case A::ZuTief: return abweisen(Text(3967, {VbVariant(zeile), VbVariant(XmlEntitaeten::MaxTiefe)}), zeile);
+        case A::Extern: return abweisen(Text(3955, {VbVariant(zeile), text}), zeile);
         case A::Keiner: break;
         }
         return m_errorCode;
@@ -227,8 +228,8 @@ int32_t XML_Tools::laden(QByteArray roh)
     XmlEntitaeten::Fehler fehlerhaft;
     XmlEntitaeten::Aufwand aufwand;
     int32_t zuTeuer = 0;
-    const auto prüfe = [&](pugi::xml_node k, const char* wert) {
-        fehlerhaft = m_entitäten.Prüfe(wert, aufwand);
+    const auto prüfe = [&](pugi::xml_node k, const char* wert, bool attribut) {
+        fehlerhaft = m_entitäten.Prüfe(wert, aufwand, attribut);
         if (fehlerhaft)
             return false;
         if (aufwand.auflösungen <= MaxAufloesungen && aufwand.zeichen <= MaxEntitaetZeichen)
@@ -238,10 +239,10 @@ int32_t XML_Tools::laden(QByteArray roh)
     };
     XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
         if (k.type() == pugi::node_pcdata)
-            return prüfe(k, k.value());
+            return prüfe(k, k.value(), false);
         if (k.type() == pugi::node_element)
             for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
-                if (!prüfe(k, a.value()))
+                if (!prüfe(k, a.value(), true))
                     return false;
         return true;
     });

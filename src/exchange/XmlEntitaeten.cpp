@@ -216,8 +216,9 @@ XmlEntitaeten::XmlEntitaeten(std::string_view doctype)
             break;
         Aufwand a;
         bool markup = false;
+        std::string extern_;
         int tiefe = 0;
-        m_fehler = prüfe(v.wert, 0, v.entitäten, a, markup, tiefe);
+        m_fehler = prüfe(v.wert, 0, v.entitäten, a, markup, tiefe, true, extern_);
         if (m_fehler && v.ursprung)
             m_fehler.stelle = v.ursprung;
     }
@@ -252,13 +253,23 @@ void XmlEntitaeten::lies(std::string_view text, const char* ursprung, int tiefe)
             const bool intern = t.Zitat(wert);
             t.LeerUeberspringen();
             const bool ganz = !t.Ende() && t.Zeichen() == '>';
+            // An external id's literals, then NDATA for an unparsed entity.
+            bool ungeparst = false;
+            for (Teilmenge d = t; !intern && !d.Ende() && d.Zeichen() != '>';) {
+                std::string_view z;
+                if (d.Zitat(z))
+                    continue;
+                if ((ungeparst = d.Beginnt("NDATA")))
+                    break;
+                d.Weiter(1);
+            }
             t.DeklarationsEnde();
             if (name.empty() || (intern && !ganz))
                 continue;
             std::string ersatz;
             if (intern && !ersatztext(wert, stelle(wertStelle), ersatz))
                 return;
-            deklariere(name, ersatz, intern, parameter, stelle(wertStelle));
+            deklariere(name, ersatz, intern, parameter, stelle(wertStelle), ungeparst);
         } else if (t.Beginnt("<!ATTLIST")) {
             // Its quoted texts are default values, where references count.
             while (!t.Ende()) {
@@ -346,13 +357,13 @@ bool XmlEntitaeten::ersatztext(std::string_view literal, const char* ursprung, s
 }
 
 void XmlEntitaeten::deklariere(std::string_view name, std::string_view wert, bool intern, bool parameter,
-                               const char* stelle)
+                               const char* stelle, bool ungeparst)
 {
     auto& tabelle = parameter ? m_parameter : m_allgemein;
     const std::string n(name);
     if (tabelle.contains(n))
         return;
-    m_entitäten.push_back({n, std::string(wert), stelle, !intern, parameter, m_allgemeinAnzahl});
+    m_entitäten.push_back({n, std::string(wert), stelle, !intern, !intern && ungeparst, parameter, m_allgemeinAnzahl});
     tabelle.emplace(n, m_entitäten.size() - 1);
     if (!parameter)
         ++m_allgemeinAnzahl;
@@ -393,8 +404,9 @@ const XmlEntitaeten::Befund& XmlEntitaeten::befund(size_t i, int tiefe) const
     gelesen.werte += static_cast<int64_t>(ersatz.size());
     Aufwand a{1, 0};
     bool markup = ersatz.find('<') != std::string::npos;
+    std::string extern_;
     int unten = 0;
-    Fehler f = prüfe(ersatz, tiefe + 1, m_entitäten.size(), a, markup, unten);
+    Fehler f = prüfe(ersatz, tiefe + 1, m_entitäten.size(), a, markup, unten, false, extern_);
     // A fault inside a replacement text is placed where this entity is referenced.
     f.stelle = nullptr;
     Befund& fertig = m_befunde[i];
@@ -402,13 +414,14 @@ const XmlEntitaeten::Befund& XmlEntitaeten::befund(size_t i, int tiefe) const
     if (!fertig.fehler)
         fertig.fehler = std::move(f);
     fertig.markup = markup;
+    fertig.extern_ = extern_;
     fertig.tiefe = unten + 1;
     fertig.aufwand = a;
     return fertig;
 }
 
 XmlEntitaeten::Fehler XmlEntitaeten::prüfe(std::string_view text, int tiefe, size_t nur, Aufwand& aufwand,
-                                            bool& markup, int& maxTiefe) const
+                                            bool& markup, int& maxTiefe, bool attribut, std::string& extern_) const
 {
     const auto fehler = [&](Fehlerart art, size_t i, char32_t zeichen, std::string t) {
         return Fehler{art, text.data() + i, zeichen, std::move(t)};
@@ -441,6 +454,12 @@ XmlEntitaeten::Fehler XmlEntitaeten::prüfe(std::string_view text, int tiefe, si
             return fehler(Fehlerart::NichtDeklariert, i, 0, std::string(name));
         const Entität& ent = m_entitäten[static_cast<size_t>(j)];
         if (ent.extern_) {
+            // A reader fetches no external entity into an attribute value, and no unparsed one
+            // anywhere.
+            if (ent.ungeparst || (attribut && tiefe == 0))
+                return fehler(Fehlerart::Extern, i, 0, ent.name);
+            if (extern_.empty())
+                extern_ = ent.name;
             länge += static_cast<int64_t>(e + 1 - i);
             continue;
         }
@@ -457,7 +476,11 @@ XmlEntitaeten::Fehler XmlEntitaeten::prüfe(std::string_view text, int tiefe, si
             return fehler(Fehlerart::ZuTief, i, 0, ent.name);
         if (b.markup && tiefe == 0)
             return fehler(Fehlerart::Markup, i, 0, ent.name);
+        if (!b.extern_.empty() && attribut && tiefe == 0)
+            return fehler(Fehlerart::Extern, i, 0, b.extern_);
         markup = markup || b.markup;
+        if (extern_.empty())
+            extern_ = b.extern_;
         maxTiefe = std::max(maxTiefe, b.tiefe);
         aufwand += b.aufwand;
     }
@@ -468,11 +491,12 @@ XmlEntitaeten::Fehler XmlEntitaeten::prüfe(std::string_view text, int tiefe, si
     return {};
 }
 
-XmlEntitaeten::Fehler XmlEntitaeten::Prüfe(std::string_view roh, Aufwand& aufwand) const
+XmlEntitaeten::Fehler XmlEntitaeten::Prüfe(std::string_view roh, Aufwand& aufwand, bool attribut) const
 {
     bool markup = false;
+    std::string extern_;
     int tiefe = 0;
-    return prüfe(roh, 0, m_entitäten.size(), aufwand, markup, tiefe);
+    return prüfe(roh, 0, m_entitäten.size(), aufwand, markup, tiefe, attribut, extern_);
 }
 
 QString XmlEntitaeten::Aufgelöst(QStringView roh, qsizetype& vorrat) const

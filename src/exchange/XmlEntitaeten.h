@@ -35,6 +35,7 @@ public:
         Markup,              // an entity whose replacement text holds "<" (text: its name)
         Parameterverweis,    // a parameter entity referenced inside a declaration
         ZuTief,              // entities nested deeper than MaxTiefe
+        Extern,              // an external entity where XML forbids it (text: its name)
     };
     struct Fehler {
         Fehlerart art = Fehlerart::Keiner;
@@ -61,8 +62,9 @@ public:
     // Checks every reference of a text as the file wrote it (UTF-8), an attribute value's or a
     // text's, and adds the work of resolving them. Counting stops at the first fault. Markup
     // produced by an entity is a fault: in an attribute value XML forbids it, in a text the
-    // program would not read it as the host does.
-    Fehler Prüfe(std::string_view roh, Aufwand& aufwand) const;
+    // program would not read it as the host does. An external entity is a fault in an attribute
+    // value, an unparsed one everywhere.
+    Fehler Prüfe(std::string_view roh, Aufwand& aufwand, bool attribut = false) const;
     // Resolves the references of a text as the file wrote it: character references, the five
     // predefined entities and the internal entities; an unknown or external reference stays as
     // it stands. vorrat bounds the work (resolutions and characters) and is reduced by what was
@@ -87,6 +89,7 @@ private:
         std::string ersatz;           // replacement text
         const char* stelle = nullptr;  // of the declaration in the document type's text
         bool extern_ = false;
+        bool ungeparst = false;  // NDATA
         bool parameter = false;
         size_t ordnung = 0;  // general entities declared before it
     };
@@ -95,17 +98,19 @@ private:
         enum { Offen, InArbeit, Fertig } stand = Offen;
         Fehler fehler;
         bool markup = false;
+        std::string extern_;  // the first external entity it reaches
         int tiefe = 0;
         Aufwand aufwand;
     };
     void lies(std::string_view text, const char* ursprung, int tiefe);
-    void deklariere(std::string_view name, std::string_view wert, bool intern, bool parameter, const char* stelle);
+    void deklariere(std::string_view name, std::string_view wert, bool intern, bool parameter, const char* stelle,
+                    bool ungeparst = false);
     // Replacement text of a literal: character references replaced; false with m_fehler set.
     bool ersatztext(std::string_view literal, const char* ursprung, std::string& ersatz);
     const Befund& befund(size_t i, int tiefe) const;
     // Checks the references of a text; nur: only entities declared before this index count.
     Fehler prüfe(std::string_view text, int tiefe, size_t nur, Aufwand& aufwand, bool& markup,
-                 int& maxTiefe) const;
+                 int& maxTiefe, bool attribut, std::string& extern_) const;
     int finde(std::string_view name, bool parameter = false) const;
     QString aufgelöst(QStringView roh, int tiefe, qsizetype& vorrat) const;
 

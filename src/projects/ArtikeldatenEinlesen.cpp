@@ -141,6 +141,11 @@ QString PrüfeArtikeldatenbank(const QString& pfad, DbVerbindung::Abweisung* art
             DbVerbindung::ÖffnenVonAußen(geprüft, Kennwort::Artikeldatenbank, Artikelschema(), &grund, art);
         if (!datei)
             return abbild.fürDieQuelle(grund);
+        // Without a copy the name was no file when it was looked at: one that opens now has
+        // changed since, and what is read of it would not be one state.
+        if (!abbild.gemacht())
+            return abgewiesen(Abweisung::Vorübergehend, FormatText(LadeText(zustand().Sprachoffset + 3773),
+                                                                  {QDir::toNativeSeparators(pfad)}));
         schritt(Übernahmeschritt::Geprüft);
         v = DbVerbindung::Übernehmen(*datei, artikelschemaDdl(), Artikelschema(), &grund, art);
         if (!v)

@@ -1725,3 +1725,40 @@ TEST_P(FremderSchreiber, NimmtNieEinenFremdenCommitUngeprueftAuf)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FremderSchreiber, ::testing::Range(0, int(FremderSchreiberFälle().size())), fremderSchreiberName);
+
+// A name that is no file when the start looks at it and a database once it reads it: what
+// another program then commits is never taken in unchecked. The database is placed where a
+// folder stood, after the start has looked and before it reads.
+TEST_F(FremdeDatenbanken, EineErstBeimLesenErscheinendeDateiWirdNieUngeprueftAufgenommen)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty());
+    const TestDatenbank artikel(TestDatenbank::KopieVon{ArtikelDbPfad()}, {}, QStringLiteral("Artikeld.db"));
+    for (const FremderCommit& c : FremdeCommits()) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(eigene);
+        ASSERT_TRUE(QDir().mkdir(eigene));
+        const auto eingriff = Prüfnähte::beiDerÜbernahme.setzen([&](Übernahmeschritt s) {
+            if (s == Übernahmeschritt::Abbild && QDir().rmdir(eigene))
+                QFile::copy(artikel.pfad(), eigene);
+            else if (s == Übernahmeschritt::Geprüft)
+                CommitVonAußen(eigene, c.sql);
+        });
+        umfangMessen = true;
+        const Lauf l = lauf(Vorgang::ArtikelStart);
+        ASSERT_TRUE(l.beendet) << (l.hing ? "hung" : "");
+        const Bericht& b = l.bericht;
+        if (b.artikelquelle == eigene) {
+            // Taken in: then as checked.
+            EXPECT_TRUE(b.vorlagen.isEmpty()) << b.texte.join(QLatin1Char('\n')).toStdString();
+            EXPECT_LE(b.langtextBytes, 4 * MaxLangtextZeichen);
+            EXPECT_LE(b.kurztextBytes, 4 * MaxKurztextZeichen);
+            continue;
+        }
+        EXPECT_EQ(b.artikelquelle, ausgeliefert);
+        ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+        QList<int> gründe = c.gründe;
+        gründe << 3773;
+        EXPECT_TRUE(std::any_of(gründe.cbegin(), gründe.cend(), [&b](int id) { return NenntGrund(b.texte[0], id); }))
+            << b.texte[0].toStdString();
+    }
+}
