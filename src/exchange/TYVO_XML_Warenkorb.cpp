@@ -139,7 +139,8 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
         m_fehlhinweise = fehlteile.Hinweise().join(QStringLiteral("\r\n"));
         const int16_t g = h.ganz("m_GefaessGruppe");
         const int16_t s = h.ganz("m_SteuerbehAnzahl");
-        const int16_t n = h.ganz("m_GefaessAnzahl");
+        // Add-on vessels that could not be designed are not ordered, nor what serves them.
+        const int16_t n = fehlteile.fehlt(Fehlteile::Teil::Beistellbehälter) ? s : h.ganz("m_GefaessAnzahl");
 
         // Vessels, or the automat with its add-on vessels.
         if (s < 1) {

@@ -19,6 +19,7 @@ constexpr int FehlteiltextEntspannungsgefäß = 1669;
 constexpr int FehlteiltextVorlagebehälter = 1670;
 constexpr int FehlteiltextKappenventileBehälter = 1671;
 constexpr int FehlteiltextKappenventil = 1672;
+constexpr int FehlteiltextBeistellbehälter = 533;
 
 // Reads a data object by member name.
 class Fehlteilleser {
@@ -66,12 +67,24 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
         fehlend(Teil::Vorlagebehälter, 0, d.ganz("m_Zub_MitVorlagebehälter") == 1 && d.leer("m_Zub_Vorlagebeh_ArtNr"));
         return;
     }
-    if (projektart == QStringLiteral("Kü") || projektart == QStringLiteral("Dr")) {
+    // An automat's vessels beyond its control vessels are add-on vessels of one article.
+    const auto beistellbehälter = [&] {
+        fehlend(Teil::Beistellbehälter, 0,
+                d.ganz("m_SteuerbehAnzahl") > 0 && d.ganz("m_GefaessAnzahl") > d.ganz("m_SteuerbehAnzahl")
+                    && d.leer("m_BeistellArtNr"));
+    };
+    if (projektart == QStringLiteral("Dr")) {
+        kappenventileBehälter();
+        return;
+    }
+    if (projektart == QStringLiteral("Kü")) {
+        beistellbehälter();
         kappenventileBehälter();
         return;
     }
     if (projektart != QStringLiteral("He"))
         return;
+    beistellbehälter();
 
     const bool einzeln = d.ganz("m_Sicherung") == 1;
     // The safety devices: one set per generator with an output of its own, else one for the
@@ -146,6 +159,8 @@ QString Fehlteile::Hinweis(Teil teil, int erzeuger)
             return FehlteiltextKappenventileBehälter;
         case Teil::KappenventilErzeuger:
             return FehlteiltextKappenventil;
+        case Teil::Beistellbehälter:
+            return FehlteiltextBeistellbehälter;
         }
         return FehlteiltextGefäß;
     };
@@ -166,14 +181,17 @@ QStringList Fehlteile::Hinweise() const
 QStringList Fehlteile::Membernamen(const QString& projektart)
 {
     const QStringList kappen{"m_Zub_KappV_Beh_Anz", "m_Zub_KappV_Beh_ArtNr"};
-    if (projektart == QStringLiteral("Kü") || projektart == QStringLiteral("Dr"))
+    const QStringList beistell{"m_SteuerbehAnzahl", "m_GefaessAnzahl", "m_BeistellArtNr"};
+    if (projektart == QStringLiteral("Dr"))
         return kappen;
+    if (projektart == QStringLiteral("Kü"))
+        return beistell + kappen;
     if (projektart == QStringLiteral("Tr"))
         return kappen + QStringList{"m_Zub_SichVentil_ArtNr"};
     if (projektart == QStringLiteral("So"))
         return kappen + QStringList{"m_Zub_SichVentil_ArtNr", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr"};
     if (projektart == QStringLiteral("He"))
-        return kappen
+        return beistell + kappen
                + QStringList{"Sum_Waermeleistung()", "m_Sicherung", "m_Leist_m_value(i)", "m_Leist_ges", "m_Temp_R",
                              "m_Temp_V", "m_KesselVol_m_value(i)", "m_Einzel_GefässArtNr_m_value(i)",
                              "m_Zub_SichVentil_ArtNr_m_value(i)", "m_Zub_EntspGefäß_ArtNr_m_value(i)",

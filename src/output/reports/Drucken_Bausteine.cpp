@@ -505,7 +505,9 @@ std::vector<std::pair<QString, int16_t>> Drucken::Behälterartikel(bool mitDämm
     std::vector<std::pair<QString, int16_t>> a;
     const int g = Ganz("m_GefaessGruppe");
     const int16_t steuer = Ganz("m_SteuerbehAnzahl");
-    const int16_t alle = Ganz("m_GefaessAnzahl");
+    // Add-on vessels that could not be designed are named, not ordered, nor what serves them.
+    const bool ohneBeistell = Fehlt(Fehlteil::Beistellbehälter);
+    const int16_t alle = ohneBeistell ? steuer : Ganz("m_GefaessAnzahl");
     if (steuer > 0) {
         a.emplace_back(ArtNr("m_GefaessArtNr"), steuer);
         a.emplace_back(ArtNr("m_KomprPumpeArtNr"), steuer);

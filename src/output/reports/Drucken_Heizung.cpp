@@ -239,6 +239,7 @@ void Drucken::AusgabeArtikellisteHeizung()
     Überschrift(TextNrBehälterAnlage);
     for (const auto& [artNr, n] : Behälterartikel(true))
         AusgabeArtikelKurz(n, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
     NeueZeile();
     NeueZeile();
 
@@ -351,6 +352,7 @@ void Drucken::AusgabeLangtexteHeizung()
 
     for (const auto& [artNr, n] : Behälterartikel(true))
         AusgabeArtikelLang(n, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
 
     if (Ganz("m_Sicherung") == 1) {
         InitArtikelliste();

@@ -185,6 +185,7 @@ void Drucken::AusgabeArtikellisteKälte()
     Überschrift(TextBehälter);
     for (const auto& [artNr, n] : Behälterartikel(false))
         AusgabeArtikelKurz(n, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
 
     NeueZeile();
     NeueZeile();
@@ -228,6 +229,7 @@ void Drucken::AusgabeLangtexteKälte()
 
     for (const auto& [artNr, n] : Behälterartikel(false))
         AusgabeArtikelLang(n, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
 
     AusgabeArtikelLang(Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"), false);
 

@@ -60,6 +60,13 @@ struct Lücke {
     QString nach;
     // How many intermediate vessels "VB-35" the bills order; -1: not asked.
     int vorlagebehälter = -1;
+    // Further articles (number, short text) and how many the bills and the baskets order.
+    struct Bestellt {
+        const char* artNr;
+        const char* kurztext;
+        int menge;
+    };
+    QList<Bestellt> bestellt = {};
 };
 
 // The ordered quantity of the tender position whose first short text is `kurztext`.
@@ -91,6 +98,9 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
 
     if (f.vorlagebehälter >= 0) {
         EXPECT_EQ(Menge(lv, QStringLiteral("Vorlagebehälter 35 l")), f.vorlagebehälter) << lv.folge().join(u'|');
+    }
+    for (const Lücke::Bestellt& b : f.bestellt) {
+        EXPECT_EQ(Menge(lv, QString::fromUtf8(b.kurztext)), b.menge) << b.kurztext << "\n" << lv.folge().join(u'|');
     }
 
     const QStringList folge = lv.folge();
@@ -126,6 +136,14 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
                 n += m.next().captured(1).toInt();
             EXPECT_EQ(n, f.vorlagebehälter) << einheit << "\n" << ablage;
         }
+    }
+    for (const Lücke::Bestellt& b : f.bestellt) {
+        int n = 0;
+        const QRegularExpression zeile(
+            QStringLiteral("(\\d+)\\s+Stck\\s+%1").arg(QRegularExpression::escape(QString::fromUtf8(b.kurztext))));
+        for (auto m = zeile.globalMatch(ablage); m.hasNext();)
+            n += m.next().captured(1).toInt();
+        EXPECT_EQ(n, b.menge) << b.kurztext << "\n" << ablage;
     }
     // A wrapped notice keeps its generator whole on one line.
     EXPECT_FALSE(ablage.contains(QRegularExpression(QStringLiteral("\\(Erz\\.\\s*\r\n")))) << ablage;
@@ -169,6 +187,14 @@ void PrüfeAustausch(const Lücke& f)
                     vorlagen += QString::fromUtf8(z.child_value("Anzahl")).toInt();
         EXPECT_EQ(vorlagen, f.vorlagebehälter);
     }
+    for (const Lücke::Bestellt& b : f.bestellt) {
+        int n = 0;
+        for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+            for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+                if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == QString::fromUtf8(b.artNr))
+                    n += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+        EXPECT_EQ(n, b.menge) << b.artNr;
+    }
 }
 
 class FehlteilHeizung : public Berichtsfixture {
@@ -187,12 +213,22 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
     const QList<Wert> vorlage{{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", "VB-35"},
                               {"m_Zub_VorlBehEinz_ArtNr_m_value", "VB-35", 1},
                               {"m_Zub_VorlBehEinz_ArtNr_m_value", "VB-35", 2}};
+    // The group 9 automat's connection kits of its add-on vessels, its membrane sensors and
+    // insulations of each vessel.
+    const auto automat = [](int anschluss, int jeBehälter) {
+        return QList<Lücke::Bestellt>{{"22380", "Anschluss-Set Beistellbehälter", anschluss},
+                                      {"17791", "Membranbruchsensor Kompressorautomat", jeBehälter},
+                                      {"WD-200", "Wärmedämmung Grundbehälter 200 l", jeBehälter}};
+    };
     struct Fall {
         Lücke lücke;
         QList<Wert> werte;
     };
     const QList<Fall> fälle{
-        {{"vollständig", he, {}, {}, {}}, {}},
+        {{"vollständig", he, {}, {}, {}, -1, automat(2, 3)}, {}},
+        // the add-on vessels are named; what serves only them is not ordered
+        {{"Beistellbehälter", he, {}, {"Beistellbehälter nicht ausgelegt"}, "Wärmedämmung Grundbehälter 200 l", -1, automat(0, 1)},
+         {{"m_BeistellArtNr", " "}}},
         {{"eigenes Gefäß", he, {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"}, "Ausdehnungsgefäß 50 l"},
          {{"m_Einzel_GefässArtNr_m_value", " ", 2}}},
         // A valve that failed leaves its trap unsized: the valve is named, not the trap.
@@ -286,6 +322,8 @@ TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
     const QString kü = QStringLiteral("Kü"), tr = QStringLiteral("Tr"), dr = QStringLiteral("Dr");
     const QList<Lücke> fälle{
         {"Kälte vollständig", kü, {}, {}, {}},
+        {"Kälte Beistellbehälter", kü, {{"m_BeistellArtNr", " "}}, {"Beistellbehälter nicht ausgelegt"}, "Fernanzeige", -1,
+         {{"22380", "Anschluss-Set Beistellbehälter", 0}, {"17791", "Membranbruchsensor Kompressorautomat", 1}}},
         {"Kälte Kappenventile", kü, {{"m_Zub_KappV_Beh_ArtNr", " "}},
          {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"}, "Sicherheitsventil 6 bar"},
         {"Trinkwasser vollständig", tr, {}, {}, {}},
