@@ -216,8 +216,15 @@ TEST_F(Artikeldialog, ÜberschriftenStehenÜberIhrenSpalten)
                 const int lage = dlg->DataGrid1->columnViewportPosition(spalte);
                 const bool imBlick = lage >= 0 && lage + dlg->DataGrid1->columnWidth(spalte) <= breite;
                 EXPECT_EQ(dlg->Label1[k.kopf]->isVisible(), imBlick) << k.feld;
+                // Over its column, or as far right as the dialog lets a caption wider than it.
+                const QRect kopf = dlg->Label1[k.kopf]->geometry();
                 if (imBlick) {
-                    EXPECT_EQ(abstand(k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    EXPECT_LE(kopf.right(), dlg->width() - 1) << k.feld;
+                    if (kopf.right() < dlg->width() - 1) {
+                        EXPECT_EQ(abstand(k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    } else {
+                        EXPECT_LE(abstand(k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    }
                 }
             }
                 };

@@ -564,7 +564,14 @@ TEST_F(Tankseite502, ÜberschriftenStehenÜberIhrenSpalten)
                     EXPECT_TRUE(imBlick) << k.feld;
                     üblich[k.kopf] = abstand(d, k.kopf, spalte);
                 } else if (imBlick) {
-                    EXPECT_EQ(abstand(d, k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    // Over its column, or as far right as the dialog lets a caption wider than it.
+                    const QRect kopf = d.Label1[k.kopf]->geometry();
+                    EXPECT_LE(kopf.right(), d.width() - 1) << k.feld;
+                    if (kopf.right() < d.width() - 1) {
+                        EXPECT_EQ(abstand(d, k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    } else {
+                        EXPECT_LE(abstand(d, k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    }
                 }
             }
         };

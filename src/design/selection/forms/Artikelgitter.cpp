@@ -44,7 +44,9 @@ public:
         const int breite = m_gitter.viewport()->width();
         for (const Kopf& k : m_köpfe) {
             const int lage = m_gitter.columnViewportPosition(k.spalte);
-            k.label->move(k.links + lage - k.entwurf, k.label->y());
+            // A caption wider than its column keeps within the dialog at the list's right end.
+            const int rechts = k.label->parentWidget()->width() - k.label->width();
+            k.label->move(std::min(k.links + lage - k.entwurf, rechts), k.label->y());
             k.label->setVisible(!m_gitter.isColumnHidden(k.spalte) && lage >= 0 && lage + m_gitter.columnWidth(k.spalte) <= breite);
         }
     }
