@@ -20,6 +20,18 @@
 
 namespace {
 
+// An amount of ten-thousandths beyond what a Festkomma holds, written whole as a price is.
+QString GanzerBetrag(__int128 t)
+{
+    const unsigned __int128 b = t < 0 ? static_cast<unsigned __int128>(-t) : static_cast<unsigned __int128>(t);
+    const unsigned __int128 h = b / 100 + (b % 100 >= 50 ? 1 : 0);
+    QString ganz;
+    for (unsigned __int128 g = h / 100; ganz.isEmpty() || g != 0; g /= 10)
+        ganz.prepend(QLatin1Char(static_cast<char>('0' + static_cast<int>(g % 10))));
+    const QString text = ganz + QLatin1Char(',') + QStringLiteral("%1").arg(static_cast<int>(h % 100), 2, 10, QLatin1Char('0'));
+    return t < 0 ? QLatin1Char('-') + text : text;
+}
+
 constexpr int TextNrKopfProjekt = 1611;
 constexpr int TextNrKopfBezeichnung = 1612;
 constexpr int TextNrKopfLangtext = 1613;
@@ -189,7 +201,7 @@ void Drucken::Preistexte(int16_t anzahl, std::optional<Festkomma> einzelpreis, c
         if (!m_preisfehler.contains(artNr)) {
             m_preisfehler << artNr;
             Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNrZeilenpreisZuGroß), VbVariant::integer(anzahl), artNr,
-                    Zahlen::CStr(einzelpreis->AlsDouble() * anzahl));
+                    GanzerBetrag(static_cast<__int128>(einzelpreis->Zehntausendstel()) * anzahl));
         }
         einzelpreis.reset();
     }
@@ -202,7 +214,8 @@ void Drucken::Preistexte(int16_t anzahl, std::optional<Festkomma> einzelpreis, c
     // The running total is no article's price: it is named as the total.
     if (Summe && !Festkomma::Summe(*Summe, summe, *Summe)) {
         if (!std::exchange(m_summenfehler, true))
-            Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNrSummeZuGroß), Zahlen::CStr(Summe->AlsDouble() + summe.AlsDouble()));
+            Meldung(Meldungsart::Anwendungsfehler, LadeText(TextNrSummeZuGroß),
+                    GanzerBetrag(static_cast<__int128>(Summe->Zehntausendstel()) + summe.Zehntausendstel()));
         Summe.reset();
     }
 }

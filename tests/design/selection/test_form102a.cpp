@@ -11,9 +11,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <map>
+
 #include "Auswahlfixture.h"
 #include "base/forms/Auswahlgitter.h"
 #include "data/Recordset.h"
+#include "data/RecordsetModell.h"
 #include "design/selection/forms/Form102a.h"
 #include "design/selection/forms/Form102c.h"
 #include "base/Twips.h"
@@ -150,6 +153,87 @@ TEST_F(Artikeldialog, PreiseGanzAlsFestkomma)
         }
         QTest::keyClick(dlg->DataGrid1, Qt::Key_Return);
         EXPECT_EQ(gespeichert(), QStringLiteral("40205"));
+        dlg.reset();
+    }
+}
+
+// The captions above the grid stand over their columns whatever the prices: a price column
+// widened for a long price moves the captions after it, the user's scrolling sideways moves them
+// all, and a caption whose column is not wholly in view is hidden.
+TEST_F(Artikeldialog, ÜberschriftenStehenÜberIhrenSpalten)
+{
+    // The field each caption names.
+    const struct {
+        size_t kopf;
+        QString feld;
+    } köpfe[] = {
+        {0, QStringLiteral("Art Nr")},
+        {1, QStringLiteral("Umschreibung")},
+        {2, QStringLiteral("Durchmesser in mm")},
+        {3, QStringLiteral("Höhe in mm")},
+        {5, QStringLiteral("arPreis")},
+        {6, QStringLiteral("Max, Betriebsdruck in bar")},
+        {7, QStringLiteral("Inhalt in ltr")},
+    };
+    const auto spalteVon = [&](const QString& feld) {
+        const auto* m = qobject_cast<RecordsetModell*>(dlg->DataGrid1->model());
+        for (int i = 0; m && i < m->spalten().size(); ++i)
+            if (m->spalten()[i].feld.compare(feld, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    // A caption's left edge less its column's, in the dialog.
+    const auto abstand = [&](size_t kopf, int spalte) {
+        const QPoint links = dlg->DataGrid1->viewport()->mapTo(dlg.get(), QPoint(dlg->DataGrid1->columnViewportPosition(spalte), 0));
+        return dlg->Label1[kopf]->x() - links.x();
+    };
+    // At usual prices the captions stand where the page puts them.
+    std::map<size_t, int> üblich;
+    öffnen(0);
+    for (const auto& k : köpfe) {
+        const int spalte = spalteVon(k.feld);
+        ASSERT_GE(spalte, 0) << k.feld;
+        üblich[k.kopf] = abstand(k.kopf, spalte);
+        EXPECT_TRUE(dlg->Label1[k.kopf]->isVisible()) << k.feld;
+    }
+    dlg.reset();
+
+    for (const char* preis : {"1000000000", "922337203685477"}) {
+        SCOPED_TRACE(preis);
+        ArtikelFixture katalog(ArtikelFixture::Demo{
+            QStringLiteral("UPDATE ARTIKEL SET arPreis = %1 WHERE arArtikelnr = '40205'").arg(QString::fromLatin1(preis))});
+        anlage();
+        laden();
+        l->m_gruppeNr = 2;
+        l->LadeBehälterlisteManuell(2, 1.5f, 0);
+        öffnen(0);
+        dlg->activateWindow();
+        QScrollBar* leiste = dlg->DataGrid1->horizontalScrollBar();
+        const auto prüfe = [&] {
+            const int breite = dlg->DataGrid1->viewport()->width();
+            for (const auto& k : köpfe) {
+                const int spalte = spalteVon(k.feld);
+                const int lage = dlg->DataGrid1->columnViewportPosition(spalte);
+                const bool imBlick = lage >= 0 && lage + dlg->DataGrid1->columnWidth(spalte) <= breite;
+                EXPECT_EQ(dlg->Label1[k.kopf]->isVisible(), imBlick) << k.feld;
+                // Over its column, or as far right as the dialog lets a caption wider than it.
+                const QRect kopf = dlg->Label1[k.kopf]->geometry();
+                if (imBlick) {
+                    EXPECT_LE(kopf.right(), dlg->width() - 1) << k.feld;
+                    if (kopf.right() < dlg->width() - 1) {
+                        EXPECT_EQ(abstand(k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    } else {
+                        EXPECT_LE(abstand(k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    }
+                }
+            }
+                };
+        prüfe();
+        // The user clicks the scroll bar's right arrow until the grid shows its last column.
+        for (int i = 0; i < 20 && leiste->value() < leiste->maximum(); ++i)
+            QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, QPoint(leiste->width() - 4, leiste->height() / 2));
+        EXPECT_EQ(leiste->value(), leiste->maximum());
+        prüfe();
         dlg.reset();
     }
 }

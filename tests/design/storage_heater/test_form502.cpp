@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <map>
+
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "base/forms/Auswahlgitter.h"
@@ -504,6 +506,81 @@ TEST_F(Tankseite502, GroßerPreisGanz)
     const QString preis = d.DataGrid1->model()->index(z, 5).data().toString();
     EXPECT_EQ(preis, QStringLiteral("1000000000,00    "));
     EXPECT_LE(QFontMetrics(d.DataGrid1->font()).horizontalAdvance(preis) + 6, d.DataGrid1->columnWidth(5));
+}
+
+// The captions above the tank list stand over their columns whatever the prices: a price column
+// widened for a long price moves the captions after it, the user's scrolling sideways moves them
+// all, and a caption whose column is not wholly in view is hidden.
+TEST_F(Tankseite502, ÜberschriftenStehenÜberIhrenSpalten)
+{
+    const struct {
+        size_t kopf;
+        QString feld;
+    } köpfe[] = {
+        {0, QStringLiteral("Art Nr")},       {1, QStringLiteral("Typ")},
+        {2, QStringLiteral("Durchmesser in mm")}, {3, QStringLiteral("Bauhöhe in mm")},
+        {5, QStringLiteral("arPreis")},      {6, QStringLiteral("Leistungskennzahl_1")},
+        {7, QStringLiteral("Nenninhalt")},
+    };
+    const auto spalteVon = [](Form502a& d, const QString& feld) {
+        const auto* m = qobject_cast<RecordsetModell*>(d.DataGrid1->model());
+        for (int i = 0; m && i < m->spalten().size(); ++i) {
+            const QString f = m->spalten()[i].feld;
+            if (f.mid(f.lastIndexOf(QLatin1Char('.')) + 1).compare(feld, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    };
+    const auto abstand = [](Form502a& d, size_t kopf, int spalte) {
+        const QPoint links = d.DataGrid1->viewport()->mapTo(&d, QPoint(d.DataGrid1->columnViewportPosition(spalte), 0));
+        return d.Label1[kopf]->x() - links.x();
+    };
+
+    std::map<size_t, int> üblich;
+    for (const char* preis : {"", "1000000000", "922337203685477"}) {
+        SCOPED_TRACE(preis);
+        const QString ändern = *preis ? QStringLiteral("UPDATE ARTIKEL SET arPreis = %1 WHERE arArtikelnr = '35004'").arg(QString::fromLatin1(preis))
+                                      : QStringLiteral("SELECT 1");
+        ArtikelFixture katalog(ArtikelFixture::Demo{ändern});
+        SetzeN(3);
+        GespeicherterSpeicher();
+        Laden();
+        seite->Abfrage()->SpeicherlisteÖffnen(50);
+        Form502a d(*seite);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        QScrollBar* leiste = d.DataGrid1->horizontalScrollBar();
+        const auto prüfe = [&] {
+            const int breite = d.DataGrid1->viewport()->width();
+            for (const auto& k : köpfe) {
+                const int spalte = spalteVon(d, k.feld);
+                ASSERT_GE(spalte, 0) << k.feld;
+                const int lage = d.DataGrid1->columnViewportPosition(spalte);
+                const bool imBlick = lage >= 0 && lage + d.DataGrid1->columnWidth(spalte) <= breite;
+                EXPECT_EQ(d.Label1[k.kopf]->isVisible(), imBlick) << k.feld;
+                if (!*preis) {
+                    // At usual prices every caption shows where the page puts it.
+                    EXPECT_TRUE(imBlick) << k.feld;
+                    üblich[k.kopf] = abstand(d, k.kopf, spalte);
+                } else if (imBlick) {
+                    // Over its column, or as far right as the dialog lets a caption wider than it.
+                    const QRect kopf = d.Label1[k.kopf]->geometry();
+                    EXPECT_LE(kopf.right(), d.width() - 1) << k.feld;
+                    if (kopf.right() < d.width() - 1) {
+                        EXPECT_EQ(abstand(d, k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    } else {
+                        EXPECT_LE(abstand(d, k.kopf, spalte), üblich[k.kopf]) << k.feld;
+                    }
+                }
+            }
+        };
+        prüfe();
+        for (int i = 0; i < 20 && leiste->value() < leiste->maximum(); ++i)
+            QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, QPoint(leiste->width() - 4, leiste->height() / 2));
+        EXPECT_EQ(leiste->value(), leiste->maximum());
+        prüfe();
+    }
 }
 
 TEST_F(Tankseite502, ListeZeigerUndAktuelleZeile)

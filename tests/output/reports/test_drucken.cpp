@@ -286,7 +286,7 @@ TEST_F(HeizungsberichtTest, PreiseGenauOderOhneZahlMitGenanntemArtikel)
         {"0.125", "0,13", "0,25", "0,25", "0,05", "0,30", 0},
         {"400000000000000", "400000000000000,00", "800000000000000,00", "800000000000000,00", "152000000000000,00", ohne,
          0},
-        {"922337203685477", "922337203685477,00", ohne, ohne, ohne, ohne, 3961, {"2", "V-80"}},
+        {"922337203685477", "922337203685477,00", ohne, ohne, ohne, ohne, 3961, {"2", "V-80", "1844674407370954,00"}},
         {"1e16", ohne, ohne, ohne, ohne, ohne, 3552, {"V-80"}},
         {"1e17", ohne, ohne, ohne, ohne, ohne, 3552, {"V-80"}},
         {"-1e17", ohne, ohne, ohne, ohne, ohne, 3552, {"V-80"}},
@@ -321,9 +321,12 @@ TEST_F(HeizungsberichtTest, PreiseGenauOderOhneZahlMitGenanntemArtikel)
             ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.boxen.value(0).text << " / " << meldungen.boxen.value(1).text;
             EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{f.meldung});
             if (f.werte.isEmpty()) {
-                // The total it reached: above the range, and no article is named.
+                // The total it reached, whole as a price is written: above the range, and no
+                // article is named.
                 ASSERT_EQ(meldungen.boxen[0].werte.size(), 1);
-                EXPECT_GT(meldungen.boxen[0].werte[0].toDouble(), 922337203685477.0);
+                const QString summe = meldungen.boxen[0].werte[0];
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{2}$")).match(summe).hasMatch()) << summe;
+                EXPECT_GT(QString(summe).replace(u',', u'.').toDouble(), 922337203685477.0) << summe;
                 EXPECT_FALSE(meldungen.boxen[0].text.contains(QStringLiteral("V-80")));
             } else {
                 EXPECT_EQ(meldungen.boxen[0].werte.mid(0, f.werte.size()), f.werte);

@@ -1,6 +1,10 @@
 #include "design/selection/forms/Artikelgitter.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -12,6 +16,56 @@
 #include "data/Recordset.h"
 #include "data/RecordsetModell.h"
 
+namespace {
+
+// Moves the captions with their columns: a caption's left edge is its first left edge plus
+// how far its column moved from where the table's widths put it.
+class Kopflage : public QObject {
+public:
+    struct Kopf {
+        QLabel* label;
+        int spalte;
+        int links;    // the caption's left edge at the table's widths
+        int entwurf;  // its column's position at the table's widths
+    };
+
+    Kopflage(Auswahlgitter& gitter, QList<Kopf> köpfe) : QObject(gitter.model()), m_gitter(gitter), m_köpfe(std::move(köpfe))
+    {
+        connect(gitter.horizontalHeader(), &QHeaderView::sectionResized, this, &Kopflage::lege);
+        connect(gitter.horizontalScrollBar(), &QScrollBar::valueChanged, this, &Kopflage::lege);
+        gitter.viewport()->installEventFilter(this);
+        lege();
+    }
+
+    void lege()
+    {
+        if (m_gitter.model() != parent())
+            return;
+        const int breite = m_gitter.viewport()->width();
+        for (const Kopf& k : m_köpfe) {
+            const int lage = m_gitter.columnViewportPosition(k.spalte);
+            // A caption wider than its column keeps within the dialog at the list's right end.
+            const int rechts = k.label->parentWidget()->width() - k.label->width();
+            k.label->move(std::min(k.links + lage - k.entwurf, rechts), k.label->y());
+            k.label->setVisible(!m_gitter.isColumnHidden(k.spalte) && lage >= 0 && lage + m_gitter.columnWidth(k.spalte) <= breite);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            lege();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    Auswahlgitter& m_gitter;
+    QList<Kopf> m_köpfe;
+};
+
+}  // namespace
+
 bool gleicherFeldname(const QString& feld, const QString& name)
 {
     const QString kurz = feld.mid(feld.lastIndexOf(QLatin1Char('.')) + 1);
@@ -19,7 +73,8 @@ bool gleicherFeldname(const QString& feld, const QString& name)
 }
 
 RecordsetModell* ZeigeArtikelliste(Auswahlgitter& gitter, const std::shared_ptr<Recordset>& liste,
-                                   const QList<Artikelspalte>& spalten, const QStringList& ausgelassen)
+                                   const QList<Artikelspalte>& spalten, const QStringList& ausgelassen,
+                                   const QList<Spaltenkopf>& köpfe)
 {
     auto* modell = new RecordsetModell(&gitter);
     QList<RecordsetModell::Spalte> gezeigt;
@@ -62,16 +117,33 @@ RecordsetModell* ZeigeArtikelliste(Auswahlgitter& gitter, const std::shared_ptr<
     const int rand = 2 * (gitter.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &gitter) + 1) + 1;
     const QFontMetrics maße(gitter.font());
     for (int i = 0; i < breiten.size(); ++i) {
-        if (breiten[i] == 0) {
+        if (breiten[i] == 0)
             gitter.setColumnHidden(i, true);
-            continue;
-        }
-        int breite = breiten[i] > 0 ? Twips::zuPixel(breiten[i]) : gitter.columnWidth(i);
-        if (preise[i])
-            for (int z = 0; z < modell->rowCount(); ++z)
-                breite = std::max(breite, maße.horizontalAdvance(modell->index(z, i).data().toString()) + rand);
-        if (breiten[i] > 0 || preise[i])
-            gitter.setColumnWidth(i, breite);
+        else if (breiten[i] > 0)
+            gitter.setColumnWidth(i, Twips::zuPixel(breiten[i]));
     }
+    // Where the table's widths put each captioned column, before a price widens its own.
+    QList<Kopflage::Kopf> lagen;
+    for (const Spaltenkopf& k : köpfe) {
+        for (int i = 0; i < gezeigt.size(); ++i) {
+            if (!gleicherFeldname(gezeigt[i].feld, k.feld))
+                continue;
+            const QVariant links = k.label->property("kopfLinks");
+            if (!links.isValid())
+                k.label->setProperty("kopfLinks", k.label->x());
+            lagen << Kopflage::Kopf{k.label, i, k.label->property("kopfLinks").toInt(), gitter.horizontalHeader()->sectionPosition(i)};
+            break;
+        }
+    }
+    for (int i = 0; i < breiten.size(); ++i) {
+        if (!preise[i] || breiten[i] == 0)
+            continue;
+        int breite = gitter.columnWidth(i);
+        for (int z = 0; z < modell->rowCount(); ++z)
+            breite = std::max(breite, maße.horizontalAdvance(modell->index(z, i).data().toString()) + rand);
+        gitter.setColumnWidth(i, breite);
+    }
+    if (!lagen.isEmpty())
+        new Kopflage(gitter, lagen);
     return modell;
 }

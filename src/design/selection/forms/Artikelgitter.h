@@ -6,6 +6,7 @@
 #include <memory>
 
 class Auswahlgitter;
+class QLabel;
 class Recordset;
 class RecordsetModell;
 
@@ -25,7 +26,18 @@ struct Artikelspalte {
 // after the last point counts, in any case.
 bool gleicherFeldname(const QString& feld, const QString& name);
 
+// A caption above the grid (which shows no headers of its own) and the field whose column it
+// names.
+struct Spaltenkopf {
+    QLabel* label;
+    QString feld;
+};
+
 // Shows the list in the grid through a new model (a child of the grid): every field but those
-// left out, each as its entry of spalten says; fields without one keep the defaults.
+// left out, each as its entry of spalten says; fields without one keep the defaults. Each
+// caption keeps the distance to its column's left edge that it has at the table's widths and
+// moves with the column when a price column before it is widened or the grid scrolls sideways;
+// a caption whose column is not wholly in the grid's visible part is hidden.
 RecordsetModell* ZeigeArtikelliste(Auswahlgitter& gitter, const std::shared_ptr<Recordset>& liste,
-                                   const QList<Artikelspalte>& spalten, const QStringList& ausgelassen);
+                                   const QList<Artikelspalte>& spalten, const QStringList& ausgelassen,
+                                   const QList<Spaltenkopf>& köpfe = {});

@@ -181,7 +181,15 @@ std::shared_ptr<Recordset> Form502a::liste() const
 
 void Form502a::binden()
 {
-    m_modell = ZeigeArtikelliste(*DataGrid1, liste(), Gitterspalten(), {QStringLiteral("Art Gruppe")});
+    // The field each caption names, by the caption's index.
+    const QString felder[] = {QStringLiteral("Art Nr"), SpalteTyp, QStringLiteral("Durchmesser in mm"),
+                              QStringLiteral("Bauhöhe in mm"), QString(), QStringLiteral("arPreis"),
+                              QStringLiteral("Leistungskennzahl_1"), QStringLiteral("Nenninhalt")};
+    QList<Spaltenkopf> köpfe;
+    for (size_t i = 0; i < Label1.size(); ++i)
+        if (Label1[i])
+            köpfe << Spaltenkopf{Label1[i], felder[i]};
+    m_modell = ZeigeArtikelliste(*DataGrid1, liste(), Gitterspalten(), {QStringLiteral("Art Gruppe")}, köpfe);
 }
 
 void Form502a::markiere(int zeile)
