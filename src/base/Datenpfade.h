@@ -43,7 +43,9 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien).
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no group and
-// no other user may write it; this user can; and it carries the program's mark (Eigendateien: a
+// no other user may write it; this user can; no one else can swap it (every folder above it, and
+// above where a link on the way leads, is root's or this user's and writable by no one else, or
+// sticky); and it carries the program's mark (Eigendateien: a
 // file of the user's with one name and a random token), which a new folder gets when the
 // program makes it. A folder that is not so (a copy that kept no modes, a mount that shows group
 // write, a folder of root's or another user's, a hard-link snapshot whose marks have two names)
