@@ -308,6 +308,13 @@ bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung)
                               kennung);
 }
 
+bool Markenordner(QString& ordner, QString& grund)
+{
+    return Arbeitsordner(ordner, grund)
+           && eigenerUnterordner(QFileInfo(ordner).path(), QStringLiteral("Markenverzeichnis"),
+                                 QByteArrayLiteral("Markenverzeichnis"), ordner, grund, nullptr);
+}
+
 QStringList FrühereProgrammordner(const QString& ordner)
 {
     const QString ziel = QDir::cleanPath(ordner);

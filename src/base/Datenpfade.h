@@ -39,6 +39,7 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 //   work files, the conversion's transfer file, the tender file while it is written);
 // - the user's runtime folder (XDG_RUNTIME_DIR), when it is a folder of the user's alone: the
 //   single-instance lock and socket;
+// - "Markenverzeichnis" beside the work folder: the record of the marks the program wrote;
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien).
 //
@@ -67,6 +68,9 @@ bool EigenerOrdner(QString& ordner, QString& grund);
 // program's work files carry. False when there is none: ordner is then the folder that was tried
 // and grund says why, with what the user can do.
 bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung = nullptr);
+// The folder of the program's record of its marks (Eigenverzeichnis): "Markenverzeichnis" beside
+// the work folder, taken by the same rule. False as Arbeitsordner.
+bool Markenordner(QString& ordner, QString& grund);
 // The program's folders of this host that the rule passed over before ordner, the one it took
 // (the same names at earlier places, and name, name-2, ... before it at its own place), as far as
 // they are there: a folder left alone for a hard-link snapshot's second names still holds what
