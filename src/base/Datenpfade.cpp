@@ -13,6 +13,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,6 +52,33 @@ QString keinEigenerOrdner(const QString& pfad)
     if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
         return systemgrund(errno);
     return keinEigenerOrdner(st);
+}
+
+// Empty when no account but this user and root can rename or replace a name on the way to pfad:
+// every folder on it, and on the way to where its links lead, is root's or this user's and no one
+// else may write it (but in a sticky folder, where no one renames another's names). Else why not.
+// A folder below one that others can write is proved in vain: they may swap it after the proof.
+QString wegOffen(const QString& pfad)
+{
+    QStringList wege{QDir::cleanPath(pfad)};
+    if (char* echt = ::realpath(QFile::encodeName(pfad).constData(), nullptr)) {
+        wege << QFile::decodeName(echt);
+        std::free(echt);
+    }
+    const int o = zustand().Sprachoffset;
+    for (const QString& weg : std::as_const(wege))
+        for (QString ordner = weg;; ordner = QFileInfo(ordner).path()) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                if (st.st_uid != 0 && st.st_uid != ::geteuid())
+                    return FormatText(LadeText(o + 3911), QDir::toNativeSeparators(ordner));
+                if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+                    return FormatText(LadeText(o + 3910), QDir::toNativeSeparators(ordner));
+            }
+            if (QFileInfo(ordner).path() == ordner)
+                break;
+        }
+    return {};
 }
 
 // Makes the folder and the folders above it that are missing, each with mode 0700: 0 when it is
@@ -166,7 +194,7 @@ bool eigenerUnterordner(const QString& oben, const QString& name, const QByteArr
 QString laufzeitordner()
 {
     const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty()
+    return QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty() && wegOffen(laufzeit).isEmpty()
                    && DarfZugreifen(AT_FDCWD, QFile::encodeName(laufzeit).constData(), W_OK | X_OK)
                ? QDir::cleanPath(laufzeit)
                : QString();
@@ -203,6 +231,9 @@ bool programmordner(QString& ordner, QString& grund, bool arbeit, QByteArray* ke
         if (const int fehlernummer = i == 0 ? legeAn(oben) : 0) {
             ordner = QDir(oben).filePath(name);
             grund = Arbeitsgrund(fehlernummer);
+        } else if (const QString offen = wegOffen(oben); !offen.isEmpty()) {
+            ordner = QDir(oben).filePath(name);
+            grund = offen;
         } else if (eigenerUnterordner(oben, name, QByteArrayLiteral("Programmordner"), ordner, grund, nullptr)
                    && (!arbeit
                        || eigenerUnterordner(ordner, QStringLiteral("Arbeitsdateien"), QByteArrayLiteral("Arbeitsdateien"),
@@ -275,6 +306,13 @@ bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung)
         return programmordner(ordner, grund, true, kennung);
     return eigenerUnterordner(oben, QStringLiteral("Arbeitsdateien"), QByteArrayLiteral("Arbeitsdateien"), ordner, grund,
                               kennung);
+}
+
+bool Markenordner(QString& ordner, QString& grund)
+{
+    return Arbeitsordner(ordner, grund)
+           && eigenerUnterordner(QFileInfo(ordner).path(), QStringLiteral("Markenverzeichnis"),
+                                 QByteArrayLiteral("Markenverzeichnis"), ordner, grund, nullptr);
 }
 
 QStringList FrühereProgrammordner(const QString& ordner)

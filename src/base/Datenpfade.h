@@ -39,11 +39,14 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 //   work files, the conversion's transfer file, the tender file while it is written);
 // - the user's runtime folder (XDG_RUNTIME_DIR), when it is a folder of the user's alone: the
 //   single-instance lock and socket;
+// - "Markenverzeichnis" beside the work folder: the record of the marks the program wrote;
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien).
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no group and
-// no other user may write it; this user can; and it carries the program's mark (Eigendateien: a
+// no other user may write it; this user can; no one else can swap it (every folder above it, and
+// above where a link on the way leads, is root's or this user's and writable by no one else, or
+// sticky); and it carries the program's mark (Eigendateien: a
 // file of the user's with one name and a random token), which a new folder gets when the
 // program makes it. A folder that is not so (a copy that kept no modes, a mount that shows group
 // write, a folder of root's or another user's, a hard-link snapshot whose marks have two names)
@@ -65,6 +68,9 @@ bool EigenerOrdner(QString& ordner, QString& grund);
 // program's work files carry. False when there is none: ordner is then the folder that was tried
 // and grund says why, with what the user can do.
 bool Arbeitsordner(QString& ordner, QString& grund, QByteArray* kennung = nullptr);
+// The folder of the program's record of its marks (Eigenverzeichnis): "Markenverzeichnis" beside
+// the work folder, taken by the same rule. False as Arbeitsordner.
+bool Markenordner(QString& ordner, QString& grund);
 // The program's folders of this host that the rule passed over before ordner, the one it took
 // (the same names at earlier places, and name, name-2, ... before it at its own place), as far as
 // they are there: a folder left alone for a hard-link snapshot's second names still holds what

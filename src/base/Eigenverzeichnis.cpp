@@ -21,6 +21,8 @@ namespace {
 const QString Ordnername = QStringLiteral("Markenverzeichnis");
 const QString Dateiname = QStringLiteral("Marken");
 constexpr qint64 MaxGröße = 64 * 1024;
+// Names the record's folder may take, as the other folders of the program's.
+constexpr int MaxNamen = 100;
 constexpr int TokenLänge = 16;
 // Another start holds the record only while it reads and writes it.
 constexpr int SperrVersuche = 200;
@@ -97,7 +99,15 @@ Inhalt früheresVerzeichnis(const QString& oben)
         const int programmordner = öffneEigenenOrdner(AT_FDCWD, QFile::encodeName(früher));
         if (programmordner < 0)
             continue;
-        if (const int ordner = öffneEigenenOrdner(programmordner, QFile::encodeName(Ordnername)); ordner >= 0) {
+        // The record may lie under a fresh name there, the names before it passed over.
+        for (int n = 1; n <= MaxNamen; ++n) {
+            const QByteArray name = QFile::encodeName(n == 1 ? Ordnername : Ordnername + QStringLiteral("-%1").arg(n));
+            struct stat st {};
+            if (::fstatat(programmordner, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                break;
+            const int ordner = öffneEigenenOrdner(programmordner, name);
+            if (ordner < 0)
+                continue;
             const Inhalt alt = leseVerzeichnis(ordner);
             ::close(ordner);
             for (const QByteArray& k : alt.eigene)
@@ -112,20 +122,16 @@ Inhalt früheresVerzeichnis(const QString& oben)
     return inhalt;
 }
 
-// The record's folder, held locked while the object lives: made with mode 0700 when missing, a
-// folder (not a link) of this user's that no one else may write. Not bereit() when there is none.
+// The record's folder, held locked while the object lives: the one Markenordner takes (a folder
+// that is not the user's alone is passed over for a fresh name). Not bereit() when there is none.
 class Gesperrt {
 public:
     Gesperrt()
     {
-        QString arbeit, grund;
-        if (!Arbeitsordner(arbeit, grund))
+        QString grund;
+        if (!Markenordner(m_pfad, grund))
             return;
-        m_pfad = QDir(QFileInfo(arbeit).path()).filePath(Ordnername);
-        const QByteArray p = QFile::encodeName(m_pfad);
-        if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
-            return;
-        const int fd = öffneEigenenOrdner(AT_FDCWD, p);
+        const int fd = öffneEigenenOrdner(AT_FDCWD, QFile::encodeName(m_pfad));
         if (fd < 0)
             return;
         for (int i = 0; i < SperrVersuche; ++i) {

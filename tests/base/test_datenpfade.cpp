@@ -412,3 +412,93 @@ TEST(Datenpfade, ArbeitsdateiWirdUeberIhrenDeskriptorGelesen)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("untergeschoben"));
 }
+
+// A folder of the program's is proved in vain below a folder in which another account may rename
+// names: it may swap the proved folder for its own afterwards, and every later write by path would
+// land there. Such a place is passed over for the next, and the refusal names the open folder.
+TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
+{
+    enum class Ort { Cache, Heim, Temp };
+    struct Fall {
+        const char* name;
+        mode_t cache;      // mode of the cache folder
+        bool cacheLink;    // the cache folder a link to a folder of that mode
+        mode_t heim;       // mode of the home folder above it
+        bool cacheNobody;  // the cache folder belongs to nobody
+        Ort ort;
+    };
+    const Fall fälle[] = {
+        {"Cache 0700", 0700, false, 0700, false, Ort::Cache},
+        {"Cache 0775", 0775, false, 0700, false, Ort::Heim},
+        {"Cache 0777", 0777, false, 0700, false, Ort::Heim},
+        {"Cache 01777", 01777, false, 0700, false, Ort::Cache},
+        {"Cache ein Link auf einen Ordner 0777", 0777, true, 0700, false, Ort::Heim},
+        {"Heim 0775 über dem Cache", 0700, false, 0775, false, Ort::Temp},
+        {"Cache gehört nobody", 0755, false, 0700, true, Ort::Heim},
+    };
+    const passwd* nobody = ::getpwnam("nobody");
+    QStringList übersprungen;
+    zustand().TempOrdner.clear();
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        if (f.cacheNobody && (::geteuid() != 0 || !nobody)) {
+            übersprungen << QString::fromUtf8(f.name);
+            continue;
+        }
+        QTemporaryDir t;
+        const QString home = t.filePath(QStringLiteral("home"));
+        const QString cache = home + QStringLiteral("/.cache");
+        const QString tmp = t.filePath(QStringLiteral("tmp"));
+        const QString lauf = t.filePath(QStringLiteral("offen/lauf"));
+        ASSERT_TRUE(QDir().mkpath(tmp));
+        ASSERT_TRUE(QDir().mkpath(lauf));
+        ASSERT_EQ(::chmod(QFile::encodeName(lauf).constData(), 0700), 0);
+        // The runtime folder is the user's alone, but lies in a folder everyone may write.
+        ASSERT_EQ(::chmod(QFile::encodeName(t.filePath(QStringLiteral("offen"))).constData(), 0777), 0);
+        ASSERT_TRUE(QDir().mkpath(home));
+        const QString cacheOrdner = f.cacheLink ? t.filePath(QStringLiteral("geteilt")) : cache;
+        ASSERT_TRUE(QDir().mkpath(cacheOrdner));
+        if (f.cacheLink) {
+            ASSERT_TRUE(QFile::link(cacheOrdner, cache));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(cacheOrdner).constData(), f.cache), 0);
+        if (f.cacheNobody) {
+            ASSERT_EQ(::chown(QFile::encodeName(cacheOrdner).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), f.heim), 0);
+        Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
+                                    {"HOME", QFile::encodeName(home)},
+                                    {"XDG_CACHE_HOME", std::nullopt},
+                                    {"TMPDIR", QFile::encodeName(tmp)}};
+        const QString host = QSysInfo::machineHostName();
+        const QString erwartet = f.ort == Ort::Cache  ? cache + QStringLiteral("/kelvor-") + host
+                                 : f.ort == Ort::Heim ? home + QStringLiteral("/.kelvor-") + host
+                                                      : QStringLiteral("%1/kelvor-%2-%3").arg(tmp).arg(::geteuid()).arg(host);
+        QString ordner, grund;
+        ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+        EXPECT_EQ(ordner, erwartet + QStringLiteral("/Arbeitsdateien"));
+        // The lock goes where the work goes, not into the runtime folder below the open one.
+        ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
+        EXPECT_EQ(ordner, erwartet);
+    }
+
+    // No place left: the refusal names the open folder above the first place and what to do.
+    QTemporaryDir t;
+    const QString home = t.filePath(QStringLiteral("home"));
+    const QString tmp = t.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.cache")));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0775), 0);
+    Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
+                                {"HOME", QFile::encodeName(home)},
+                                {"XDG_CACHE_HOME", std::nullopt},
+                                {"TMPDIR", QFile::encodeName(tmp)}};
+    QString ordner, grund;
+    EXPECT_FALSE(Arbeitsordner(ordner, grund));
+    EXPECT_EQ(ordner, home + QStringLiteral("/.cache/kelvor-") + QSysInfo::machineHostName());
+    EXPECT_EQ(grund, FormatText(LadeText(3910), home) + QStringLiteral("\\n") + LadeText(3900));
+    EXPECT_FALSE(QFileInfo::exists(ordner));
+    if (!übersprungen.isEmpty())
+        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}

@@ -1260,3 +1260,41 @@ TEST_F(Journalkopie, KopienNachEinerWiederherstellungOhneModi)
                                     QStringLiteral("Journalkopie-6")}));
     EXPECT_EQ(kopien(), nachher);
 }
+
+// The record's folder may be unusable while the work folder beside it serves (shown writable by
+// the group, or a link). On the share the marks alone prove nothing then: the copies must still
+// stay within their bound, and the user is told once.
+TEST_F(Journalkopie, UnbrauchbaresVerzeichnisLaesstDieKopienNichtWachsen)
+{
+    const struct {
+        const char* name;
+        bool link;
+    } fälle[] = {{"Markenverzeichnis 0775", false}, {"Markenverzeichnis ein Link", true}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Gruppenfreigabe geteilt("64m");
+        if (!geteilt.bereit())
+            GTEST_SKIP() << qPrintable(geteilt.grund());
+        QTemporaryDir cache;
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(cache.path())}});
+        pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
+        zustand().TempOrdner.clear();
+        datenbank();
+        QString arbeit, grund;
+        ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
+        const QString verzeichnis = QFileInfo(arbeit).dir().filePath(QStringLiteral("Markenverzeichnis"));
+        QDir(verzeichnis).removeRecursively();
+        if (f.link) {
+            ASSERT_TRUE(QDir().mkpath(cache.filePath(QStringLiteral("woanders"))));
+            ASSERT_TRUE(QFile::link(cache.filePath(QStringLiteral("woanders")), verzeichnis));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(verzeichnis));
+            ASSERT_EQ(::chmod(QFile::encodeName(verzeichnis).constData(), 0775), 0);
+        }
+        for (int runde = 1; runde <= 10; ++runde) {
+            SCOPED_TRACE(runde);
+            EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+            EXPECT_LE(kopien().size(), 3) << qPrintable(kopien().join(QLatin1Char(' ')));
+        }
+    }
+}

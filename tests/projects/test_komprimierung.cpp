@@ -212,9 +212,12 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
         bool kopieBleibt;  // the obstacle itself (a folder of the working copy's name)
     };
     const Fall fälle[] = {
-        // The mark and the empty copy are renamed into place before the copy is.
+        // The mark and the empty copy are renamed into place before the copy is; the program's
+        // own folders elsewhere do not count.
         {"Umbenennen scheitert",
-         [](Umstände& u) { u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2); },
+         [this](Umstände& u) {
+             u.schreibfehler = std::make_unique<Schreibfehler>(Schreibfehler::Schritt::Umbenennen, EIO, 2, QFileInfo(db).absolutePath());
+         },
          QStringLiteral("rename: ") + systemfehler(EIO), false},
         {"Ordner mit dem Namen der Arbeitskopie",
          [this](Umstände&) { ASSERT_TRUE(QDir().mkpath(kopie + QStringLiteral("/x"))); },
