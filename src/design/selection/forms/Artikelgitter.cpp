@@ -72,6 +72,15 @@ bool gleicherFeldname(const QString& feld, const QString& name)
     return kurz.compare(name, Qt::CaseInsensitive) == 0;
 }
 
+QList<Spaltenkopf> Spaltenköpfe(const std::array<QLabel*, 8>& labels, const std::array<QString, 8>& felder)
+{
+    QList<Spaltenkopf> köpfe;
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i])
+            köpfe << Spaltenkopf{labels[i], felder[i]};
+    return köpfe;
+}
+
 RecordsetModell* ZeigeArtikelliste(Auswahlgitter& gitter, const std::shared_ptr<Recordset>& liste,
                                    const QList<Artikelspalte>& spalten, const QStringList& ausgelassen,
                                    const QList<Spaltenkopf>& köpfe)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class Auswahlgitter;
@@ -32,6 +33,10 @@ struct Spaltenkopf {
     QLabel* label;
     QString feld;
 };
+
+// The captions of a page's labels, each with the field it names (felder, by the label's index);
+// labels the page does not have are left out.
+QList<Spaltenkopf> Spaltenköpfe(const std::array<QLabel*, 8>& labels, const std::array<QString, 8>& felder);
 
 // Shows the list in the grid through a new model (a child of the grid): every field but those
 // left out, each as its entry of spalten says; fields without one keep the defaults. Each

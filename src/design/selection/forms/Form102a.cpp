@@ -180,15 +180,12 @@ Form102a::~Form102a() = default;
 void Form102a::binden()
 {
     // The field each caption names, by the caption's index.
-    const QString felder[] = {QStringLiteral("Art Nr"), SpalteUmschreibung, QStringLiteral("Durchmesser in mm"),
-                              QStringLiteral("Höhe in mm"), QString(), QStringLiteral("arPreis"),
-                              QStringLiteral("Max, Betriebsdruck in bar"), QStringLiteral("Inhalt in ltr")};
-    QList<Spaltenkopf> köpfe;
-    for (size_t i = 0; i < Label1.size(); ++i)
-        if (Label1[i])
-            köpfe << Spaltenkopf{Label1[i], felder[i]};
+    const std::array<QString, 8> felder = {QStringLiteral("Art Nr"), SpalteUmschreibung, QStringLiteral("Durchmesser in mm"),
+                                           QStringLiteral("Höhe in mm"), QString(), QStringLiteral("arPreis"),
+                                           QStringLiteral("Max, Betriebsdruck in bar"), QStringLiteral("Inhalt in ltr")};
     m_modell = ZeigeArtikelliste(*DataGrid1, m_logik.liste(), Gitterspalten(),
-                                 {QStringLiteral("Art Gr Berechn Prg"), QStringLiteral("Vordruck")}, köpfe);
+                                 {QStringLiteral("Art Gr Berechn Prg"), QStringLiteral("Vordruck")},
+                                 Spaltenköpfe(Label1, felder));
 }
 
 void Form102a::zeigen()

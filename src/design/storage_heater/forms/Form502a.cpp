@@ -182,14 +182,11 @@ std::shared_ptr<Recordset> Form502a::liste() const
 void Form502a::binden()
 {
     // The field each caption names, by the caption's index.
-    const QString felder[] = {QStringLiteral("Art Nr"), SpalteTyp, QStringLiteral("Durchmesser in mm"),
-                              QStringLiteral("Bauhöhe in mm"), QString(), QStringLiteral("arPreis"),
-                              QStringLiteral("Leistungskennzahl_1"), QStringLiteral("Nenninhalt")};
-    QList<Spaltenkopf> köpfe;
-    for (size_t i = 0; i < Label1.size(); ++i)
-        if (Label1[i])
-            köpfe << Spaltenkopf{Label1[i], felder[i]};
-    m_modell = ZeigeArtikelliste(*DataGrid1, liste(), Gitterspalten(), {QStringLiteral("Art Gruppe")}, köpfe);
+    const std::array<QString, 8> felder = {QStringLiteral("Art Nr"), SpalteTyp, QStringLiteral("Durchmesser in mm"),
+                                           QStringLiteral("Bauhöhe in mm"), QString(), QStringLiteral("arPreis"),
+                                           QStringLiteral("Leistungskennzahl_1"), QStringLiteral("Nenninhalt")};
+    m_modell = ZeigeArtikelliste(*DataGrid1, liste(), Gitterspalten(), {QStringLiteral("Art Gruppe")},
+                                 Spaltenköpfe(Label1, felder));
 }
 
 void Form502a::markiere(int zeile)
