@@ -25,7 +25,7 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-BATCH = re.compile(r"/Unity/unity_\d+_cxx\.cxx$")
+BATCH = re.compile(r"/Stapel/[^/]+/stapel_\d+\.cpp$")
 INCLUDE = re.compile(r'^#include "(.+)"$', re.MULTILINE)
 
 
@@ -38,6 +38,8 @@ def alone(entry):
     with open(entry["file"], encoding="utf-8") as f:
         files = INCLUDE.findall(f.read())
     for source in files:
+        # A batch names its files relative to itself (cmake/Stapel.cmake).
+        source = os.path.normpath(os.path.join(os.path.dirname(entry["file"]), source))
         command = list(args)
         command[batch] = source
         command = [a for a in command if a != "-c"] + ["-fsyntax-only"]

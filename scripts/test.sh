@@ -45,8 +45,6 @@ korpus=""
 trap 'bericht; [ -z "$korpus" ] || rm -rf "$korpus"' EXIT
 
 schritt setup bash scripts/setup.sh
-# Compiler cache entries that do not depend on where the checkout lies.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export QT_QPA_PLATFORM=offscreen
 # A freed block stays in AddressSanitizer's quarantine until 16 MB more have been freed (256 MB by
 # default): a use soon after the free is still caught, and the many short test processes fault in

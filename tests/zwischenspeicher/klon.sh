@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The compiler cache serves a second clone: the same small program, built the tree's way (batches,
+# with clang a precompiled header), in two folders of other paths with one cache. The second build
+# takes every compile from the cache but the precompiled header's own; later changes there are
+# compiled with its own precompiled header, and nothing stale is taken from the cache.
+# klon.sh SOURCE_DIR COMPILER
+set -euo pipefail
+quellen=$1
+compiler=$2
+command -v ccache >/dev/null || { echo "SKIP: no ccache"; exit 77; }
+command -v "$compiler" >/dev/null || { echo "SKIP: no $compiler"; exit 77; }
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+export CCACHE_DIR=$arbeit/cache
+unset CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DISABLE CCACHE_RECACHE
+pch=OFF
+[[ "$compiler" == clang* ]] && pch=ON
+
+# baue FOLDER: configures and builds the copy in FOLDER; prints hits and misses.
+baue() {
+  CXX=$compiler cmake -S "$1" -B "$1/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=$pch >/dev/null
+  ccache -z >/dev/null
+  cmake --build "$1/bau" >/dev/null
+  ccache --print-stats | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
+    $1 == "cache_miss" { m += $2 } END { print h + 0, m + 0 }'
+}
+
+cp -r "$quellen/tests/zwischenspeicher/projekt" "$arbeit/erster"
+cp -r "$quellen/tests/zwischenspeicher/projekt" "$arbeit/zweiter-klon-anderswo"
+read -r treffer fehl < <(baue "$arbeit/erster")
+[ "$treffer" = 0 ] || fehler "first build: $treffer hits in an empty cache"
+[ "$("$arbeit/erster/bau/klein")" = "15 30" ] || fehler "first build: wrong output"
+# The batch and the precompiled header (with clang) must exist, or this shows nothing.
+find "$arbeit/erster/bau" -name 'stapel_0.cpp' | grep -q . || fehler "no batch was made"
+if [ $pch = ON ]; then
+  find "$arbeit/erster/bau" -name '*.pch' | grep -q . || fehler "no precompiled header was made"
+fi
+
+read -r treffer fehl < <(baue "$arbeit/zweiter-klon-anderswo")
+erwartet=0
+[ $pch = ON ] && erwartet=1
+echo "second clone: $treffer hits, $fehl misses"
+[ "$treffer" -ge 1 ] && [ "$fehl" = $erwartet ] || fehler "second clone: $fehl misses, $erwartet expected"
+[ "$("$arbeit/zweiter-klon-anderswo/bau/klein")" = "15 30" ] || fehler "second clone: wrong output"
+
+# The first clone gone, a changed file compiles with the second clone's own precompiled header
+# (one taken from the first would name the first's files).
+rm -rf "$arbeit/erster"
+sed -i 's/%d %d/%d-%d/' "$arbeit/zweiter-klon-anderswo/main.cpp"
+cmake --build "$arbeit/zweiter-klon-anderswo/bau" >/dev/null || fehler "second clone: build after a change failed"
+[ "$("$arbeit/zweiter-klon-anderswo/bau/klein")" = "15-30" ] || fehler "after the change of main.cpp: wrong output"
+# A new value in a header of the precompiled header: compiled anew, never the old objects.
+sed -i 's/Wert = 15;/Wert = 16;/' "$arbeit/zweiter-klon-anderswo/wert.h"
+cmake --build "$arbeit/zweiter-klon-anderswo/bau" >/dev/null
+ausgabe=$("$arbeit/zweiter-klon-anderswo/bau/klein")
+[ "$ausgabe" = "16-32" ] || fehler "after the change of wert.h: $ausgabe"
+echo "OK"

@@ -1,0 +1,2 @@
+#pragma once
+inline constexpr int Wert = 15;

@@ -1,0 +1,2 @@
+#include "wert.h"
+int zwei() { return 2 * Wert; }
