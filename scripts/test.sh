@@ -55,7 +55,8 @@ jobs=$(nproc)
 
 # The sanitizer build: clang, whose libFuzzer the fuzz targets need; line tables are enough for
 # the sanitizers' reports; lld links the large test programs with less work than ld. Optimised
-# at -O1, the instrumented tests take some 40 % less processor time and the build a third more.
+# at -O1, the instrumented tests take some 40 % less processor time and the build a third more
+# (the tests' own code is compiled unoptimised in every build: tests/CMakeLists.txt).
 # The benchmarks are only compiled, here, where it costs least.
 sanitizer_bauen() {
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DKELVOR_SANITIZE=ON \
