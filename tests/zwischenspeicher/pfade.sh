@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The compiler cache across checkouts of awkward paths: one whose path holds a blank, "$" and
+# brackets, and a second reached through a link, whose real path begins with the first one's. The
+# first builds; the second takes every compile from the cache but its precompiled header's own; a
+# build with nothing changed compiles nothing; a header changed in one clone is compiled anew there.
+# pfade.sh SOURCE_DIR COMPILER
+set -euo pipefail
+quellen=$1
+compiler=$2
+command -v ccache >/dev/null || { echo "SKIP: no ccache"; exit 77; }
+command -v "$compiler" >/dev/null || { echo "SKIP: no $compiler"; exit 77; }
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+export CCACHE_DIR=$arbeit/cache
+unset CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DISABLE CCACHE_RECACHE
+pch=OFF
+[[ "$compiler" == clang* ]] && pch=ON
+
+# baue FOLDER: configures and builds the copy in FOLDER; prints hits and misses.
+baue() {
+  CXX=$compiler cmake -S "$1" -B "$1/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=$pch >/dev/null
+  ccache -z >/dev/null
+  cmake --build "$1/bau" >/dev/null || fehler "build in $1 failed"
+  ccache --print-stats | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
+    $1 == "cache_miss" { m += $2 } END { print h + 0, m + 0 }'
+}
+
+erster="$arbeit/k lon\$x[1]"
+mkdir "${erster}b"
+ln -s "${erster}b" "$arbeit/verweis"
+zweiter=$arbeit/verweis/zwei
+cp -r "$quellen/tests/zwischenspeicher/projekt" "$erster"
+cp -r "$quellen/tests/zwischenspeicher/projekt" "$zweiter"
+
+read -r treffer fehl < <(baue "$erster")
+[ "$treffer" = 0 ] || fehler "first build: $treffer hits in an empty cache"
+[ "$("$erster/bau/klein")" = "15 30" ] || fehler "first build: wrong output"
+if [ $pch = ON ]; then
+  find "$erster/bau" -name '*.pch' | grep -q . || fehler "no precompiled header was made"
+fi
+
+read -r treffer fehl < <(baue "$zweiter")
+erwartet=0
+[ $pch = ON ] && erwartet=1
+echo "second clone: $treffer hits, $fehl misses"
+[ "$treffer" -ge 1 ] && [ "$fehl" = $erwartet ] || fehler "second clone: $fehl misses, $erwartet expected"
+[ "$("$zweiter/bau/klein")" = "15 30" ] || fehler "second clone: wrong output"
+
+for klon in "$erster" "$zweiter"; do
+  if cmake --build "$klon/bau" | grep 'Building'; then
+    fehler "$klon: a build with nothing changed compiled the above"
+  fi
+done
+# A header changed in the second clone, the first one's left as it is: the second depends on its
+# own files, not on the first one's.
+for klon in "$zweiter" "$erster"; do
+  sed -i 's/Wert = 15;/Wert = 16;/' "$klon/wert.h"
+  cmake --build "$klon/bau" >/dev/null || fehler "$klon: build after a change failed"
+  ausgabe=$("$klon/bau/klein")
+  [ "$ausgabe" = "16 32" ] || fehler "$klon: after the change of wert.h: $ausgabe"
+done
+echo "OK"
