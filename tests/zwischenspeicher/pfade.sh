@@ -52,12 +52,17 @@ for klon in "$erster" "$zweiter"; do
     fehler "$klon: a build with nothing changed compiled the above"
   fi
 done
-# A header changed in the second clone, the first one's left as it is: the second depends on its
-# own files, not on the first one's.
+# Headers changed in the second clone, the first one's left as it is: the second depends on its
+# own files, not on the first one's. faktor.h is no header of the precompiled header, wert.h is.
+# aendere CLONE HEADER OLD NEW OUTPUT: the header changed, the build's program prints OUTPUT.
+aendere() {
+  sed -i "s/$3/$4/" "$1/$2"
+  cmake --build "$1/bau" >/dev/null || fehler "$1: build after a change of $2 failed"
+  ausgabe=$("$1/bau/klein")
+  [ "$ausgabe" = "$5" ] || fehler "$1: after the change of $2: $ausgabe, $5 expected"
+}
 for klon in "$zweiter" "$erster"; do
-  sed -i 's/Wert = 15;/Wert = 16;/' "$klon/wert.h"
-  cmake --build "$klon/bau" >/dev/null || fehler "$klon: build after a change failed"
-  ausgabe=$("$klon/bau/klein")
-  [ "$ausgabe" = "16 32" ] || fehler "$klon: after the change of wert.h: $ausgabe"
+  aendere "$klon" faktor.h "Faktor = 2;" "Faktor = 3;" "15 45"
+  aendere "$klon" wert.h "Wert = 15;" "Wert = 16;" "16 48"
 done
 echo "OK"
