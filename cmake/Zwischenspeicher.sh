@@ -98,7 +98,13 @@ if [[ "$aus" != *.pch ]]; then
 fi
 
 rm -f "$aus.sum"
-env -u CCACHE_BASEDIR ccache "$@"
+# A header saved while the compiler reads it: ccache must not keep the header for its new content
+# (it would, sloppy about the headers' times), nor may the checksum describe it.
+beginn=$(mktemp "$aus.beginn.XXXXXX")
+trap 'rm -f "$beginn"' EXIT
+lax=$(tr ',' '\n' <<<"${CCACHE_SLOPPINESS-}" | grep -vx 'include_file_mtime\|include_file_ctime' |
+      paste -sd, -)
+env -u CCACHE_BASEDIR CCACHE_SLOPPINESS="$lax" ccache "$@"
 # The dependency file names the header's sources after "target:", a backslash ending a line, "\ "
 # standing for a space in a name and "$$" for a "$".
 dateien=()
@@ -106,6 +112,9 @@ while IFS= read -r -d $'\1' datei; do
   [ -n "$datei" ] && dateien+=("${datei//$'\2'/ }")
 done < <(sed -e 's/\\$//' -e '1s/^[^:]*://' -e 's/\\ /\x02/g' -e 's/\$\$/$/g' "$abh" |
          tr -s ' \t\n' '\1\1\1'; printf '\1')
+if [ -n "$(find "${dateien[@]}" -maxdepth 0 -cnewer "$beginn" -print -quit)" ]; then
+  exit 0
+fi
 inhalt=$(printf '%s\n' "$@"; sha256sum -- "${dateien[@]}")
 printf '%s' "${inhalt//"$checkout"/.}" | sha256sum > "$aus.sum.neu"
 mv -f "$aus.sum.neu" "$aus.sum"
