@@ -98,13 +98,10 @@ if [[ "$aus" != *.pch ]]; then
 fi
 
 rm -f "$aus.sum"
-# A header saved while the compiler reads it: ccache must not keep the header for its new content
-# (it would, sloppy about the headers' times), nor may the checksum describe it.
+# A header saved while the compiler reads it: the checksum must not describe its new content.
 beginn=$(mktemp "$aus.beginn.XXXXXX")
 trap 'rm -f "$beginn"' EXIT
-lax=$(tr ',' '\n' <<<"${CCACHE_SLOPPINESS-}" | grep -vx 'include_file_mtime\|include_file_ctime' |
-      paste -sd, -)
-env -u CCACHE_BASEDIR CCACHE_SLOPPINESS="$lax" ccache "$@"
+env -u CCACHE_BASEDIR ccache "$@"
 # The dependency file names the header's sources after "target:", a backslash ending a line, "\ "
 # standing for a space in a name and "$$" for a "$".
 dateien=()
