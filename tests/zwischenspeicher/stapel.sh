@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Batches and the targets beside them: every program holds each of its files once, whether the
 # file is batched (in batches of two, more than one), compiled alone for options of its own, made
-# by the build, or shared with a target batched as well or with one not batched at all.
+# by the build, or shared with a target batched as well or with one not batched at all; the build
+# folder is a link. scripts/einzeln_pruefen.py finds every batched file.
 # stapel.sh SOURCE_DIR
 set -euo pipefail
 quellen=$1
@@ -32,7 +33,11 @@ add_executable(ohne haupt.cpp a.cpp e.cpp)
 set_target_properties(ohne PROPERTIES UNITY_BUILD OFF)
 EOF
 
-CXX=g++ cmake -S "$p" -B "$p/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=OFF >/dev/null
+# The build folder a link to a folder elsewhere.
+mkdir "$arbeit/anderswo"
+ln -s "$arbeit/anderswo" "$p/bau"
+CXX=g++ cmake -S "$p" -B "$p/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=OFF \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$p/bau" >/dev/null 2>&1 || fehler "build failed"
 [ -e "$p/bau/Stapel/viele/stapel_1.cpp" ] || fehler "viele: fewer than two batches"
 while read -r ziel erwartet; do
@@ -43,4 +48,8 @@ viele a b c d e f g gen
 auch b d
 ohne a e
 EOF
+# Each batched file is found to be compiled alone: klein's two, viele's five, auch's three.
+python3 "$quellen/scripts/einzeln_pruefen.py" "$p/bau" | tail -1 |
+  grep -qx "10 batched files compiled alone, 0 with errors or warnings" ||
+  fehler "einzeln_pruefen.py: $(python3 "$quellen/scripts/einzeln_pruefen.py" "$p/bau" 2>&1)"
 echo "OK"
