@@ -1,2 +1,2 @@
 #pragma once
-inline constexpr int Faktor = 2;
+constexpr int Faktor = 2;
