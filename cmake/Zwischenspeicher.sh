@@ -12,8 +12,8 @@
 #   (CCACHE_PCH_EXTSUM), so that their entries serve every clone.
 set -euo pipefail
 
-# make_escape PATH: the path as a dependency file writes it.
-make_escape() {
+# maskiert PATH: the path as a dependency file writes it.
+maskiert() {
   local pfad=${1//'$'/'$$'}
   pfad=${pfad//'#'/'\#'}
   printf '%s' "${pfad//' '/'\ '}"
@@ -88,9 +88,9 @@ if [[ "$aus" != *.pch ]]; then
   # ccache writes the paths below the checkout relative in the dependency file it keeps, but finds
   # none where the file escapes a character of the checkout's path ("\ ", "$$"): a later clone would
   # be given this one's files to depend on. The compile then runs through this script once more.
-  alt=$(make_escape "$checkout/")
+  alt=$(maskiert "$checkout/")
   if [ "$alt" != "$checkout/" ]; then
-    export KELVOR_ZS_ALT=$alt KELVOR_ZS_NEU=$(make_escape "$(relativ "$checkout/.")/") \
+    export KELVOR_ZS_ALT=$alt KELVOR_ZS_NEU=$(maskiert "$(relativ "$checkout/.")/") \
            KELVOR_ZS_PATH=$PATH KELVOR_ZS_VORHER=${CCACHE_PREFIX-} CCACHE_PREFIX=${0##*/}
     export PATH=${0%/*}:$PATH
   fi

@@ -37,7 +37,8 @@ while IFS='|' read -r kopf muster aenderung erste zweite; do
   echo "$muster" > "$arbeit/bin/muster"
   echo "$aenderung" > "$arbeit/bin/aenderung"
   touch "$arbeit/bin/einmal"
-  CXX=$arbeit/bin/clang++ cmake -S "$p" -B "$p/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=ON >/dev/null
+  CXX=$arbeit/bin/clang++ cmake -S "$p" -B "$p/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=ON \
+    >/dev/null
   cmake --build "$p/bau" >/dev/null 2>&1 || fehler "$kopf: first build failed"
   [ ! -e "$arbeit/bin/einmal" ] || fehler "$kopf: no compile held $muster"
   ausgabe=$("$p/bau/klein")

@@ -17,7 +17,8 @@ p=$arbeit/projekt
 cp -r "$quellen/tests/zwischenspeicher/projekt" "$p"
 # Each file prints its name when the program starts.
 for name in a b c d e f g; do
-  printf '#include <cstdio>\nstatic int angemeldet_%s = (std::puts("%s" ENDE), 0);\n' $name $name > "$p/$name.cpp"
+  printf '#include <cstdio>\nstatic int angemeldet_%s = (std::puts("%s" ENDE), 0);\n' $name $name \
+    > "$p/$name.cpp"
 done
 echo 'int main() {}' | tee "$p/leer.cpp" > "$p/haupt.cpp"
 cat >> "$p/CMakeLists.txt" <<'EOF'
