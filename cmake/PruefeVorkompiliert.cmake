@@ -8,10 +8,11 @@ if(NOT EXISTS "${PCH}" OR NOT EXISTS "${PCH}.d")
   return()
 endif()
 file(READ "${PCH}.d" _abhaengig)
-# Makefile syntax: "target: dep dep \", a blank in a name escaped with a backslash.
+# Makefile syntax: "target: dep dep \", a blank in a name escaped with a backslash, a "$" doubled.
 string(REGEX REPLACE "^[^\n]*: " "" _abhaengig "${_abhaengig}")
 string(REPLACE "\\\n" " " _abhaengig "${_abhaengig}")
 string(REPLACE "\\ " "<leer>" _abhaengig "${_abhaengig}")
+string(REPLACE "$$" "$" _abhaengig "${_abhaengig}")
 string(REGEX REPLACE "[ \t\n]+" ";" _abhaengig "${_abhaengig}")
 set(_koepfe "")
 foreach(_kopf ${_abhaengig})

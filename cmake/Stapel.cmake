@@ -6,8 +6,9 @@
 # Files CMake would compile alone stay alone: SKIP_UNITY_BUILD_INCLUSION, and files with options
 # of their own. A batch takes the target's UNITY_BUILD_BATCH_SIZE files in the target's order.
 
-# _kelvor_stapeln(target): the target's files in batches, compiled in their place.
-function(_kelvor_stapeln ziel)
+# _kelvor_stapeln(target alone): the target's files in batches, compiled in their place; the files
+# in the list alone stay alone.
+function(_kelvor_stapeln ziel allein)
   get_target_property(_quellen ${ziel} SOURCES)
   get_target_property(_quellordner ${ziel} SOURCE_DIR)
   get_target_property(_binaerordner ${ziel} BINARY_DIR)
@@ -16,6 +17,10 @@ function(_kelvor_stapeln ziel)
     return()
   endif()
   set(_stapelordner ${_binaerordner}/Stapel/${ziel})
+  # The compiler follows a link in the build folder's path before it goes up a "..": the path from
+  # a batch to its files leads between their real places.
+  file(REAL_PATH ${_binaerordner} _echter_stapelordner)
+  string(APPEND _echter_stapelordner /Stapel/${ziel})
   set(_gestapelt "")
   set(_stapel "")
   set(_inhalt "")
@@ -28,6 +33,9 @@ function(_kelvor_stapeln ziel)
     # A file two targets share was marked for the first one's batches already.
     get_property(_schon_gestapelt GLOBAL PROPERTY _KELVOR_GESTAPELT)
     set(_allein FALSE)
+    if(_pfad IN_LIST allein)
+      set(_allein TRUE)
+    endif()
     set(_eigenschaften SKIP_UNITY_BUILD_INCLUSION GENERATED COMPILE_OPTIONS COMPILE_DEFINITIONS
                        COMPILE_FLAGS INCLUDE_DIRECTORIES)
     if(NOT _pfad IN_LIST _schon_gestapelt)
@@ -42,7 +50,8 @@ function(_kelvor_stapeln ziel)
     if(_allein)
       continue()
     endif()
-    file(RELATIVE_PATH _relativ ${_stapelordner} ${_pfad})
+    file(REAL_PATH ${_pfad} _echter_pfad)
+    file(RELATIVE_PATH _relativ ${_echter_stapelordner} ${_echter_pfad})
     string(APPEND _inhalt "#include \"${_relativ}\"\n")
     list(APPEND _gestapelt ${_pfad})
     math(EXPR _anzahl "${_anzahl} + 1")
@@ -71,12 +80,31 @@ endfunction()
 # _kelvor_alle_stapeln(folder): every target of the folder and the folders below it.
 function(_kelvor_alle_stapeln ordner)
   get_property(_ziele DIRECTORY ${ordner} PROPERTY BUILDSYSTEM_TARGETS)
+  # A file marked for a batch is marked for every target of the folder: the files of a target not
+  # batched stay alone in the others as well.
+  set(_stapelziele "")
+  set(_allein "")
   foreach(_ziel IN LISTS _ziele)
     get_target_property(_art ${_ziel} TYPE)
     get_target_property(_gebuendelt ${_ziel} UNITY_BUILD)
-    if(_gebuendelt AND _art MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
-      _kelvor_stapeln(${_ziel})
+    get_target_property(_groesse ${_ziel} UNITY_BUILD_BATCH_SIZE)
+    if(_gebuendelt AND _groesse
+       AND _art MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
+      list(APPEND _stapelziele ${_ziel})
+      continue()
     endif()
+    get_target_property(_quellen ${_ziel} SOURCES)
+    get_target_property(_quellordner ${_ziel} SOURCE_DIR)
+    foreach(_quelle IN LISTS _quellen)
+      if(_quelle MATCHES "\\.cpp$" AND NOT _quelle MATCHES "^\\$<")
+        cmake_path(ABSOLUTE_PATH _quelle BASE_DIRECTORY ${_quellordner} NORMALIZE
+                   OUTPUT_VARIABLE _pfad)
+        list(APPEND _allein ${_pfad})
+      endif()
+    endforeach()
+  endforeach()
+  foreach(_ziel IN LISTS _stapelziele)
+    _kelvor_stapeln(${_ziel} "${_allein}")
   endforeach()
   get_property(_unterordner DIRECTORY ${ordner} PROPERTY SUBDIRECTORIES)
   foreach(_unter IN LISTS _unterordner)

@@ -4,9 +4,10 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/Zwischenspeicher.sh ${CMAKE_SOURCE_DIR})
   if(KELVOR_PCH)
-    # ccache takes a compile with a precompiled header only when it may ignore the header's time
-    # stamps and the macros it was made with.
+    # ccache takes a compile with a precompiled header only when it may ignore the macros it was
+    # made with. It stays strict about the headers' times: a header saved during a compile is kept
+    # for none of its contents.
     list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+         CCACHE_SLOPPINESS=pch_defines,time_macros)
   endif()
 endif()

@@ -38,8 +38,8 @@ def alone(entry):
     with open(entry["file"], encoding="utf-8") as f:
         files = INCLUDE.findall(f.read())
     for source in files:
-        # A batch names its files relative to itself (cmake/Stapel.cmake).
-        source = os.path.normpath(os.path.join(os.path.dirname(entry["file"]), source))
+        # A batch names its files relative to its real place (cmake/Stapel.cmake).
+        source = os.path.realpath(os.path.join(os.path.dirname(entry["file"]), source))
         command = list(args)
         command[batch] = source
         command = [a for a in command if a != "-c"] + ["-fsyntax-only"]
@@ -105,7 +105,7 @@ def main():
     work = [job for e in entries if BATCH.search(e["file"]) for job in alone(e)]
     if not work:
         sys.exit(f"{build}: no batched files (a build with -DCMAKE_UNITY_BUILD=OFF needs no check)")
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    root = os.path.dirname(os.path.dirname(os.path.realpath(__file__)))
     changed = changed_since(revision, root) if revision else None
     if changed is not None:
         hit = affected(changed, root)

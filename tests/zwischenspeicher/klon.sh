@@ -4,27 +4,7 @@
 # takes every compile from the cache but the precompiled header's own; later changes there are
 # compiled with its own precompiled header, and nothing stale is taken from the cache.
 # klon.sh SOURCE_DIR COMPILER
-set -euo pipefail
-quellen=$1
-compiler=$2
-command -v ccache >/dev/null || { echo "SKIP: no ccache"; exit 77; }
-command -v "$compiler" >/dev/null || { echo "SKIP: no $compiler"; exit 77; }
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
-export CCACHE_DIR=$arbeit/cache
-unset CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DISABLE CCACHE_RECACHE
-pch=OFF
-[[ "$compiler" == clang* ]] && pch=ON
-
-# baue FOLDER: configures and builds the copy in FOLDER; prints hits and misses.
-baue() {
-  CXX=$compiler cmake -S "$1" -B "$1/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=$pch >/dev/null
-  ccache -z >/dev/null
-  cmake --build "$1/bau" >/dev/null
-  ccache --print-stats | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
-    $1 == "cache_miss" { m += $2 } END { print h + 0, m + 0 }'
-}
+. "$(dirname "$0")/gemeinsam.sh"
 
 cp -r "$quellen/tests/zwischenspeicher/projekt" "$arbeit/erster"
 cp -r "$quellen/tests/zwischenspeicher/projekt" "$arbeit/zweiter-klon-anderswo"

@@ -1,2 +1,3 @@
+#include "faktor.h"
 #include "wert.h"
-int zwei() { return 2 * Wert; }
+int zwei() { return Faktor * Wert; }
