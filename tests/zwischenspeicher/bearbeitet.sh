@@ -3,15 +3,7 @@
 # holds the old value, as it would without the cache. The next build compiles anew and its program
 # holds the new value: nothing the cache kept from the first build is taken for the new content.
 # bearbeitet.sh SOURCE_DIR
-set -euo pipefail
-quellen=$1
-command -v ccache >/dev/null || { echo "SKIP: no ccache"; exit 77; }
-command -v clang++ >/dev/null || { echo "SKIP: no clang++"; exit 77; }
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
-export CCACHE_DIR=$arbeit/cache
-unset CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DISABLE CCACHE_RECACHE
+. "$(dirname "$0")/gemeinsam.sh" "$1" clang++
 
 # The compiler, named so that ccache takes it for clang; after the first compile whose line holds
 # the pattern, it saves the header with a new value (the compile has read the old one).

@@ -1,5 +1,5 @@
-# Sourced by klon.sh and pfade.sh (SOURCE_DIR COMPILER): their work folder, one cache of its own,
-# and baue.
+# Sourced by the cache tests (SOURCE_DIR COMPILER): their work folder, one cache of its own, baue
+# and zweiter_klon.
 set -euo pipefail
 quellen=$1
 compiler=$2
@@ -20,4 +20,15 @@ baue() {
   cmake --build "$1/bau" >/dev/null || fehler "build in $1 failed"
   ccache --print-stats | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
     $1 == "cache_miss" { m += $2 } END { print h + 0, m + 0 }'
+}
+
+# zweiter_klon FOLDER: a clone built after the first with the same cache takes every compile from
+# it but its own precompiled header's, and its program is right.
+zweiter_klon() {
+  local treffer fehl erwartet=0
+  read -r treffer fehl < <(baue "$1")
+  [ $pch = ON ] && erwartet=1
+  echo "second clone: $treffer hits, $fehl misses"
+  [ "$treffer" -ge 1 ] && [ "$fehl" = $erwartet ] || fehler "second clone: $fehl misses, $erwartet expected"
+  [ "$("$1/bau/klein")" = "15 30" ] || fehler "second clone: wrong output"
 }

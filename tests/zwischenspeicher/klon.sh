@@ -17,12 +17,7 @@ if [ $pch = ON ]; then
   find "$arbeit/erster/bau" -name '*.pch' | grep -q . || fehler "no precompiled header was made"
 fi
 
-read -r treffer fehl < <(baue "$arbeit/zweiter-klon-anderswo")
-erwartet=0
-[ $pch = ON ] && erwartet=1
-echo "second clone: $treffer hits, $fehl misses"
-[ "$treffer" -ge 1 ] && [ "$fehl" = $erwartet ] || fehler "second clone: $fehl misses, $erwartet expected"
-[ "$("$arbeit/zweiter-klon-anderswo/bau/klein")" = "15 30" ] || fehler "second clone: wrong output"
+zweiter_klon "$arbeit/zweiter-klon-anderswo"
 
 # The first clone gone, a changed file compiles with the second clone's own precompiled header
 # (one taken from the first would name the first's files).

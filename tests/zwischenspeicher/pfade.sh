@@ -20,12 +20,7 @@ if [ $pch = ON ]; then
   find "$erster/bau" -name '*.pch' | grep -q . || fehler "no precompiled header was made"
 fi
 
-read -r treffer fehl < <(baue "$zweiter")
-erwartet=0
-[ $pch = ON ] && erwartet=1
-echo "second clone: $treffer hits, $fehl misses"
-[ "$treffer" -ge 1 ] && [ "$fehl" = $erwartet ] || fehler "second clone: $fehl misses, $erwartet expected"
-[ "$("$zweiter/bau/klein")" = "15 30" ] || fehler "second clone: wrong output"
+zweiter_klon "$zweiter"
 
 for klon in "$erster" "$zweiter"; do
   if cmake --build "$klon/bau" | grep 'Building'; then

@@ -4,14 +4,7 @@
 # by the build, or shared with a target batched as well or with one not batched at all; the build
 # folder is a link. scripts/einzeln_pruefen.py finds every batched file.
 # stapel.sh SOURCE_DIR
-set -euo pipefail
-quellen=$1
-command -v g++ >/dev/null || { echo "SKIP: no g++"; exit 77; }
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
-export CCACHE_DIR=$arbeit/cache
-unset CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DISABLE CCACHE_RECACHE
+. "$(dirname "$0")/gemeinsam.sh" "$1" g++
 
 p=$arbeit/projekt
 cp -r "$quellen/tests/zwischenspeicher/projekt" "$p"
