@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "support/Gabelung.h"
+#include "support/Fristen.h"
 #include "support/ImKind.h"
 
 namespace {
@@ -29,23 +30,27 @@ TEST(Kindlauf, EndetNachProzessorzeitNichtNachUhrzeit)
     const struct {
         const char* name;
         std::function<QByteArray()> arbeit;
+        int hängerMs;
         bool beendet, gestoppt, hing;
     } fälle[] = {
-        {"waits longer than its processor time", [] { ::usleep(2000000); return QByteArray("fertig"); }, true, false, false},
+        // Under load a child gets a small share of a core: only the case that waits for ever
+        // meets a short hang guard.
+        {"waits longer than its processor time", [] { ::usleep(2000000); return QByteArray("fertig"); }, HängerMs,
+         true, false, false},
         {"works without end",
          [] {
              while (eigeneProzessorSekunden() < 30) {
              }
              return QByteArray("fertig");
          },
-         false, true, false},
-        {"waits for ever", [] { for (;;) ::pause(); return QByteArray(); }, false, true, true},
+         HängerMs, false, true, false},
+        {"waits for ever", [] { for (;;) ::pause(); return QByteArray(); }, 4000, false, true, true},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
         Kindgrenzen grenzen;
         grenzen.prozessorMs = 500;
-        grenzen.hängerMs = 4000;
+        grenzen.hängerMs = f.hängerMs;
         const Kindlauf lauf = ImKindLauf(f.arbeit, grenzen);
         EXPECT_EQ(lauf.beendet, f.beendet);
         EXPECT_EQ(lauf.gestoppt, f.gestoppt);

@@ -220,7 +220,7 @@ TEST_F(EinzelInstanzTest, LockOfAnotherMachineIsTakenOver)
         EXPECT_EQ(erste.Starten(), Start::Erste);
         EinzelInstanz zweite(schluessel);
         EXPECT_EQ(zweite.Starten(), Start::Andere);
-        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(60000));
+        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         EXPECT_TRUE(meldungen.boxen.isEmpty());
     }
 }
