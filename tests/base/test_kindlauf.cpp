@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/Gabelung.h"
 #include "support/Fristen.h"
+#include "support/Gabelung.h"
 #include "support/ImKind.h"
 
 namespace {
