@@ -7,6 +7,7 @@
 #include "base/Dateischreiber.h"
 #include "base/Datenpfade.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -120,7 +121,16 @@ bool Arbeitsdatei::lies(QByteArray& inhalt, qint64 höchstens) const
         m_fehler = QString::fromLocal8Bit(std::strerror(EFBIG));
         return false;
     }
-    inhalt = datei->read(höchstens + 1);
+    // As much as the file holds, not the bound: a buffer of the bound's size would be paid for on
+    // every read and kept by the result. A file grown since is read on, one byte past the bound.
+    qint64 stück = std::min(datei->size(), höchstens) + 1;
+    while (inhalt.size() <= höchstens && datei->error() == QFileDevice::NoError) {
+        const QByteArray teil = datei->read(std::min(stück, höchstens + 1 - inhalt.size()));
+        if (teil.isEmpty())
+            break;
+        inhalt += teil;
+        stück = qint64(1) << 16;
+    }
     if (datei->error() != QFileDevice::NoError || inhalt.size() > höchstens) {
         m_fehler = datei->error() != QFileDevice::NoError ? datei->errorString() : QString::fromLocal8Bit(std::strerror(EFBIG));
         inhalt.clear();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -411,6 +412,35 @@ TEST(Datenpfade, ArbeitsdateiWirdUeberIhrenDeskriptorGelesen)
     QFile f(fremd);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("untergeschoben"));
+}
+
+// A work file read back holds what it holds, not a buffer of the bound: every order and entity
+// file of a drawing is read with a bound of 64 MB.
+TEST(Datenpfade, ArbeitsdateiLiestNurWasSieEnthaelt)
+{
+    QTemporaryDir t;
+    const TempOrdnerFürDenFall temp(t.path());
+    struct Fall {
+        qsizetype bytes;
+        qint64 höchstens;
+        bool gelesen;
+    };
+    const qint64 grenze = qint64(64) << 20;
+    for (const Fall& f : {Fall{0, grenze, true}, Fall{11, grenze, true}, Fall{200000, grenze, true},
+                          Fall{200000, 200000, true}, Fall{200001, 200000, false}}) {
+        SCOPED_TRACE(std::to_string(f.bytes) + " bytes, at most " + std::to_string(f.höchstens));
+        Arbeitsdatei datei(QStringLiteral("Entitaeten"));
+        ASSERT_TRUE(datei.öffnen()) << qPrintable(datei.fehler());
+        QByteArray geschrieben(f.bytes, 'x');
+        for (qsizetype i = 0; i < geschrieben.size(); i += 97)
+            geschrieben[i] = char('a' + i % 26);
+        ASSERT_EQ(datei.gerät().write(geschrieben), f.bytes);
+        ASSERT_TRUE(datei.abschließen()) << qPrintable(datei.fehler());
+        QByteArray inhalt("alt");
+        EXPECT_EQ(datei.lies(inhalt, f.höchstens), f.gelesen) << qPrintable(datei.fehler());
+        EXPECT_EQ(inhalt, f.gelesen ? geschrieben : QByteArray());
+        EXPECT_LE(inhalt.capacity(), 2 * f.bytes + 4096);
+    }
 }
 
 // A folder of the program's is proved in vain below a folder in which another account may rename
