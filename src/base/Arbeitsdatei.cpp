@@ -125,7 +125,9 @@ bool Arbeitsdatei::lies(QByteArray& inhalt, qint64 höchstens) const
     // every read and kept by the result. A file grown since is read on, one byte past the bound.
     qint64 stück = std::min(datei->size(), höchstens) + 1;
     while (inhalt.size() <= höchstens && datei->error() == QFileDevice::NoError) {
-        const QByteArray teil = datei->read(std::min(stück, höchstens + 1 - inhalt.size()));
+        // Up to one byte past the bound, not counting past the largest bound.
+        const qint64 rest = höchstens - inhalt.size();
+        const QByteArray teil = datei->read(rest < stück ? rest + 1 : stück);
         if (teil.isEmpty())
             break;
         inhalt += teil;

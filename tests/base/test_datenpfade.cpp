@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <pwd.h>
@@ -415,7 +416,7 @@ TEST(Datenpfade, ArbeitsdateiWirdUeberIhrenDeskriptorGelesen)
 }
 
 // A work file read back holds what it holds, not a buffer of the bound: every order and entity
-// file of a drawing is read with a bound of 64 MB.
+// file of a drawing is read with a bound of 64 MB. The largest bound a qint64 holds is no bound.
 TEST(Datenpfade, ArbeitsdateiLiestNurWasSieEnthaelt)
 {
     QTemporaryDir t;
@@ -426,8 +427,10 @@ TEST(Datenpfade, ArbeitsdateiLiestNurWasSieEnthaelt)
         bool gelesen;
     };
     const qint64 grenze = qint64(64) << 20;
+    const qint64 unbegrenzt = std::numeric_limits<qint64>::max();
     for (const Fall& f : {Fall{0, grenze, true}, Fall{11, grenze, true}, Fall{200000, grenze, true},
-                          Fall{200000, 200000, true}, Fall{200001, 200000, false}}) {
+                          Fall{200000, 200000, true}, Fall{200001, 200000, false}, Fall{0, unbegrenzt, true},
+                          Fall{11, unbegrenzt, true}, Fall{200000, unbegrenzt, true}}) {
         SCOPED_TRACE(std::to_string(f.bytes) + " bytes, at most " + std::to_string(f.höchstens));
         Arbeitsdatei datei(QStringLiteral("Entitaeten"));
         ASSERT_TRUE(datei.öffnen()) << qPrintable(datei.fehler());
