@@ -111,9 +111,13 @@ QString Arbeitsdatei::fehler() const
 bool Arbeitsdatei::lies(QByteArray& inhalt, qint64 höchstens) const
 {
     inhalt.clear();
+    errno = 0;
     const std::unique_ptr<QFile> datei = lesen();
     if (!datei) {
-        if (m_fehler.isEmpty())
+        // A complete file whose descriptor could not be had says why; else the step before failed.
+        if (m_fertig)
+            m_fehler = QString::fromLocal8Bit(std::strerror(errno ? errno : EBADF));
+        else if (m_fehler.isEmpty())
             m_fehler = QString::fromLocal8Bit(std::strerror(EBADF));
         return false;
     }

@@ -11,7 +11,9 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -443,6 +445,61 @@ TEST(Datenpfade, ArbeitsdateiLiestNurWasSieEnthaelt)
         EXPECT_EQ(datei.lies(inhalt, f.höchstens), f.gelesen) << qPrintable(datei.fehler());
         EXPECT_EQ(inhalt, f.gelesen ? geschrieben : QByteArray());
         EXPECT_LE(inhalt.capacity(), 2 * f.bytes + 4096);
+    }
+}
+
+namespace {
+
+// No descriptor can be had while it lives: the limit is lowered to the lowest free number.
+struct OhneFreieDeskriptoren {
+    OhneFreieDeskriptoren()
+    {
+        const int frei = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(frei);
+        ::getrlimit(RLIMIT_NOFILE, &alt);
+        rlimit voll = alt;
+        voll.rlim_cur = rlim_t(frei);
+        gesetzt = frei > 0 && ::setrlimit(RLIMIT_NOFILE, &voll) == 0;
+    }
+    ~OhneFreieDeskriptoren()
+    {
+        if (gesetzt)
+            ::setrlimit(RLIMIT_NOFILE, &alt);
+    }
+    OhneFreieDeskriptoren(const OhneFreieDeskriptoren&) = delete;
+    OhneFreieDeskriptoren& operator=(const OhneFreieDeskriptoren&) = delete;
+    rlimit alt{};
+    bool gesetzt = false;
+};
+
+}  // namespace
+
+// A complete work file that cannot be read back says why, not why an earlier read was refused.
+TEST(Datenpfade, ArbeitsdateiNenntWarumSieNichtGelesenWird)
+{
+    QTemporaryDir t;
+    const TempOrdnerFürDenFall temp(t.path());
+    for (const bool zuvorAbgewiesen : {false, true}) {
+        SCOPED_TRACE(zuvorAbgewiesen ? "nach einer Abweisung" : "zuerst");
+        Arbeitsdatei datei(QStringLiteral("Entitaeten"));
+        ASSERT_TRUE(datei.öffnen()) << qPrintable(datei.fehler());
+        ASSERT_EQ(datei.gerät().write("geschrieben"), 11);
+        ASSERT_TRUE(datei.abschließen()) << qPrintable(datei.fehler());
+        QByteArray inhalt("alt");
+        if (zuvorAbgewiesen) {
+            ASSERT_FALSE(datei.lies(inhalt, 5));
+        }
+        bool gelesen = true;
+        {
+            const OhneFreieDeskriptoren voll;
+            ASSERT_TRUE(voll.gesetzt);
+            gelesen = datei.lies(inhalt, 1024);
+        }
+        EXPECT_FALSE(gelesen);
+        EXPECT_EQ(inhalt, QByteArray());
+        EXPECT_EQ(datei.fehler(), QString::fromLocal8Bit(std::strerror(EMFILE)));
+        ASSERT_TRUE(datei.lies(inhalt, 1024)) << qPrintable(datei.fehler());
+        EXPECT_EQ(inhalt, QByteArray("geschrieben"));
     }
 }
 
