@@ -2,47 +2,16 @@
 # Set-up; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer runs all tests and
 # the fuzz targets, each for a fixed number of inputs from a copy of its corpus; then all tests
 # once more in the optimised Release build (GCC), whose timing differs. Ends with the processor
-# time (user + system) of each step.
+# time (user + system) of each step and the tests each ctest run skipped, by name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Processor time of this shell's finished children, in clock ticks: user and system.
-kinderzeit() { sed 's/.*) //' /proc/$$/stat | awk '{print $14, $15}'; }
-takt=$(getconf CLK_TCK)
-schritte=()
-schritt=""
-u0=0 s0=0
-# schritt NAME COMMAND...: runs the command as one step and notes its processor time.
-schritt() {
-  schritt=$1
-  shift
-  read -r u0 s0 < <(kinderzeit)
-  "$@"
-  read -r u1 s1 < <(kinderzeit)
-  schritte+=("$((u1 - u0)) $((s1 - s0)) $schritt")
-  schritt=""
-}
-bericht() {
-  local zeile u s name gu=0 gs=0 u1 s1
-  # A step that failed counts too: its commands have ended, so their time is this shell's.
-  if [ -n "$schritt" ]; then
-    read -r u1 s1 < <(kinderzeit)
-    schritte+=("$((u1 - u0)) $((s1 - s0)) $schritt (failed)")
-  fi
-  echo
-  echo "Processor time per step (minutes):      user  system   total"
-  for zeile in "${schritte[@]}"; do
-    read -r u s name <<<"$zeile"
-    gu=$((gu + u)) gs=$((gs + s))
-    awk -v n="$name" -v u="$u" -v s="$s" -v t="$takt" \
-      'BEGIN { printf "  %-36s %6.1f %7.1f %7.1f\n", n, u / t / 60, s / t / 60, (u + s) / t / 60 }'
-  done
-  awk -v u="$gu" -v s="$gs" -v t="$takt" \
-    'BEGIN { printf "  %-36s %6.1f %7.1f %7.1f\n", "all", u / t / 60, s / t / 60, (u + s) / t / 60 }'
-  [ -z "$schritt" ] || echo "  (failed in: $schritt)"
-}
-korpus=""
-trap 'bericht; [ -z "$korpus" ] || rm -rf "$korpus"' EXIT
+source scripts/schritte.sh
+trap bericht EXIT
+# Ended by a signal: the running step is ended too and counted (bericht).
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 schritt setup bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
@@ -64,13 +33,15 @@ sanitizer_bauen() {
   cmake --build build-sanitize -j"$jobs"
 }
 schritt "sanitizer build (clang)" sanitizer_bauen
-schritt "sanitizer tests" bash -c 'cd build-sanitize && ctest --output-on-failure -j"$1" "${@:2}"' - "$jobs" "$@"
+ctest_schritt "sanitizer tests" build-sanitize --output-on-failure -j"$jobs" "$@"
 
 # A target whose memory passes 1 GB fails: the sanitizers' own growth stays far below that over
 # these runs (bench/README.md).
 fuzzen() {
+  local ziel korpus
   korpus=$(mktemp -d)
-  local ziel
+  # The step runs in a process of its own (schritt), which removes the copy when it ends.
+  trap 'rm -rf "$korpus"' EXIT
   for ziel in austausch einlesen; do
     mkdir "$korpus/$ziel"
     cp tests/fuzz/korpus/$ziel/* "$korpus/$ziel/"
@@ -86,4 +57,4 @@ release_bauen() {
   cmake --build build-release -j"$jobs"
 }
 schritt "release build (GCC)" release_bauen
-schritt "release tests" bash -c 'cd build-release && ctest --output-on-failure -j"$1" "${@:2}"' - "$jobs" "$@"
+ctest_schritt "release tests" build-release --output-on-failure -j"$jobs" "$@"

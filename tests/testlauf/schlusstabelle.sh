@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The closing table of scripts/test.sh (scripts/schritte.sh) on steps of the test's own: a step
+# that ends, one that fails and one ended with the command by a signal each show the processor
+# time they took (the signal's step with what ran below it, and nothing of it is left); the tests
+# a ctest run skipped are counted and named.
+# schlusstabelle.sh SOURCE_DIR
+set -euo pipefail
+quellen=$1
+arbeit=$(mktemp -d)
+reste=()
+trap 'kill -KILL "${reste[@]}" 2>/dev/null || true; rm -rf "$arbeit"' EXIT
+fehler() { echo "FEHLER: $*" >&2; [ ! -f "$arbeit/aus" ] || cat "$arbeit/aus" >&2; exit 1; }
+
+# A script of steps as scripts/test.sh runs them; a clock tick shown as a minute, so that a
+# fraction of a second of work shows in the table.
+lauf() {
+  cat >"$arbeit/lauf.sh" <<SKRIPT
+set -euo pipefail
+source "$quellen/scripts/schritte.sh"
+takt=1
+trap bericht EXIT
+trap 'exit 143' TERM
+arbeiten() { local i; for ((i = 0; i < 300000; i++)); do :; done; }
+$1
+SKRIPT
+}
+# The total of a step's line (its name as the table shows it).
+gesamt() { grep -F "  $1 " "$arbeit/aus" | awk '{print $NF}'; }
+
+# A step that ends, then one that fails after its work.
+lauf 'schritt eins arbeiten
+schritt zwei bash -c "$(declare -f arbeiten); arbeiten; exit 3"'
+code=0
+bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 || code=$?
+[ "$code" = 3 ] || fehler "the failed step: exit $code, not 3"
+awk -v g="$(gesamt eins)" 'BEGIN { exit !(g > 0) }' || fehler "the step that ended shows no time"
+awk -v g="$(gesamt "zwei (failed)")" 'BEGIN { exit !(g > 0) }' || fehler "the failed step shows no time"
+grep -q "(failed in: zwei)" "$arbeit/aus" || fehler "the failed step is not named"
+
+# A step whose work runs in a child of its command, until the command is ended by a signal.
+lauf "schritt drei bash -c 'bash -c \"echo \\\$\\\$ >$arbeit/pid; while :; do :; done\" & wait'"
+rm -f "$arbeit/pid"
+bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 &
+skript=$!
+until [ -s "$arbeit/pid" ]; do sleep 0.05; done
+arbeiter=$(cat "$arbeit/pid")
+# What the step runs is ended in the end, also when the test fails.
+reste=("$arbeiter" "$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $2}')")
+# Until the worker has used 20 clock ticks.
+until [ "$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $12 + $13}')" -ge 20 ]; do sleep 0.05; done
+kill -TERM "$skript"
+code=0
+wait "$skript" || code=$?
+[ "$code" = 143 ] || fehler "ended by a signal: exit $code, not 143"
+awk -v g="$(gesamt "drei (failed)")" 'BEGIN { exit !(g >= 20 / 60) }' \
+  || fehler "the step ended by a signal shows $(gesamt "drei (failed)"), not its work"
+# Gone, or ended and not yet waited for by its new parent.
+zustand=$(sed 's/.*) //' "/proc/$arbeiter/stat" 2>/dev/null | cut -c1 || true)
+[ -z "$zustand" ] || [ "$zustand" = Z ] || fehler "the step's worker outlived the command"
+
+# A ctest run (ctest of the test's own on PATH) that skipped one test whole and two cases of one
+# test program, one of them listed twice as GoogleTest lists it.
+mkdir -p "$arbeit/bin" "$arbeit/bau"
+cat >"$arbeit/bin/ctest" <<'SKRIPT'
+#!/usr/bin/env bash
+mkdir -p Testing/Temporary
+cat >Testing/Temporary/LastTest.log <<'LOG'
+1/2 Testing: test_base
+[ RUN      ] Datenpfade.AlsRoot
+[  SKIPPED ] Datenpfade.AlsRoot (0 ms)
+[  SKIPPED ] Datenpfade.Geteilt/Bindfs (1 ms)
+[  PASSED  ] 3 tests.
+[  SKIPPED ] 2 tests, listed below:
+[  SKIPPED ] Datenpfade.AlsRoot
+[  SKIPPED ] Datenpfade.Geteilt/Bindfs
+Test Passed.
+2/2 Testing: paket
+Test Passed.
+LOG
+printf '100%% tests passed\n\nThe following tests did not run:\n\t  2 - paket (Skipped)\n\nTotal Test time (real) =   0.05 sec\n'
+SKRIPT
+chmod +x "$arbeit/bin/ctest"
+lauf "ctest_schritt tests $arbeit/bau -j2"
+PATH="$arbeit/bin:$PATH" bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 || fehler "the ctest step failed"
+erwartet="Skipped in tests: 3
+  paket
+  test_base: Datenpfade.AlsRoot
+  test_base: Datenpfade.Geteilt/Bindfs"
+[ "$(sed -n '/^Skipped in/,$p' "$arbeit/aus")" = "$erwartet" ] || fehler "the skipped tests are not listed as expected"
+echo OK
