@@ -1,6 +1,7 @@
 #pragma once
 // A database file from outside and its WAL file as one state: a private copy in the program's
 // work folder, which nothing but the program changes, on which every check and the take-in run.
+#include <QFile>
 #include <QString>
 
 #include <memory>
