@@ -5,7 +5,7 @@ A batch includes its files one after the other, so a file may use a header or a 
 earlier file of its batch brought in, and then fails to compile with -DCMAKE_UNITY_BUILD=OFF. This
 takes the batches' commands from the build folder's compile_commands.json and runs each batched
 file through the compiler alone with the same options, parsing and checking only
-(-fsyntax-only), with the precompiled header its batch used where the build has one.
+(-fsyntax-only).
 
     einzeln_pruefen.py BUILD_FOLDER [JOBS] [--seit REVISION]
 
@@ -13,6 +13,10 @@ All of them take minutes; with --seit only the files changed since the common an
 revision and the checkout (committed or not; on the revision itself, since its last commit's
 first parent), and those that include a changed header, directly or
 through other headers. Without git or that revision, all files.
+
+Each file is compiled without the precompiled header its batch uses: that header brings its
+headers into every file, so a file (or a header it includes) that lacks an include of its own
+would compile only with it.
 
 Prints each file that does not compile alone or draws a diagnostic, with the compiler's words;
 exits with 1 then.
@@ -29,11 +33,32 @@ BATCH = re.compile(r"/Stapel/[^/]+/stapel_\d+\.cpp$")
 INCLUDE = re.compile(r'^#include "(.+)"$', re.MULTILINE)
 
 
+def without_pch(args):
+    """The options without those that bring in a precompiled header: clang's "-Xclang -include-pch
+    -Xclang FILE" and "-Xclang -include -Xclang HEADER", GCC's "-include HEADER" of the
+    precompiled header (its .gch is found beside it)."""
+    kept = []
+    i = 0
+    while i < len(args):
+        if args[i] == "-Xclang" and i + 3 < len(args) and args[i + 1] in ("-include-pch", "-include"):
+            i += 4
+        elif args[i] in ("-include-pch", "-include") and i + 1 < len(args) \
+                and (args[i] == "-include-pch" or os.path.basename(args[i + 1]) == "cmake_pch.hxx"):
+            i += 2
+        elif args[i] == "-Winvalid-pch":
+            i += 1
+        else:
+            kept.append(args[i])
+            i += 1
+    return kept
+
+
 def alone(entry):
     """The commands that compile each file of a batch alone, checking only."""
     args = shlex.split(entry["command"])
     out = args.index("-o")
     del args[out:out + 2]
+    args = without_pch(args)
     batch = args.index(entry["file"])
     with open(entry["file"], encoding="utf-8") as f:
         files = INCLUDE.findall(f.read())
