@@ -11,17 +11,25 @@ set(KELVOR_PCH_TESTS ${KELVOR_PCH_UI} <gtest/gtest.h> <QTemporaryDir> <QTest>)
 set(_kelvor_vorkompiliert_ordner ${CMAKE_CURRENT_LIST_DIR})
 
 # kelvor_vorkompiliert(target BASE|CORE|UI|TESTS)
-# Before the target is built, its precompiled header is removed when a header it includes has
-# changed since (cmake/PruefeVorkompiliert.cmake), so that the build makes it anew.
+# Before the target is built, its precompiled header is removed when a header it includes differs
+# from when it was made (cmake/PruefeVorkompiliert.cmake), so that the build makes it anew; after
+# the build, how its headers are then is noted. GCC makes a .gch, clang a .pch.
 function(kelvor_vorkompiliert ziel ebene)
   if(KELVOR_PCH)
     target_precompile_headers(${ziel} PRIVATE ${KELVOR_PCH_${ebene}})
     get_target_property(_binaer ${ziel} BINARY_DIR)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set(_pch ${_binaer}/CMakeFiles/${ziel}.dir/cmake_pch.hxx.gch)
+    else()
+      set(_pch ${_binaer}/CMakeFiles/${ziel}.dir/cmake_pch.hxx.pch)
+    endif()
     add_custom_target(${ziel}_vorkompiliert_pruefen
-      COMMAND ${CMAKE_COMMAND} -DPCH=${_binaer}/CMakeFiles/${ziel}.dir/cmake_pch.hxx.pch
-              -P ${_kelvor_vorkompiliert_ordner}/PruefeVorkompiliert.cmake
+      COMMAND ${CMAKE_COMMAND} -DPCH=${_pch} -P ${_kelvor_vorkompiliert_ordner}/PruefeVorkompiliert.cmake
       VERBATIM)
     add_dependencies(${ziel} ${ziel}_vorkompiliert_pruefen)
+    add_custom_command(TARGET ${ziel} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DPCH=${_pch} -DMERKEN=ON -P ${_kelvor_vorkompiliert_ordner}/PruefeVorkompiliert.cmake
+      VERBATIM)
   endif()
 endfunction()
 
