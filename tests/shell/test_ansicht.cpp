@@ -384,12 +384,11 @@ Befund Ansehen(QWidget* fenster)
 
 // Every text of the window is whole and readable; returns the number of texts looked at.
 // With KELVOR_BILDER set, every window looked at is saved as a picture in the folder it names
-// (/tmp when it names none).
 int PrüfeLesbarkeit(QWidget* fenster, const QString& wo = QString())
 {
     const Befund b = Ansehen(fenster);
     if (qEnvironmentVariableIsSet("KELVOR_BILDER")) {
-        const QString ordner = qEnvironmentVariable("KELVOR_BILDER", QStringLiteral("/tmp"));
+        const QString ordner = Ansichtsordner();
         static int nummer = 0;
         QString name = wo.isEmpty() ? fenster->objectName() : wo;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));

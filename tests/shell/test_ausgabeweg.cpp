@@ -34,6 +34,7 @@
 #include "shell/Anlagenweg.h"
 #include "support/ModalSchliesser.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 // A project of every system type designed through the real pages on the demo article database,
 // then every output command of the menu as a user runs it, each through its seam.
@@ -213,7 +214,7 @@ TEST_P(Ausgabeweg, JedeAnlagenartDurchAlleAusgaben)
         // With KELVOR_BILDER set, the printed schematic is kept there to look at.
         if (qEnvironmentVariableIsSet("KELVOR_BILDER"))
             QFile::copy(pdf, QStringLiteral("%1/schema-%2.pdf")
-                                 .arg(qEnvironmentVariable("KELVOR_BILDER", QStringLiteral("/tmp")), QString::fromLatin1(t.nr)));
+                                 .arg(Ansichtsordner(), QString::fromLatin1(t.nr)));
         KeineMeldung("Schaltschema drucken");
         ziel.ziel = dir.filePath(QStringLiteral("schema-%1.dxf").arg(QString::fromLatin1(t.nr)));
         EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});

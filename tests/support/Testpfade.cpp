@@ -52,3 +52,11 @@ QString SymbolPfad()
 {
     return ordner().bau + QStringLiteral("/Kelvor.ico");
 }
+
+QString Ansichtsordner()
+{
+    const QString pfad = qEnvironmentVariableIsSet("KELVOR_BILDER") ? qEnvironmentVariable("KELVOR_BILDER")
+                                                                     : ordner().bau + QStringLiteral("/Ansicht");
+    QDir().mkpath(pfad);
+    return pfad;
+}

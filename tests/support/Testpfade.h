@@ -7,3 +7,6 @@
 QString Quellpfad(const QString& relativ = {});  // the checkout, relativ appended ("/resources/...")
 QString ArtikelDbPfad();                         // the demo article database, Daten/Artikeld.db
 QString SymbolPfad();                            // the program icon, Kelvor.ico
+// The folder a test keeps a file in for a person to look at (a picture, a printed PDF): the one
+// KELVOR_BILDER names, else "Ansicht" in the build folder; made when missing.
+QString Ansichtsordner();

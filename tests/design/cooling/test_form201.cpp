@@ -22,6 +22,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(Sicherheitsseite, JedeArtZeigtDieErgebnisseIhrerAuslegung)
             EXPECT_FALSE(sichtbar(s->Frame1[1]));
             EXPECT_FALSE(sichtbar(s->Label3));
         }
-        s->grab().save(QStringLiteral("/tmp/form201_%1.png").arg(f.status));
+        s->grab().save(Ansichtsordner() + QStringLiteral("/form201_%1.png").arg(f.status));
         Seiten().EntladeSeite(f.status);
         Ereignisse();
         recorder.leeren();
@@ -251,13 +252,13 @@ TEST_F(Sicherheitsseite, NachspeiseoptionenNachGefaessOderAutomatUndGruppe)
             EXPECT_EQ(s->Label3->text(), T(838));
             EXPECT_EQ(lese(QStringLiteral("m_Zub_Systemtrenner_ArtNr")), QStringLiteral("17736"));
             EXPECT_EQ(lese(QStringLiteral("m_Zub_Nachspeise_Anz")), QStringLiteral("1"));
-            s->grab().save(QStringLiteral("/tmp/form201_gruppe14.png"));
+            s->grab().save(Ansichtsordner() + QStringLiteral("/form201_gruppe14.png"));
         } else {
             EXPECT_EQ(lese(QStringLiteral("m_Zub_Systemtrenner")), QStringLiteral("0"));
             EXPECT_EQ(lese(QStringLiteral("m_Zub_Systemtrenner_ArtNr")), QStringLiteral(" "));
         }
         if (f.gruppe == 9 && f.modul == 0)
-            s->grab().save(QStringLiteral("/tmp/form201_automat.png"));
+            s->grab().save(Ansichtsordner() + QStringLiteral("/form201_automat.png"));
         Seiten().EntladeSeite(202);
         Ereignisse();
         zustand().g_kühldat->m_TerminateMitUpdate = false;

@@ -18,14 +18,15 @@
 #include "support/Dialogwache.h"
 #include "support/ModalSchliesser.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
-// Saves a window as a picture below /tmp when KELVOR_BILDER is set (to look at it).
+// Saves a window as a picture in the folder KELVOR_BILDER names, when it is set (to look at it).
 void Bild(QWidget& w, const char* name)
 {
     if (qEnvironmentVariableIsSet("KELVOR_BILDER"))
-        w.grab().save(QStringLiteral("/tmp/%1.png").arg(QString::fromLatin1(name)));
+        w.grab().save(QStringLiteral("%1/%2.png").arg(Ansichtsordner(), QString::fromLatin1(name)));
 }
 
 TEST(DruckausgabeArt, KnöpfeUndSchließen)

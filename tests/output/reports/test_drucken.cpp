@@ -19,6 +19,7 @@
 #include "support/QStringAusgabe.h"
 #include "base/AllgFunktionen.h"
 #include "support/Schreibfehler.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -648,8 +649,8 @@ TEST_F(HeizungsberichtTest, KurzUndLangtextAlsPdf)
     Bericht(3, 1);
     EXPECT_EQ(pdfSeiten(pfad), 6);
     if (qEnvironmentVariableIsSet("KELVOR_BILDER")) {
-        QFile::remove(QStringLiteral("/tmp/bericht.pdf"));
-        QFile::copy(pfad, QStringLiteral("/tmp/bericht.pdf"));
+        QFile::remove(Ansichtsordner() + QStringLiteral("/bericht.pdf"));
+        QFile::copy(pfad, Ansichtsordner() + QStringLiteral("/bericht.pdf"));
     }
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }

@@ -333,7 +333,7 @@ TEST(DXFBibliothek, SymbolImBildZeigtSeineLinien)
     Zeichne(z, "100", Ordner + QStringLiteral("/PRAVON.DXF"), strom);
     painter.end();
     EXPECT_TRUE(meldungen.boxen.isEmpty());
-    bild.save(QStringLiteral("/tmp/kelvor_symbole.png"));
+    bild.save(Ansichtsordner() + QStringLiteral("/kelvor_symbole.png"));
 
     // Dark pixels inside the boiler's block (x 90..710, y 1800..2600 in drawing units).
     const auto dunkel = [&](double x1, double y1, double x2, double y2) {

@@ -12,6 +12,7 @@
 #include "output/schematic/forms/DXFMaker.h"
 #include "Schemaordner.h"
 #include "support/Fristen.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(DXFMaker, ZeigtDasSchemaMitRahmenUndTexten)
         EXPECT_EQ(m.Ausgabedateiname, o.dir.path() + u'/');
 
         const QImage bild = m.grab().toImage();
-        bild.save(QStringLiteral("/tmp/kelvor_schaltschema.png"));
+        bild.save(Ansichtsordner() + QStringLiteral("/kelvor_schaltschema.png"));
         const QImage blatt = m.Bild();
         ASSERT_FALSE(blatt.isNull());
         // Pipes in blue, symbols and frame in dark lines, texts of the frame drawn.
@@ -91,7 +92,7 @@ TEST(DXFMaker, DrucktEineQuerseiteWieAmBildschirm)
     EXPECT_EQ(pdf.aufträge, 1);
     const QByteArray inhalt = o.lese(QStringLiteral("druck.pdf"));
     EXPECT_EQ(inhalt.count("/Type /Page\n"), 1);
-    QFile kopie(QStringLiteral("/tmp/kelvor_schaltschema_druck.pdf"));
+    QFile kopie(Ansichtsordner() + QStringLiteral("/kelvor_schaltschema_druck.pdf"));
     if (kopie.open(QIODevice::WriteOnly))
         kopie.write(inhalt);
     zustandZuruecksetzen();
@@ -136,7 +137,7 @@ TEST(DXFMaker, GroesseresFensterZeigtDasBlattGanzUndGroesser)
             QApplication::processEvents();
             const QImage bild = m.Bildfeld->grab().toImage();
             if (qEnvironmentVariableIsSet("KELVOR_BILDER")) {
-                const QString ordner = qEnvironmentVariable("KELVOR_BILDER", QStringLiteral("/tmp"));
+                const QString ordner = Ansichtsordner();
                 m.grab().save(QStringLiteral("%1/dxfmaker-%2-%3.png").arg(ordner).arg(typ).arg(m.width()));
                 if (m.isMaximized())
                     m.screen()->grabWindow(0).save(QStringLiteral("%1/dxfmaker-%2-bildschirm.png").arg(ordner).arg(typ));

@@ -718,7 +718,7 @@ TEST(Schaltschemalauf, PdfDruckEineQuerseite)
     ASSERT_TRUE(ok);
     EXPECT_EQ(d.aufträge, 1);
     const QByteArray inhalt = o.lese(QStringLiteral("druck.pdf"));
-    QFile kopie(QStringLiteral("/tmp/kelvor_schema_druck.pdf"));
+    QFile kopie(Ansichtsordner() + QStringLiteral("/kelvor_schema_druck.pdf"));
     if (kopie.open(QIODevice::WriteOnly))
         kopie.write(inhalt);
     EXPECT_EQ(inhalt.count("/Type /Page\n"), 1) << inhalt.left(2000).toStdString();

@@ -126,7 +126,7 @@ constexpr int Bildbreite = 960;
 void Speichern(const QImage& bild, const QString& name)
 {
     if (qEnvironmentVariableIsSet("KELVOR_BILDER"))
-        bild.save(QStringLiteral("%1/schema-%2.png").arg(qEnvironmentVariable("KELVOR_BILDER", QStringLiteral("/tmp")), name));
+        bild.save(QStringLiteral("%1/schema-%2.png").arg(Ansichtsordner(), name));
 }
 
 // The fields an order line brings for a symbol, as long as real ones (the run upper-cases them).
