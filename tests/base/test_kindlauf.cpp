@@ -62,12 +62,20 @@ TEST(Kindlauf, EndetNachProzessorzeitNichtNachUhrzeit)
     }
 }
 
-// Threads of Qt's pool are alive after work in it; the fork ends them first, so that the process
-// has no other thread when it forks.
+// Threads of Qt's pool are alive after work in it, here for good (they never expire); the fork
+// ends them first, so that the process has no other thread when it forks, and need not wait for
+// them to expire (otherwise it is refused once the hang guard is out).
 TEST(Kindlauf, GabelnEndetDiePoolfaeden)
 {
-    QThreadPool::globalInstance()->start([] { ::usleep(1000); });
-    QThreadPool::globalInstance()->start([] { ::usleep(1000); });
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const struct Ablauf {
+        QThreadPool* pool;
+        int ms;
+        ~Ablauf() { pool->setExpiryTimeout(ms); }
+    } ablauf{pool, pool->expiryTimeout()};
+    pool->setExpiryTimeout(-1);
+    pool->start([] { ::usleep(1000); });
+    pool->start([] { ::usleep(1000); });
     ASSERT_GT(AndereFäden(), 0);
     const pid_t kind = GabelnOhneFäden();
     ASSERT_GE(kind, 0);
