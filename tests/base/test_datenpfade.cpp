@@ -23,6 +23,7 @@
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
 #include "support/Umgebungsvariablen.h"
+#include "support/Zellen.h"
 
 namespace {
 
@@ -145,10 +146,14 @@ struct Ordnerfall {
 
 }  // namespace
 
+// The cells that need root run as tests of their own (support/Zellen.h).
+class DatenpfadeZellen : public ::testing::TestWithParam<Zellen> {};
+INSTANTIATE_TEST_SUITE_P(, DatenpfadeZellen, AlleZellen(), Zellenname);
+
 // Lock and socket may lie only where no other account can put a file: each case names the
 // folder taken. What lies in the program's place and cannot be proved its own is left as it is
 // and the next name taken; without a cache folder the system's temporary folder serves.
-TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
+TEST_P(DatenpfadeZellen, EigenerOrdnerNurWoKeinAndererSchreibt)
 {
     const Vorfund eigen{};
     const Ordnerfall fälle[] = {
@@ -168,8 +173,10 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
         {"eigener Ordner gehört nobody", {}, false, Vorfund{Art::Ordner, 0700, true}, false, Ort::Zweiter},
         {"Home ist eine Datei", {}, false, {}, true, Ort::Temp},
     };
-    QStringList übersprungen;
+    ZELLEN_SONST_UEBERSPRINGEN(GetParam());
     for (const Ordnerfall& f : fälle) {
+        if (!InZellen(GetParam(), (f.laufzeit && f.laufzeit->fremd) || (f.eigener && f.eigener->fremd)))
+            continue;
         SCOPED_TRACE(f.name);
         QTemporaryDir t;
         const QString lauf = t.filePath(QStringLiteral("lauf"));
@@ -186,16 +193,11 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
             ASSERT_TRUE(QFile(home).open(QIODevice::WriteOnly));
         }
         const QString erwartet = home + QStringLiteral("/.cache/kelvor-") + QSysInfo::machineHostName();
-        const bool nurRoot = (f.laufzeit && f.laufzeit->fremd) || (f.eigener && f.eigener->fremd);
-        if (f.laufzeit && !lege(lauf, *f.laufzeit)) {
-            ASSERT_TRUE(nurRoot);
-            übersprungen << QString::fromUtf8(f.name);  // a folder of another user can only be made by root
-            continue;
+        if (f.laufzeit) {
+            ASSERT_TRUE(lege(lauf, *f.laufzeit));
         }
-        if (f.eigener && (!QDir().mkpath(QFileInfo(erwartet).path()) || !lege(erwartet, *f.eigener))) {
-            ASSERT_TRUE(nurRoot);
-            übersprungen << QString::fromUtf8(f.name);
-            continue;
+        if (f.eigener) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(erwartet).path()) && lege(erwartet, *f.eigener));
         }
         const QStringList vorher = QDir(erwartet).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -224,8 +226,6 @@ TEST(Datenpfade, EigenerOrdnerNurWoKeinAndererSchreibt)
             EXPECT_EQ(wieder, ordner);
         }
     }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }
 
 // When no place is left, the refusal names the first place tried and why, with what to do.
@@ -269,7 +269,7 @@ struct TempOrdnerFürDenFall {
 // case finds something in the folder's place. A place that cannot be proved the program's is
 // left as it is and the next name taken; what lies in a folder that is taken without the token
 // of its mark in its name is not claimed.
-TEST(Datenpfade, ArbeitsordnerNurEigenUndMarkiert)
+TEST_P(DatenpfadeZellen, ArbeitsordnerNurEigenUndMarkiert)
 {
     enum class Inhalt { Nichts, FremdeDatei, FremdeMarke, AlteMarke };
     struct Fall {
@@ -290,15 +290,16 @@ TEST(Datenpfade, ArbeitsordnerNurEigenUndMarkiert)
         {"Datei", Vorfund{Art::Datei}, Inhalt::Nichts, false},
         {"Ordner von nobody", Vorfund{Art::Ordner, 0700, true}, Inhalt::Nichts, false},
     };
-    QStringList übersprungen;
+    ZELLEN_SONST_UEBERSPRINGEN(GetParam());
     for (const Fall& f : fälle) {
+        if (!InZellen(GetParam(), f.vorher && f.vorher->fremd))
+            continue;
         SCOPED_TRACE(f.name);
         QTemporaryDir t;
         const TempOrdnerFürDenFall temp(t.path());
         const QString erster = t.filePath(QStringLiteral("Arbeitsdateien"));
-        if (f.vorher && !lege(erster, *f.vorher)) {
-            übersprungen << QString::fromUtf8(f.name);
-            continue;
+        if (f.vorher) {
+            ASSERT_TRUE(lege(erster, *f.vorher));
         }
         const QString ersteMarke = QDir(erster).filePath(Eigendateien::Ordnermarkenname);
         const QByteArray vorgefunden = f.inhalt == Inhalt::FremdeMarke ? QByteArray("Notizen\n")
@@ -347,8 +348,6 @@ TEST(Datenpfade, ArbeitsordnerNurEigenUndMarkiert)
         EXPECT_EQ(wieder, ordner);
         EXPECT_EQ(wiederKennung, kennung);
     }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }
 
 // When no name is left that the program can claim, the work folder is refused, naming why the
@@ -506,7 +505,7 @@ TEST(Datenpfade, ArbeitsdateiNenntWarumSieNichtGelesenWird)
 // A folder of the program's is proved in vain below a folder in which another account may rename
 // names: it may swap the proved folder for its own afterwards, and every later write by path would
 // land there. Such a place is passed over for the next, and the refusal names the open folder.
-TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
+TEST_P(DatenpfadeZellen, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
 {
     enum class Ort { Cache, Heim, Temp };
     struct Fall {
@@ -526,15 +525,13 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
         {"Heim 0775 über dem Cache", 0700, false, 0775, false, Ort::Temp},
         {"Cache gehört nobody", 0755, false, 0700, true, Ort::Heim},
     };
+    ZELLEN_SONST_UEBERSPRINGEN(GetParam());
     const passwd* nobody = ::getpwnam("nobody");
-    QStringList übersprungen;
     zustand().TempOrdner.clear();
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        if (f.cacheNobody && (::geteuid() != 0 || !nobody)) {
-            übersprungen << QString::fromUtf8(f.name);
+        if (!InZellen(GetParam(), f.cacheNobody))
             continue;
-        }
+        SCOPED_TRACE(f.name);
         QTemporaryDir t;
         const QString home = t.filePath(QStringLiteral("home"));
         const QString cache = home + QStringLiteral("/.cache");
@@ -589,6 +586,4 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
     EXPECT_EQ(ordner, home + QStringLiteral("/.cache/kelvor-") + QSysInfo::machineHostName());
     EXPECT_EQ(grund, FormatText(LadeText(3910), home) + QStringLiteral("\\n") + LadeText(3900));
     EXPECT_FALSE(QFileInfo::exists(ordner));
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }

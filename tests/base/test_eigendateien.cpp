@@ -19,6 +19,7 @@
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
+#include "support/Zellen.h"
 
 namespace {
 
@@ -65,11 +66,15 @@ std::optional<QByteArray> markiertImKind(const QString& marke, const QString& zi
 
 }  // namespace
 
+// The cells that need root run as tests of their own (support/Zellen.h).
+class EigendateienZellen : public ::testing::TestWithParam<Zellen> {};
+INSTANTIATE_TEST_SUITE_P(, EigendateienZellen, AlleZellen(), Zellenname);
+
 // Only a mark the program wrote for a file of that name counts, also when the file and its mark
 // were copied: not a mark reached through a link, one with a second name, one that names
 // another file, one with another first line, a pipe in its place that another process writes
 // the mark into (asked without blocking), or one or a file of another user.
-TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
+TEST_P(EigendateienZellen, NurDieMarkeDerDateiSelbstZaehlt)
 {
     // The end of a pipe that a case writes into while the mark is asked.
     int schreiber = -1;
@@ -133,13 +138,11 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
         {"Marke eines anderen Benutzers", [](const QString&, const QString& marke) { ASSERT_TRUE(nobodyGibt(marke)); }, false, true},
         {"Datei eines anderen Benutzers", [](const QString& ziel, const QString&) { ASSERT_TRUE(nobodyGibt(ziel)); }, false, true},
     };
-    QStringList übersprungen;
+    ZELLEN_SONST_UEBERSPRINGEN(GetParam());
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        if (f.nurAlsRoot && ::geteuid() != 0) {
-            übersprungen << QString::fromUtf8(f.name);
+        if (!InZellen(GetParam(), f.nurAlsRoot))
             continue;
-        }
+        SCOPED_TRACE(f.name);
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath(QStringLiteral("kopie.db"));
         const QString marke = ordner.filePath(QStringLiteral("kopie.db.marke"));
@@ -160,8 +163,6 @@ TEST(Eigendateien, NurDieMarkeDerDateiSelbstZaehlt)
     EXPECT_EQ(Eigendateien::Markiert(a + QStringLiteral(".marke"), b), std::nullopt);
     EXPECT_TRUE(Eigendateien::IstMarke(a + QStringLiteral(".marke")));
     EXPECT_FALSE(Eigendateien::IstMarke(b));
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }
 
 // A folder's mark inside it counts while the folder is this user's alone, wherever the folder was
@@ -220,7 +221,7 @@ TEST(Eigendateien, OrdnermarkeGiltImEigenenOrdnerUndInSeinerKopie)
 // a hard-link snapshot gave it a second name), the program's record proves a mark written with it;
 // not one written without it, one of another user, one that names another folder, nor any once
 // the record's folder may be written by others.
-TEST(Eigendateien, DasVerzeichnisBeweistWoDieMarkeNichtReicht)
+TEST_P(EigendateienZellen, DasVerzeichnisBeweistWoDieMarkeNichtReicht)
 {
     using Eigendateien::Nachweis;
     const auto gruppe = [](const QString& o) {
@@ -264,13 +265,11 @@ TEST(Eigendateien, DasVerzeichnisBeweistWoDieMarkeNichtReicht)
          },
          false, true},
     };
-    QStringList übersprungen;
+    ZELLEN_SONST_UEBERSPRINGEN(GetParam());
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        if (f.nurAlsRoot && ::geteuid() != 0) {
-            übersprungen << QString::fromUtf8(f.name);
+        if (!InZellen(GetParam(), f.nurAlsRoot))
             continue;
-        }
+        SCOPED_TRACE(f.name);
         QTemporaryDir t;
         // The program's own folders lie in the temporary folder the user chose.
         zustand().TempOrdner = t.filePath(QStringLiteral("temp"));
@@ -287,8 +286,6 @@ TEST(Eigendateien, DasVerzeichnisBeweistWoDieMarkeNichtReicht)
         EXPECT_EQ(zusatz, f.eigen ? std::optional<QByteArray>("3") : std::nullopt);
     }
     zustand().TempOrdner.clear();
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }
 
 // A mark is small: one of 512 bytes counts, one of 513 is not read as a mark.

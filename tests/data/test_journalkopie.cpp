@@ -42,6 +42,7 @@
 #include "support/Umgebungsvariablen.h"
 #include "support/Gabelung.h"
 #include "support/Testpfade.h"
+#include "support/Zellen.h"
 
 namespace {
 
@@ -837,16 +838,22 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     zustandZuruecksetzen();
 }
 
+// The cells that need root run as tests of their own (support/Zellen.h).
+class JournalkopieZellen : public Journalkopie, public ::testing::WithParamInterface<Zellen> {};
+INSTANTIATE_TEST_SUITE_P(, JournalkopieZellen, AlleZellen(), Zellenname);
+
 // Whatever state a home left a journal copy of an earlier start in (a copy without modes, a mount
 // that shows group write, another owner, read-only, a hard-link snapshot), the next start after a
 // killed write makes its copy and goes on. (A data folder that takes nothing new is the user's
 // own and refuses the database itself; it is no state of a copy.)
-TEST_F(Journalkopie, StartBeiJedemZustandEinerAelterenKopie)
+TEST_P(JournalkopieZellen, StartBeiJedemZustandEinerAelterenKopie)
 {
     using Zustand = Heimumzug::Zustand;
-    QStringList übersprungen;
+    ZELLEN_SONST_UEBERSPRINGEN(GetParam());
     for (const Zustand z : {Zustand::OhneModi, Zustand::GruppeEingehaengt, Zustand::AndererBesitzer, Zustand::NurLesbar,
                             Zustand::HarteLinks}) {
+        if (!InZellen(GetParam(), z == Zustand::GruppeEingehaengt || z == Zustand::AndererBesitzer))
+            continue;
         SCOPED_TRACE(Heimumzug::Name(z));
         Heimumzug heim(Heimumzug::Art::Kopie);
         ASSERT_TRUE(heim.bereit()) << qPrintable(heim.grund());
@@ -855,27 +862,21 @@ TEST_F(Journalkopie, StartBeiJedemZustandEinerAelterenKopie)
         datenbank();
         const QString erste = startNachAbgebrochenemSchreiben();
         ASSERT_FALSE(erste.isEmpty());
-        if (!heim.verderben(QDir(QFileInfo(pfad).path()).filePath(erste), z)) {
-            ASSERT_TRUE(heim.grund().contains(QStringLiteral("root"))) << qPrintable(heim.grund());
-            übersprungen << QString::fromUtf8(Heimumzug::Name(z)) + QStringLiteral(": ") + heim.grund();
-            continue;
-        }
+        ASSERT_TRUE(heim.verderben(QDir(QFileInfo(pfad).path()).filePath(erste), z)) << qPrintable(heim.grund());
         const QString zweite = startNachAbgebrochenemSchreiben();
         EXPECT_FALSE(zweite.isEmpty());
         EXPECT_NE(zweite, erste);
         EXPECT_EQ(projekte().value(0), QStringLiteral("ok"));
     }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral("; ")));
 }
 
 // The home folder with the data folder and the program's work folder in it is copied or mounted
 // again after three killed writes, a killed compaction and a run killed in its work file: the
 // copies made before stay the program's own, so that three killed writes later still only the
 // newest three copies lie there, and what the killed runs left goes at the next start.
-TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
+TEST_P(JournalkopieZellen, KopienUndResteNachUmzugDesHeims)
 {
-    FürJedenUmzug([&](Heimumzug& umzug) {
+    FürJedenUmzug(GetParam(), [&](Heimumzug& umzug) {
         const auto imHeim = [&] {
             pfad = QDir(umzug.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
             zustand().Projekt_Data_Source = pfad;
@@ -982,61 +983,54 @@ nlink_t verweise(const QString& pfad)
 
 }  // namespace
 
+// The places of the ten aborts, each a test of its own: a small disk needs root, the share bindfs.
+enum class Abbruchort { Gewöhnlich, Gruppenordner, Freigabe };
+class JournalkopieOrte : public Journalkopie, public ::testing::WithParamInterface<Abbruchort> {};
+INSTANTIATE_TEST_SUITE_P(, JournalkopieOrte,
+                         ::testing::Values(Abbruchort::Gewöhnlich, Abbruchort::Gruppenordner, Abbruchort::Freigabe),
+                         [](const ::testing::TestParamInfo<Abbruchort>& info) {
+                             return info.param == Abbruchort::Gewöhnlich      ? "Gewoehnlich"
+                                    : info.param == Abbruchort::Gruppenordner ? "Gruppenordner"
+                                                                       : "Freigabe";
+                         });
+
 // Ten writes killed in the middle, each followed by a start, on a small disk (24 MB; a copy takes
 // 2.3 MB): on a plain folder, in a data folder that the group may write, and on a share that shows
 // every folder writable by the group (a team share mounted with dir_mode=0775), the program finds
 // its copies again, three stay and no start runs out of room.
-TEST_F(Journalkopie, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOrdner)
+TEST_P(JournalkopieOrte, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOrdner)
 {
-    enum class Ort { Gewöhnlich, Gruppenordner, Freigabe };
-    const struct {
-        const char* name;
-        Ort ort;
-    } fälle[] = {
-        {"gewöhnlicher Ordner", Ort::Gewöhnlich},
-        {"Datenordner mit Gruppenschreibrecht", Ort::Gruppenordner},
-        {"Freigabe mit Gruppenschreibrecht", Ort::Freigabe},
-    };
-    QStringList übersprungen;
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.name);
-        std::optional<KleinesDateisystem> platte;
-        std::optional<Gruppenfreigabe> geteilt;
-        if (f.ort == Ort::Freigabe) {
-            geteilt.emplace("24m");
-            if (!geteilt->bereit()) {
-                übersprungen << geteilt->grund();
-                continue;
-            }
-            pfad = geteilt->pfad(QStringLiteral("Projektverwaltung.db"));
-        } else {
-            platte.emplace("24m");
-            if (!platte->bereit()) {
-                übersprungen << QStringLiteral("tmpfs lässt sich hier nicht einhängen");
-                continue;
-            }
-            pfad = platte->pfad(QStringLiteral("Projektverwaltung.db"));
-            const mode_t modus = f.ort == Ort::Gruppenordner ? 0775 : 0755;
-            ASSERT_EQ(::chmod(QFile::encodeName(platte->pfad(QString())).constData(), modus), 0);
-        }
-        zustand().TempOrdner.clear();
-        datenbank(400);
-        ASSERT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).absolutePath()), f.ort != Ort::Gewöhnlich);
-        const QStringList vorher = projekte();
-        ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
-        for (int runde = 1; runde <= 10; ++runde) {
-            SCOPED_TRACE(runde);
-            ASSERT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
-            EXPECT_LE(kopien().size(), 3);
-        }
-        EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-10"), QStringLiteral("Journalkopie-8"),
-                                         QStringLiteral("Journalkopie-9")}));
-        EXPECT_EQ(projekte(), vorher);
-        for (const QString& k : kopien())
-            EXPECT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).dir().filePath(k)), f.ort == Ort::Freigabe) << k.toStdString();
+    const Abbruchort ort = GetParam();
+    std::optional<KleinesDateisystem> platte;
+    std::optional<Gruppenfreigabe> geteilt;
+    if (ort == Abbruchort::Freigabe) {
+        geteilt.emplace("24m");
+        if (!geteilt->bereit())
+            GTEST_SKIP() << qPrintable(geteilt->grund());
+        pfad = geteilt->pfad(QStringLiteral("Projektverwaltung.db"));
+    } else {
+        platte.emplace("24m");
+        if (!platte->bereit())
+            GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        pfad = platte->pfad(QStringLiteral("Projektverwaltung.db"));
+        const mode_t modus = ort == Abbruchort::Gruppenordner ? 0775 : 0755;
+        ASSERT_EQ(::chmod(QFile::encodeName(platte->pfad(QString())).constData(), modus), 0);
     }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+    zustand().TempOrdner.clear();
+    datenbank(400);
+    ASSERT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).absolutePath()), ort != Abbruchort::Gewöhnlich);
+    const QStringList vorher = projekte();
+    ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+    for (int runde = 1; runde <= 10; ++runde) {
+        SCOPED_TRACE(runde);
+        ASSERT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+        EXPECT_LE(kopien().size(), 3);
+    }
+    EXPECT_EQ(kopien(), (QStringList{QStringLiteral("Journalkopie-10"), QStringLiteral("Journalkopie-8"),
+                                     QStringLiteral("Journalkopie-9")}));
+    EXPECT_EQ(projekte(), vorher);
+    for (const QString& k : kopien())
+        EXPECT_EQ(gruppeDarfSchreiben(QFileInfo(pfad).dir().filePath(k)), ort == Abbruchort::Freigabe) << k.toStdString();
 }
 
 // On the share, what the program did not make stays, start after start: a file of another

@@ -1046,11 +1046,15 @@ TEST_F(Startseite, ResteAbgebrochenerLaeufeWerdenEntfernt)
         EXPECT_TRUE(QFileInfo::exists(datei)) << datei.toStdString();
 }
 
+// The cells that need root run as tests of their own (support/Zellen.h).
+class StartseiteZellen : public Startseite, public ::testing::WithParamInterface<Zellen> {};
+INSTANTIATE_TEST_SUITE_P(, StartseiteZellen, AlleZellen(), Zellenname);
+
 // The home folder with the data folder and the program's work folder of an earlier start in it is
 // copied or mounted again before a start that converts the older database: the conversion works.
-TEST_F(Startseite, KonvertierungNachUmzugDesHeims)
+TEST_P(StartseiteZellen, KonvertierungNachUmzugDesHeims)
 {
-    FürJedenUmzug([&](Heimumzug& umzug) {
+    FürJedenUmzug(GetParam(), [&](Heimumzug& umzug) {
         const auto imHeim = [&] {
             pfad = QDir(umzug.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
             zustand().Projekt_Data_Source = pfad;
@@ -1074,9 +1078,9 @@ TEST_F(Startseite, KonvertierungNachUmzugDesHeims)
 
 // Whatever state a home left a level of the program's own folders in, a start that converts an
 // older database converts it without a word.
-TEST_F(Startseite, KonvertierungBeiJedemZustandDerEigenenOrdner)
+TEST_P(StartseiteZellen, KonvertierungBeiJedemZustandDerEigenenOrdner)
 {
-    FürJedeEbeneUndJedenZustand([&](Heimumzug& heim, Heimumzug::Ebene) {
+    FürJedeEbeneUndJedenZustand(GetParam(), [&](Heimumzug& heim, Heimumzug::Ebene) {
         pfad = QDir(heim.heim()).filePath(QStringLiteral("Daten/Projektverwaltung.db"));
         zustand().Projekt_Data_Source = pfad;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));

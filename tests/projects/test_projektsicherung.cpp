@@ -781,12 +781,16 @@ TEST_F(SicherungTest, FremdeWegeFuehrenDieSicherungNichtZumZiel)
 }
 
 
+// The cells that need root run as tests of their own (support/Zellen.h).
+class SicherungTestZellen : public SicherungTest, public ::testing::WithParamInterface<Zellen> {};
+INSTANTIATE_TEST_SUITE_P(, SicherungTestZellen, AlleZellen(), Zellenname);
+
 // The home folder with the program's work folder in it is copied or mounted again between two
 // runs, the first killed while it wrote its work file: the backup and the restore work as
 // before, and the start's clean-up removes what the killed run left.
-TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
+TEST_P(SicherungTestZellen, SichernUndEinlesenNachUmzugDesHeims)
 {
-    FürJedenUmzug([&](Heimumzug& umzug) {
+    FürJedenUmzug(GetParam(), [&](Heimumzug& umzug) {
         zustand().TempOrdner.clear();
         std::optional<Umgebungsvariablen> umgebung;
         umgebung.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_CACHE_HOME", umzug.cache()}});
@@ -826,9 +830,9 @@ TEST_F(SicherungTest, SichernUndEinlesenNachUmzugDesHeims)
 // Whatever state a home left a level of the program's own folders in (a copy without modes, a
 // mount that shows group write, another owner, a folder above that takes nothing, a hard-link
 // snapshot), the backup and the restore work without a word.
-TEST_F(SicherungTest, SichernUndEinlesenBeiJedemZustandDerEigenenOrdner)
+TEST_P(SicherungTestZellen, SichernUndEinlesenBeiJedemZustandDerEigenenOrdner)
 {
-    FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
+    FürJedeEbeneUndJedenZustand(GetParam(), [&](Heimumzug&, Heimumzug::Ebene) {
         meldungen.leeren();
         QFile::remove(dialog.antwort);
         {

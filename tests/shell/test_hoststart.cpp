@@ -28,6 +28,7 @@
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
 #include "support/Testpfade.h"
+#include "support/Zellen.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
+    // The start and the host start in each state of the group (support/Zellen.h).
+    void BeiJedemZustandDerEigenenOrdner(Zellen gruppe);
 };
 
 QByteArray Vorlage()
@@ -168,9 +171,9 @@ TEST_F(Hoststart, RunThroughTheHeatingPagesEndsWithSuccessResultsAndBaskets)
 
 // Whatever state a home left a level of the program's own folders in, a start is the first
 // instance without a word, and a host start runs through and writes its answer.
-TEST_F(Hoststart, StartUndHoststartBeiJedemZustandDerEigenenOrdner)
+void Hoststart::BeiJedemZustandDerEigenenOrdner(Zellen gruppe)
 {
-    FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
+    FürJedeEbeneUndJedenZustand(gruppe, [&](Heimumzug&, Heimumzug::Ebene) {
         {
             EinzelInstanz start(EinzelInstanz::StandardSchluessel());
             EXPECT_EQ(start.Starten(), EinzelInstanz::Start::Erste);
@@ -187,6 +190,16 @@ TEST_F(Hoststart, StartUndHoststartBeiJedemZustandDerEigenenOrdner)
         fenster.reset();
         zustandZuruecksetzen();
     });
+}
+
+TEST_F(Hoststart, StartUndHoststartBeiJedemZustandDerEigenenOrdner)
+{
+    BeiJedemZustandDerEigenenOrdner(Zellen::Konto);
+}
+
+TEST_F(Hoststart, StartUndHoststartBeiJedemZustandDerEigenenOrdnerAlsRoot)
+{
+    BeiJedemZustandDerEigenenOrdner(Zellen::Root);
 }
 
 namespace {

@@ -24,6 +24,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int Versuche = 20;  // a busy machine: another process may hold a loop device a moment
@@ -230,19 +232,15 @@ QByteArray Heimumzug::cache() const
     return QFile::encodeName(QDir(m_heim).filePath(QStringLiteral(".cache")));
 }
 
-void FürJedenUmzug(const std::function<void(Heimumzug& umzug)>& fall)
+void FürJedenUmzug(Zellen gruppe, const std::function<void(Heimumzug& umzug)>& fall)
 {
-    QStringList übersprungen;
-    for (const Heimumzug::Art art : {Heimumzug::Art::Kopie, Heimumzug::Art::NeuEingehaengt}) {
-        SCOPED_TRACE(Heimumzug::Name(art));
-        Heimumzug umzug(art);
-        if (umzug.bereit())
-            fall(umzug);
-        else
-            übersprungen << umzug.grund();
-    }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral(", ")));
+    ZELLEN_SONST_UEBERSPRINGEN(gruppe);
+    const Heimumzug::Art art = gruppe == Zellen::Root ? Heimumzug::Art::NeuEingehaengt : Heimumzug::Art::Kopie;
+    SCOPED_TRACE(Heimumzug::Name(art));
+    Heimumzug umzug(art);
+    if (!umzug.bereit())
+        GTEST_SKIP() << qPrintable(umzug.grund());
+    fall(umzug);
 }
 
 const char* Heimumzug::Name(Ebene ebene)
@@ -358,14 +356,16 @@ bool Heimumzug::sperren(const QString& ordner)
     return befehl(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), ordner});
 }
 
-void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heimumzug::Ebene ebene)>& fall)
+void FürJedeEbeneUndJedenZustand(Zellen gruppe, const std::function<void(Heimumzug& heim, Heimumzug::Ebene ebene)>& fall)
 {
     using Ebene = Heimumzug::Ebene;
     using Zustand = Heimumzug::Zustand;
-    QStringList übersprungen;
+    ZELLEN_SONST_UEBERSPRINGEN(gruppe);
+    const std::vector<Zustand> zustände = gruppe == Zellen::Root
+        ? std::vector<Zustand>{Zustand::GruppeEingehaengt, Zustand::AndererBesitzer}
+        : std::vector<Zustand>{Zustand::OhneModi, Zustand::NurLesbar, Zustand::ObenNichtSchreibbar, Zustand::HarteLinks};
     for (const Ebene ebene : {Ebene::Cacheordner, Ebene::Arbeitsordner, Ebene::Sperrordner})
-        for (const Zustand art : {Zustand::OhneModi, Zustand::GruppeEingehaengt, Zustand::AndererBesitzer,
-                                  Zustand::NurLesbar, Zustand::ObenNichtSchreibbar, Zustand::HarteLinks}) {
+        for (const Zustand art : zustände) {
             const QString name = QStringLiteral("%1, %2").arg(QString::fromUtf8(Heimumzug::Name(ebene)),
                                                               QString::fromUtf8(Heimumzug::Name(art)));
             SCOPED_TRACE(name.toStdString());
@@ -382,13 +382,7 @@ void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heim
                 QString arbeit, grund;
                 ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
             }
-            if (!heim.verderben(ebene, art)) {
-                ASSERT_TRUE(heim.grund().contains(QStringLiteral("root"))) << qPrintable(heim.grund());
-                übersprungen << name + QStringLiteral(": ") + heim.grund();
-                continue;
-            }
+            ASSERT_TRUE(heim.verderben(ebene, art)) << qPrintable(heim.grund());
             fall(heim, ebene);
         }
-    if (!übersprungen.isEmpty())
-        GTEST_SKIP() << qPrintable(übersprungen.join(QStringLiteral("; ")));
 }

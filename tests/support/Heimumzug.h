@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/Zellen.h"
+
 class Umgebungsvariablen;
 
 // A home folder moved as users move theirs, between a run and the next: copied whole with
@@ -90,12 +92,13 @@ private:
 // to the file): true when it ended so; its leftover lies in the work folder.
 bool ArbeitsdateiAbgebrochen(const QString& art);
 
-// Runs fall once for each level of the program's own folders in a plain home and each state a
-// home can leave it in (Heimumzug::verderben), in that home's environment, after a first run made
-// the folders (the work folder and the single-instance lock); each in a trace of its name. The
-// test is skipped, naming why, for the states that cannot be made here.
-void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heimumzug::Ebene ebene)>& fall);
+// Runs fall once for each level of the program's own folders in a plain home and each state of
+// the group a home can leave it in (Heimumzug::verderben), in that home's environment, after a
+// first run made the folders (the work folder and the single-instance lock); each in a trace of
+// its name. The group Root holds the states only root can make (a mount with group write, another
+// owner), Konto the others; the test is skipped, naming why, when its group cannot run here.
+void FürJedeEbeneUndJedenZustand(Zellen gruppe, const std::function<void(Heimumzug& heim, Heimumzug::Ebene ebene)>& fall);
 
-// Runs fall once for each kind of move, with a home of its own, each in a trace of its name; the
-// test is skipped, naming why, when a kind cannot be done here.
-void FürJedenUmzug(const std::function<void(Heimumzug& umzug)>& fall);
+// Runs fall once with a home of its own, moved by a copy (group Konto) or mounted again (group
+// Root), in a trace of its name; the test is skipped, naming why, when that cannot be done here.
+void FürJedenUmzug(Zellen gruppe, const std::function<void(Heimumzug& umzug)>& fall);

@@ -779,11 +779,15 @@ void ZeichnungUndAusschreibungOhneMeldung()
 
 }  // namespace
 
+// The cells that need root run as tests of their own (support/Zellen.h).
+class SchaltschemalaufZellen : public ::testing::TestWithParam<Zellen> {};
+INSTANTIATE_TEST_SUITE_P(, SchaltschemalaufZellen, AlleZellen(), Zellenname);
+
 // The home folder with the program's work folder in it is copied or mounted again between two
 // runs: the drawing and the tender file are made as before.
-TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
+TEST_P(SchaltschemalaufZellen, ZeichnungUndAusschreibungNachUmzugDesHeims)
 {
-    FürJedenUmzug([&](Heimumzug& umzug) {
+    FürJedenUmzug(GetParam(), [&](Heimumzug& umzug) {
         zustand().TempOrdner.clear();
         // Each time a new run: the drawing keeps its work file open while its run lives.
         const auto beide = [&] {
@@ -800,9 +804,9 @@ TEST(Schaltschemalauf, ZeichnungUndAusschreibungNachUmzugDesHeims)
 
 // Whatever state a home left a level of the program's own folders in, the drawing and the tender
 // file are made without a word.
-TEST(Schaltschemalauf, ZeichnungUndAusschreibungBeiJedemZustandDerEigenenOrdner)
+TEST_P(SchaltschemalaufZellen, ZeichnungUndAusschreibungBeiJedemZustandDerEigenenOrdner)
 {
-    FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
+    FürJedeEbeneUndJedenZustand(GetParam(), [&](Heimumzug&, Heimumzug::Ebene) {
         zustand().TempOrdner.clear();
         ZeichnungUndAusschreibungOhneMeldung();
     });
