@@ -38,9 +38,9 @@ ctest_schritt "sanitizer tests" build-sanitize --output-on-failure -j"$jobs" "$@
 # A target whose memory passes 1 GB fails: the sanitizers' own growth stays far below that over
 # these runs (bench/README.md).
 fuzzen() {
-  local ziel korpus
-  korpus=$(mktemp -d)
+  local ziel
   # The step runs in a process of its own (schritt), which removes the copy when it ends.
+  korpus=$(mktemp -d)
   trap 'rm -rf "$korpus"' EXIT
   for ziel in austausch einlesen; do
     mkdir "$korpus/$ziel"
