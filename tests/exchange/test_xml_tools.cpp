@@ -618,6 +618,22 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
     }
 }
 
+// Each reference is checked by itself: many of them in one text cost no more than their text,
+// whether they all resolve or the last one does not.
+TEST_F(XmlToolsTest, ManyReferencesInOneTextCostTheirText)
+{
+    const QByteArray viele = QByteArray("&#228;&amp;").repeated(200000);
+    for (const QByteArray& ende : {QByteArray(), QByteArray("&#1;")}) {
+        SCOPED_TRACE(ende.constData());
+        const QString pfad = Datei("<R>\n<U>" + viele + ende + "</U></R>");
+        const auto [code, beschreibung] = LadenImKind(pfad, 10000);
+        EXPECT_EQ(code, ende.isEmpty() ? 0 : 2) << beschreibung.toStdString();
+        if (!ende.isEmpty()) {
+            EXPECT_EQ(beschreibung, FormatText(LadeText(3802), {2, "0001"}) + QStringLiteral("\r\n"));
+        }
+    }
+}
+
 // The file declares nothing: a document type of a name and an external identifier (which is not
 // read) loads and goes back as it was; one that declares anything, or that no reader accepts, is
 // refused at its line, and so is a second one or one after the root element. In texts only the
