@@ -34,6 +34,14 @@
 
 namespace {
 
+void Ereignisse()
+{
+    for (int i = 0; i < 60; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The main window's start in host mode with the real exchange.
 class Hoststart : public ::testing::Test, public ::testing::WithParamInterface<int> {
 protected:
@@ -65,6 +73,20 @@ protected:
         fenster = std::make_unique<MDIForm1>(dir.path());
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
+    }
+    // A start in mode 1 the file ends: the program closes, the file stays as the host wrote it,
+    // and the user sees one message, which is returned.
+    QString EinzigeMeldungDesAbgewiesenenStarts(const QByteArray& inhalt)
+    {
+        EXPECT_TRUE(Starten(1, inhalt) == inhalt);
+        fenster->show();
+        Ereignisse();
+        EXPECT_FALSE(fenster->isVisible());
+        EXPECT_EQ(zustand().AbbruchCode, 3);
+        EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
+        QFile datei(zustand().TyvoDatei);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == inhalt);
+        return meldungen.texte().value(0);
     }
 };
 
@@ -102,13 +124,6 @@ TEST_F(Hoststart, IncompleteFileEndsWithTheReasonAndIsAnswered)
 }  // namespace
 
 namespace {
-void Ereignisse()
-{
-    for (int i = 0; i < 60; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 // Host data the heating pages design without a message: no dirt separation.
 QByteArray Auslegbar()
 {
@@ -435,18 +450,9 @@ const Abweisfall Abweisfälle[] = {
 TEST_P(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
 {
     const Abweisfall& f = Abweisfälle[GetParam()];
-    const QByteArray inhalt = f.inhalt();
-    EXPECT_TRUE(Starten(1, inhalt) == inhalt);
-    fenster->show();
-    Ereignisse();
-    EXPECT_FALSE(fenster->isVisible());
-    EXPECT_EQ(zustand().AbbruchCode, 3);
-    EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
+    const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(f.inhalt());
     const QString grund = f.grund ? QString::fromUtf8(f.grund) : Vorlagenanfang(f.text);
-    EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(grund))
-        << meldungen.texte().value(0).left(400).toStdString();
-    QFile datei(zustand().TyvoDatei);
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == inhalt);
+    EXPECT_TRUE(meldung.contains(grund)) << meldung.left(400).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Hoststart, ::testing::Range(0, int(std::size(Abweisfälle))),
@@ -461,18 +467,9 @@ TEST_F(Hoststart, DocumentTypeDeclaringAnythingTellsItsReasonOnce)
         fenster.reset();
         zustandZuruecksetzen();
         meldungen.leeren();
-        const QByteArray inhalt = MitDoctype(Vorlage(), f);
-        EXPECT_TRUE(Starten(1, inhalt) == inhalt);
-        fenster->show();
-        Ereignisse();
-        EXPECT_FALSE(fenster->isVisible());
-        EXPECT_EQ(zustand().AbbruchCode, 3);
-        ASSERT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
-        EXPECT_TRUE(meldungen.texte().first().startsWith(
-            FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
-            << meldungen.texte().first().left(400).toStdString();
-        QFile datei(zustand().TyvoDatei);
-        EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == inhalt);
+        const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(MitDoctype(Vorlage(), f));
+        EXPECT_TRUE(meldung.startsWith(FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+            << meldung.left(400).toStdString();
     }
 }
 
