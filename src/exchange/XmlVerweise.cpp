@@ -40,17 +40,45 @@ QChar Vordefiniert(QStringView name)
     return {};
 }
 
+// The character a reference's name ("#228", "#xE4") stands for; 0 when it names none XML allows.
+char32_t Zeichen(QStringView name)
+{
+    if (name.size() < 2 || name[0] != u'#')
+        return 0;
+    const bool hex = name[1] == u'x';
+    const char32_t basis = hex ? 16 : 10;
+    char32_t z = 0;
+    qsizetype i = hex ? 2 : 1;
+    if (i == name.size())
+        return 0;
+    for (; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        int d = -1;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (hex && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        if (d < 0)
+            return 0;
+        // Held just beyond the last character, so that no count of digits overflows it.
+        z = std::min<char32_t>(z * basis + static_cast<char32_t>(d), 0x110000);
+    }
+    return XmlKodierung::Erlaubt(z) ? z : 0;
+}
+
 }  // namespace
 
 Fehler Prüfe(std::string_view roh)
 {
-    for (size_t i = roh.find('&'); i != std::string_view::npos; i = roh.find('&', i + 1)) {
-        const std::string_view rest = roh.substr(i);
-        const size_t e = rest.find(';');
+    for (size_t i = roh.find('&'), nächstes; i != std::string_view::npos; i = nächstes) {
+        // Up to the next "&": only this reference is looked at, so that many of them cost no
+        // more than their text.
+        nächstes = roh.find('&', i + 1);
+        const std::string_view rest = roh.substr(i, nächstes == std::string_view::npos ? nächstes : nächstes - i);
         if (rest.starts_with("&#")) {
-            // Only this reference is looked at, so that many of them cost no more than their text.
-            const XmlKodierung::Referenzfehler r =
-                XmlKodierung::ErsteVerboteneReferenz(rest.substr(0, e == std::string_view::npos ? e : e + 1));
+            const XmlKodierung::Referenzfehler r = XmlKodierung::ErsteVerboteneReferenz(rest);
             if (r.stelle == 0)
                 return r.keinZeichen
                            ? Fehler{Fehlerart::KeinZeichen, i, 0,
@@ -58,11 +86,11 @@ Fehler Prüfe(std::string_view roh)
                            : Fehler{Fehlerart::VerbotenesZeichen, i, r.zeichen, {}};
             continue;
         }
+        const size_t e = rest.find(';');
         const std::string_view name = e == std::string_view::npos ? std::string_view() : rest.substr(1, e - 1);
         if (!Verweisname(name))
-            return {Fehlerart::KeinVerweis, i, 0, std::string(rest.substr(0, Auszug))};
-        const QString n = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        if (Vordefiniert(n).isNull())
+            return {Fehlerart::KeinVerweis, i, 0, std::string(roh.substr(i, Auszug))};
+        if (name != "lt" && name != "gt" && name != "amp" && name != "apos" && name != "quot")
             return {Fehlerart::NichtDeklariert, i, 0, std::string(name)};
     }
     return {};
@@ -83,18 +111,18 @@ QString Aufgelöst(QStringView roh)
         r += roh.mid(i, und - i);
         const QStringView name = roh.mid(und + 1, ende - und - 1);
         i = ende + 1;
+        if (const char32_t z = Zeichen(name)) {
+            if (QChar::requiresSurrogates(z)) {
+                r += QChar(QChar::highSurrogate(z));
+                r += QChar(QChar::lowSurrogate(z));
+            } else {
+                r += QChar(static_cast<char16_t>(z));
+            }
+            continue;
+        }
         if (const QChar v = Vordefiniert(name); !v.isNull()) {
             r += v;
             continue;
-        }
-        if (name.startsWith(u'#')) {
-            const bool hex = name.startsWith(u"#x");
-            bool ok = false;
-            const char32_t z = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
-            if (ok && XmlKodierung::Erlaubt(z)) {
-                r += QString::fromUcs4(&z, 1);
-                continue;
-            }
         }
         r += roh.mid(und, ende - und + 1);
     }

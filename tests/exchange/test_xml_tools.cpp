@@ -425,7 +425,7 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
     };
     const Fall fälle[] = {
         {"escaped ampersand", "<U>a &amp;ort; b</U>", "a &ort; b"},
-        {"references", "<U>&lt;&#228;&#x20AC;&gt;&quot;&apos;</U>", "<ä€>\"'"},
+        {"references", "<U>&lt;&#228;&#x20AC;&#x1F600;&#65;&gt;&quot;&apos;</U>", "<ä€😀A>\"'"},
         {"attribute", "<U ort=\"&#72;&amp;\" x=\"&amp;'\">&#72;amburg</U>", "Hamburg"},
         {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
         {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy",
