@@ -125,13 +125,6 @@ public:
     // Makes the loaded document a load error (code 2, line 0) with this reason: nothing of it
     // can be read or saved any more.
     void Verwerfen(const QString& grund);
-    // True when the last load was refused before anything was parsed: for a bound of the program
-    // (the file's size, its markups, the parser's tree), for bytes that are no text in the file's
-    // encoding (an encoding not read, UTF-16 without its mark, broken UTF-8), for a character XML
-    // does not allow (as it stands or as a reference: an answer would carry it), for a reference
-    // no XML reader resolves, for a document type that declares anything, or the document was
-    // discarded (Verwerfen). Nothing was read from it, and nothing can be written into it.
-    bool Abgewiesen() const { return m_abgewiesen; }
 
 private:
     void Zurücksetzen();
@@ -139,9 +132,8 @@ private:
     int32_t laden(QByteArray roh, const QString& pfad);
     // Why the answer a save would write now is no XML a reader parses; empty when it is.
     QString Unlesbar(const QString& ziel) const;
-    // A load error (code 2) with its line; abweisen: one refused before anything was read.
+    // A load error (code 2) with its line.
     int32_t scheitern(const QString& beschreibung, int32_t zeile);
-    int32_t abweisen(const QString& beschreibung, int32_t zeile);
     // Selects the first node; false with code 3 on a selection error or on no match.
     bool Auswählen(pugi::xml_node start, const QString& xpath, pugi::xpath_node& treffer);
     bool AuswählenListe(pugi::xml_node start, const QString& xpath, pugi::xpath_node_set& liste);
@@ -172,7 +164,6 @@ private:
     bool m_kontextSetzen = false;
     QString m_elementText;
     int32_t m_errorCode = 0;
-    bool m_abgewiesen = false;
     QString m_errorDescription;
     int32_t m_errorLine = 0;
     QString m_kontextPfad;

@@ -169,18 +169,11 @@ int32_t XML_Tools::scheitern(const QString& beschreibung, int32_t zeile)
     return m_errorCode;
 }
 
-int32_t XML_Tools::abweisen(const QString& beschreibung, int32_t zeile)
-{
-    m_abgewiesen = true;
-    return scheitern(beschreibung, zeile);
-}
-
 int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 {
     Zurücksetzen();
     m_kontextPfad.clear();
     m_basisPfad.clear();
-    m_abgewiesen = false;
     Entladen();
     m_gelesen = {};
     QByteArray roh;
@@ -188,7 +181,7 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     Dateikennung datei;
     const Fremdlesen gelesen = LeseFremdeDatei(pfad, MaxDateigroesse, roh, &grund, &datei);
     if (gelesen == Fremdlesen::ZuGroß)
-        return abweisen(Text(3171, {grund, pfad}), 0);
+        return scheitern(Text(3171, {grund, pfad}), 0);
     if (gelesen != Fremdlesen::Gelesen)
         return scheitern(Text(3171, {grund, pfad}), 0);
     if (m_gebunden.gültig() && datei != m_gebunden)
@@ -209,7 +202,7 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     // The decoded text is parsed in place and stays as the document's store; a UTF-8 file is
     // not copied.
     if (!XmlKodierung::NachUtf8(roh, m_puffer, kodierung, bom, fehler))
-        return abweisen(fehler, 1);
+        return scheitern(fehler, 1);
     roh = QByteArray();  // shared with the buffer, or no longer needed
     const std::string_view text(m_puffer.constData(), static_cast<size_t>(m_puffer.size()));
     // The exchange file declares nothing: a document type with more than a name and an external
@@ -217,17 +210,17 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     const QString datei = QDir::toNativeSeparators(pfad);
     if (const Vorabtyp d = DoctypeVorab(text); d.mehr) {
         const auto zeile = static_cast<int32_t>(std::min<qint64>(std::count(text.begin(), text.begin() + d.stelle, '\n') + 1, INT32_MAX));
-        return abweisen(Text(3971, {VbVariant(zeile), datei}), zeile);
+        return scheitern(Text(3971, {VbVariant(zeile), datei}), zeile);
     }
     // What the parser builds is bounded before it runs. The line feeds are marked on the way,
     // for the lines of later errors.
     m_zeilen.assign(static_cast<size_t>(m_puffer.size()) / 64 + 1, 0);
     const XmlVorzählung vorher = XmlVorzählen(text, m_zeilen.data());
     if (vorher.marken > MaxMarken || vorher.zuweisungen > MaxZuweisungen)
-        return abweisen(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
+        return scheitern(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
     const qint64 höchstensBaum = std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße);
     const auto zuGroß = [&](qint64 baum) {
-        return abweisen(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
+        return scheitern(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
     };
     if (vorher.baum > höchstensBaum)
         return zuGroß(vorher.baum);
@@ -237,10 +230,10 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     if (const XmlKodierung::Fehlstelle f = XmlKodierung::ErsteFehlstelle(text); f.stelle >= 0) {
         const int32_t zeile = Zeile(f.stelle);
         if (f.kaputt)
-            return abweisen(Text(3801, {VbVariant(zeile)}), zeile);
+            return scheitern(Text(3801, {VbVariant(zeile)}), zeile);
         if (f.zeichen == 0)
             return scheitern(Text(3172), zeile);
-        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
+        return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
     }
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
@@ -305,9 +298,9 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
             continue;
         const int32_t zeile = Zeile(k.offset_debug());
         if (doctype || wurzel)
-            return abweisen(Text(3972, {VbVariant(zeile), datei}), zeile);
+            return scheitern(Text(3972, {VbVariant(zeile), datei}), zeile);
         if (!NurNameUndBezeichner(k.value()))
-            return abweisen(Text(3971, {VbVariant(zeile), datei}), zeile);
+            return scheitern(Text(3971, {VbVariant(zeile), datei}), zeile);
         doctype = true;
     }
     // Every reference in texts and attribute values is checked as an XML reader resolves it: a
@@ -319,10 +312,10 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         using A = XmlVerweise::Fehlerart;
         switch (verweis.art) {
         case A::VerbotenesZeichen:
-            return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(verweis.zeichen)}), zeile);
-        case A::KeinZeichen: return abweisen(Text(3803, {VbVariant(zeile), auszug}), zeile);
-        case A::KeinVerweis: return abweisen(Text(3965, {VbVariant(zeile), auszug}), zeile);
-        case A::NichtDeklariert: return abweisen(Text(3962, {VbVariant(zeile), auszug}), zeile);
+            return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(verweis.zeichen)}), zeile);
+        case A::KeinZeichen: return scheitern(Text(3803, {VbVariant(zeile), auszug}), zeile);
+        case A::KeinVerweis: return scheitern(Text(3965, {VbVariant(zeile), auszug}), zeile);
+        case A::NichtDeklariert: return scheitern(Text(3962, {VbVariant(zeile), auszug}), zeile);
         case A::Keiner: break;
         }
     }
@@ -338,7 +331,6 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
 
 void XML_Tools::Verwerfen(const QString& grund)
 {
-    m_abgewiesen = true;
     m_errorCode = 2;
     m_errorDescription = Text(3171, {grund, m_dateiname}) + QStringLiteral("\r\n");
     m_errorLine = 0;
