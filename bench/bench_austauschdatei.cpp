@@ -5,7 +5,10 @@
 // host start runs at the largest size up to each bound that the program reads; a shape it reads
 // at no such size, or a run it does not answer, is named with the reason and left out of the
 // summary, which says over how many runs it is taken.
-// Usage: bench_austauschdatei [PROGRAM_FOLDER]  (default: the build's program folder)
+// With a second program folder (a build of another version), each host start runs with both
+// programs in turn on the same file, and the ratios of this one's to the other's are printed.
+// Usage: bench_austauschdatei [PROGRAM_FOLDER [OTHER_PROGRAM_FOLDER]]
+//   (default: the build's program folder)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -104,16 +107,8 @@ const Form Formen[] = {
          QByteArray r("\xFF\xFE");
          return r.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
      }},
-    {"leere Entitäten",
-     [](qint64 größe) {
-         QByteArray dtd = "<!DOCTYPE TYVO_Austauschdaten [";
-         // No more declarations than leave room for the answer's markups.
-         const qint64 höchstens = XML_Tools::MaxMarken - TYVO_XML_Schnittstelle::Antwortreserve.marken - 1000;
-         for (qint64 i = 0; dtd.size() < größe - 3000 && i < höchstens; ++i)
-             dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
-         QByteArray d = Auslegbar();
-         return d.insert(d.indexOf("<TYVO_Austauschdaten>"), dtd + "]>\n");
-     }},
+    {"Zeichenbezüge im Klartext",
+     [](qint64 größe) { return MitPolster({}, {}, QByteArray("&#228;").repeated((größe - 2000) / 6)); }},
     {"Anführungszeichen in einem Attribut, so viele die Antwort zulässt",
      [](qint64 größe) {
          // The answer's room holds the article texts of the baskets as well (a document not
@@ -212,18 +207,41 @@ int main(int argc, char** argv)
     }
 
     // A portable copy of the program, its data below it.
+    const auto portabel = [&](const QString& programm, const QString& kopie) {
+        QDir().mkpath(kopie + QStringLiteral("/Daten"));
+        if (!Kopieren(programm + QStringLiteral("/kelvor"), kopie + QStringLiteral("/kelvor"))
+            || !Kopieren(programm + QStringLiteral("/Daten/Artikeld.db"), kopie + QStringLiteral("/Daten/Artikeld.db"))) {
+            std::printf("Programm in %s nicht gefunden\n", qPrintable(programm));
+            return false;
+        }
+        Kopieren(programm + QStringLiteral("/Kelvor.ico"), kopie + QStringLiteral("/Kelvor.ico"));
+        QFile::link(programm + QStringLiteral("/DXF"), kopie + QStringLiteral("/DXF"));
+        return QFile::setPermissions(kopie + QStringLiteral("/kelvor"),
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
     const QString programm = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                       : QFileInfo(ArtikelDbPfad()).dir().absoluteFilePath(QStringLiteral(".."));
     const QString kopie = ordner.filePath(QStringLiteral("programm"));
-    QDir().mkpath(kopie + QStringLiteral("/Daten"));
-    if (!Kopieren(programm + QStringLiteral("/kelvor"), kopie + QStringLiteral("/kelvor"))
-        || !Kopieren(programm + QStringLiteral("/Daten/Artikeld.db"), kopie + QStringLiteral("/Daten/Artikeld.db"))) {
-        std::printf("Programm in %s nicht gefunden\n", qPrintable(programm));
+    const QString anderes = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString andereKopie = ordner.filePath(QStringLiteral("anderes"));
+    if (!portabel(programm, kopie) || (!anderes.isEmpty() && !portabel(anderes, andereKopie)))
         return 1;
-    }
-    Kopieren(programm + QStringLiteral("/Kelvor.ico"), kopie + QStringLiteral("/Kelvor.ico"));
-    QFile::link(programm + QStringLiteral("/DXF"), kopie + QStringLiteral("/DXF"));
-    QFile::setPermissions(kopie + QStringLiteral("/kelvor"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The other program on the same file, right after this one; its ratios to this one's run.
+    double höchsteZeit = 0;
+    double höchsteSpitze = 0;
+    const auto vergleiche = [&](const Start& s, const QByteArray& inhalt) {
+        if (anderes.isEmpty())
+            return;
+        const Start a = Hoststart(anderes, andereKopie, schreibe(QStringLiteral("host.xml"), inhalt));
+        const double zeit = s.cpu / std::max(a.cpu, 0.01);
+        const double spitze = double(s.maxRssKb) / double(std::max(a.maxRssKb, 1L));
+        if (a.beantwortet && s.beantwortet) {
+            höchsteZeit = std::max(höchsteZeit, zeit);
+            höchsteSpitze = std::max(höchsteSpitze, spitze);
+        }
+        std::printf("    das andere Programm: %s, %.2f s CPU, %ld MB Spitze; dieses zum anderen: CPU %.2f x, Spitze %.2f x\n",
+                    a.beantwortet ? "beantwortet" : "nicht beantwortet", a.cpu, a.maxRssKb / 1024, zeit, spitze);
+    };
 
     std::printf("Ganzer Hoststart (lesen, auslegen, antworten):\n");
     const Start klein2 = Hoststart(programm, kopie, schreibe(QStringLiteral("host.xml"), Auslegbar()));
@@ -232,6 +250,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("  kleine Datei: %.2f s CPU, %ld MB Spitze\n", klein2.cpu, klein2.maxRssKb / 1024);
+    vergleiche(klein2, Auslegbar());
     double schlimmste = 0;
     int läufe = 0;
     QStringList ohneAntwort;
@@ -260,11 +279,15 @@ int main(int argc, char** argv)
             std::printf("  %s, %lld MB (bis %lld MB): %s, CPU %.1f x, Spitze %ld MB, %.1f x die Datei\n", f.name,
                         qint64(inhalt.size()) >> 20, größe >> 20, s.beantwortet ? "beantwortet" : "nicht beantwortet",
                         s.cpu / std::max(klein2.cpu, 0.01), s.maxRssKb / 1024, faktor);
+            vergleiche(s, inhalt);
         }
     }
     std::printf("  höchstens %.1f x die Datei über der kleinen, über %lld von %d Läufen (die beantworteten)\n", schlimmste,
                 qint64(läufe - ohneAntwort.size()), läufe);
     for (const QString& l : std::as_const(ohneAntwort))
         std::printf("  nicht gemessen: %s\n", qPrintable(l));
+    if (!anderes.isEmpty())
+        std::printf("  dieses zum anderen Programm, wo beide beantworteten: höchstens CPU %.2f x, Spitze %.2f x\n", höchsteZeit,
+                    höchsteSpitze);
     return 0;
 }

@@ -313,9 +313,9 @@ void TYVO_XML_Schnittstelle::SetzeXMLFehler(int modus, XML_Tools& xml)
         d.Hinweis = m_hinweis;
     }
     d.FehlerCode = m_fehlerCode;
-    // A file refused for the program's bounds before anything was read cannot take an answer;
-    // its reason is told, no failure to save that nobody tried.
-    if (xml.Abgewiesen())
+    // A file that did not load cannot take an answer: its reason is told, no failure to save
+    // that nobody could try.
+    if (xml.ErrorCode() == 2)
         return;
     EntferneAlteRückgabe(modus, xml, false);
 }

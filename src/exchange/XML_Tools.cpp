@@ -2,8 +2,8 @@
 
 #include "base/Fremdtext.h"
 #include "exchange/XmlDurchlauf.h"
+#include "exchange/XmlVerweise.h"
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -58,19 +58,9 @@ QByteArray XML_Tools::Maskiert(const QString& text)
     return r;
 }
 
-// The document type's text (UTF-8, in the document), empty when there is none.
-std::string_view XML_Tools::Doctype(pugi::xml_node n)
-{
-    for (pugi::xml_node k = n.root().first_child(); k; k = k.next_sibling())
-        if (k.type() == pugi::node_doctype)
-            return k.value();
-    return {};
-}
-
 XmlArbeit XmlArbeitBisher()
 {
-    const XmlEntitaeten::Gelesen g = XmlEntitaeten::BisherGelesen();
-    return {g.deklarationen, g.werte, auswahlen};
+    return {auswahlen};
 }
 
 XML_Tools::XML_Tools() = default;
@@ -85,7 +75,6 @@ void XML_Tools::Zurücksetzen()
 void XML_Tools::Entladen()
 {
     m_dokument.reset();
-    m_entitäten = XmlEntitaeten();
     m_kontext = pugi::xml_node();
     m_element = pugi::xml_node();
     m_liste = pugi::xpath_node_set();
@@ -333,7 +322,7 @@ pugi::xml_node XML_Tools::CreateAppendChildTextElementNode(pugi::xml_node eltern
 int32_t XML_Tools::GetElementText(const QString& xpath)
 {
     const pugi::xml_node e = GetSingleNodeByXpath(xpath, true);
-    m_elementText = m_errorCode == 0 ? KnotenText(e, &m_entitäten) : QString();
+    m_elementText = m_errorCode == 0 ? KnotenText(e) : QString();
     return m_errorCode;
 }
 
@@ -345,20 +334,13 @@ int32_t XML_Tools::SetElementText(const QString& text, const QString& xpath)
     return m_errorCode;
 }
 
-QString XML_Tools::KnotenText(pugi::xml_node n, const XmlEntitaeten* entitäten)
+QString XML_Tools::KnotenText(pugi::xml_node n)
 {
-    std::optional<XmlEntitaeten> eigene;
-    // Enough for every text of a document that passed the load's check.
-    qsizetype vorrat = MaxAufloesungen + MaxEntitaetZeichen;
     const auto text = [&](pugi::xml_node k) {
         const QString roh = AusUtf8(k.value());
         if (k.type() == pugi::node_cdata || !roh.contains(u'&'))
             return roh;
-        if (!entitäten) {
-            eigene.emplace(Doctype(k));
-            entitäten = &*eigene;
-        }
-        return entitäten->Aufgelöst(roh, vorrat);
+        return XmlVerweise::Aufgelöst(roh);
     };
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
         return text(n);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "base/Dateileser.h"
-#include "exchange/XmlEntitaeten.h"
 #include "exchange/XmlKodierung.h"
 
 // A detached holder of nodes built before they are placed in the document; appending it moves
@@ -41,10 +41,6 @@ public:
     // their text. More is a load error (code 2).
     static constexpr qint64 MaxMarken = 1'000'000;
     static constexpr qint64 MaxZuweisungen = 1'000'000;
-    // Entity references a document may need resolved, and the characters that resolving may
-    // produce, over all its texts; more is a load error (code 2).
-    static constexpr int64_t MaxAufloesungen = 100000;
-    static constexpr int64_t MaxEntitaetZeichen = int64_t(1) << 22;
     // What the parser keeps per node and per attribute. A file whose markups and assignments
     // would take more than MaxBaumFaktor times its size (or MaxBaumGrund, whichever is larger)
     // is a load error (code 2): many tiny elements cost many times their bytes.
@@ -107,9 +103,9 @@ public:
     QString ElementeText() const { return m_elementText; }
     int32_t SetElementText(const QString& text, const QString& xpath);
 
-    // The concatenated text of all descendants; setting it replaces the children by one text.
-    // Without a table the entities are read from the node's document type.
-    static QString KnotenText(pugi::xml_node n, const XmlEntitaeten* entitäten = nullptr);
+    // The concatenated text of all descendants, references resolved; setting it replaces the
+    // children by one text.
+    static QString KnotenText(pugi::xml_node n);
     static void SetzeKnotenText(pugi::xml_node n, const QString& text);
 
     pugi::xml_node Kontextknoten() const { return m_kontext; }
@@ -129,21 +125,15 @@ public:
     // Makes the loaded document a load error (code 2, line 0) with this reason: nothing of it
     // can be read or saved any more.
     void Verwerfen(const QString& grund);
-    // True when the last load was refused before anything was parsed: for a bound of the program
-    // (the file's size, its markups, the parser's tree), for bytes that are no text in the file's
-    // encoding (an encoding not read, UTF-16 without its mark, broken UTF-8), for a character XML
-    // does not allow (as it stands, as a reference or reached through an entity: an answer would
-    // carry it), for a reference no XML reader resolves, or the document was discarded
-    // (Verwerfen). Nothing was read from it, and nothing can be written into it.
-    bool Abgewiesen() const { return m_abgewiesen; }
 
 private:
     void Zurücksetzen();
     // Parses the bytes of a file into the document, with every check of a load.
-    int32_t laden(QByteArray roh);
-    // A load error (code 2) with its line; abweisen: one refused before anything was read.
+    int32_t laden(QByteArray roh, const QString& pfad);
+    // Why the answer a save would write now is no XML a reader parses; empty when it is.
+    QString Unlesbar(const QString& ziel) const;
+    // A load error (code 2) with its line.
     int32_t scheitern(const QString& beschreibung, int32_t zeile);
-    int32_t abweisen(const QString& beschreibung, int32_t zeile);
     // Selects the first node; false with code 3 on a selection error or on no match.
     bool Auswählen(pugi::xml_node start, const QString& xpath, pugi::xpath_node& treffer);
     bool AuswählenListe(pugi::xml_node start, const QString& xpath, pugi::xpath_node_set& liste);
@@ -158,15 +148,12 @@ private:
     static QString AusUtf8(const char* s);
     // A text the program sets, escaped as it stands between tags.
     static QByteArray Maskiert(const QString& text);
-    // The document type's text of the node's document.
-    static std::string_view Doctype(pugi::xml_node n);
 
     // The decoded file the document was parsed from in place: its texts point into it.
     QByteArray m_puffer;
     // One bit per byte of the buffer, set at each line feed; kept only while loading.
     std::vector<uint64_t> m_zeilen;
     pugi::xml_document m_dokument;
-    XmlEntitaeten m_entitäten;  // of the loaded document
     QString m_dateiname;
     Dateikennung m_gelesen;
     Dateikennung m_gebunden;
@@ -177,7 +164,6 @@ private:
     bool m_kontextSetzen = false;
     QString m_elementText;
     int32_t m_errorCode = 0;
-    bool m_abgewiesen = false;
     QString m_errorDescription;
     int32_t m_errorLine = 0;
     QString m_kontextPfad;
@@ -187,15 +173,12 @@ private:
     QByteArray m_kodierung;  // empty: UTF-8
     bool m_bom = false;
     QByteArray m_deklaration;  // the declaration's text as loaded, when short
-    QByteArray m_trenner;      // between top-level nodes
+    QList<QByteArray> m_lücken;  // before each top-level node after the first
     QByteArray m_ende;         // after the last one
 };
 
-// The work of reading XML on this thread so far: characters of document type declarations read,
-// characters of entity values read to count what resolving references costs, XPath selections.
+// The work of reading XML on this thread so far: XPath selections.
 struct XmlArbeit {
-    int64_t deklarationszeichen = 0;
-    int64_t wertzeichen = 0;
     int64_t auswahlen = 0;
 };
 XmlArbeit XmlArbeitBisher();

@@ -9,10 +9,12 @@
 #include "exchange/XmlAusgabe.h"
 #include "exchange/XmlDurchlauf.h"
 #include "exchange/XmlKodierung.h"
+#include "exchange/XmlVerweise.h"
 #include "exchange/XmlVorzaehlung.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <string>
@@ -56,6 +58,89 @@ std::pair<const char*, pugi::xml_node> AusserhalbDerWurzel(pugi::xml_document& d
     return {nullptr, pugi::xml_node()};
 }
 
+// A document type as an exchange file may have it: the root element's name and at most an
+// external identifier, which is not read; anything more declares something. wert: what follows
+// "<!DOCTYPE" and its blanks, up to the closing ">".
+bool NurNameUndBezeichner(std::string_view wert)
+{
+    static const QRegularExpression form([] {
+        const QString start = QStringLiteral(
+            ":A-Z_a-z\\x{C0}-\\x{D6}\\x{D8}-\\x{F6}\\x{F8}-\\x{2FF}\\x{370}-\\x{37D}\\x{37F}-\\x{1FFF}\\x{200C}-\\x{200D}"
+            "\\x{2070}-\\x{218F}\\x{2C00}-\\x{2FEF}\\x{3001}-\\x{D7FF}\\x{F900}-\\x{FDCF}\\x{FDF0}-\\x{FFFD}\\x{10000}-\\x{EFFFF}");
+        const QString name = QStringLiteral("[%1][%1\\-.0-9\\x{B7}\\x{300}-\\x{36F}\\x{203F}-\\x{2040}]*").arg(start);
+        const QString leer = QStringLiteral("[ \\t\\r\\n]+");
+        const QString literal = QStringLiteral("(?:\"[^\"]*\"|'[^']*')");
+        const QString pubid = QStringLiteral("a-zA-Z0-9 \\r\\n\\-()+,./:=?;!*#@$_%");
+        const QString öffentlich = QStringLiteral("(?:\"[%1']*\"|'[%1]*')").arg(pubid);
+        return QStringLiteral("\\A%1(?:%2(?:SYSTEM%2%3|PUBLIC%2%4%2%3))?[ \\t\\r\\n]*\\z")
+            .arg(name, leer, literal, öffentlich);
+    }());
+    return form.match(QString::fromUtf8(wert.data(), static_cast<qsizetype>(wert.size()))).hasMatch();
+}
+
+// The document type declaration the parser reads before the root element, looked at before
+// anything is counted or parsed: its place (of "<"), and whether it holds more than a name and an
+// external identifier (an internal subset, or no ">" at all). No place when there is none.
+struct Vorabtyp {
+    size_t stelle = std::string_view::npos;
+    bool mehr = false;
+};
+Vorabtyp DoctypeVorab(std::string_view t)
+{
+    constexpr std::string_view anfang = "<!DOCTYPE";
+    size_t i = 0;
+    while ((i = t.find('<', i)) != std::string_view::npos) {
+        const std::string_view rest = t.substr(i);
+        if (rest.starts_with(anfang))
+            break;
+        if (rest.starts_with("<?"))
+            i = t.find("?>", i);
+        else if (rest.starts_with("<!--"))
+            i = t.find("-->", i);
+        else
+            return {};
+    }
+    if (i == std::string_view::npos)
+        return {};
+    // Up to its ">" outside quoted literals; a "[" before it opens an internal subset.
+    size_t j = i + anfang.size();
+    while (j < t.size() && t[j] != '>' && t[j] != '[') {
+        if (t[j] == '"' || t[j] == '\'') {
+            const size_t e = t.find(t[j], j + 1);
+            j = e == std::string_view::npos ? t.size() : e + 1;
+        } else {
+            ++j;
+        }
+    }
+    if (j >= t.size() || t[j] == '[')
+        return {i, true};
+    const std::string_view nach = t.substr(i + anfang.size(), j - i - anfang.size());
+    const size_t a = nach.find_first_not_of(" \t\r\n");
+    return {i, a == 0 || a == std::string_view::npos || !NurNameUndBezeichner(nach.substr(a))};
+}
+
+// The first reference in a text or an element's attribute value below start that no XML reader
+// resolves, and where it stands.
+std::pair<XmlVerweise::Fehler, const char*> ErsterVerweisfehler(pugi::xml_node start)
+{
+    std::pair<XmlVerweise::Fehler, const char*> r;
+    const auto prüfe = [&r](const char* wert) {
+        r.first = XmlVerweise::Prüfe(wert);
+        r.second = wert + r.first.stelle;
+        return !r.first;
+    };
+    XmlDurchlaufe(start, [&](pugi::xml_node k, int) {
+        if (k.type() == pugi::node_pcdata)
+            return prüfe(k.value());
+        if (k.type() == pugi::node_element)
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
+                if (!prüfe(a.value()))
+                    return false;
+        return true;
+    });
+    return r;
+}
+
 // A character's number as U+ shows it: four hexadecimal digits at least.
 QString Zeichennummer(char32_t zeichen)
 {
@@ -84,18 +169,11 @@ int32_t XML_Tools::scheitern(const QString& beschreibung, int32_t zeile)
     return m_errorCode;
 }
 
-int32_t XML_Tools::abweisen(const QString& beschreibung, int32_t zeile)
-{
-    m_abgewiesen = true;
-    return scheitern(beschreibung, zeile);
-}
-
 int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 {
     Zurücksetzen();
     m_kontextPfad.clear();
     m_basisPfad.clear();
-    m_abgewiesen = false;
     Entladen();
     m_gelesen = {};
     QByteArray roh;
@@ -103,19 +181,19 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
     Dateikennung datei;
     const Fremdlesen gelesen = LeseFremdeDatei(pfad, MaxDateigroesse, roh, &grund, &datei);
     if (gelesen == Fremdlesen::ZuGroß)
-        return abweisen(Text(3171, {grund, pfad}), 0);
+        return scheitern(Text(3171, {grund, pfad}), 0);
     if (gelesen != Fremdlesen::Gelesen)
         return scheitern(Text(3171, {grund, pfad}), 0);
     if (m_gebunden.gültig() && datei != m_gebunden)
         return scheitern(Text(3409, {QDir::toNativeSeparators(pfad)}), 0);
-    if (laden(std::move(roh)) != 0)
+    if (laden(std::move(roh), pfad) != 0)
         return m_errorCode;
     m_dateiname = pfad;
     m_gelesen = datei;
     return m_errorCode;
 }
 
-int32_t XML_Tools::laden(QByteArray roh)
+int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
 {
     const qint64 dateigröße = roh.size();
     QByteArray kodierung;
@@ -124,33 +202,38 @@ int32_t XML_Tools::laden(QByteArray roh)
     // The decoded text is parsed in place and stays as the document's store; a UTF-8 file is
     // not copied.
     if (!XmlKodierung::NachUtf8(roh, m_puffer, kodierung, bom, fehler))
-        return abweisen(fehler, 1);
+        return scheitern(fehler, 1);
     roh = QByteArray();  // shared with the buffer, or no longer needed
+    const std::string_view text(m_puffer.constData(), static_cast<size_t>(m_puffer.size()));
+    // The exchange file declares nothing: a document type with more than a name and an external
+    // identifier is refused before anything is counted or parsed, however large its declarations.
+    const QString datei = QDir::toNativeSeparators(pfad);
+    if (const Vorabtyp d = DoctypeVorab(text); d.mehr) {
+        const auto zeile = static_cast<int32_t>(std::min<qint64>(std::count(text.begin(), text.begin() + d.stelle, '\n') + 1, INT32_MAX));
+        return scheitern(Text(3971, {VbVariant(zeile), datei}), zeile);
+    }
     // What the parser builds is bounded before it runs. The line feeds are marked on the way,
     // for the lines of later errors.
     m_zeilen.assign(static_cast<size_t>(m_puffer.size()) / 64 + 1, 0);
-    const XmlVorzählung vorher =
-        XmlVorzählen(std::string_view(m_puffer.constData(), static_cast<size_t>(m_puffer.size())), m_zeilen.data());
+    const XmlVorzählung vorher = XmlVorzählen(text, m_zeilen.data());
     if (vorher.marken > MaxMarken || vorher.zuweisungen > MaxZuweisungen)
-        return abweisen(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
+        return scheitern(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
     const qint64 höchstensBaum = std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße);
     const auto zuGroß = [&](qint64 baum) {
-        return abweisen(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
+        return scheitern(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
     };
     if (vorher.baum > höchstensBaum)
         return zuGroß(vorher.baum);
     // Bytes that are no text in the file's encoding make no document of that encoding; a
     // character XML does not allow makes no XML document. (The parser would take a NUL for the
     // end of the file, and a save would drop the rest.)
-    if (const XmlKodierung::Fehlstelle f =
-            XmlKodierung::ErsteFehlstelle(std::string_view(m_puffer.constData(), static_cast<size_t>(m_puffer.size())));
-        f.stelle >= 0) {
+    if (const XmlKodierung::Fehlstelle f = XmlKodierung::ErsteFehlstelle(text); f.stelle >= 0) {
         const int32_t zeile = Zeile(f.stelle);
         if (f.kaputt)
-            return abweisen(Text(3801, {VbVariant(zeile)}), zeile);
+            return scheitern(Text(3801, {VbVariant(zeile)}), zeile);
         if (f.zeichen == 0)
             return scheitern(Text(3172), zeile);
-        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
+        return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
     }
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
@@ -158,9 +241,9 @@ int32_t XML_Tools::laden(QByteArray roh)
             deklaration = m_puffer.left(ende + 2);
     }
     // Texts and attribute values stay as the file wrote them, references included: a save writes
-    // back unchanged what the program did not change, so an entity of the document type keeps
-    // its meaning for the host. Reading resolves the references (KnotenText). Nothing is
-    // fetched: the parser knows no DTDs. Line ends and white space stay as they stand.
+    // back unchanged what the program did not change. Reading resolves the references
+    // (KnotenText). Nothing is fetched: the parser knows no DTDs. Line ends and white space stay
+    // as they stand.
     // Parsed as a fragment, so that nothing outside the root element is passed over unseen: a
     // second element or text there makes the file no XML document.
     // The buffer's closing NUL is parsed with it: the parser ends its input there instead of
@@ -173,17 +256,24 @@ int32_t XML_Tools::laden(QByteArray roh)
                                                             optionen, pugi::encoding_utf8);
     if (!r)
         return scheitern(AusUtf8(r.description()), Zeile(r.offset));
-    // The count before parsing reads the document type as this reader does; what the parser
-    // made is counted as well.
+    // What the parser made is counted as well.
     if (const qint64 baum = XmlBaumumfang(m_dokument); baum > höchstensBaum)
         return zuGroß(baum);
-    // The white space beside the root element: after the declaration and at the end, written
-    // back by a save.
-    const pugi::xml_node erstes = m_dokument.first_child();
-    const char* trenner = erstes.type() == pugi::node_declaration && erstes.next_sibling().type() == pugi::node_pcdata
-                              ? erstes.next_sibling().value()
-                              : "";
-    const char* ende = m_dokument.last_child().type() == pugi::node_pcdata ? m_dokument.last_child().value() : "";
+    // The white space between the nodes beside the root element and at the end, written back by
+    // a save.
+    QList<QByteArray> lücken;
+    QByteArray ende;
+    bool erster = true;
+    for (pugi::xml_node k = m_dokument.first_child(); k; k = k.next_sibling()) {
+        if (k.type() == pugi::node_pcdata) {
+            ende += k.value();
+            continue;
+        }
+        if (!erster)
+            lücken << ende;
+        erster = false;
+        ende.clear();
+    }
     if (const auto [fehler, knoten] = AusserhalbDerWurzel(m_dokument); fehler) {
         const int32_t zeile = knoten ? Zeile(knoten.offset_debug()) : 1;
         return scheitern(AusUtf8(fehler), zeile);
@@ -198,60 +288,39 @@ int32_t XML_Tools::laden(QByteArray roh)
     });
     if (zuTief > 0)
         return scheitern(Text(3173, {VbVariant(MaxTiefe)}), zuTief);
-    // Every reference is checked as an XML 1.0 reader resolves it, wherever references count:
-    // texts, attribute values, entity values and attribute defaults, through entities at every
-    // depth. A character XML does not allow, reached directly or not, makes no XML document, nor
-    // does a reference no reader can resolve; an answer would carry it. What resolving costs is
-    // counted on the way, so that entities multiplying each other are refused at once.
-    const auto referenzfehler = [&](const XmlEntitaeten::Fehler& f) {
-        const std::ptrdiff_t p = f.stelle ? f.stelle - m_puffer.constData() : -1;
-        const int32_t zeile = p >= 0 && p <= m_puffer.size() ? Zeile(p) : 1;
-        const QString text = QString::fromUtf8(f.text.data(), static_cast<qsizetype>(f.text.size()));
-        using A = XmlEntitaeten::Fehlerart;
-        switch (f.art) {
-        case A::VerbotenesZeichen: return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
-        case A::KeinZeichen: return abweisen(Text(3803, {VbVariant(zeile), text}), zeile);
-        case A::KeinVerweis: return abweisen(Text(3965, {VbVariant(zeile), text}), zeile);
-        case A::NichtDeklariert: return abweisen(Text(3962, {VbVariant(zeile), text}), zeile);
-        case A::Rekursiv: return abweisen(Text(3963, {VbVariant(zeile), text}), zeile);
-        case A::Markup: return abweisen(Text(3964, {VbVariant(zeile), text}), zeile);
-        case A::Parameterverweis: return abweisen(Text(3966, {VbVariant(zeile)}), zeile);
-        case A::ZuTief: return abweisen(Text(3967, {VbVariant(zeile), VbVariant(XmlEntitaeten::MaxTiefe)}), zeile);
-        case A::Extern: return abweisen(Text(3955, {VbVariant(zeile), text}), zeile);
+    // The document type the parser read: at most one, before the root element, a name and an
+    // external identifier only.
+    bool doctype = false;
+    bool wurzel = false;
+    for (pugi::xml_node k = m_dokument.first_child(); k; k = k.next_sibling()) {
+        wurzel = wurzel || k.type() == pugi::node_element;
+        if (k.type() != pugi::node_doctype)
+            continue;
+        const int32_t zeile = Zeile(k.offset_debug());
+        if (doctype || wurzel)
+            return scheitern(Text(3972, {VbVariant(zeile), datei}), zeile);
+        if (!NurNameUndBezeichner(k.value()))
+            return scheitern(Text(3971, {VbVariant(zeile), datei}), zeile);
+        doctype = true;
+    }
+    // Every reference in texts and attribute values is checked as an XML reader resolves it: a
+    // character XML does not allow makes no XML document, nor does a reference no reader
+    // resolves; an answer would carry it.
+    if (const auto [verweis, stelle] = ErsterVerweisfehler(m_dokument); verweis) {
+        const int32_t zeile = Zeile(stelle - m_puffer.constData());
+        const QString auszug = QString::fromUtf8(verweis.text.data(), static_cast<qsizetype>(verweis.text.size()));
+        using A = XmlVerweise::Fehlerart;
+        switch (verweis.art) {
+        case A::VerbotenesZeichen:
+            return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(verweis.zeichen)}), zeile);
+        case A::KeinZeichen: return scheitern(Text(3803, {VbVariant(zeile), auszug}), zeile);
+        case A::KeinVerweis: return scheitern(Text(3965, {VbVariant(zeile), auszug}), zeile);
+        case A::NichtDeklariert: return scheitern(Text(3962, {VbVariant(zeile), auszug}), zeile);
         case A::Keiner: break;
         }
-        return m_errorCode;
-    };
-    m_entitäten = XmlEntitaeten(Doctype(m_dokument));
-    if (const XmlEntitaeten::Fehler& f = m_entitäten.Deklarationsfehler())
-        return referenzfehler(f);
-    XmlEntitaeten::Fehler fehlerhaft;
-    XmlEntitaeten::Aufwand aufwand;
-    int32_t zuTeuer = 0;
-    const auto prüfe = [&](pugi::xml_node k, const char* wert, bool attribut) {
-        fehlerhaft = m_entitäten.Prüfe(wert, aufwand, attribut);
-        if (fehlerhaft)
-            return false;
-        if (aufwand.auflösungen <= MaxAufloesungen && aufwand.zeichen <= MaxEntitaetZeichen)
-            return true;
-        zuTeuer = Zeile(k.offset_debug());
-        return false;
-    };
-    XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
-        if (k.type() == pugi::node_pcdata)
-            return prüfe(k, k.value(), false);
-        if (k.type() == pugi::node_element)
-            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
-                if (!prüfe(k, a.value(), true))
-                    return false;
-        return true;
-    });
-    if (fehlerhaft)
-        return referenzfehler(fehlerhaft);
-    if (zuTeuer > 0)
-        return scheitern(Text(3174, {VbVariant(MaxAufloesungen), VbVariant(MaxEntitaetZeichen)}), zuTeuer);
+    }
     m_zeilen = {};
-    m_trenner = trenner;
+    m_lücken = lücken;
     m_ende = ende;
     m_deklaration = deklaration;
     m_kodierung = kodierung;
@@ -262,7 +331,6 @@ int32_t XML_Tools::laden(QByteArray roh)
 
 void XML_Tools::Verwerfen(const QString& grund)
 {
-    m_abgewiesen = true;
     m_errorCode = 2;
     m_errorDescription = Text(3171, {grund, m_dateiname}) + QStringLiteral("\r\n");
     m_errorLine = 0;
@@ -272,9 +340,12 @@ void XML_Tools::Verwerfen(const QString& grund)
 
 void XML_Tools::Ausgeben(XmlAusgabe& a) const
 {
+    qsizetype lücke = 0;
     for (pugi::xml_node k = m_dokument.first_child(); k; k = k.next_sibling()) {
-        if (k != m_dokument.first_child())
-            a.Text(std::string_view(m_trenner.constData(), static_cast<size_t>(m_trenner.size())));
+        if (k != m_dokument.first_child() && lücke < m_lücken.size()) {
+            const QByteArray& l = m_lücken.at(lücke++);
+            a.Text(std::string_view(l.constData(), static_cast<size_t>(l.size())));
+        }
         if (k.type() == pugi::node_declaration && k == m_dokument.first_child() && !m_deklaration.isEmpty())
             a.Text(std::string_view(m_deklaration.constData(), static_cast<size_t>(m_deklaration.size())));
         else
@@ -326,33 +397,23 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
                                          VbVariant(MaxZuweisungen)});
         return m_errorCode;
     }
-    // The answer is read back as the host will read it, every entity resolved and every
-    // character checked, before it replaces the file; one that would not parse is not written.
-    QByteArray antwort;
-    {
-        QBuffer puffer(&antwort);
-        puffer.open(QIODevice::WriteOnly);
-        XmlAusgabe a(m_kodierung, m_bom, &puffer);
-        Ausgeben(a);
-        a.Ende();
+    // An answer no reader parses is not written, and the file stays as it was.
+    if (const QString grund = Unlesbar(ziel); !grund.isEmpty()) {
+        m_errorCode = 4;
+        m_errorDescription = Text(3968, {grund});
+        return m_errorCode;
     }
-    {
-        XML_Tools zurück;
-        if (zurück.laden(antwort) != 0) {
-            m_errorCode = 4;
-            m_errorDescription =
-                Text(3968, {zurück.Error_Description().trimmed() + QStringLiteral(" (Zeile %1)").arg(zurück.ErrorLine())});
-            return m_errorCode;
-        }
-    }
-    // A failed write leaves the old file as it was.
+    // Written as it is serialised; a failed write leaves the old file as it was.
     Dateischreiber datei(ziel);
-    datei.erwarteGröße(antwort.size());
+    datei.erwarteGröße(umfang.bytes);
     if (ziel == m_dateiname && m_gelesen.gültig())
         datei.erwarteDatei(m_gelesen);
     bool ok = datei.öffnen();
-    if (ok)
-        ok = datei.write(antwort) == antwort.size() && datei.abschließen();
+    if (ok) {
+        XmlAusgabe a(m_kodierung, m_bom, &datei);
+        Ausgeben(a);
+        ok = a.Ende() && datei.abschließen();
+    }
     if (!ok) {
         datei.verwerfen();
         m_errorCode = 4;
@@ -361,4 +422,46 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
         m_gelesen = datei.geschrieben();  // the loaded document is now in this file
     }
     return m_errorCode;
+}
+
+// The load checked what the file held, and the program escapes what it sets; what else stands in
+// a text or value now is checked as the load checks it, in one walk. Only when that finds a fault
+// is the answer read back, to name it with its line.
+QString XML_Tools::Unlesbar(const QString& ziel) const
+{
+    // A document without its root element (one whose load failed) makes no XML document either.
+    bool unlesbar = !m_dokument.document_element();
+    const char* fehlerhaft = "";
+    XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
+        const auto lesbar = [&](const char* wert) {
+            const std::string_view w(wert);
+            if (w.find('<') == std::string_view::npos && XmlKodierung::ErsteFehlstelle(w).stelle < 0
+                && !XmlVerweise::Prüfe(w))
+                return true;
+            unlesbar = true;
+            fehlerhaft = wert;
+            return false;
+        };
+        if (k.type() == pugi::node_pcdata)
+            return lesbar(k.value());
+        if (k.type() == pugi::node_element)
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
+                if (!lesbar(a.value()))
+                    return false;
+        return true;
+    });
+    if (!unlesbar)
+        return {};
+    QByteArray antwort;
+    {
+        QBuffer puffer(&antwort);
+        puffer.open(QIODevice::WriteOnly);
+        XmlAusgabe a(m_kodierung, m_bom, &puffer);
+        Ausgeben(a);
+        a.Ende();
+    }
+    XML_Tools zurück;
+    if (zurück.laden(antwort, ziel) != 0)
+        return zurück.Error_Description().trimmed() + QStringLiteral(" (Zeile %1)").arg(zurück.ErrorLine());
+    return QStringLiteral("\"%1\"").arg(QString::fromUtf8(fehlerhaft).left(16));
 }

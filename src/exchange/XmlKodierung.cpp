@@ -281,7 +281,8 @@ Fehlstelle ErsteFehlstelle(std::string_view utf8)
         }
         if (z < mindestens || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF))
             return {stelle, 0, true};
-        if (!Erlaubt(z))
+        // Two bytes hold U+0080..U+07FF, all of which XML allows.
+        if (länge > 2 && !Erlaubt(z))
             return {stelle, z, false};
         i += static_cast<size_t>(länge);
     }

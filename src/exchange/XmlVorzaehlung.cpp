@@ -48,16 +48,13 @@ Zeichen Zähle(std::string_view t, uint64_t* zeilen)
 
 XmlVorzählung XmlVorzählen(std::string_view text, uint64_t* zeilen)
 {
-    const Zeichen alle = Zähle(text, zeilen);
-    const Zeichen dtd = Zähle(XmlEntitaeten::Deklaration(text), nullptr);
-    const qint64 marken = alle.marken - dtd.marken;
+    const Zeichen z = Zähle(text, zeilen);
     // A text lies between two markups, so there are no more texts than markups and one.
-    const qint64 texte = std::min(alle.texte - dtd.texte, marken + 1);
+    const qint64 texte = std::min(z.texte, z.marken + 1);
     XmlVorzählung v;
-    v.marken = alle.marken;
-    v.zuweisungen = alle.zuweisungen;
-    v.baum = (marken - (alle.endmarken - dtd.endmarken) + texte + 1) * XML_Tools::BaumKnoten
-             + (alle.zuweisungen - dtd.zuweisungen) * XML_Tools::BaumAttribut;
+    v.marken = z.marken;
+    v.zuweisungen = z.zuweisungen;
+    v.baum = (z.marken - z.endmarken + texte + 1) * XML_Tools::BaumKnoten + z.zuweisungen * XML_Tools::BaumAttribut;
     return v;
 }
 

@@ -11,7 +11,7 @@ struct XmlVorzählung {
     qint64 zuweisungen = 0;  // "="
     // What the parser's nodes and attributes would take at most (XML_Tools::BaumKnoten and
     // BaumAttribut each): a node for each markup that is no end tag and for each text after a
-    // markup, an attribute for each "=". The document type's declarations are no nodes: it is one.
+    // markup, an attribute for each "=".
     qint64 baum = 0;
 };
 

@@ -183,8 +183,8 @@ struct Kodierungsfall {
 };
 std::vector<Kodierungsfall> Kodierungsfälle()
 {
-    const QByteArray utf8 = "<?xml version='1.0'?>\n<!DOCTYPE R [<!ENTITY e 'Ä&amp;'>]>\n<R  a = '\"x\"' b=\"&lt;\">"
-                            "<!-- Kommentar --><?pi  daten?><![CDATA[<roh>]]>Öl &e; &#8364;<t/><t>alt</t></R>\n \n";
+    const QByteArray utf8 = "<?xml version='1.0'?>\n<!DOCTYPE R SYSTEM 'Ä.dtd'>\n<R  a = '\"x\"' b=\"&lt;\">"
+                            "<!-- Kommentar --><?pi  daten?><![CDATA[<roh>]]>Öl &amp; &#8364;<t/><t>alt</t></R>\n \n";
     const auto utf16 = [](const QByteArray& text) {
         const QString s = QString::fromUtf8(text);
         QByteArray r("\xFF\xFE");

@@ -66,7 +66,7 @@ const Zählfall Zählfälle[] = {
      [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute, Polster).replace("<R>", "<R x=''>"); }, 3175},
     {"DieselbenElementeOhneText", [] { return Elemente(XML_Tools::MaxMarken - 2); }, 3282},
     {"DieselbenAttributeOhneText", [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute); }, 3282},
-    // The declarations of the document type are one node, however many there are.
+    // Declarations the program does not read: refused for them before anything is counted.
     {"300000LeereEntitaeten",
      [] {
          QByteArray dtd = "<!DOCTYPE R [";
@@ -74,7 +74,7 @@ const Zählfall Zählfälle[] = {
              dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
          return dtd + "]>" + Elemente(1);
      },
-     0},
+     3971},
     // 500000 empty elements, the root and a text are 500003 nodes of 64 bytes: 32000192 bytes,
     // which a file of half that size may hold, not one byte less.
     {"500000ElementeIn16000096Bytes", [] { return Elemente(500000, {}, 14000089); }, 0},

@@ -10,6 +10,10 @@
 #include "base/Programmzustand.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
+#include "base/AllgFunktionen.h"
+#include "support/Deklarationsformen.h"
+#include "support/GrosseEingaben.h"
+#include "support/ImKind.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
 #include "Austauschdatei.h"
@@ -262,8 +266,8 @@ TEST_F(TyvoLesen, UnloadableFilesStayByteForByte)
         } else {
             EXPECT_EQ(Datei(), f.inhalt);
         }
-        EXPECT_EQ(meldungen.boxen.size(), 1);
-        EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
+        // No answer is tried, so no failure to save it is told: the start tells the reason.
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'\n').toStdString();
     }
 }
 
@@ -389,67 +393,80 @@ TEST_F(TyvoLesen, MutatedFilesGiveCodesNeverACrash)
 
 }  // namespace
 
-// Hostile host files cost bounded work: entities that multiply each other are refused when the
-// file is loaded (the answer cannot be written then, which the message says), and a file full of
-// baskets is answered in one walk over them.
+// A file full of baskets is answered in one walk over them.
 TEST_F(TyvoLesen, HostileFilesAreAnsweredWithBoundedWork)
 {
-    const auto kette = [](const QByteArray& blatt) {
-        QByteArray dtd = "<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e0 \"" + blatt + "\">";
-        for (int i = 1; i <= 7; ++i)
-            dtd += "<!ENTITY e" + QByteArray::number(i) + " \"" + ("&e" + QByteArray::number(i - 1) + ';').repeated(10)
-                   + "\">";
-        return dtd + "]>\n<TYVO_Austauschdaten>";
-    };
     QByteArray körbe;
     for (int i = 0; i < 20000; ++i)
         körbe += "<Warenkorb/>";
     körbe += "<Warenkorb><Warenkorb_Bezug>letzter</Warenkorb_Bezug><Warenkorbzeile/><Warenkorbzeile/></Warenkorb>";
-    const QByteArray gültig = Vorlage("gueltig.xml");
-    struct Fall {
-        const char* name;
-        QByteArray datei;
-        int fehlerCode;
-        const char* beschreibung;  // start of AllgErrorDescription; nullptr: empty
-    };
-    const Fall fälle[] = {
-        {"empty leaf chain", Ersetzt(Ersetzt(gültig, "<TYVO_Austauschdaten>", kette("")), "Heizzentrale", "&e7;"), -2,
-         "Die Verweise auf Entitäten verlangen mehr als"},
-        {"billion laughs", Ersetzt(Ersetzt(gültig, "<TYVO_Austauschdaten>", kette("lol")), "Heizzentrale", "&e7;"), -2,
-         "Die Verweise auf Entitäten verlangen mehr als"},
-        {"20001 baskets", Ersetzt(Ersetzt(gültig, "</TYVO_Austauschdaten>", körbe + "</TYVO_Austauschdaten>"),
-                                  "<TVL>70</TVL>", "<TVL>abc</TVL>"),
-         1, nullptr},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
+    const QByteArray datei = Ersetzt(Ersetzt(Vorlage("gueltig.xml"), "</TYVO_Austauschdaten>", körbe + "</TYVO_Austauschdaten>"),
+                                     "<TVL>70</TVL>", "<TVL>abc</TVL>");
+    Schreiben(datei);
+    const XmlArbeit vorher = XmlArbeitBisher();
+    QString fehler;
+    EXPECT_FALSE(Lesen(1, &fehler));
+    // The baskets in a few selections, not one per basket.
+    EXPECT_LT(XmlArbeitBisher().auswahlen - vorher.auswahlen, 200);
+    EXPECT_EQ(zustand().TyvoDaten.FehlerCode, 1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+    EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/FehlerCode")), QStringLiteral("1"));
+    EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/Warenkorb")), 20001);
+    EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/Warenkorb/Warenkorbzeile")), 0);
+    EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Warenkorb[last()]/Warenkorb_Bezug")), QStringLiteral("letzter"));
+}
+
+namespace {
+
+// The start's read of the file in a child process within the bounds of a refusal: two seconds
+// of processor time and 150 MB above this process. Whether it ended within them, and what the
+// start would tell the user: the read's outcome and description, and the boxes shown.
+struct Abweisung {
+    bool inDenGrenzen = false;
+    QString fehler;
+    int boxen = -1;
+};
+Abweisung LesenImKind(MeldungsRecorder& meldungen)
+{
+    const Kindlauf lauf = ImKindLauf(
+        [&] {
+            TYVO_XML_Schnittstelle s;
+            QString id;
+            QString fehler;
+            const bool gelesen = s.LesenAlleXMLDatenVonTyvo(1, id, fehler);
+            return QByteArray::number(gelesen ? -1 : int(meldungen.boxen.size())) + ' ' + fehler.toUtf8();
+        },
+        {2000, 150 * 1024});
+    if (!lauf.beendet)
+        return {};
+    const qsizetype blank = lauf.antwort.indexOf(' ');
+    return {true, QString::fromUtf8(lauf.antwort.mid(blank + 1)), lauf.antwort.left(blank).toInt()};
+}
+
+}  // namespace
+
+// The exchange file declares nothing: a document type with declarations, however they would
+// expand, is refused at once, with the line and the file named and the file as the host wrote
+// it; nothing is answered, so no failure to save is told.
+TEST_F(TyvoLesen, DocumentTypeDeclaringAnythingIsRefusedAtOnce)
+{
+    const auto prüfe = [&](const Deklarationsform& f) {
+        SCOPED_TRACE(f.name.constData());
+        const QByteArray inhalt = MitDoctype(Vorlage("gueltig.xml"), f);
+        Schreiben(inhalt);
         meldungen.leeren();
-        Schreiben(f.datei);
-        const XmlArbeit vorher = XmlArbeitBisher();
-        QString fehler;
-        EXPECT_FALSE(Lesen(1, &fehler));
-        // Entity values are read at most once per nesting depth (eight), and the baskets in a
-        // few selections, not one per basket.
-        const XmlArbeit arbeit = XmlArbeitBisher();
-        EXPECT_LE(arbeit.wertzeichen - vorher.wertzeichen, 8 * f.datei.size());
-        EXPECT_LT(arbeit.auswahlen - vorher.auswahlen, 200);
-        EXPECT_EQ(zustand().TyvoDaten.FehlerCode, f.fehlerCode);
-        if (f.beschreibung)
-            EXPECT_TRUE(fehler.startsWith(QString::fromUtf8(f.beschreibung))) << fehler.toStdString();
-        else
-            EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-        if (f.fehlerCode == -2) {
-            EXPECT_EQ(Datei(), f.datei);
-            EXPECT_EQ(meldungen.boxen.size(), 1);
-            EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
-            continue;
-        }
-        EXPECT_TRUE(meldungen.boxen.isEmpty());
-        EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/FehlerCode")), QStringLiteral("1"));
-        EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/Warenkorb")), 20001);
-        EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/Warenkorb/Warenkorbzeile")), 0);
-        EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Warenkorb[last()]/Warenkorb_Bezug")), QStringLiteral("letzter"));
-    }
+        const Abweisung a = LesenImKind(meldungen);
+        EXPECT_TRUE(a.inDenGrenzen);
+        EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+            << a.fehler.left(400).toStdString();
+        EXPECT_EQ(a.boxen, 0);
+        EXPECT_TRUE(Datei() == inhalt);
+    };
+    for (const Deklarationsform& f : Deklarationsformen())
+        prüfe(f);
+    NUR_IM_OPTIMIERTEN_BUILD();
+    prüfe(Deklarationsblock());
 }
 
 // A character XML does not allow, written as a reference, is refused like the character itself,
@@ -496,21 +513,23 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
                 const qsizetype stelle = gültig.indexOf(öffnend) + öffnend.size();
                 QByteArray inhalt = gültig;
                 if (überEntität) {
-                    // The entity's value is read once when declared ("&#38;" becomes "&") and again
-                    // where it is used. The declaration shares the first line.
+                    // An entity whose value encodes the reference once more: the file declares
+                    // it on the first line, which is refused before the reference is reached.
                     inhalt.insert(stelle, "&e;");
                     inhalt.insert(kopfende, "<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e \"a&#38;" + QByteArray(f.bezug + 1) + "\">]>");
                 } else {
                     inhalt.insert(stelle, QByteArray("a") + f.bezug);
                 }
-                const int zeile = int(gültig.left(stelle).count('\n')) + 1;
+                const int zeile = überEntität ? 1 : int(gültig.left(stelle).count('\n')) + 1;
+                const QString grund = überEntität
+                                          ? FormatText(LadeText(3971), {zeile, QDir::toNativeSeparators(zustand().TyvoDatei)})
+                                          : QStringLiteral("In Zeile %1 enthält die Datei ").arg(zeile) + QString::fromUtf8(f.grund);
                 Schreiben(inhalt);
                 meldungen.leeren();
                 QString fehler;
                 EXPECT_FALSE(Lesen(1, &fehler));
                 EXPECT_EQ(zustand().TyvoDaten.FehlerCode, -2);
-                EXPECT_TRUE(fehler.startsWith(QStringLiteral("In Zeile %1 enthält die Datei ").arg(zeile) + QString::fromUtf8(f.grund)))
-                    << fehler.toStdString();
+                EXPECT_TRUE(fehler.startsWith(grund)) << fehler.toStdString();
                 EXPECT_TRUE(fehler.contains(QStringLiteral("Parse Error Line: %1\r\n").arg(zeile))) << fehler.toStdString();
                 EXPECT_EQ(Datei(), inhalt);
                 // No answer is tried, so no failure to save it is told: the start tells the reason.

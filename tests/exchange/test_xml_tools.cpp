@@ -424,21 +424,16 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
         QByteArray zurück = {};  // as a save writes it back; empty: as it was
     };
     const Fall fälle[] = {
-        {"internal entity", "<U>&ort;</U>", "Hamburg"},
-        {"entity in an entity", "<U>&adresse;</U>", "Am Hafen 1, Hamburg"},
         {"escaped ampersand", "<U>a &amp;ort; b</U>", "a &ort; b"},
-        {"references", "<U>&lt;&#228;&#x20AC;&gt;&quot;&apos;</U>", "<ä€>\"'"},
-        {"external entity", "<U>&extern;</U>", "&extern;"},
-        {"attribute", "<U ort=\"&ort;\" x=\"&amp;'\">&ort;</U>", "Hamburg"},
+        {"references", "<U>&lt;&#228;&#x20AC;&#x1F600;&#65;&gt;&quot;&apos;</U>", "<ä€😀A>\"'"},
+        {"attribute", "<U ort=\"&#72;&amp;\" x=\"&amp;'\">&#72;amburg</U>", "Hamburg"},
         {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
         {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy",
          "<U a=\"&quot;\"><V b=\"1&quot;\"/>x<V c=\"'\">y</V><!--z--></U>"},
         {"comments with hyphens", "<U><!-- a -- b -->x<!-- Ende ---><!----></U>", "x"},
         {"CDATA", "<U><![CDATA[&ort;]]></U>", "&ort;"},
     };
-    const QByteArray kopf = "<?xml version=\"1.0\"?>\r\n<!DOCTYPE R [\r\n  <!ENTITY ort \"Hamburg\">\r\n"
-                            "  <!ENTITY adresse 'Am Hafen 1, &ort;'>\r\n  <!ENTITY ort \"Bremen\">\r\n"
-                            "  <!ENTITY extern SYSTEM \"extern.txt\">\r\n]>\r\n";
+    const QByteArray kopf = "<?xml version=\"1.0\"?>\r\n<!DOCTYPE R\r\n  SYSTEM \"r.dtd\">\r\n";
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         const QByteArray datei = kopf + "<R>" + f.u + "<W>alt</W></R>\r\n";
@@ -454,128 +449,6 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
         EXPECT_EQ(Lesen(pfad), kopf + "<R>" + u + "<W>a &amp; b &lt;c&gt; &amp;ort;</W></R>\r\n");
         EXPECT_EQ(Neugeladen(pfad, QStringLiteral("W")), QStringLiteral("a & b <c> &ort;"));
     }
-}
-
-// A chain of entities e0 to e<stufen>, each referring to the one below so many times; e0 holds
-// the given text.
-QByteArray Kette(int stufen, int verweise, const QByteArray& blatt)
-{
-    QByteArray dtd = "<!ENTITY e0 \"" + blatt + "\">";
-    for (int i = 1; i <= stufen; ++i) {
-        dtd += "<!ENTITY e" + QByteArray::number(i) + " \"";
-        for (int j = 0; j < verweise; ++j)
-            dtd += "&e" + QByteArray::number(i - 1) + ';';
-        dtd += "\">";
-    }
-    return dtd;
-}
-
-// Entities that multiply each other cost work whether they produce text or not: a document that
-// needs too many resolutions is refused when it is loaded, at once.
-TEST_F(XmlToolsTest, EntityWorkIsCountedPerDocumentAndBounded)
-{
-    struct Fall {
-        const char* name;
-        QByteArray dtd;
-        QByteArray inhalt;
-        int code;
-        QString text;  // of U, when loaded
-    };
-    const QByteArray vieleVerweise = "&a;" + QByteArray("&a;").repeated(int(XML_Tools::MaxAufloesungen));
-    // Distinct entities, each resolved once, in two texts.
-    QByteArray verschiedene;
-    const auto verweise = [](int von, int bis) {
-        QByteArray r;
-        for (int i = von; i < bis; ++i)
-            r += "&d" + QByteArray::number(i) + ';';
-        return r;
-    };
-    for (int i = 0; i <= int(XML_Tools::MaxAufloesungen); ++i)
-        verschiedene += "<!ENTITY d" + QByteArray::number(i) + " \"x\">";
-    const int erste = 60000;
-    const Fall fälle[] = {
-        {"eight entities, ten references each, empty leaf", Kette(7, 10, ""), "<U>&e7;</U>", 2, {}},
-        {"eight entities, twenty references each, empty leaf", Kette(7, 20, ""), "<U>&e7;</U>", 2, {}},
-        {"billion laughs", Kette(9, 10, "lol"), "<U>&e9;</U>", 2, {}},
-        {"harmless entity in too many places", "<!ENTITY a \"\">", "<U>" + vieleVerweise + "</U>", 2, {}},
-        {"chain within the bound", Kette(2, 10, "0123456789"), "<U>&e2;</U><V>&e2;</V>", 0,
-         QStringLiteral("0123456789").repeated(100)},
-        {"distinct entities in two texts, within the bound", verschiedene,
-         "<U>" + verweise(0, erste) + "</U><V>" + verweise(erste, int(XML_Tools::MaxAufloesungen)) + "</V>", 0,
-         QStringLiteral("x").repeated(erste)},
-        {"distinct entities in two texts, one too many", verschiedene,
-         "<U>" + verweise(0, erste) + "</U><V>" + verweise(erste, int(XML_Tools::MaxAufloesungen) + 1) + "</V>", 2, {}},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        const QString pfad = Datei("<?xml version=\"1.0\"?>\n<!DOCTYPE R [" + f.dtd + "]>\n<R>\n" + f.inhalt + "</R>");
-        const XmlArbeit vorher = XmlArbeitBisher();
-        XML_Tools x;
-        EXPECT_EQ(x.LoadXMLDocument(pfad), f.code) << x.Error_Description().toStdString();
-        if (f.code == 0) {
-            EXPECT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
-            EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
-            EXPECT_EQ(x.ElementeText(), f.text);
-        } else {
-            EXPECT_TRUE(x.Error_Description().startsWith(QStringLiteral("Die Verweise auf Entitäten verlangen mehr als 100000 Auflösungen")))
-                << x.Error_Description().toStdString();
-            EXPECT_EQ(x.ErrorLine(), 4);
-            EXPECT_FALSE(x.Kontextknoten());
-        }
-        // Counting the cost reads each value at most once per nesting depth (eight), however
-        // often the entities multiply each other.
-        EXPECT_LE(XmlArbeitBisher().wertzeichen - vorher.wertzeichen, 8 * f.dtd.size());
-    }
-}
-
-// The declarations are read once per document, and only real ones: markup inside a comment, a
-// processing instruction or a quoted text declares nothing, nor does a parameter entity that is
-// never referenced.
-TEST_F(XmlToolsTest, OnlyRealEntityDeclarationsCountAndAreReadOnce)
-{
-    const QByteArray dtd = "<!-- <!ENTITY k \"boom\"> -->\n"
-                           "<?pi <!ENTITY p \"boom\"> ?>\n"
-                           "<!ENTITY % pe \"<!ENTITY w 'boom'>\">\n"
-                           "<!ATTLIST R a CDATA \"<!ENTITY q 'boom'>\">\n"
-                           "<!ENTITY echt \"gut\">\n"
-                           "<!ENTITY % echt \"Parameter\">\n";
-    XML_Tools x;
-    ASSERT_EQ(x.LoadXMLDocument(Datei("<!DOCTYPE R [\n" + dtd + "]><R><U>&echt;</U></R>")), 0)
-        << x.Error_Description().toStdString();
-    ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
-    EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
-    EXPECT_EQ(x.ElementeText(), QStringLiteral("gut"));
-    for (const char* name : {"k", "p", "w", "q", "pe"}) {
-        SCOPED_TRACE(name);
-        XML_Tools y;
-        EXPECT_EQ(y.LoadXMLDocument(Datei("<!DOCTYPE R [\n" + dtd + "]><R><U>&" + name + ";</U></R>")), 2);
-        EXPECT_EQ(y.Error_Description(),
-                  FormatText(LadeText(3962), {8, QString::fromLatin1(name)}) + QStringLiteral("\r\n"));
-    }
-
-    // Many declarations and many texts with references: each text is read without going over
-    // the declarations again.
-    QByteArray viele;
-    for (int i = 0; i < 20000; ++i)
-        viele += "<!ENTITY d" + QByteArray::number(i) + " \"" + QByteArray::number(i) + "\">\n";
-    QByteArray elemente;
-    for (int i = 0; i < 300; ++i)
-        elemente += "<E>&d" + QByteArray::number(i * 7) + ";</E>";
-    const QString pfad = Datei("<!DOCTYPE R [\n" + viele + "]>\n<R>" + elemente + "</R>");
-    const XmlArbeit vorher = XmlArbeitBisher();
-    XML_Tools y;
-    ASSERT_EQ(y.LoadXMLDocument(pfad), 0);
-    const pugi::xpath_node_set* liste = y.GetListElementsByName(QStringLiteral("E"), false);
-    ASSERT_TRUE(liste);
-    ASSERT_EQ(liste->size(), 300u);
-    for (int i = 0; i < 300; ++i) {
-        ASSERT_EQ(y.SetNewKontextNode(QStringLiteral("R"), false), 0);
-        ASSERT_EQ(y.GetElementText(QStringLiteral("E[%1]").arg(i + 1)), 0);
-        EXPECT_EQ(y.ElementeText(), QString::number(i * 7));
-    }
-    const qint64 gelesen = XmlArbeitBisher().deklarationszeichen - vorher.deklarationszeichen;
-    EXPECT_GE(gelesen, viele.size());
-    EXPECT_LT(gelesen, 2 * viele.size());
 }
 
 // Loads the file in a child process, so that a load that blocks or reads without end fails the
@@ -695,11 +568,10 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
     }
 }
 
-// A reference counts wherever the file's reader resolves it: in texts, attribute values, entity
-// values and attribute defaults. One to a character XML does not allow, or to no character at
-// all, makes the file a load error at its line; the same characters in a comment, a CDATA
-// section, an instruction or a system literal are no reference, and references to allowed
-// characters load.
+// A reference counts wherever the file's reader resolves it: in texts and attribute values. One
+// to a character XML does not allow, or to no character at all, makes the file a load error at
+// its line; the same characters in a comment, a CDATA section, an instruction or a system literal
+// are no reference, and references to allowed characters load.
 TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
 {
     struct Ort {
@@ -711,13 +583,10 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
     const Ort orte[] = {
         {"text", "<R>\n<A>x", "</A></R>", true},
         {"attribute", "<R>\n<A b='x", "'/></R>", true},
-        {"entity value", "<!DOCTYPE R [\n<!ENTITY e \"", "\">\n]><R/>", true},
-        {"parameter entity value", "<!DOCTYPE R [\n<!ENTITY % p '", "'>\n]><R/>", true},
-        {"attribute default", "<!DOCTYPE R [\n<!ATTLIST R a CDATA \"", "\">\n]><R/>", true},
         {"comment", "<R>\n<!-- ", " --></R>", false},
         {"CDATA", "<R>\n<![CDATA[", "]]></R>", false},
         {"instruction", "<R>\n<?pi ", "?></R>", false},
-        {"system literal", "<!DOCTYPE R [\n<!ENTITY e SYSTEM \"", "\">\n]><R/>", false},
+        {"system literal", "<!DOCTYPE R\nSYSTEM \"", "\"><R/>", false},
     };
     struct Bezug {
         const char* text;
@@ -749,96 +618,80 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
     }
 }
 
-// An entity's value is read when it is declared (its character references replaced) and its
-// replacement text again wherever the entity is used, at every depth, as an XML reader does: a
-// character XML does not allow that only this second reading produces is refused like one
-// written directly, and so is every reference no reader resolves. The line is the reference's.
-TEST_F(XmlToolsTest, EntitiesAreReadAsAnXmlReaderReadsThem)
+// Each reference is checked by itself: many of them in one text cost no more than their text,
+// whether they all resolve or the last one does not.
+TEST_F(XmlToolsTest, ManyReferencesInOneTextCostTheirText)
+{
+    const QByteArray viele = QByteArray("&#228;&amp;").repeated(200000);
+    for (const QByteArray& ende : {QByteArray(), QByteArray("&#1;")}) {
+        SCOPED_TRACE(ende.constData());
+        const QString pfad = Datei("<R>\n<U>" + viele + ende + "</U></R>");
+        const auto [code, beschreibung] = LadenImKind(pfad, 10000);
+        EXPECT_EQ(code, ende.isEmpty() ? 0 : 2) << beschreibung.toStdString();
+        if (!ende.isEmpty()) {
+            EXPECT_EQ(beschreibung, FormatText(LadeText(3802), {2, "0001"}) + QStringLiteral("\r\n"));
+        }
+    }
+}
+
+// The file declares nothing: a document type of a name and an external identifier (which is not
+// read) loads and goes back as it was; one that declares anything, or that no reader accepts, is
+// refused at its line, and so is a second one or one after the root element. In texts only the
+// predefined entities and character references resolve.
+TEST_F(XmlToolsTest, DocumentTypeDeclaresNothing)
 {
     struct Fall {
         const char* name;
-        QByteArray dtd;     // on line 2
-        QByteArray inhalt;  // on line 4
+        QByteArray vorn;    // before the root element, from line 2 on
+        QByteArray inhalt;  // the root's content
         int text;           // 0: loads
-        QList<VbVariant> werte = {};  // after the line
-        int zeile = 4;
+        QList<VbVariant> werte = {};  // after the line; loaded: U's text
+        int zeile = 2;
     };
-    const QByteArray e1 = "<!ENTITY e \"&#38;#1;\">";
-    QByteArray tief;
-    for (int i = 1; i <= XmlEntitaeten::MaxTiefe + 1; ++i)
-        tief += "<!ENTITY t" + QByteArray::number(i) + " \"&t" + QByteArray::number(i - 1) + ";\">";
-    QByteArray kette;
-    for (int i = 2; i <= 10; ++i)
-        kette += "<!ENTITY s" + QByteArray::number(i) + " \"&s" + QByteArray::number(i - 1) + ";\">";
     const Fall fälle[] = {
-        {"double-encoded decimal", e1, "<U>&e;</U>", 3802, {"0001"}},
-        {"double-encoded hexadecimal", "<!ENTITY e \"&#x26;#x1;\">", "<U>&e;</U>", 3802, {"0001"}},
-        {"double-encoded NUL", "<!ENTITY e \"&#38;#0;\">", "<U>&e;</U>", 3802, {"0000"}},
-        {"double-encoded U+FFFE", "<!ENTITY e \"&#38;#xFFFE;\">", "<U>&e;</U>", 3802, {"FFFE"}},
-        {"double-encoded empty reference", "<!ENTITY e \"&#38;#;\">", "<U>&e;</U>", 3803, {"&#;"}},
-        {"reference built from another entity", "<!ENTITY a \"&#38;#\"><!ENTITY e \"&a;1;\">", "<U>&e;</U>", 3803,
-         {"&#"}},
-        {"nested", e1 + "<!ENTITY m \"x&e;y\"><!ENTITY n \"&m;\">", "<U>a&n;</U>", 3802, {"0001"}},
-        {"attribute value", e1, "<U a=\"&e;\"/>", 3802, {"0001"}},
-        {"attribute default", e1 + "<!ATTLIST U a CDATA \"&e;\">", "<U/>", 3802, {"0001"}, 2},
-        {"parameter entity declaring the entity", "<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<U>&e;</U>",
-         3802, {"0001"}},
-        {"parameter entity declaring the character", "<!ENTITY % p \"<!ENTITY e '&#38;#1;'>\">%p;", "<U/>", 3802,
-         {"0001"}, 2},
-        {"undeclared", "", "<U>&fremd;</U>", 3962, {"fremd"}},
-        {"declared after the attribute default", "<!ATTLIST U a CDATA \"&s;\"><!ENTITY s \"x\">", "<U/>", 3962,
-         {"s"}, 2},
-        {"self reference", "<!ENTITY s \"x&s;\">", "<U>&s;</U>", 3963, {"s"}},
-        {"entities referring to each other", "<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">", "<U>&a;</U>", 3963, {"a"}},
-        {"parameter entity referenced in an entity value", "<!ENTITY % p \"x\"><!ENTITY e \"%p;\">", "<U/>", 3966, {}, 2},
-        {"markup in a text", "<!ENTITY e \"<b>x</b>\">", "<U>&e;</U>", 3964, {"e"}},
-        {"markup in an attribute value", "<!ENTITY e \"a&#60;b\">", "<U a=\"&e;\"/>", 3964, {"e"}},
+        {"bare", "<!DOCTYPE R>\n", "<U>&lt;&#xE4;</U>", 0, {"<ä"}},
+        {"system identifier", "<!DOCTYPE R SYSTEM \"http://example.invalid/r.dtd\">\n", "<U>x</U>", 0, {"x"}},
+        {"public identifier", "<!DOCTYPE R PUBLIC \"-//Beispiel//DTD R 1.0//DE\" 'r.dtd'>\n", "<U>x</U>", 0, {"x"}},
+        {"blanks and line ends", "<!DOCTYPE R\tSYSTEM\r\n'r.dtd'  \n>\n", "<U>x</U>", 0, {"x"}},
+        {"after a comment and an instruction", "<!-- [ -->\n<?pi <!DOCTYPE R [ ?>\n<!DOCTYPE R>\n", "<U>x</U>", 0, {"x"}},
+        {"internal subset", "<!DOCTYPE R [<!ENTITY e \"x\">]>\n", "<U>&e;</U>", 3971},
+        {"internal subset on a later line", "<!-- -->\n\n<!DOCTYPE R [\n]>\n", "<U/>", 3971, {}, 4},
+        {"internal subset after an external identifier", "<!DOCTYPE R SYSTEM 'r.dtd' [ ]>", "<U/>", 3971},
+        {"a quoted bracket, then a subset", "<!DOCTYPE R SYSTEM '[' [<!ENTITY e 'x'>]>", "<U/>", 3971},
+        {"second document type", "<!DOCTYPE R>\n<!DOCTYPE R>", "<U/>", 3972, {}, 3},
+        {"undeclared entity", "", "<U>&e;</U>", 3962, {"e"}},
         {"ampersand alone", "", "<U>a & b</U>", 3965, {"& b"}},
-        {"ampersand alone in an entity", "<!ENTITY e \"&#38;\">", "<U>&e;</U>", 3965, {"&"}},
-        {"percent sign in an entity value", "<!ENTITY e \"50%\">", "<U/>", 3966, {}, 2},
-        {"nested too deep", "<!ENTITY t0 \"x\">" + tief, "<U>&t" + QByteArray::number(XmlEntitaeten::MaxTiefe + 1) + ";</U>",
-         3967, {XmlEntitaeten::MaxTiefe}},
-        {"nested too deep through an entity checked before", "<!ENTITY t0 \"x\">" + tief + "<!ENTITY s1 \"&t10;\">" + kette,
-         "<U>&t10;&s10;</U>", 3967, {XmlEntitaeten::MaxTiefe}},
-        {"external entity in an attribute value", "<!ENTITY x SYSTEM \"x.txt\">", "<U a=\"&x;\"/>", 3955, {"x"}},
-        {"external entity in an attribute through an entity", "<!ENTITY x SYSTEM \"x.txt\"><!ENTITY y \"a&x;\">",
-         "<U a=\"&y;\"/>", 3955, {"x"}},
-        {"external entity in an attribute default", "<!ENTITY x SYSTEM \"x.txt\"><!ATTLIST U a CDATA \"&x;\">", "<U/>",
-         3955, {"x"}, 2},
-        {"unparsed entity in a text", "<!NOTATION g SYSTEM \"g\"><!ENTITY x SYSTEM \"x.gif\" NDATA g>", "<U>&x;</U>", 3955,
-         {"x"}},
-        // What a reader resolves to allowed characters loads.
-        {"external entity in a text", "<!ENTITY x SYSTEM \"NDATA.txt\">", "<U>&x;</U>", 0, {"&x;"}},
-        {"double-encoded ampersand", "<!ENTITY e \"&#38;#38;#1;\">", "<U>&e;</U>", 0, {"&#1;"}},
-        {"escaped reference", "<!ENTITY e \"&amp;#1;\">", "<U>&e;</U>", 0, {"&#1;"}},
-        {"predefined entity spelt out", "<!ENTITY e \"&#38;lt;\">", "<U>&e;</U>", 0, {"<"}},
-        {"character in an entity", "<!ENTITY e \"S&#38;#252;d\">", "<U a=\"&e;\">&e;</U>", 0, {"Süd"}},
-        {"parameter entity declaring entities", "<!ENTITY % p \"<!ENTITY e 'Nord'>\">%p;", "<U>&e;</U>", 0,
-         {"Nord"}},
-        {"as deep as allowed", "<!ENTITY t0 \"x\">" + tief, "<U>&t" + QByteArray::number(XmlEntitaeten::MaxTiefe - 1) + ";</U>",
-         0, {"x"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        const QByteArray datei = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [" + f.dtd + "]>\n<R>\n" + f.inhalt + "</R>\n";
+        const QByteArray datei = "<?xml version=\"1.0\"?>\n" + f.vorn + "<R>" + f.inhalt + "</R>\n";
         const QString pfad = Datei(datei);
-        // An independent reader agrees; markup from an entity it reads, the program does not.
-        const bool markupImText = QByteArray(f.name) == "markup in a text";
-        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.text == 0 || markupImText) << XmllintFehler(pfad).toStdString();
         XML_Tools x;
         if (f.text == 0) {
             ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
             ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
             EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
             EXPECT_EQ(x.ElementeText(), f.werte.value(0).toString());
+            ASSERT_EQ(x.SaveXMLDocument(), 0);
+            EXPECT_EQ(Lesen(pfad), datei);
+            EXPECT_EQ(XmllintFehler(pfad), QString());
             continue;
         }
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        EXPECT_TRUE(x.Abgewiesen());
-        EXPECT_EQ(x.Error_Description(), FormatText(LadeText(f.text), QList<VbVariant>{f.zeile} + f.werte) + QStringLiteral("\r\n"));
+        const QList<VbVariant> werte = f.text == 3971 || f.text == 3972
+                                           ? QList<VbVariant>{f.zeile, QDir::toNativeSeparators(pfad)}
+                                           : QList<VbVariant>{f.zeile} + f.werte;
+        EXPECT_EQ(x.Error_Description(), FormatText(LadeText(f.text), werte) + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), f.zeile);
         EXPECT_FALSE(x.Kontextknoten());
         EXPECT_EQ(Lesen(pfad), datei);
+    }
+    // A document type after the root element, and one inside it.
+    for (const QByteArray& datei : {QByteArray("<R/>\n<!DOCTYPE R>\n"), QByteArray("<R>\n<!DOCTYPE R></R>\n")}) {
+        SCOPED_TRACE(datei.constData());
+        XML_Tools x;
+        EXPECT_EQ(x.LoadXMLDocument(Datei(datei)), 2);
+        EXPECT_EQ(x.ErrorLine(), 2);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QProcess>
@@ -22,7 +23,9 @@
 #include "exchange/XML_Tools.h"
 #include "shell/EinzelInstanz.h"
 #include "shell/forms/MDIForm1.h"
+#include "exchange/Xmllint.h"
 #include "support/Austauschschema.h"
+#include "support/Deklarationsformen.h"
 #include "support/Heimumzug.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
@@ -31,6 +34,14 @@
 #include "support/Zellen.h"
 
 namespace {
+
+void Ereignisse()
+{
+    for (int i = 0; i < 60; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 // The main window's start in host mode with the real exchange.
 class Hoststart : public ::testing::Test, public ::testing::WithParamInterface<int> {
@@ -66,6 +77,20 @@ protected:
     }
     // The start and the host start in each state of the group (support/Zellen.h).
     void BeiJedemZustandDerEigenenOrdner(Zellen gruppe);
+    // A start in mode 1 the file ends: the program closes, the file stays as the host wrote it,
+    // and the user sees one message, which is returned.
+    QString EinzigeMeldungDesAbgewiesenenStarts(const QByteArray& inhalt)
+    {
+        EXPECT_TRUE(Starten(1, inhalt) == inhalt);
+        fenster->show();
+        Ereignisse();
+        EXPECT_FALSE(fenster->isVisible());
+        EXPECT_EQ(zustand().AbbruchCode, 3);
+        EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
+        QFile datei(zustand().TyvoDatei);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == inhalt);
+        return meldungen.texte().value(0);
+    }
 };
 
 QByteArray Vorlage()
@@ -102,13 +127,6 @@ TEST_F(Hoststart, IncompleteFileEndsWithTheReasonAndIsAnswered)
 }  // namespace
 
 namespace {
-void Ereignisse()
-{
-    for (int i = 0; i < 60; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 // Host data the heating pages design without a message: no dirt separation.
 QByteArray Auslegbar()
 {
@@ -383,6 +401,7 @@ struct Abweisfall {
     const char* name;
     QByteArray (*inhalt)();
     int text;
+    const char* grund = nullptr;  // what the message holds; nullptr: the text's start
 };
 const Abweisfall Abweisfälle[] = {
     // Each double quote of a single-quoted attribute is written back as six characters.
@@ -413,13 +432,28 @@ const Abweisfall Abweisfälle[] = {
     {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3802},
     {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3802},
     {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3803},
-    // Reached through an entity whose value encodes the reference once more, directly or
-    // declared by a parameter entity: resolved as every reader resolves it.
+    // The file declares nothing: an entity whose value encodes the reference once more, directly
+    // or declared by a parameter entity, is refused with its declaration.
     {"CharacterReachedThroughAnEntity",
-     [] { return MitEntität("<!ENTITY e \"&#38;#1;\">", "<Klartext>Wohnbau S&e;d eG"); }, 3802},
+     [] { return MitEntität("<!ENTITY e \"&#38;#1;\">", "<Klartext>Wohnbau S&e;d eG"); }, 3971,
+     "enthält die Datei eine Dokumenttypdeklaration, die mehr nennt"},
     {"CharacterReachedThroughAParameterEntity",
-     [] { return MitEntität("<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<Klartext>Wohnbau S&e;d eG"); }, 3802},
-    {"UndeclaredEntity", [] { return MitEntität("", "<Klartext>&e;"); }, 3962},
+     [] { return MitEntität("<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<Klartext>Wohnbau S&e;d eG"); }, 3971,
+     "enthält die Datei eine Dokumenttypdeklaration, die mehr nennt"},
+    {"UndeclaredEntity", [] { return VorlageMit("<Klartext>", "<Klartext>&e;"); }, 3962},
+    {"SecondDocumentType",
+     [] { return VorlageMit("?>", "?><!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>"); }, 3972,
+     "eine zweite Dokumenttypdeklaration"},
+    // Files that do not parse, or that the program does not read: no answer can be written, so
+    // none is tried.
+    {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 0, "Parse Error Line: 3"},
+    {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3172},
+    {"NestedTooDeep",
+     [] {
+         return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XML_Tools::MaxTiefe)
+                                             + QByteArray("</k>").repeated(XML_Tools::MaxTiefe));
+     },
+     3173},
 };
 
 }  // namespace
@@ -429,17 +463,49 @@ const Abweisfall Abweisfälle[] = {
 TEST_P(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
 {
     const Abweisfall& f = Abweisfälle[GetParam()];
-    const QByteArray inhalt = f.inhalt();
-    EXPECT_TRUE(Starten(1, inhalt) == inhalt);
-    fenster->show();
-    Ereignisse();
-    EXPECT_FALSE(fenster->isVisible());
-    EXPECT_EQ(zustand().AbbruchCode, 3);
-    EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(2000).toStdString();
-    EXPECT_TRUE(!meldungen.texte().isEmpty() && meldungen.texte().first().contains(Vorlagenanfang(f.text)));
-    QFile datei(zustand().TyvoDatei);
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll() == inhalt);
+    const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(f.inhalt());
+    const QString grund = f.grund ? QString::fromUtf8(f.grund) : Vorlagenanfang(f.text);
+    EXPECT_TRUE(meldung.contains(grund)) << meldung.left(400).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Hoststart, ::testing::Range(0, int(std::size(Abweisfälle))),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(Abweisfälle[info.param].name); });
+
+// A document type that declares anything is refused with one message that names the line, the
+// reason and the file; the file stays as the host wrote it.
+TEST_F(Hoststart, DocumentTypeDeclaringAnythingTellsItsReasonOnce)
+{
+    for (const Deklarationsform& f : Deklarationsformen()) {
+        SCOPED_TRACE(f.name.constData());
+        fenster.reset();
+        zustandZuruecksetzen();
+        meldungen.leeren();
+        const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(MitDoctype(Vorlage(), f));
+        EXPECT_TRUE(meldung.startsWith(FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+            << meldung.left(400).toStdString();
+    }
+}
+
+// A document type of the root's name, with or without an external identifier (not read), is
+// answered; the answer keeps it, and an independent reader reads the answer.
+TEST_F(Hoststart, DocumentTypeWithoutDeclarationsIsAnswered)
+{
+    for (const QByteArray& doctype : {QByteArray("<!DOCTYPE TYVO_Austauschdaten>"),
+                                     QByteArray("\n<!DOCTYPE TYVO_Austauschdaten SYSTEM \"tyvo.dtd\">")}) {
+        SCOPED_TRACE(doctype.constData());
+        fenster.reset();
+        zustandZuruecksetzen();
+        meldungen.leeren();
+        QByteArray inhalt = Auslegbar();
+        Starten(1, inhalt.insert(inhalt.indexOf("?>") + 2, doctype));
+        fenster->show();
+        Ereignisse();
+        EXPECT_FALSE(fenster->isVisible());
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+        EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("1"));
+        QFile datei(zustand().TyvoDatei);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll().contains("?>" + doctype + "\n<TYVO_Austauschdaten>"));
+        EXPECT_EQ(XmllintFehler(zustand().TyvoDatei), QString());
+        Schemagerecht();
+    }
+}
