@@ -1975,3 +1975,29 @@ TEST_P(DatenbankHinterVerweisen, WirdGelesenWieSqliteSieLiest)
 }
 
 INSTANTIATE_TEST_SUITE_P(, DatenbankHinterVerweisen, ::testing::Range(0, int(VerweisFälle().size())), verweisName);
+
+// The user's article database is a link to a file in WAL mode with a committed change: a read-in
+// replaces the file the link leads to, and its WAL file and index go with the old file, so that
+// the new one never meets them; the link stays a link.
+TEST_F(FremdeDatenbanken, EinErsatzHinterEinemVerweisNimmtDieBegleiterDesZielsMit)
+{
+    const QString ablage = ordner.filePath(QStringLiteral("ablage"));
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    const QString datei = ablage + QStringLiteral("/Artikeld.db");
+    ASSERT_TRUE(QFile::copy(ausgeliefert, datei));
+    walMitÄnderung(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+    ASSERT_EQ(::symlink(QFile::encodeName(datei).constData(), QFile::encodeName(eigene).constData()), 0);
+    const TestDatenbank neu(TestDatenbank::KopieVon{ArtikelDbPfad()},
+                            {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'GBP'")}, QStringLiteral("Artikeld.db"));
+    dateiwahl.antwort = neu.pfad();
+    EXPECT_TRUE(ArtikeldatenEinlesen()) << texte(meldungen);
+    EXPECT_EQ(verweisZiel(eigene), QFile::encodeName(datei));
+    EXPECT_EQ(inhaltVon(datei), inhaltVon(neu.pfad()));
+    EXPECT_EQ(QDir(ablage).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Artikeld.db")});
+
+    meldungen.leeren();
+    starten();
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    EXPECT_EQ(zustand().Artikel_Data_Source, eigene);
+    EXPECT_EQ(zustand().Währungskürzel, QStringLiteral("GBP"));
+}
