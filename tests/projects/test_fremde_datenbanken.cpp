@@ -1794,6 +1794,32 @@ TEST_F(FremdeDatenbanken, EineErstBeimLesenErscheinendeDateiWirdNieUngeprueftAuf
     }
 }
 
+// The WAL file beside the user's article database gives way to a link to itself while the start
+// copies it: the copy is not taken for the file's state, and the link is named.
+TEST_F(FremdeDatenbanken, EinWahrendDesKopierensVerknuepfterBegleiterWirdNichtGenommen)
+{
+    const QString wal = eigene + QStringLiteral("-wal");
+    const QString anderswo = ordner.filePath(QStringLiteral("wal-anderswo"));
+    for (const Übernahmeschritt schritt : {Übernahmeschritt::ErstesLesen, Übernahmeschritt::DateiKopiert, Übernahmeschritt::WalKopiert}) {
+        SCOPED_TRACE(int(schritt));
+        for (const QString& name : {eigene, wal, eigene + QStringLiteral("-shm"), anderswo})
+            QFile::remove(name);
+        alsEigene(ausgeliefert);
+        walMitÄnderung(eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+        eigeneVorher = prüfsumme(eigene);
+        const auto eingriff = Prüfnähte::beiDerÜbernahme.setzen([&](Übernahmeschritt s) {
+            if (s == schritt && QFile::rename(wal, anderswo))
+                ::symlink(QFile::encodeName(anderswo).constData(), QFile::encodeName(wal).constData());
+        });
+        const Lauf l = lauf(Vorgang::ArtikelStart);
+        ASSERT_TRUE(l.beendet) << (l.hing ? "hung" : "");
+        ASSERT_TRUE(QFileInfo(wal).isSymLink());
+        const QString grund =
+            ErsetzeZeilenumbruch(FormatText(text(3700), {QDir::toNativeSeparators(wal), text(3713)}));
+        startOhneEigene(3253, grund, {QStringLiteral("-shm"), QStringLiteral("-wal")})(*this, l.bericht);
+    }
+}
+
 namespace {
 
 // A database in WAL mode whose checkpoint ended at a failed write half-way: the file holds part of
