@@ -38,7 +38,7 @@ bool istToken(const QByteArray& k)
 
 struct Inhalt {
     QList<QByteArray> eigene;    // tokens of marks the program wrote, the oldest first
-    QList<QByteArray> gemeldet;  // tokens of marks it could not prove and has told of
+    QList<QByteArray> gemeldet;  // tokens an earlier version told the user of, kept for it
 };
 
 // A folder (not a link) of this user's that no one else may write, opened; -1 when it is not.
@@ -203,24 +203,6 @@ bool Enthält(const QByteArray& kennung)
 {
     const Gesperrt verzeichnis;
     return verzeichnis.bereit() && istToken(kennung) && verzeichnis.lesen().eigene.contains(kennung);
-}
-
-QList<QByteArray> NochNichtGemeldet(const QList<QByteArray>& kennungen)
-{
-    const Gesperrt verzeichnis;
-    if (!verzeichnis.bereit())
-        return kennungen;
-    Inhalt inhalt = verzeichnis.lesen();
-    QList<QByteArray> neu;
-    for (const QByteArray& k : kennungen)
-        if (istToken(k) && !inhalt.gemeldet.contains(k) && !neu.contains(k))
-            neu << k;
-    if (neu.isEmpty())
-        return neu;
-    inhalt.gemeldet << neu;
-    // Told once: a record that cannot be written would have it told again at every copy.
-    verzeichnis.schreiben(inhalt);
-    return neu;
 }
 
 }  // namespace Eigenverzeichnis
