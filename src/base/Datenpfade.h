@@ -56,6 +56,11 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // ".kelvor-<host>" in the home folder, then as "kelvor-<uid>-<host>" in the system's temporary
 // folder. Only when none is found is the caller refused, with the first place tried and why.
 
+// The names the program tries in turn for a folder or file of its own whose first name is taken:
+// name, name-2, ... up to name-MaxFrischnamen; n counts from 1.
+constexpr int MaxFrischnamen = 100;
+QString Frischname(const QString& name, int n);
+
 // The folder for what the program keeps for itself while it runs (the single-instance lock and
 // socket): the user's runtime folder when it is one of the user's alone, else the program's
 // folder of this host. False when there is none: ordner is then the folder that was tried and

@@ -22,6 +22,7 @@
 #include "base/Datenpfade.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
+#include "support/Gruppen.h"
 #include "support/Umgebungsvariablen.h"
 
 namespace {
@@ -111,6 +112,12 @@ struct Vorfund {
     bool fremd = false;
 };
 
+// Gives pfad the mode; a mode with group write lets other accounts write through the group.
+bool setzeModus(const QString& pfad, mode_t modus)
+{
+    return (modus & S_IWGRP) ? AndereDürfenSchreiben(pfad, modus) : ::chmod(QFile::encodeName(pfad).constData(), modus) == 0;
+}
+
 // Puts the place there (a link leads to a folder of this user); false when it cannot be done here.
 bool lege(const QString& pfad, const Vorfund& v)
 {
@@ -123,7 +130,7 @@ bool lege(const QString& pfad, const Vorfund& v)
     case Art::Ordner:
         break;
     }
-    if (!QDir().mkpath(pfad) || ::chmod(p.constData(), v.modus) != 0)
+    if (!QDir().mkpath(pfad) || !setzeModus(pfad, v.modus))
         return false;
     if (!v.fremd)
         return true;
@@ -516,6 +523,7 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
         mode_t heim;       // mode of the home folder above it
         bool cacheNobody;  // the cache folder belongs to nobody
         Ort ort;
+        bool linkInsOffene = false;  // the link leads into a folder everyone may write
     };
     const Fall fälle[] = {
         {"Cache 0700", 0700, false, 0700, false, Ort::Cache},
@@ -525,6 +533,7 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
         {"Cache ein Link auf einen Ordner 0777", 0777, true, 0700, false, Ort::Heim},
         {"Heim 0775 über dem Cache", 0700, false, 0775, false, Ort::Temp},
         {"Cache gehört nobody", 0755, false, 0700, true, Ort::Heim},
+        {"Cache ein Link auf einen Ordner 0700 in einem Ordner 0777", 0700, true, 0700, false, Ort::Heim, true},
     };
     const passwd* nobody = ::getpwnam("nobody");
     QStringList übersprungen;
@@ -546,16 +555,18 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
         // The runtime folder is the user's alone, but lies in a folder everyone may write.
         ASSERT_EQ(::chmod(QFile::encodeName(t.filePath(QStringLiteral("offen"))).constData(), 0777), 0);
         ASSERT_TRUE(QDir().mkpath(home));
-        const QString cacheOrdner = f.cacheLink ? t.filePath(QStringLiteral("geteilt")) : cache;
+        const QString cacheOrdner = f.linkInsOffene ? t.filePath(QStringLiteral("offen/cache"))
+                                    : f.cacheLink     ? t.filePath(QStringLiteral("geteilt"))
+                                                      : cache;
         ASSERT_TRUE(QDir().mkpath(cacheOrdner));
         if (f.cacheLink) {
             ASSERT_TRUE(QFile::link(cacheOrdner, cache));
         }
-        ASSERT_EQ(::chmod(QFile::encodeName(cacheOrdner).constData(), f.cache), 0);
+        ASSERT_TRUE(setzeModus(cacheOrdner, f.cache));
         if (f.cacheNobody) {
             ASSERT_EQ(::chown(QFile::encodeName(cacheOrdner).constData(), nobody->pw_uid, nobody->pw_gid), 0);
         }
-        ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), f.heim), 0);
+        ASSERT_TRUE(setzeModus(home, f.heim));
         Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
                                     {"HOME", QFile::encodeName(home)},
                                     {"XDG_CACHE_HOME", std::nullopt},
@@ -579,7 +590,7 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
     ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.cache")));
     ASSERT_TRUE(QDir().mkpath(tmp));
     ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0777), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0775), 0);
+    ASSERT_TRUE(setzeModus(tmp, 0775));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt},
@@ -592,3 +603,107 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
 }
+
+// A work folder in the program's folder that is not the program's (others may write it, or it is
+// a link to another folder) is left as it is, and the fresh name is taken beside it, not inside
+// it; the record of marks lies beside the work folder taken.
+TEST(Datenpfade, FrischerNameNebenDemAbgelehntenOrdner)
+{
+    struct Fall {
+        const char* name;
+        Vorfund vorher;
+    };
+    const Fall fälle[] = {
+        {"Arbeitsdateien 0777", Vorfund{Art::Ordner, 0777, false}},
+        {"Arbeitsdateien ein Link", Vorfund{Art::Link}},
+    };
+    zustand().TempOrdner.clear();
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir t;
+        const QString cache = t.filePath(QStringLiteral("cache"));
+        const QString tmp = t.filePath(QStringLiteral("tmp"));
+        ASSERT_TRUE(QDir().mkpath(tmp));
+        Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
+                                    {"XDG_CACHE_HOME", QFile::encodeName(cache)},
+                                    {"TMPDIR", QFile::encodeName(tmp)}};
+        const QString programm = cache + QStringLiteral("/kelvor-") + QSysInfo::machineHostName();
+        ASSERT_TRUE(QDir().mkpath(programm));
+        const QString abgelehnt = programm + QStringLiteral("/Arbeitsdateien");
+        ASSERT_TRUE(lege(abgelehnt, f.vorher));
+        const QStringList vorher = QDir(abgelehnt).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        QString ordner, grund;
+        ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+        EXPECT_EQ(ordner, programm + QStringLiteral("/Arbeitsdateien-2"));
+        ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+        EXPECT_EQ(ordner, programm + QStringLiteral("/Markenverzeichnis"));
+        EXPECT_EQ(QDir(abgelehnt).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
+    }
+}
+
+// Where the user's cache folder takes no folder (it is a file), the program's folder is made in
+// the user's runtime folder, before the home folder is tried.
+TEST(Datenpfade, ProgrammordnerImLaufzeitordnerVorDemHeim)
+{
+    QTemporaryDir t;
+    const QString home = t.filePath(QStringLiteral("home"));
+    const QString lauf = t.filePath(QStringLiteral("lauf"));
+    const QString tmp = t.filePath(QStringLiteral("tmp"));
+    for (const QString& o : {home, lauf, tmp}) {
+        ASSERT_TRUE(QDir().mkpath(o));
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0700), 0);
+    }
+    ASSERT_TRUE(QFile(home + QStringLiteral("/.cache")).open(QIODevice::WriteOnly));
+    Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
+                                {"HOME", QFile::encodeName(home)},
+                                {"XDG_CACHE_HOME", std::nullopt},
+                                {"TMPDIR", QFile::encodeName(tmp)}};
+    zustand().TempOrdner.clear();
+    QString ordner, grund;
+    ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, lauf + QStringLiteral("/kelvor-") + QSysInfo::machineHostName() + QStringLiteral("/Arbeitsdateien"));
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.kelvor-") + QSysInfo::machineHostName()));
+}
+
+// A folder whose group may write counts as the user's own when the group holds no one but him
+// (the private group Debian and Fedora give each user), at every place that asks: the runtime
+// folder, the home above the cache, the program's folder, its work folder and the record's
+// folder, and the folder of a mark.
+TEST(Datenpfade, GruppeNurDesBenutzersMachtDenOrdnerNichtFremd)
+{
+    if (!EigeneGruppeIstPrivat())
+        GTEST_SKIP() << "die Hauptgruppe des Benutzers hat hier weitere Mitglieder";
+    QTemporaryDir t;
+    const QString home = t.filePath(QStringLiteral("home"));
+    const QString lauf = t.filePath(QStringLiteral("lauf"));
+    const QString tmp = t.filePath(QStringLiteral("tmp"));
+    for (const QString& o : {home, lauf, tmp}) {
+        ASSERT_TRUE(QDir().mkpath(o));
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0770), 0);
+    }
+    Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
+                                {"HOME", QFile::encodeName(home)},
+                                {"XDG_CACHE_HOME", std::nullopt},
+                                {"TMPDIR", QFile::encodeName(tmp)}};
+    zustand().TempOrdner.clear();
+    QString ordner, grund;
+    ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, lauf);
+
+    const QString programm = home + QStringLiteral("/.cache/kelvor-") + QSysInfo::machineHostName();
+    ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Arbeitsdateien"));
+    ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Markenverzeichnis"));
+    // Restored under umask 002: the same folders, the same marks.
+    for (const QString& o : {home + QStringLiteral("/.cache"), programm, programm + QStringLiteral("/Arbeitsdateien"),
+                             programm + QStringLiteral("/Markenverzeichnis")})
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0775), 0);
+    ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Arbeitsdateien"));
+    ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Markenverzeichnis"));
+    EXPECT_TRUE(Eigendateien::Gelesen(QDir(ordner).filePath(Eigendateien::Ordnermarkenname), ordner).has_value());
+}
+
