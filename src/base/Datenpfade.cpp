@@ -81,21 +81,21 @@ QString wegOffen(const QString& pfad)
     return {};
 }
 
-// Makes the folder and the folders above it that are missing, each with mode 0700: 0 when it is
-// there (made now or before, of anyone), else the error of the step that failed.
-int legeAn(const QString& pfad)
+// Makes the folder and the folders above it that are missing, each with that mode (0700 unless
+// told): 0 when it is there (made now or before, of anyone), else the error of the step that failed.
+int legeAn(const QString& pfad, mode_t modus = 0700)
 {
     const QByteArray p = QFile::encodeName(pfad);
-    if (::mkdir(p.constData(), 0700) == 0 || errno == EEXIST)
+    if (::mkdir(p.constData(), modus) == 0 || errno == EEXIST)
         return 0;
     if (errno != ENOENT)
         return errno;
     const QString oben = QFileInfo(pfad).path();
     if (oben == pfad)
         return ENOENT;
-    if (const int fehler = legeAn(oben))
+    if (const int fehler = legeAn(oben, modus))
         return fehler;
-    return ::mkdir(p.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+    return ::mkdir(p.constData(), modus) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 // The host's name as part of a file name: shared home folders give each host its own folder.
@@ -280,6 +280,30 @@ QString Datenordner(const QString& pfad)
 QString Datenbankdatei(const QString& pfad, const QString& name)
 {
     return QDir(Datenordner(pfad)).filePath(name);
+}
+
+bool LegeDatenordnerAn(const QString& ordner, QString& grund)
+{
+    int fehlernummer = legeAn(ordner, 0777);
+    struct stat st {};
+    if (fehlernummer == 0 && ::stat(QFile::encodeName(ordner).constData(), &st) != 0)
+        fehlernummer = errno;
+    else if (fehlernummer == 0 && !S_ISDIR(st.st_mode))
+        fehlernummer = ENOTDIR;
+    if (fehlernummer == 0) {
+        grund.clear();
+        return true;
+    }
+    const int o = zustand().Sprachoffset;
+    // Without a home folder the platform seeks the user's data below "/" or a folder not there.
+    const QString heim = qEnvironmentVariable("HOME");
+    const bool ohneHeim = !QDir::isAbsolutePath(heim) || QDir::cleanPath(heim) == QStringLiteral("/") || !QFileInfo(heim).isDir();
+    const QString abhilfe = ohneHeim ? FormatText(LadeText(o + 3926), heim)
+                            : fehlernummer == ENOSPC || fehlernummer == EDQUOT ? LadeText(o + 3776)
+                                                                              : LadeText(o + 3927);
+    grund = FormatText(LadeText(o + 3925), QDir::toNativeSeparators(ordner), systemgrund(fehlernummer))
+            + QStringLiteral("\\n\\n") + abhilfe;
+    return false;
 }
 
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name)

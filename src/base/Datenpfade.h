@@ -26,6 +26,9 @@ QString InstallierteDateien(const QString& programmordner);
 QString Datenordner(const QString& pfad);
 // The database file name in "Daten" below a data path or installation folder.
 QString Datenbankdatei(const QString& pfad, const QString& name);
+// Makes the folder "Daten" of the data path, and the folders above it, when missing. False when
+// it cannot be made: grund then names the folder, why, and what the user can do.
+bool LegeDatenordnerAn(const QString& ordner, QString& grund);
 // The article database the program reads: the user's own once it exists, else the shipped one.
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 

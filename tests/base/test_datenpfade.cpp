@@ -707,3 +707,40 @@ TEST(Datenpfade, GruppeNurDesBenutzersMachtDenOrdnerNichtFremd)
     EXPECT_TRUE(Eigendateien::Gelesen(QDir(ordner).filePath(Eigendateien::Ordnermarkenname), ordner).has_value());
 }
 
+// A data folder that cannot be made names the folder, the system's reason and what to do: where
+// HOME names no home folder (unset, "/", a folder not there), to start with one.
+TEST(Datenpfade, DatenordnerDerSichNichtAnlegenLaesstNenntGrundUndAbhilfe)
+{
+    QTemporaryDir t;
+    const QString datei = t.filePath(QStringLiteral("datei"));
+    ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
+    const QString home = t.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    struct Fall {
+        const char* name;
+        QString ordner;
+        std::optional<QByteArray> heim;
+        bool ohneHeim;
+    };
+    const Fall fälle[] = {
+        {"unter einer Datei", datei + QStringLiteral("/Kelvor/Daten"), QFile::encodeName(home), false},
+        {"selbst eine Datei", datei, QFile::encodeName(home), false},
+        {"HOME nicht gesetzt", datei + QStringLiteral("/Kelvor/Daten"), std::nullopt, true},
+        {"HOME ist /", datei + QStringLiteral("/Kelvor/Daten"), QByteArray("/"), true},
+        {"HOME gibt es nicht", datei + QStringLiteral("/Kelvor/Daten"), QFile::encodeName(t.filePath(QStringLiteral("fehlt"))), true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Umgebungsvariablen umgebung{{"HOME", f.heim}};
+        QString grund;
+        EXPECT_FALSE(LegeDatenordnerAn(f.ordner, grund));
+        const QStringList zeilen = grund.split(QStringLiteral("\\n"));
+        EXPECT_TRUE(zeilen.contains(f.ordner)) << qPrintable(grund);
+        EXPECT_TRUE(grund.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << qPrintable(grund);
+        EXPECT_EQ(grund.contains(QStringLiteral("HOME")), f.ohneHeim) << qPrintable(grund);
+        EXPECT_EQ(grund.endsWith(LadeText(3927)), !f.ohneHeim) << qPrintable(grund);
+    }
+    QString grund;
+    EXPECT_TRUE(LegeDatenordnerAn(home + QStringLiteral("/.local/share/Kelvor/Daten"), grund)) << qPrintable(grund);
+    EXPECT_TRUE(QFileInfo(home + QStringLiteral("/.local/share/Kelvor/Daten")).isDir());
+}
