@@ -22,6 +22,7 @@
 #include "base/Datenpfade.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
+#include "support/Cacheumgebung.h"
 #include "support/Gruppen.h"
 #include "support/Umgebungsvariablen.h"
 
@@ -617,17 +618,10 @@ TEST(Datenpfade, FrischerNameNebenDemAbgelehntenOrdner)
         {"Arbeitsdateien 0777", Vorfund{Art::Ordner, 0777, false}},
         {"Arbeitsdateien ein Link", Vorfund{Art::Link}},
     };
-    zustand().TempOrdner.clear();
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        QTemporaryDir t;
-        const QString cache = t.filePath(QStringLiteral("cache"));
-        const QString tmp = t.filePath(QStringLiteral("tmp"));
-        ASSERT_TRUE(QDir().mkpath(tmp));
-        Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
-                                    {"XDG_CACHE_HOME", QFile::encodeName(cache)},
-                                    {"TMPDIR", QFile::encodeName(tmp)}};
-        const QString programm = cache + QStringLiteral("/kelvor-") + QSysInfo::machineHostName();
+        const Cacheumgebung orte;
+        const QString programm = orte.programm();
         ASSERT_TRUE(QDir().mkpath(programm));
         const QString abgelehnt = programm + QStringLiteral("/Arbeitsdateien");
         ASSERT_TRUE(lege(abgelehnt, f.vorher));
@@ -642,24 +636,37 @@ TEST(Datenpfade, FrischerNameNebenDemAbgelehntenOrdner)
     }
 }
 
-// Where the user's cache folder takes no folder (it is a file), the program's folder is made in
-// the user's runtime folder, before the home folder is tried.
-TEST(Datenpfade, ProgrammordnerImLaufzeitordnerVorDemHeim)
-{
+namespace {
+
+// A home, a runtime folder and a temporary folder of that mode, named by the environment while the
+// object lives, with the cache folder in the home.
+struct Heimumgebung {
     QTemporaryDir t;
-    const QString home = t.filePath(QStringLiteral("home"));
-    const QString lauf = t.filePath(QStringLiteral("lauf"));
-    const QString tmp = t.filePath(QStringLiteral("tmp"));
-    for (const QString& o : {home, lauf, tmp}) {
-        ASSERT_TRUE(QDir().mkpath(o));
-        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0700), 0);
-    }
-    ASSERT_TRUE(QFile(home + QStringLiteral("/.cache")).open(QIODevice::WriteOnly));
+    const QString home = t.filePath(QStringLiteral("home")), lauf = t.filePath(QStringLiteral("lauf")),
+                  tmp = t.filePath(QStringLiteral("tmp"));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt},
                                 {"TMPDIR", QFile::encodeName(tmp)}};
-    zustand().TempOrdner.clear();
+    bool bereit = true;
+    explicit Heimumgebung(mode_t modus)
+    {
+        for (const QString& o : {home, lauf, tmp})
+            bereit = bereit && QDir().mkpath(o) && ::chmod(QFile::encodeName(o).constData(), modus) == 0;
+        zustand().TempOrdner.clear();
+    }
+};
+
+}  // namespace
+
+// Where the user's cache folder takes no folder (it is a file), the program's folder is made in
+// the user's runtime folder, before the home folder is tried.
+TEST(Datenpfade, ProgrammordnerImLaufzeitordnerVorDemHeim)
+{
+    const Heimumgebung orte(0700);
+    ASSERT_TRUE(orte.bereit);
+    const QString &home = orte.home, &lauf = orte.lauf;
+    ASSERT_TRUE(QFile(home + QStringLiteral("/.cache")).open(QIODevice::WriteOnly));
     QString ordner, grund;
     ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
     EXPECT_EQ(ordner, lauf + QStringLiteral("/kelvor-") + QSysInfo::machineHostName() + QStringLiteral("/Arbeitsdateien"));
@@ -674,19 +681,9 @@ TEST(Datenpfade, GruppeNurDesBenutzersMachtDenOrdnerNichtFremd)
 {
     if (!EigeneGruppeIstPrivat())
         GTEST_SKIP() << "die Hauptgruppe des Benutzers hat hier weitere Mitglieder";
-    QTemporaryDir t;
-    const QString home = t.filePath(QStringLiteral("home"));
-    const QString lauf = t.filePath(QStringLiteral("lauf"));
-    const QString tmp = t.filePath(QStringLiteral("tmp"));
-    for (const QString& o : {home, lauf, tmp}) {
-        ASSERT_TRUE(QDir().mkpath(o));
-        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0770), 0);
-    }
-    Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
-                                {"HOME", QFile::encodeName(home)},
-                                {"XDG_CACHE_HOME", std::nullopt},
-                                {"TMPDIR", QFile::encodeName(tmp)}};
-    zustand().TempOrdner.clear();
+    const Heimumgebung orte(0770);
+    ASSERT_TRUE(orte.bereit);
+    const QString &home = orte.home, &lauf = orte.lauf;
     QString ordner, grund;
     ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
     EXPECT_EQ(ordner, lauf);

@@ -19,6 +19,7 @@
 #include "base/Freiwerdend.h"
 #include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"
+#include "support/Cacheumgebung.h"
 #include "support/Gruppen.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
@@ -410,15 +411,9 @@ TEST(Eigendateien, DasVerzeichnisHatSeineGrenzen)
 // the next folder starts with what it held, so what it proved stays proved.
 TEST(Eigendateien, EinNeuesVerzeichnisUebernimmtDasUnterEinemFrischenNamen)
 {
-    QTemporaryDir t;
-    const QString cache = t.filePath(QStringLiteral("cache"));
-    const QString tmp = t.filePath(QStringLiteral("tmp"));
-    ASSERT_TRUE(QDir().mkpath(tmp));
-    Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
-                                {"XDG_CACHE_HOME", QFile::encodeName(cache)},
-                                {"TMPDIR", QFile::encodeName(tmp)}};
-    zustand().TempOrdner.clear();
-    const QString programm = cache + QStringLiteral("/kelvor-") + QSysInfo::machineHostName();
+    const Cacheumgebung orte;
+    const QTemporaryDir& t = orte.t;
+    const QString programm = orte.programm();
     ASSERT_TRUE(QDir().mkpath(programm + QStringLiteral("/Markenverzeichnis")));
     ASSERT_EQ(::chmod(QFile::encodeName(programm + QStringLiteral("/Markenverzeichnis")).constData(), 0777), 0);
     const QString a = t.filePath(QStringLiteral("a"));

@@ -259,6 +259,18 @@ protected:
         }
         return meldungen.boxen[0].text;
     }
+    // A start that goes on and says one thing, in the text textId; the text, or empty.
+    QString startMitEinerMeldung(int textId)
+    {
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{textId}) {
+            ADD_FAILURE() << texte(meldungen);
+            return {};
+        }
+        return meldungen.boxen[0].text;
+    }
     // The database with 400 more projects, on the small disk; false when that could not be mounted.
     bool aufKleinerPlatte(const KleinesDateisystem& platte)
     {
@@ -1132,12 +1144,7 @@ TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
             Schreiber schreiber(pfad);
             ASSERT_TRUE(schreiber.schreibt());
         }
-        meldungen.boxen.clear();
-        Projektdatenbankprüfung prüfung;
-        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3920});
-        const QString text = meldungen.boxen[0].text;
+        const QString text = startMitEinerMeldung(3920);
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pfad))) << text.toStdString();
         const QStringList zeilen = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
         for (const QString& k : alte)
@@ -1147,7 +1154,7 @@ TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
         EXPECT_EQ(kopien(), alte);
         // Said once: the next start has nothing to say.
         meldungen.boxen.clear();
-        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Ende::Weiter);
         EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
     }
     for (auto k = inhalt.cbegin(); k != inhalt.cend(); ++k)
@@ -1321,12 +1328,7 @@ TEST_F(Journalkopie, UnbeweisbareKopieMachtKeinenPlatz)
             EXPECT_NE(ordnerinhalt(alte), alterInhalt);
             continue;
         }
-        meldungen.boxen.clear();
-        Projektdatenbankprüfung prüfung;
-        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
-        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
-        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3921});
-        const QString text = meldungen.boxen[0].text;
+        const QString text = startMitEinerMeldung(3921);
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(alte)) && text.contains(QStringLiteral("Löschen Sie diese Ordner")))
             << text.toStdString();
         EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});
