@@ -46,8 +46,9 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien).
 //
-// What proves a folder the program's own: it is a folder, not a link, of this user; no group and
-// no other user may write it; this user can; no one else can swap it (every folder above it, and
+// What proves a folder the program's own: it is a folder, not a link, of this user; no other
+// account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer);
+// this user can; no one else can swap it (every folder above it, and
 // above where a link on the way leads, is root's or this user's and writable by no one else, or
 // sticky); and it carries the program's mark (Eigendateien: a
 // file of the user's with one name and a random token), which a new folder gets when the
