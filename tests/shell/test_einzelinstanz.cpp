@@ -233,7 +233,8 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
         });
         ASSERT_TRUE(start.has_value());
         EXPECT_EQ(*start, QByteArray::number(int(Start::Andere)));
-        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+        if (*start == QByteArray::number(int(Start::Andere)))
+            EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
     }
 }
 
