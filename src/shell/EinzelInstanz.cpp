@@ -1,7 +1,6 @@
 #include "shell/EinzelInstanz.h"
 
 #include "base/AllgFunktionen.h"
-#include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "base/Zugriffsrechte.h"
 
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -66,8 +66,17 @@ QString EinzelInstanz::Sperrdatei()
 EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
 {
     m_grund.clear();
+    // The system's reason only: what helps in a work folder (remove it) must not be said of the data.
     const auto gescheitert = [this](int fehlernummer) {
-        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), Arbeitsgrund(fehlernummer));
+        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), QString::fromLocal8Bit(std::strerror(fehlernummer)));
+        return Start::Ungewiss;
+    };
+    const QByteArray sperrname = QFile::encodeName(Sperrdatei());
+    // Another account's file or link under the name is neither locked nor removed: whoever holds
+    // it may work on this data.
+    const auto fremd = [this](uid_t besitzer) {
+        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3306),
+                             QDir::toNativeSeparators(QDir(m_ordner).filePath(Sperrdatei())), Benutzername(besitzer));
         return Start::Ungewiss;
     };
     // Lock and name lie at the data, so that every session of the user (a desktop, su, ssh, cron,
@@ -83,20 +92,21 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
     struct stat ort {};
     if (verzeichnis.fd < 0 || ::fstat(verzeichnis.fd, &ort) != 0)
         return gescheitert(errno);
-    Deskriptor sperre{::openat(verzeichnis.fd, QFile::encodeName(Sperrdatei()).constData(),
+    Deskriptor sperre{::openat(verzeichnis.fd, sperrname.constData(),
                                O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
     struct stat st {};
-    if (sperre.fd < 0 || ::fstat(sperre.fd, &st) != 0)
+    if (sperre.fd < 0) {
+        const int fehlernummer = errno;
+        if (::fstatat(verzeichnis.fd, sperrname.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != ::geteuid())
+            return fremd(st.st_uid);
+        return gescheitert(fehlernummer);
+    }
+    if (::fstat(sperre.fd, &st) != 0)
         return gescheitert(errno);
+    if (st.st_uid != ::geteuid())
+        return fremd(st.st_uid);
     if (!S_ISREG(st.st_mode))
         return gescheitert(EINVAL);
-    // Another account's file under the name is neither locked nor removed: whoever holds it may
-    // work on this data.
-    if (st.st_uid != ::geteuid()) {
-        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3306), QDir::toNativeSeparators(QDir(m_ordner).filePath(Sperrdatei())),
-                             Benutzername(st.st_uid));
-        return Start::Ungewiss;
-    }
     // The data folder's identity names the socket: a start with the same data finds it without
     // reading anything another account could have put there.
     const QString name = QStringLiteral("kelvor-%1-%2-%3")

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -233,8 +234,9 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
         });
         ASSERT_TRUE(start.has_value());
         EXPECT_EQ(*start, QByteArray::number(int(Start::Andere)));
-        if (*start == QByteArray::number(int(Start::Andere)))
+        if (*start == QByteArray::number(int(Start::Andere))) {
             EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+        }
     }
 }
 
@@ -321,52 +323,81 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
     }
 }
 
-// A lock file of another account under the name (a data folder others can write, or a copy that
-// kept another owner): it is neither locked nor removed, and no start is the first beside the
-// account that may work on the same data; the start says so and goes on.
+// A file or link of another account under the lock file's name (a data folder others can write,
+// or a copy that kept another owner), whether the user may open it or not: it is neither locked
+// nor removed, and no start is the first beside the account that may work on the same data; the
+// start says so and goes on. The starts run as the user "daemon", in a process of their own.
 TEST_F(EinzelInstanzTest, LockFileOfAnotherAccountIsNeverUsed)
 {
+    // getpwnam answers in one buffer: each answer is taken before the next question.
     const passwd* nobody = ::getpwnam("nobody");
-    if (::geteuid() != 0 || !nobody) {
-        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    const std::optional<uid_t> fremder = nobody ? std::optional(nobody->pw_uid) : std::nullopt;
+    const passwd* daemon = ::getpwnam("daemon");
+    if (::geteuid() != 0 || !fremder || !daemon) {
+        GTEST_SKIP() << "nur als root mit den Benutzern nobody und daemon";
     }
+    const uid_t benutzer = daemon->pw_uid;
+    const gid_t gruppe = daemon->pw_gid;
     ASSERT_TRUE(QDir().mkpath(daten));
+    ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, gruppe), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 01777), 0);
     FürAlleErreichbar(daten);
-    QString grund;
-    ASSERT_TRUE(AlsNobody(
-        [&] {
-            QFile f(sperre());
-            return f.open(QIODevice::WriteOnly) && f.write("fremd\n") == 6;
-        },
-        &grund))
-        << qPrintable(grund);
-    struct stat vorher {};
-    ASSERT_EQ(::stat(QFile::encodeName(sperre()).constData(), &vorher), 0);
+    const QString ziel = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
+    ASSERT_TRUE(QFile(ziel).open(QIODevice::WriteOnly));
+    ASSERT_EQ(::chown(QFile::encodeName(ziel).constData(), benutzer, gruppe), 0);
+    struct Fall {
+        const char* name;
+        mode_t modus;  // 0: a link to the user's database
+    };
+    for (const Fall& f : {Fall{"nur lesbar", 0644}, Fall{"für alle schreibbar", 0666}, Fall{"Verknüpfung", 0}}) {
+        SCOPED_TRACE(f.name);
+        QString grund;
+        ASSERT_TRUE(AlsNobody(
+            [&] {
+                if (f.modus == 0)
+                    return QFile::link(ziel, sperre());
+                QFile datei(sperre());
+                return datei.open(QIODevice::WriteOnly) && datei.write("fremd\n") == 6
+                       && datei.setPermissions(QFileDevice::Permissions(f.modus == 0666 ? 0x6666 : 0x6444));
+            },
+            &grund))
+            << qPrintable(grund);
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(sperre()).constData(), &vorher), 0);
+        ASSERT_EQ(vorher.st_uid, *fremder);
 
-    MeldungsRecorder meldungen;
-    for (const bool host : {false, true}) {
-        SCOPED_TRACE(host ? "Hoststart" : "Start");
-        EinzelInstanz start(daten);
-        EXPECT_EQ(start.Starten(!host), Start::Ungewiss);
-        start.MeldeUngewiss();
-        // Nothing holds the file: another account's start could take it.
-        const int fd = ::open(QFile::encodeName(sperre()).constData(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-        ::close(fd);
+        for (const bool host : {false, true}) {
+            SCOPED_TRACE(host ? "Hoststart" : "Start");
+            const std::optional<QByteArray> antwort = ImKind([&] {
+                if (::setgroups(0, nullptr) != 0 || ::setresgid(gruppe, gruppe, gruppe) != 0
+                    || ::setresuid(benutzer, benutzer, benutzer) != 0)
+                    return QByteArray("kein daemon");
+                MeldungsRecorder meldungen;
+                EinzelInstanz start(daten);
+                const Start ergebnis = start.Starten(!host);
+                start.MeldeUngewiss();
+                // Nothing holds the file while the start goes on.
+                const int fd = ::open(QFile::encodeName(sperre()).constData(), O_RDONLY | O_CLOEXEC);
+                const bool frei = f.modus == 0 || (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+                if (fd >= 0)
+                    ::close(fd);
+                return QByteArray::number(int(ergebnis)) + (frei ? " frei\n" : " gehalten\n")
+                       + meldungen.boxen.value(0).werte.join(u'|').toUtf8();
+            });
+            ASSERT_TRUE(antwort.has_value());
+            EXPECT_EQ(*antwort, QByteArray::number(int(Start::Ungewiss)) + " frei\n"
+                                    + (QDir::toNativeSeparators(daten) + u'|'
+                                       + FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(*fremder)))
+                                          .toUtf8());
+        }
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(sperre()).constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_uid, *fremder);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        EXPECT_EQ(std::pair(nachher.st_mtim.tv_sec, nachher.st_mtim.tv_nsec), std::pair(vorher.st_mtim.tv_sec, vorher.st_mtim.tv_nsec));
+        ASSERT_TRUE(QFile::remove(sperre()));
     }
-    ASSERT_EQ(meldungen.boxen.size(), 2);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3300});
-    EXPECT_EQ(meldungen.boxen[0].werte,
-              (QStringList{QDir::toNativeSeparators(daten),
-                           FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(nobody->pw_uid))}));
-    struct stat nachher {};
-    ASSERT_EQ(::stat(QFile::encodeName(sperre()).constData(), &nachher), 0);
-    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
-    EXPECT_EQ(nachher.st_uid, nobody->pw_uid);
-    EXPECT_EQ(nachher.st_size, 6);
-    EXPECT_EQ(std::pair(nachher.st_mtim.tv_sec, nachher.st_mtim.tv_nsec), std::pair(vorher.st_mtim.tv_sec, vorher.st_mtim.tv_nsec));
 }
 
 // The name the first instance listens on, taken by another account before the user's start:
