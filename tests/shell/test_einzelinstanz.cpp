@@ -69,6 +69,27 @@ int AbstrakterSocket(const QByteArray& name, bool verbinden)
     return fd;
 }
 
+// A start on daten as the user uid/gid in a process of its own: how it went, whether the lock file
+// is free meanwhile (or no file to lock), and the values of its message.
+std::optional<QByteArray> StartAls(uid_t uid, gid_t gid, const QString& daten, bool host)
+{
+    return ImKind([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            return QByteArray("kein Benutzerwechsel");
+        MeldungsRecorder meldungen;
+        EinzelInstanz start(daten);
+        const Start ergebnis = start.Starten(!host);
+        start.MeldeUngewiss();
+        const int fd = ::open(QFile::encodeName(QDir(daten).filePath(EinzelInstanz::Sperrdatei())).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool frei = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return QByteArray::number(int(ergebnis)) + (frei ? " frei\n" : " gehalten\n")
+               + meldungen.boxen.value(0).werte.join(u'|').toUtf8();
+    });
+}
+
 // The data folder in a folder of the test's own (made by the start), and a session's environment
 // that points elsewhere: its runtime folder and home there too.
 class EinzelInstanzTest : public ::testing::Test {
@@ -368,22 +389,8 @@ TEST_F(EinzelInstanzTest, LockFileOfAnotherAccountIsNeverUsed)
 
         for (const bool host : {false, true}) {
             SCOPED_TRACE(host ? "Hoststart" : "Start");
-            const std::optional<QByteArray> antwort = ImKind([&] {
-                if (::setgroups(0, nullptr) != 0 || ::setresgid(gruppe, gruppe, gruppe) != 0
-                    || ::setresuid(benutzer, benutzer, benutzer) != 0)
-                    return QByteArray("kein daemon");
-                MeldungsRecorder meldungen;
-                EinzelInstanz start(daten);
-                const Start ergebnis = start.Starten(!host);
-                start.MeldeUngewiss();
-                // Nothing holds the file while the start goes on.
-                const int fd = ::open(QFile::encodeName(sperre()).constData(), O_RDONLY | O_CLOEXEC);
-                const bool frei = f.modus == 0 || (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
-                if (fd >= 0)
-                    ::close(fd);
-                return QByteArray::number(int(ergebnis)) + (frei ? " frei\n" : " gehalten\n")
-                       + meldungen.boxen.value(0).werte.join(u'|').toUtf8();
-            });
+            // Nothing holds the file while the start goes on.
+            const std::optional<QByteArray> antwort = StartAls(benutzer, gruppe, daten, host);
             ASSERT_TRUE(antwort.has_value());
             EXPECT_EQ(*antwort, QByteArray::number(int(Start::Ungewiss)) + " frei\n"
                                     + (QDir::toNativeSeparators(daten) + u'|'
@@ -442,4 +449,26 @@ TEST_F(EinzelInstanzTest, SocketNameOfAnotherAccountIsNeverTheFirst)
     }
     ASSERT_EQ(meldungen.boxen.size(), 2);
     EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3307)}));
+}
+
+// A data folder the user may not write: the start names it with the system's reason alone (what
+// helps in a work folder, removing it, is never said of the data) and goes on.
+TEST_F(EinzelInstanzTest, DataFolderThatCannotBeWrittenIsNamedWithItsReason)
+{
+    const passwd* daemon = ::getpwnam("daemon");
+    if (::geteuid() != 0 || !daemon) {
+        GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
+    }
+    ASSERT_TRUE(QDir().mkpath(daten));
+    FürAlleErreichbar(daten);
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "Hoststart" : "Start");
+        const std::optional<QByteArray> antwort = StartAls(daemon->pw_uid, daemon->pw_gid, daten, host);
+        ASSERT_TRUE(antwort.has_value());
+        EXPECT_EQ(*antwort, QByteArray::number(int(Start::Ungewiss)) + " frei\n"
+                                + (QDir::toNativeSeparators(daten) + u'|'
+                                   + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EACCES))))
+                                      .toUtf8());
+    }
+    EXPECT_FALSE(QFileInfo::exists(sperre()));
 }
