@@ -127,11 +127,9 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
     if (!server->listen(name)) {
         // A first instance of the user's listens there although this start got the lock (its
         // file was removed and made anew): it stays the first.
-        const QString fehler = server->errorString();
-        if (Erreichen(name, andereAktivieren))
-            return Start::Andere;
-        if (m_grund.isEmpty())
-            m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), fehler);
+        if (server->serverError() == QAbstractSocket::AddressInUseError)
+            return Erreichen(name, andereAktivieren) ? Start::Andere : Start::Ungewiss;
+        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), server->errorString());
         return Start::Ungewiss;
     }
     m_sperre = std::exchange(sperre.fd, -1);
