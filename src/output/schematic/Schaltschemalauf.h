@@ -62,6 +62,7 @@ public:
     }
     double textBreite(const QString& text) override { return m_ziel.textBreite(text) / m_f; }
     double textHöhe(const QString& text) override { return m_ziel.textHöhe(text) / m_f; }
+    double versalHöhe() override { return m_ziel.versalHöhe() / m_f; }
     void text(QPointF oben_links, const QString& text, QColor farbe = Qt::black) override
     {
         m_ziel.text(oben_links * m_f, text, farbe);
