@@ -4,7 +4,8 @@
 // touches the frame, a safety valve is drawn where the plant has one and nothing shuts it off from
 // what it protects, no line is written twice and no pipe lies on one of another colour, a system
 // separator has one inlet and one outlet, no pipe crosses a label, labels of one kind have one
-// size. The plants together draw every symbol the builder can write.
+// size, every label can be read on A4 paper (the printed PDF and the DXF file fitted to A4, each
+// read by another program). The plants together draw every symbol the builder can write.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -1206,8 +1207,8 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
 }  // namespace
 
 // The plants with the fullest lower rows, printed on A4 and A3 from the window as it shows them
-// maximised on a full-HD screen and at the main window's size: every label of the plant is at
-// least 1.5 mm high on paper.
+// maximised on a full-HD screen and at the main window's size: the capitals of every label of the
+// plant are at least 1.8 mm high on paper.
 TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
 {
     const QStringList namen{"Heizung neun MAG 80 Nachspeisung", "Heizung 600 kW 16 MAG 140", "Kaelte 18 MAG 200",
