@@ -205,6 +205,16 @@ QString neuerKopieordner(const QDir& daten, QString& grund)
 
 }  // namespace
 
+bool Journalkopien::JournalLiegtNoch(const QString& pfad)
+{
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    QString lesefehler;
+    return !datei.isEmpty()
+           && std::any_of(Journalendungen.cbegin(), Journalendungen.cend(), [&](const QString& journal) {
+                  return journalMitInhalt(datei + journal, lesefehler) || !lesefehler.isEmpty();
+              });
+}
+
 QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, OhneKopie* ohne)
 {
     // A connection of this program has played back what there was, and a journal now is its own.

@@ -307,6 +307,20 @@ protected:
         ASSERT_GT(darin, 0);
         lasseFrei(größe(pfad) + größe(pfad + QStringLiteral("-journal")) - darin / 2);
     }
+    // The database in that folder with three copies, each after a write killed in the middle, that
+    // the program can no longer prove its own: their record went with the cache folder they were
+    // made under. Their names.
+    QStringList dreiKopienOhneNachweis(const QString& daten)
+    {
+        pfad = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
+        zustand().TempOrdner.clear();
+        datenbank();
+        QTemporaryDir cache;
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(cache.path())}});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+        return kopien();
+    }
     QStringList kopien() const
     {
         return QFileInfo(pfad).dir().entryList({QStringLiteral("Journalkopie*")}, QDir::Dirs, QDir::Name);
@@ -1121,18 +1135,10 @@ TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
     Gruppenfreigabe geteilt("64m");
     if (!geteilt.bereit())
         GTEST_SKIP() << qPrintable(geteilt.grund());
-    QTemporaryDir vorherigerCache, neuerCache;
-    pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
-    zustand().TempOrdner.clear();
-    datenbank();
-    const QStringList vorher = projekte();
+    QTemporaryDir neuerCache;
     const QStringList alte{QStringLiteral("Journalkopie"), QStringLiteral("Journalkopie-2"), QStringLiteral("Journalkopie-3")};
-    {
-        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(vorherigerCache.path())}});
-        for (int i = 0; i < 3; ++i)
-            EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
-    }
-    ASSERT_EQ(kopien(), alte);
+    ASSERT_EQ(dreiKopienOhneNachweis(geteilt.pfad(QString())), alte);
+    const QStringList vorher = projekte();
     QMap<QString, QMap<QString, QByteArray>> inhalt;
     for (const QString& k : alte)
         inhalt.insert(k, ordnerinhalt(geteilt.pfad(k)));
@@ -1164,6 +1170,40 @@ TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
     for (const QString& k : alte)
         ASSERT_TRUE(QDir(geteilt.pfad(k)).removeRecursively());
     EXPECT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+}
+
+// Such copies fill the bound, and the start finds a killed write on a share it may not write to:
+// the open fails, and the start says so and nothing else; it does not claim that the write was
+// taken back, since the journal still lies there. Once the share takes writes again, the next
+// start takes it back and says so.
+TEST_F(Journalkopie, OhneSchreibrechtKeinVermerkDerRuecknahme)
+{
+    Gruppenfreigabe geteilt("64m");
+    if (!geteilt.bereit())
+        GTEST_SKIP() << qPrintable(geteilt.grund());
+    ASSERT_EQ(dreiKopienOhneNachweis(geteilt.pfad(QString())).size(), 3);
+    const QStringList vorher = projekte();
+    QTemporaryDir neuerCache;
+    const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(neuerCache.path())}});
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    const QByteArray journal = lies(pfad + QStringLiteral("-journal"));
+    ASSERT_FALSE(journal.isEmpty());
+    {
+        NurLesbar nurLesbar(geteilt.pfad(QString()));
+        if (!nurLesbar.bereit())
+            GTEST_SKIP() << "die Freigabe lässt sich hier nicht schreibgeschützt einhängen";
+        meldungen.boxen.clear();
+        EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Ende::Beenden);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2417}) << texte(meldungen);
+        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+    }
+    startMitEinerMeldung(3920);
+    EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+    EXPECT_EQ(projekte(), vorher);
 }
 
 namespace {
