@@ -307,17 +307,17 @@ protected:
         ASSERT_GT(darin, 0);
         lasseFrei(größe(pfad) + größe(pfad + QStringLiteral("-journal")) - darin / 2);
     }
-    // The database in that folder with three copies, each after a write killed in the middle, that
+    // The database in that folder with as many copies, each after a write killed in the middle, as
     // the program can no longer prove its own: their record went with the cache folder they were
     // made under. Their names.
-    QStringList dreiKopienOhneNachweis(const QString& daten)
+    QStringList kopienOhneNachweis(const QString& daten, int anzahl)
     {
         pfad = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
         zustand().TempOrdner.clear();
         datenbank();
         QTemporaryDir cache;
         const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(cache.path())}});
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < anzahl; ++i)
             EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
         return kopien();
     }
@@ -1137,7 +1137,7 @@ TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
         GTEST_SKIP() << qPrintable(geteilt.grund());
     QTemporaryDir neuerCache;
     const QStringList alte{QStringLiteral("Journalkopie"), QStringLiteral("Journalkopie-2"), QStringLiteral("Journalkopie-3")};
-    ASSERT_EQ(dreiKopienOhneNachweis(geteilt.pfad(QString())), alte);
+    ASSERT_EQ(kopienOhneNachweis(geteilt.pfad(QString()), 3), alte);
     const QStringList vorher = projekte();
     QMap<QString, QMap<QString, QByteArray>> inhalt;
     for (const QString& k : alte)
@@ -1181,7 +1181,7 @@ TEST_F(Journalkopie, OhneSchreibrechtKeinVermerkDerRuecknahme)
     Gruppenfreigabe geteilt("64m");
     if (!geteilt.bereit())
         GTEST_SKIP() << qPrintable(geteilt.grund());
-    ASSERT_EQ(dreiKopienOhneNachweis(geteilt.pfad(QString())).size(), 3);
+    ASSERT_EQ(kopienOhneNachweis(geteilt.pfad(QString()), 3).size(), 3);
     const QStringList vorher = projekte();
     QTemporaryDir neuerCache;
     const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(neuerCache.path())}});
@@ -1204,6 +1204,57 @@ TEST_F(Journalkopie, OhneSchreibrechtKeinVermerkDerRuecknahme)
     startMitEinerMeldung(3920);
     EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
     EXPECT_EQ(projekte(), vorher);
+}
+
+// On a share whose quota leaves the user less room than the disk shows free, the new copy's write
+// fails for want of room (the mark's or the database's). When a copy the program cannot prove its
+// own takes room, the start is not refused: the killed write is taken back with no copy, nothing
+// committed is lost, and the start names that copy. With copies of its own alone it is refused.
+TEST_F(Journalkopie, KopieUeberDerQuoteGehtNebenUnbeweisbarenOhneKopieWeiter)
+{
+    const struct {
+        const char* name;
+        int unbewiesen;
+        int fehlernummer;
+        int erfolgreiche;  // writes in the new copy's folder before the one that fails
+    } fälle[] = {
+        {"Quote bei der Marke", 1, EDQUOT, 0},
+        {"Quote bei der Datenbank", 1, EDQUOT, 1},
+        {"Platte voll bei der Datenbank", 1, ENOSPC, 1},
+        {"keine unbeweisbare Kopie", 0, EDQUOT, 1},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Gruppenfreigabe geteilt("64m");
+        if (!geteilt.bereit())
+            GTEST_SKIP() << qPrintable(geteilt.grund());
+        const QStringList alte = kopienOhneNachweis(geteilt.pfad(QString()), f.unbewiesen);
+        ASSERT_EQ(alte.size(), f.unbewiesen);
+        const QStringList vorher = projekte();
+        const QString neue = geteilt.pfad(f.unbewiesen == 0 ? QStringLiteral("Journalkopie") : QStringLiteral("Journalkopie-2"));
+        QTemporaryDir neuerCache;
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(neuerCache.path())}});
+        {
+            Schreiber schreiber(pfad);
+            ASSERT_TRUE(schreiber.schreibt());
+        }
+        const QByteArray journal = lies(pfad + QStringLiteral("-journal"));
+        QString text;
+        {
+            Schreibfehler quote(Schreibfehler::Schritt::Schreiben, f.fehlernummer, f.erfolgreiche, neue);
+            text = f.unbewiesen == 0 ? startOhnePlatz() : startMitEinerMeldung(3921);
+            EXPECT_GT(quote.fehlgeschlagen, 0);
+        }
+        EXPECT_EQ(kopien(), alte);
+        if (f.unbewiesen == 0) {
+            EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(f.fehlernummer)))) << text.toStdString();
+            EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+            continue;
+        }
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(geteilt.pfad(alte.value(0))))) << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+        EXPECT_EQ(projekte(), vorher);
+    }
 }
 
 namespace {
