@@ -397,7 +397,7 @@ void Dateischreiber::verwerfen()
     m_fertig = true;
 }
 
-bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler, Schreibziel art)
+bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler, Schreibziel art, int* fehlernummer)
 {
     Dateischreiber datei(ziel, art);
     const bool ok = datei.öffnen() && datei.write(inhalt) == inhalt.size() && datei.abschließen();
@@ -406,10 +406,13 @@ bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehle
         if (fehler)
             *fehler = datei.fehler();
     }
+    if (fehlernummer)
+        *fehlernummer = ok ? 0 : datei.fehlernummer();
     return ok;
 }
 
-bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, bool* beimLesen, Schreibziel art)
+bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, bool* beimLesen, Schreibziel art,
+                  int* fehlernummer)
 {
     QFile ein;
     if (QString grund; ÖffneFremdeDatei(quelle, ein, &grund) != Fremdlesen::Gelesen) {
@@ -417,21 +420,26 @@ bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler, b
             *beimLesen = true;
         if (fehler)
             *fehler = grund;
+        if (fehlernummer)
+            *fehlernummer = 0;
         return false;
     }
-    return KopiereDatei(ein, ziel, fehler, beimLesen, art);
+    return KopiereDatei(ein, ziel, fehler, beimLesen, art, fehlernummer);
 }
 
-bool KopiereDatei(QIODevice& ein, const QString& ziel, QString* fehler, bool* beimLesen, Schreibziel art)
+bool KopiereDatei(QIODevice& ein, const QString& ziel, QString* fehler, bool* beimLesen, Schreibziel art,
+                  int* fehlernummer)
 {
     if (beimLesen)
         *beimLesen = false;
-    const auto scheitert = [fehler](const QString& grund) {
+    Dateischreiber aus(ziel, art);
+    const auto scheitert = [fehler, fehlernummer, &aus](const QString& grund) {
         if (fehler)
             *fehler = grund;
+        if (fehlernummer)
+            *fehlernummer = aus.fehlernummer();
         return false;
     };
-    Dateischreiber aus(ziel, art);
     if (!aus.öffnen())
         return scheitert(aus.fehler());
     char puffer[64 * 1024];
@@ -447,5 +455,7 @@ bool KopiereDatei(QIODevice& ein, const QString& ziel, QString* fehler, bool* be
         if (aus.write(puffer, n) != n)
             return scheitert(aus.fehler());
     }
+    if (fehlernummer)
+        *fehlernummer = 0;
     return aus.abschließen() || scheitert(aus.fehler());
 }

@@ -130,13 +130,15 @@ private:
     int m_lesefd = -1;  // the file written, kept for reading
 };
 
-// Writes inhalt to ziel through a Dateischreiber; on failure *fehler (when given) holds the reason.
+// Writes inhalt to ziel through a Dateischreiber; on failure *fehler (when given) holds the reason
+// and *fehlernummer (when given) the writer's error number.
 bool SchreibeDatei(const QString& ziel, const QByteArray& inhalt, QString* fehler = nullptr,
-                   Schreibziel art = Schreibziel::Ausgabe);
-// Copies the file quelle to ziel through a Dateischreiber; on failure *fehler holds the reason and
-// *beimLesen (when given) whether it was quelle that could not be read.
+                   Schreibziel art = Schreibziel::Ausgabe, int* fehlernummer = nullptr);
+// Copies the file quelle to ziel through a Dateischreiber; on failure *fehler holds the reason,
+// *beimLesen (when given) whether it was quelle that could not be read and *fehlernummer (when
+// given) the writer's error number (0 when it did not fail).
 bool KopiereDatei(const QString& quelle, const QString& ziel, QString* fehler = nullptr, bool* beimLesen = nullptr,
-                  Schreibziel art = Schreibziel::Ausgabe);
+                  Schreibziel art = Schreibziel::Ausgabe, int* fehlernummer = nullptr);
 // The same from a device open for reading, read from where it stands to its end.
 bool KopiereDatei(QIODevice& quelle, const QString& ziel, QString* fehler = nullptr, bool* beimLesen = nullptr,
-                  Schreibziel art = Schreibziel::Ausgabe);
+                  Schreibziel art = Schreibziel::Ausgabe, int* fehlernummer = nullptr);

@@ -111,7 +111,7 @@ std::optional<Eigendateien::Marke> zerlegt(const std::optional<QByteArray>& inha
 namespace Eigendateien {
 
 std::optional<Marke> Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund,
-                               Nachweis nachweis)
+                               Nachweis nachweis, int* fehlernummer)
 {
     const Marke neu{neueKennung(), zusatz};
     // Entered before the mark is written: a mark that lies there is in the record. Without a
@@ -119,7 +119,7 @@ std::optional<Marke> Markieren(const QString& marke, const QString& ziel, const 
     if (nachweis == Nachweis::AuchVerzeichnis)
         Eigenverzeichnis::Eintragen(neu.kennung);
     if (!SchreibeDatei(marke, kopf() + neu.kennung + '\n' + nameVon(ziel) + '\n' + zusatz + '\n', grund,
-                       Schreibziel::Eigenablage))
+                       Schreibziel::Eigenablage, fehlernummer))
         return std::nullopt;
     return neu;
 }

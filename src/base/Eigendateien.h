@@ -26,10 +26,10 @@ struct Marke {
 enum class Nachweis { NurMarke, AuchVerzeichnis };
 
 // Writes into marke the mark of ziel (named by its file name; it need not exist yet), with a new
-// token and zusatz (one line) at its end; the mark, or nothing with the reason. AuchVerzeichnis
-// enters its token in the record first.
+// token and zusatz (one line) at its end; the mark, or nothing with the reason (and, when given,
+// the writer's error number in *fehlernummer). AuchVerzeichnis enters its token in the record first.
 std::optional<Marke> Markieren(const QString& marke, const QString& ziel, const QByteArray& zusatz, QString* grund,
-                               Nachweis nachweis = Nachweis::NurMarke);
+                               Nachweis nachweis = Nachweis::NurMarke, int* fehlernummer = nullptr);
 // The mark, when marke is a regular file of this user with one link that marks ziel and ziel is
 // this user's and not a link; a folder must besides be writable by no one else, so that no one
 // else has put anything into it. With AuchVerzeichnis also a mark of this user's that marks ziel

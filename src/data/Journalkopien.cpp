@@ -171,8 +171,8 @@ qint64 freierPlatz(const QString& ordner)
 
 // A new folder for a copy, after the highest number there is, or the lowest free one when the
 // highest is used up; a number another start took meanwhile is left to it and the next free one
-// taken. Empty when none could be made, with the reason.
-QString neuerKopieordner(const QDir& daten, QString& grund)
+// taken. Empty when none could be made, with the reason and its error number.
+QString neuerKopieordner(const QDir& daten, QString& grund, int& fehlernummer)
 {
     QSet<int> vergeben;
     int höchste = 0;
@@ -183,7 +183,7 @@ QString neuerKopieordner(const QDir& daten, QString& grund)
         }
     if (*Prüfnähte::nachDerKopienliste)
         (*Prüfnähte::nachDerKopienliste)();
-    int fehlernummer = EEXIST;
+    fehlernummer = EEXIST;
     const auto versuche = [&](int von, int bis) {
         for (int nummer = von; nummer <= bis && fehlernummer == EEXIST; ++nummer) {
             if (vergeben.contains(nummer))
@@ -200,10 +200,22 @@ QString neuerKopieordner(const QDir& daten, QString& grund)
         ordner = versuche(1, höchste);
     if (ordner.isEmpty())
         grund = QStringLiteral("mkdir: ") + QString::fromLocal8Bit(std::strerror(fehlernummer));
+    else
+        fehlernummer = 0;
     return ordner;
 }
 
 }  // namespace
+
+bool Journalkopien::JournalLiegtNoch(const QString& pfad)
+{
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    QString lesefehler;
+    return !datei.isEmpty()
+           && std::any_of(Journalendungen.cbegin(), Journalendungen.cend(), [&](const QString& journal) {
+                  return journalMitInhalt(datei + journal, lesefehler) || !lesefehler.isEmpty();
+              });
+}
 
 QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, OhneKopie* ohne)
 {
@@ -250,23 +262,25 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
         }
         return QString();
     };
+    const auto unbewiesen = [](const Kopie& k) { return !k.bewiesen; };
     QString ordner;
     for (;;) {
         QString grund;
+        int fehlernummer = 0;
         const Kopien alte = kopienIm(daten, name);
-        if (std::count_if(alte.cbegin(), alte.cend(), [](const Kopie& k) { return !k.bewiesen; }) >= BehalteneJournalkopien)
+        if (std::count_if(alte.cbegin(), alte.cend(), unbewiesen) >= BehalteneJournalkopien)
             return ohneKopie(alte, false);
         const qint64 folge = alte.isEmpty() ? 1 : alte.lastKey().first + 1;
-        ordner = neuerKopieordner(daten, grund);
+        ordner = neuerKopieordner(daten, grund, fehlernummer);
         // The mark first: a copy cut short is known as the program's own all the same.
         bool kopiert = !ordner.isEmpty()
                        && Eigendateien::Markieren(QDir(ordner).filePath(Kopiemarke), ordner, QByteArray::number(folge), &grund,
-                                                  Eigendateien::Nachweis::AuchVerzeichnis);
+                                                  Eigendateien::Nachweis::AuchVerzeichnis, &fehlernummer);
         // The pair as it lies, under its own names: put back together they are the state found.
         for (const QString& endung : endungen)
             kopiert = kopiert
                       && KopiereDatei(datei + endung, QDir(ordner).filePath(name + endung), &grund, nullptr,
-                                      Schreibziel::Eigenablage);
+                                      Schreibziel::Eigenablage, &fehlernummer);
         if (kopiert)
             break;
         if (!ordner.isEmpty())
@@ -302,7 +316,11 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
             entfernt = entfernt && entferneKopie(k, grund);
         if (!entfernt) {
             // Room is asked for only when room is what is missing (not, say, the right to write).
+            // A quota may leave the user less than the disk shows free: the write says so then.
             if (frei < 0 || frei >= nötig) {
+                if ((fehlernummer == ENOSPC || fehlernummer == EDQUOT)
+                    && std::any_of(alte.cbegin(), alte.cend(), unbewiesen))
+                    return ohneKopie(alte, true);
                 *fehler = FormatText(text(3336), nativ(datei), nativ(daten.absolutePath()), grund);
                 return {};
             }

@@ -28,4 +28,8 @@ struct OhneKopie {
 QString SichereJournal(const QString& pfad, QString* fehler, OhneKopie* ohne = nullptr);
 constexpr int BehalteneJournalkopien = 3;
 
+// Whether a journal with something to play back lies beside the database (the file a link leads
+// to); also one that cannot be read.
+bool JournalLiegtNoch(const QString& pfad);
+
 }  // namespace Journalkopien

@@ -151,7 +151,9 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
             befund += QStringLiteral("\\n\\n") + FormatText(text(2983), nativ(journalkopie));
         z.ErrorCancel = false;
         Meldung(Meldungsart::Datenbankfehler, text(2417), nativ(db), befund);
-        keineKopie();
+        // The journal may still lie there: the open that failed need not have played it back.
+        if (!Journalkopien::JournalLiegtNoch(db))
+            keineKopie();
         beenden = true;
     } else {
         if (!journalkopie.isEmpty()) {

@@ -308,6 +308,20 @@ protected:
         ASSERT_GT(darin, 0);
         lasseFrei(größe(pfad) + größe(pfad + QStringLiteral("-journal")) - darin / 2);
     }
+    // The database in that folder with as many copies, each after a write killed in the middle, as
+    // the program can no longer prove its own: their record went with the cache folder they were
+    // made under. Their names.
+    QStringList kopienOhneNachweis(const QString& daten, int anzahl)
+    {
+        pfad = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
+        zustand().TempOrdner.clear();
+        datenbank();
+        QTemporaryDir cache;
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(cache.path())}});
+        for (int i = 0; i < anzahl; ++i)
+            EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+        return kopien();
+    }
     QStringList kopien() const
     {
         return QFileInfo(pfad).dir().entryList({QStringLiteral("Journalkopie*")}, QDir::Dirs, QDir::Name);
@@ -1115,18 +1129,10 @@ TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
     Gruppenfreigabe geteilt("64m");
     if (!geteilt.bereit())
         GTEST_SKIP() << qPrintable(geteilt.grund());
-    QTemporaryDir vorherigerCache, neuerCache;
-    pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
-    zustand().TempOrdner.clear();
-    datenbank();
-    const QStringList vorher = projekte();
+    QTemporaryDir neuerCache;
     const QStringList alte{QStringLiteral("Journalkopie"), QStringLiteral("Journalkopie-2"), QStringLiteral("Journalkopie-3")};
-    {
-        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(vorherigerCache.path())}});
-        for (int i = 0; i < 3; ++i)
-            EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
-    }
-    ASSERT_EQ(kopien(), alte);
+    ASSERT_EQ(kopienOhneNachweis(geteilt.pfad(QString()), 3), alte);
+    const QStringList vorher = projekte();
     QMap<QString, QMap<QString, QByteArray>> inhalt;
     for (const QString& k : alte)
         inhalt.insert(k, ordnerinhalt(geteilt.pfad(k)));
@@ -1158,6 +1164,91 @@ TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
     for (const QString& k : alte)
         ASSERT_TRUE(QDir(geteilt.pfad(k)).removeRecursively());
     EXPECT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+}
+
+// Such copies fill the bound, and the start finds a killed write on a share it may not write to:
+// the open fails, and the start says so and nothing else; it does not claim that the write was
+// taken back, since the journal still lies there. Once the share takes writes again, the next
+// start takes it back and says so.
+TEST_F(Journalkopie, OhneSchreibrechtKeinVermerkDerRuecknahme)
+{
+    Gruppenfreigabe geteilt("64m");
+    if (!geteilt.bereit())
+        GTEST_SKIP() << qPrintable(geteilt.grund());
+    ASSERT_EQ(kopienOhneNachweis(geteilt.pfad(QString()), 3).size(), 3);
+    const QStringList vorher = projekte();
+    QTemporaryDir neuerCache;
+    const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(neuerCache.path())}});
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    const QByteArray journal = lies(pfad + QStringLiteral("-journal"));
+    ASSERT_FALSE(journal.isEmpty());
+    {
+        NurLesbar nurLesbar(geteilt.pfad(QString()));
+        if (!nurLesbar.bereit())
+            GTEST_SKIP() << "die Freigabe lässt sich hier nicht schreibgeschützt einhängen";
+        meldungen.boxen.clear();
+        EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Ende::Beenden);
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2417}) << texte(meldungen);
+        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+    }
+    startMitEinerMeldung(3920);
+    EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+    EXPECT_EQ(projekte(), vorher);
+}
+
+// On a share whose quota leaves the user less room than the disk shows free, the new copy's write
+// fails for want of room (the mark's or the database's). When a copy the program cannot prove its
+// own takes room, the start is not refused: the killed write is taken back with no copy, nothing
+// committed is lost, and the start names that copy. With copies of its own alone it is refused.
+TEST_F(Journalkopie, KopieUeberDerQuoteGehtNebenUnbeweisbarenOhneKopieWeiter)
+{
+    const struct {
+        const char* name;
+        int unbewiesen;
+        int fehlernummer;
+        int erfolgreiche;  // writes in the new copy's folder before the one that fails
+    } fälle[] = {
+        {"Quote bei der Marke", 1, EDQUOT, 0},
+        {"Quote bei der Datenbank", 1, EDQUOT, 1},
+        {"Platte voll bei der Datenbank", 1, ENOSPC, 1},
+        {"keine unbeweisbare Kopie", 0, EDQUOT, 1},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Gruppenfreigabe geteilt("64m");
+        if (!geteilt.bereit())
+            GTEST_SKIP() << qPrintable(geteilt.grund());
+        const QStringList alte = kopienOhneNachweis(geteilt.pfad(QString()), f.unbewiesen);
+        ASSERT_EQ(alte.size(), f.unbewiesen);
+        const QStringList vorher = projekte();
+        const QString neue = geteilt.pfad(f.unbewiesen == 0 ? QStringLiteral("Journalkopie") : QStringLiteral("Journalkopie-2"));
+        QTemporaryDir neuerCache;
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(neuerCache.path())}});
+        {
+            Schreiber schreiber(pfad);
+            ASSERT_TRUE(schreiber.schreibt());
+        }
+        const QByteArray journal = lies(pfad + QStringLiteral("-journal"));
+        QString text;
+        {
+            Schreibfehler quote(Schreibfehler::Schritt::Schreiben, f.fehlernummer, f.erfolgreiche, neue);
+            text = f.unbewiesen == 0 ? startOhnePlatz() : startMitEinerMeldung(3921);
+            EXPECT_GT(quote.fehlgeschlagen, 0);
+        }
+        EXPECT_EQ(kopien(), alte);
+        if (f.unbewiesen == 0) {
+            EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(f.fehlernummer)))) << text.toStdString();
+            EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+            continue;
+        }
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(geteilt.pfad(alte.value(0))))) << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+        EXPECT_EQ(projekte(), vorher);
+    }
 }
 
 namespace {

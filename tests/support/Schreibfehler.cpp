@@ -31,7 +31,9 @@ Schreibfehler::Schreibfehler(Schritt schritt, int fehlernummer, int erfolgreiche
     : m_erfolgreiche(erfolgreiche)
 {
     Dateiaufrufe a = *Prüfnähte::dateiaufrufe;
-    const QString ordner = nurIn.isEmpty() ? QString() : QFileInfo(nurIn).canonicalFilePath();
+    const QString ordner = nurIn.isEmpty()                              ? QString()
+                           : QFileInfo::exists(nurIn)                   ? QFileInfo(nurIn).canonicalFilePath()
+                                                                        : QDir::cleanPath(QFileInfo(nurIn).absoluteFilePath());
     const auto betrifft = [ordner](const QString& pfad) {
         const QFileInfo f(pfad);
         return ordner.isEmpty() || QDir::cleanPath(f.absoluteFilePath()) == ordner

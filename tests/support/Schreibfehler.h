@@ -9,7 +9,8 @@
 
 // Makes one system call of the checked writer fail with an error number, after a number of
 // calls that succeed; the calls of the system are back when it goes. With nurIn, only calls on
-// that folder and the files right in it count (not those of the program's work files, say).
+// that folder and the files right in it count (not those of the program's work files, say); a
+// folder the program is yet to make counts by its name.
 class Schreibfehler {
 public:
     enum class Schritt { Öffnen, Schreiben, Datensync, Umbenennen, Ordnersync };
