@@ -50,7 +50,9 @@ private:
 // Opens a regular file for reading without blocking on a pipe or device, reached through the
 // links the writer follows too (none of another account's); -1 with *art set otherwise.
 // zumSchreiben: the file is to be answered, and a refused link is named as for a write.
-int öffneRegulär(const QString& pfad, struct stat& st, Fremdlesen& art, QString* grund, bool zumSchreiben = false)
+// *ohneLinks (when given): the path of the file opened, every link resolved.
+int öffneRegulär(const QString& pfad, struct stat& st, Fremdlesen& art, QString* grund, bool zumSchreiben = false,
+                 QString* ohneLinks = nullptr)
 {
     const Pfadaufloesung aufgelöst(QFile::encodeName(pfad));
     if (aufgelöst.ergebnis() == Pfadaufloesung::Ergebnis::FremderLink) {
@@ -74,16 +76,18 @@ int öffneRegulär(const QString& pfad, struct stat& st, Fremdlesen& art, QStrin
         art = abgewiesen(Fremdlesen::KeineDatei, grund, 2966);
         return -1;
     }
+    if (ohneLinks)
+        *ohneLinks = QFile::decodeName(aufgelöst.pfad());
     return d.lösen();
 }
 
 }  // namespace
 
-Fremdlesen ÖffneFremdeDatei(const QString& pfad, QFile& datei, QString* grund)
+Fremdlesen ÖffneFremdeDatei(const QString& pfad, QFile& datei, QString* grund, QString* aufgelöst)
 {
     struct stat st {};
     Fremdlesen art = Fremdlesen::Gelesen;
-    Deskriptor d(öffneRegulär(pfad, st, art, grund));
+    Deskriptor d(öffneRegulär(pfad, st, art, grund, false, aufgelöst));
     if (d.fd() < 0)
         return art;
     const int flags = ::fcntl(d.fd(), F_GETFL);

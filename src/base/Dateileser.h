@@ -24,7 +24,8 @@ Fremdlesen LeseFremdeDatei(const QString& pfad, qint64 höchstens, QByteArray& i
                            Dateikennung* zumSchreiben = nullptr);
 // Opens a file from outside for reading as a stream: only a regular file, reached and opened as
 // above, then read as usual. On failure datei stays closed and *grund (when given) says why.
-Fremdlesen ÖffneFremdeDatei(const QString& pfad, QFile& datei, QString* grund = nullptr);
+// *aufgelöst (when given) is the path of the file opened, every link resolved.
+Fremdlesen ÖffneFremdeDatei(const QString& pfad, QFile& datei, QString* grund = nullptr, QString* aufgelöst = nullptr);
 
 // What became of a copy of a file opened as above.
 enum class Fremdkopie { Kopiert, Lesefehler, Schreibfehler, Verändert, Abgewiesen };

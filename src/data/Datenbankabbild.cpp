@@ -161,14 +161,18 @@ std::unique_ptr<QFile> Datenbankabbild::lesen() const
 
 QString Datenbankabbild::fürDieQuelle(QString grund) const
 {
-    if (m_datei && !m_datei->pfad().isEmpty())
-        grund.replace(QDir::toNativeSeparators(m_datei->pfad()), QDir::toNativeSeparators(m_quelle));
-    return grund;
+    if (!m_datei || m_datei->pfad().isEmpty())
+        return grund;
+    const QString kopie = QDir::toNativeSeparators(m_datei->pfad());
+    for (const QString& endung : DbVerbindung::Begleitdateien())
+        grund.replace(kopie + endung, QDir::toNativeSeparators(m_ziel + endung));
+    return grund.replace(kopie, QDir::toNativeSeparators(m_quelle));
 }
 
 bool Datenbankabbild::machen(const QString& quelle, qint64 höchstens, QString* grund, Abweisung* art)
 {
     m_quelle = quelle;
+    m_ziel.clear();
     m_wal.reset();
     m_datei.reset();
     const auto scheitert = [&](const QString& warum, Abweisung wie) {
@@ -183,23 +187,24 @@ bool Datenbankabbild::machen(const QString& quelle, qint64 höchstens, QString* 
     // Closing a descriptor of the file drops every lock this process holds on it.
     if (const std::shared_ptr<DbVerbindung> offen = DbVerbindung::Geöffnet(quelle))
         return scheitert(text(3329, {QDir::toNativeSeparators(offen->pfad())}), Abweisung::Vorübergehend);
-    if (const QString begleiter = DbVerbindung::BegleiterOhneDatei(quelle); !begleiter.isEmpty())
-        return scheitert(begleiter, Abweisung::Bleibend);
-    const QString walname = quelle + QStringLiteral("-wal");
     for (int versuch = 0; versuch < Versuche; ++versuch) {
+        // SQLite looks for the companions beside the file the links lead to.
         QFile datei;
-        if (QString warum; ÖffneFremdeDatei(quelle, datei, &warum) != Fremdlesen::Gelesen)
+        if (QString warum; ÖffneFremdeDatei(quelle, datei, &warum, &m_ziel) != Fremdlesen::Gelesen)
             return scheitert(warum, Abweisung::Vorübergehend);
+        if (const QString begleiter = DbVerbindung::BegleiterOhneDatei(m_ziel); !begleiter.isEmpty())
+            return scheitert(begleiter, Abweisung::Bleibend);
+        const QString walname = m_ziel + QStringLiteral("-wal");
         bool gesperrt = false;
         for (int i = 0; i < Sperrversuche && !(gesperrt = geteilteSperre(datei.handle())); ++i)
             ::usleep(Sperrpause);
         // Under the lock, as SQLite looks at the journal before it reads; a writer that holds the
         // file is named by its journal when it has one.
-        if (const QString unfertig = DbVerbindung::UnfertigeBegleitdatei(quelle); !unfertig.isEmpty())
+        if (const QString unfertig = DbVerbindung::UnfertigeBegleitdatei(m_ziel); !unfertig.isEmpty())
             return scheitert(unfertig, Abweisung::Vorübergehend);
         if (!gesperrt)
             return scheitert(text(2980), Abweisung::Vorübergehend);
-        if (const QString fremd = DbVerbindung::FremdesJournal(quelle); !fremd.isEmpty())
+        if (const QString fremd = DbVerbindung::FremdesJournal(m_ziel); !fremd.isEmpty())
             return scheitert(fremd, Abweisung::Bleibend);
         QFile wal;
         if (LiegtDa(walname)) {
@@ -233,13 +238,15 @@ bool Datenbankabbild::machen(const QString& quelle, qint64 höchstens, QString* 
                 return scheitert(warum, Abweisung::Vorübergehend);
         }
         schritt(Übernahmeschritt::WalKopiert);
-        // One state when neither file changed meanwhile, nor the names lead elsewhere.
+        // One state when neither file changed meanwhile, nor the names lead elsewhere: the file's
+        // companions were those of the file copied.
         const bool gleich = standVon(datei, 100) == dateiVorher && standVon(wal, 32) == walVorher
                             && Dateiidentitaet::VonPfad(QFile::encodeName(quelle)) == dateiVorher.datei
+                            && Dateiidentitaet::VonPfad(QFile::encodeName(m_ziel)) == dateiVorher.datei
                             && (wal.isOpen() ? Dateiidentitaet::VonPfad(QFile::encodeName(walname)) == walVorher.datei
                                              : !LiegtDa(walname));
         if (gleich && kopie == Kopie::Gemacht) {
-            qCDebug(lcDatenbank).noquote() << "geöffnet, nur lesen:" << QFileInfo(quelle).canonicalFilePath();
+            qCDebug(lcDatenbank).noquote() << "geöffnet, nur lesen:" << m_ziel;
             return true;
         }
         m_wal.reset();

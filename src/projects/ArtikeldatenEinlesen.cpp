@@ -366,9 +366,14 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
         return fehlschlag(QString::fromLocal8Bit(std::strerror(EBADF)));
     const qint64 größe = ein->size();
     const QString ziel = Artikelersatzziel();
+    // The file replaced is the one the links of the target lead to, and its companions are those
+    // SQLite finds beside it; a link the writer refuses is named by the writer.
+    QString ort = Dateischreiber::AufgelöstesZiel(ziel);
+    if (ort.isEmpty())
+        ort = ziel;
     // The copy lies beside the target under a name of its own until it is in place; a copy of a
     // read-only file stays writable for a later replacement.
-    QTemporaryFile kopie(QFileInfo(ziel).dir().filePath(ArtikelersatzMuster()));
+    QTemporaryFile kopie(QFileInfo(ort).dir().filePath(ArtikelersatzMuster()));
     if (!kopie.open())
         return fehlschlag(kopie.errorString());
     kopie.close();
@@ -383,14 +388,14 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
         return fehlschlag(warum);
     // The old file's companions go aside first (under the copy's name), so that the new file never
     // meets them; they come back when the replacement fails, and are gone once it is done.
-    if (QString nichtBewegt; !bewegeBegleiter(ziel, kopie.fileName(), nichtBewegt))
+    if (QString nichtBewegt; !bewegeBegleiter(ort, kopie.fileName(), nichtBewegt))
         return fehlschlag(nichtBewegt);
     // The article database in use is held; the writer's replacement is the one write that may
     // take its place, and the file stays held until the copy of the new one is set.
     Dateischreiber ersatz(ziel);
     if (!ersatz.übernehmen(kopie.fileName())) {
         QString egal;
-        bewegeBegleiter(kopie.fileName(), ziel, egal);
+        bewegeBegleiter(kopie.fileName(), ort, egal);
         return fehlschlag(ersatz.fehler());
     }
     kopie.setAutoRemove(false);

@@ -67,7 +67,8 @@ QString Artikelersatzziel();
 // there (zustand().Artikel_Data_Source), that is from the copy taken in. A file larger than MaxArtikeldatenbankBytes is refused before
 // it is copied, one beside an unfinished journal, or beside a WAL file with changes or one that cannot be read, is not copied, nor the project
 // database or a file a connection of the program has open (by device and inode); the old target's
-// journal and WAL files go with the old file, so the new one never meets them. On failure the
+// journal and WAL files (beside the file its links lead to) go with the old file, so the new one
+// never meets them. On failure the
 // article database is unchanged and *grund (when given) says why the copy failed or was refused.
 Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund = nullptr);
 // The name pattern of the replacement's temporary file beside the target.

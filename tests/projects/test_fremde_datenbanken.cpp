@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -46,6 +47,7 @@
 #include "support/FremderCommit.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
+#include "support/Plattenfehler.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
 #include "support/Gabelung.h"
@@ -1761,4 +1763,241 @@ TEST_F(FremdeDatenbanken, EineErstBeimLesenErscheinendeDateiWirdNieUngeprueftAuf
         EXPECT_TRUE(std::any_of(gründe.cbegin(), gründe.cend(), [&b](int id) { return NenntGrund(b.texte[0], id); }))
             << b.texte[0].toStdString();
     }
+}
+
+namespace {
+
+// A database in WAL mode whose checkpoint ended at a failed write half-way: the file holds part of
+// the pages of its last commit (a VACUUM, which lays every page out anew), its WAL file all of
+// them. Sound for SQLite, which reads both; the file alone is no state anyone committed.
+void unterbrochenerCheckpoint(const QString& pfad)
+{
+    const pid_t kind = GabelnOhneFäden();
+    if (kind == 0) {
+        Plattenfehler platte;
+        sqlite3* h = nullptr;
+        if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
+            || sqlite3_exec(h,
+                            "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                            "UPDATE Waehrung SET Waehrungskürzel = 'CHF'; VACUUM;",
+                            nullptr, nullptr, nullptr)
+                   != SQLITE_OK)
+            _exit(1);
+        // The WAL file's sync, then a third of its pages into the file.
+        const qint64 rahmen = (QFileInfo(pfad + QStringLiteral("-wal")).size() - 32) / (24 + 4096);
+        platte.Scharf(Plattenfehler::Art::Eingabefehler, 1 + int(rahmen / 3));
+        const int rc = sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        _exit(rc != SQLITE_OK && platte.Ausgelöst() ? 0 : 2);  // no close: as a crash
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// What SQLite reads of the file alone, or with the WAL file beside it: the currency, or the
+// failure of its quick check.
+QString gelesen(const QString& pfad, bool mitWal)
+{
+    QTemporaryDir d(QFileInfo(pfad).dir().filePath(QStringLiteral("gelesen-XXXXXX")));
+    const QString kopie = d.filePath(QStringLiteral("kopie.db"));
+    if (!QFile::copy(pfad, kopie) || (mitWal && !QFile::copy(pfad + QStringLiteral("-wal"), kopie + QStringLiteral("-wal"))))
+        return QStringLiteral("nicht kopiert");
+    sqlite3* h = nullptr;
+    QString wert;
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_open(kopie.toUtf8().constData(), &h) == SQLITE_OK
+        && sqlite3_prepare_v2(h, "SELECT (SELECT group_concat(quick_check) FROM pragma_quick_check), "
+                                 "(SELECT Waehrungskürzel FROM Waehrung)", -1, &q, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(q);
+        if (rc == SQLITE_ROW && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) == QStringLiteral("ok"))
+            wert = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
+        else
+            wert = QStringLiteral("beschädigt");
+    } else {
+        wert = QString::fromUtf8(sqlite3_errmsg(h));
+    }
+    sqlite3_finalize(q);
+    sqlite3_close(h);
+    return wert;
+}
+
+// How the file is reached: the name the program is given is a link to it, a link to a link, a
+// link through a linked folder, a relative link, or a link into a folder the user may only read.
+enum class Weg { Verweis, VerweisAufVerweis, VerweisImOrdnerpfad, RelativerVerweis, SchreibgeschützterOrdner };
+// What another program left beside the file.
+enum class Hinterlassen { WalMitÄnderung, HeißesJournal, UnterbrochenerCheckpoint };
+
+struct VerweisFall {
+    Weg weg;
+    Hinterlassen hinterlassen;
+    Vorgang vorgang;
+};
+
+const std::vector<VerweisFall>& VerweisFälle()
+{
+    static const std::vector<VerweisFall> fälle = [] {
+        std::vector<VerweisFall> f;
+        for (const Weg w : {Weg::Verweis, Weg::VerweisAufVerweis, Weg::VerweisImOrdnerpfad, Weg::RelativerVerweis,
+                            Weg::SchreibgeschützterOrdner})
+            for (const Hinterlassen h : {Hinterlassen::WalMitÄnderung, Hinterlassen::HeißesJournal,
+                                         Hinterlassen::UnterbrochenerCheckpoint})
+                for (const Vorgang v : {Vorgang::ArtikelStart, Vorgang::Einlesen})
+                    f.push_back({w, h, v});
+        return f;
+    }();
+    return fälle;
+}
+
+std::string verweisName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const wege[] = {"Verweis", "VerweisAufVerweis", "VerweisImOrdnerpfad", "RelativerVerweis",
+                                       "SchreibgeschuetzterOrdner"};
+    static const char* const stände[] = {"WalMitAenderung", "HeissesJournal", "UnterbrochenerCheckpoint"};
+    const VerweisFall& f = VerweisFälle().at(info.param);
+    return std::string(wege[int(f.weg)]) + "_" + stände[int(f.hinterlassen)] + "_"
+           + (f.vorgang == Vorgang::Einlesen ? "Einlesen" : "Start");
+}
+
+// Every file of a folder with its content's checksum.
+QMap<QString, QByteArray> dateienIn(const QString& ordner)
+{
+    QMap<QString, QByteArray> d;
+    for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
+        d.insert(name, prüfsumme(ordner + QLatin1Char('/') + name));
+    return d;
+}
+
+QByteArray verweisZiel(const QString& verweis)
+{
+    char ziel[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(verweis).constData(), ziel, sizeof ziel);
+    return n < 0 ? QByteArray() : QByteArray(ziel, n);
+}
+
+class DatenbankHinterVerweisen : public FremdeDatenbanken, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// The article database reached through links, left by another program in a state SQLite reads
+// with what lies beside the file the links lead to: the start takes in the committed state or
+// tells the true reason, a read-in puts in place only a whole committed state; the link, the file
+// and what lies beside it stay as they were, and nothing is made there.
+TEST_P(DatenbankHinterVerweisen, WirdGelesenWieSqliteSieLiest)
+{
+    const VerweisFall& f = VerweisFälle().at(GetParam());
+    const bool alsNobody = f.weg == Weg::SchreibgeschützterOrdner;
+    if (alsNobody && !nobodyMöglich())
+        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    const QString ablage = ordner.filePath(QStringLiteral("ablage"));
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    const QString datei = ablage + QStringLiteral("/Artikeld.db");
+    ASSERT_TRUE(QFile::copy(ausgeliefert, datei));
+    ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
+    switch (f.hinterlassen) {
+    case Hinterlassen::WalMitÄnderung:
+        walMitÄnderung(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+        break;
+    case Hinterlassen::HeißesJournal:
+        ASSERT_FALSE(heißesJournal(datei).isEmpty());
+        break;
+    case Hinterlassen::UnterbrochenerCheckpoint:
+        ASSERT_NO_FATAL_FAILURE(unterbrochenerCheckpoint(datei));
+        ASSERT_EQ(gelesen(datei, true), QStringLiteral("CHF"));
+        ASSERT_NE(gelesen(datei, false), QStringLiteral("CHF"));
+        break;
+    }
+
+    // The name the program is given, and the link that must stay as it is.
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(QStringLiteral("verweise"))));
+    const QString verweis =
+        f.vorgang == Vorgang::ArtikelStart ? eigene : ordner.filePath(QStringLiteral("verweise/Artikeld.db"));
+    QString gewählt = verweis;
+    QString bleibt = verweis;
+    const auto verweise = [](const QString& ziel, const QString& name) {
+        ASSERT_EQ(::symlink(QFile::encodeName(ziel).constData(), QFile::encodeName(name).constData()), 0) << name;
+    };
+    switch (f.weg) {
+    case Weg::Verweis:
+    case Weg::SchreibgeschützterOrdner:
+        verweise(datei, verweis);
+        break;
+    case Weg::VerweisAufVerweis:
+        verweise(datei, ordner.filePath(QStringLiteral("zwischen.db")));
+        verweise(ordner.filePath(QStringLiteral("zwischen.db")), verweis);
+        break;
+    case Weg::VerweisImOrdnerpfad:
+        bleibt = ordner.filePath(QStringLiteral("ablage-verweis"));
+        verweise(ablage, bleibt);
+        if (f.vorgang == Vorgang::ArtikelStart)
+            verweise(bleibt + QStringLiteral("/Artikeld.db"), verweis);
+        else
+            gewählt = bleibt + QStringLiteral("/Artikeld.db");
+        break;
+    case Weg::RelativerVerweis:
+        verweise(QStringLiteral("../ablage/Artikeld.db"), verweis);
+        break;
+    }
+    if (alsNobody) {
+        nurLesbarFürNobody();
+        ASSERT_EQ(::chmod(QFile::encodeName(ablage).constData(), 0555), 0);
+    }
+    const QMap<QString, QByteArray> liegtVorher = dateienIn(ablage);
+    const QByteArray verweistAuf = verweisZiel(bleibt);
+    ASSERT_FALSE(verweistAuf.isEmpty());
+
+    const Lauf l = lauf(f.vorgang, gewählt, alsNobody);
+    ::chmod(QFile::encodeName(ablage).constData(), 0755);
+    ASSERT_TRUE(l.beendet) << (l.hing ? "hung" : "");
+    const Bericht& b = l.bericht;
+    EXPECT_EQ(dateienIn(ablage), liegtVorher);
+    EXPECT_EQ(verweisZiel(bleibt), verweistAuf);
+
+    const QString wal = QDir::toNativeSeparators(datei + QStringLiteral("-wal"));
+    const QString journal = QDir::toNativeSeparators(datei + QStringLiteral("-journal"));
+    if (f.vorgang == Vorgang::Einlesen) {
+        const QString grund = f.hinterlassen == Hinterlassen::HeißesJournal ? FormatText(text(3252), {journal})
+                                                                              : FormatText(text(3710), {wal});
+        eingelesenAbgewiesen(ErsetzeZeilenumbruch(grund), 2916)(*this, b);
+        return;
+    }
+    EXPECT_EQ(daten(), (QStringList{QStringLiteral("Artikeld.db"), QStringLiteral("Projektverwaltung.db")}));
+    if (f.hinterlassen == Hinterlassen::HeißesJournal) {
+        // Another program's write that only it can finish: this start goes on with the shipped data.
+        ASSERT_EQ(b.vorlagen.size(), 1) << b.texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.vorlagen[0], text(3730));
+        EXPECT_TRUE(b.texte[0].contains(journal)) << b.texte[0].toStdString();
+        EXPECT_EQ(b.artikelquelle, ausgeliefert);
+        return;
+    }
+    EXPECT_TRUE(b.vorlagen.isEmpty()) << b.texte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(b.artikelquelle, eigene);
+    EXPECT_EQ(b.währung, QStringLiteral("CHF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DatenbankHinterVerweisen, ::testing::Range(0, int(VerweisFälle().size())), verweisName);
+
+// The user's article database is a link to a file in WAL mode with a committed change: a read-in
+// replaces the file the link leads to, and its WAL file and index go with the old file, so that
+// the new one never meets them; the link stays a link.
+TEST_F(FremdeDatenbanken, EinErsatzHinterEinemVerweisNimmtDieBegleiterDesZielsMit)
+{
+    const QString ablage = ordner.filePath(QStringLiteral("ablage"));
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    const QString datei = ablage + QStringLiteral("/Artikeld.db");
+    ASSERT_TRUE(QFile::copy(ausgeliefert, datei));
+    walMitÄnderung(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+    ASSERT_EQ(::symlink(QFile::encodeName(datei).constData(), QFile::encodeName(eigene).constData()), 0);
+    const TestDatenbank neu(TestDatenbank::KopieVon{ArtikelDbPfad()},
+                            {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'GBP'")}, QStringLiteral("Artikeld.db"));
+    dateiwahl.antwort = neu.pfad();
+    EXPECT_TRUE(ArtikeldatenEinlesen()) << texte(meldungen);
+    EXPECT_EQ(verweisZiel(eigene), QFile::encodeName(datei));
+    EXPECT_EQ(inhaltVon(datei), inhaltVon(neu.pfad()));
+    EXPECT_EQ(QDir(ablage).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Artikeld.db")});
+
+    meldungen.leeren();
+    starten();
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    EXPECT_EQ(zustand().Artikel_Data_Source, eigene);
+    EXPECT_EQ(zustand().Währungskürzel, QStringLiteral("GBP"));
 }

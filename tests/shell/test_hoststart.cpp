@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
@@ -495,4 +498,37 @@ TEST_F(Hoststart, DocumentTypeWithoutDeclarationsIsAnswered)
         EXPECT_EQ(XmllintFehler(zustand().TyvoDatei), QString());
         Schemagerecht();
     }
+}
+
+// The program folder's article database is a link to a file whose last change another program
+// committed to its WAL file (left as that program ended without closing it): the answer carries
+// the prices as committed.
+TEST_F(Hoststart, ArticleDatabaseBehindALinkAnswersTheCommittedPrices)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ablage/arbeit")));
+    const QString arbeit = dir.filePath(QStringLiteral("ablage/arbeit/Artikeld.db"));
+    const QString datei = dir.filePath(QStringLiteral("ablage/Artikeld.db"));
+    const QString verweis = dir.filePath(QStringLiteral("Daten/Artikeld.db"));
+    ASSERT_TRUE(QFile::rename(verweis, arbeit));
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(arbeit.toUtf8().constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE ARTIKEL SET arPreis = 47.11;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The file and its WAL file as the connection leaves them, before its close moves the change.
+    const bool kopiert = QFile::copy(arbeit, datei) && QFile::copy(arbeit + QStringLiteral("-wal"), datei + QStringLiteral("-wal"));
+    sqlite3_close(h);
+    ASSERT_TRUE(kopiert);
+    ASSERT_GT(QFileInfo(datei + QStringLiteral("-wal")).size(), 32);
+    ASSERT_EQ(::symlink(QFile::encodeName(datei).constData(), QFile::encodeName(verweis).constData()), 0);
+
+    Starten(1, Auslegbar());
+    fenster->show();
+    Ereignisse();
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("1"));
+    const QStringList preise = Korbtexte("Einheitspreis");
+    ASSERT_FALSE(preise.isEmpty());
+    EXPECT_EQ(preise, QStringList(preise.size(), QStringLiteral("4711")));
+    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
 }
