@@ -36,12 +36,12 @@ QString systemgrund(int fehlernummer)
 QString keinEigenerOrdner(const struct stat& st)
 {
     const int o = zustand().Sprachoffset;
-    if (!S_ISDIR(st.st_mode))
-        return LadeText(o + 3303);
-    if (st.st_uid != ::geteuid())
-        return LadeText(o + 3301);
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return LadeText(o + 3302);
+    switch (EigenerOrdnerBefund(st)) {
+    case Ordnerbefund::Eigen: return {};
+    case Ordnerbefund::KeinOrdner: return LadeText(o + 3303);
+    case Ordnerbefund::Fremd: return LadeText(o + 3301);
+    case Ordnerbefund::Offen: return LadeText(o + 3302);
+    }
     return {};
 }
 
@@ -70,9 +70,9 @@ QString wegOffen(const QString& pfad)
         for (QString ordner = weg;; ordner = QFileInfo(ordner).path()) {
             struct stat st {};
             if (::stat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-                if (st.st_uid != 0 && st.st_uid != ::geteuid())
+                if (st.st_uid != 0 && st.st_uid != Dateinutzer())
                     return FormatText(LadeText(o + 3911), QDir::toNativeSeparators(ordner));
-                if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+                if (!SchreibtNurDateinutzer(st.st_gid, st.st_mode) && !(st.st_mode & S_ISVTX))
                     return FormatText(LadeText(o + 3910), QDir::toNativeSeparators(ordner));
             }
             if (QFileInfo(ordner).path() == ordner)
@@ -81,21 +81,21 @@ QString wegOffen(const QString& pfad)
     return {};
 }
 
-// Makes the folder and the folders above it that are missing, each with mode 0700: 0 when it is
-// there (made now or before, of anyone), else the error of the step that failed.
-int legeAn(const QString& pfad)
+// Makes the folder and the folders above it that are missing, each with that mode (0700 unless
+// told): 0 when it is there (made now or before, of anyone), else the error of the step that failed.
+int legeAn(const QString& pfad, mode_t modus = 0700)
 {
     const QByteArray p = QFile::encodeName(pfad);
-    if (::mkdir(p.constData(), 0700) == 0 || errno == EEXIST)
+    if (::mkdir(p.constData(), modus) == 0 || errno == EEXIST)
         return 0;
     if (errno != ENOENT)
         return errno;
     const QString oben = QFileInfo(pfad).path();
     if (oben == pfad)
         return ENOENT;
-    if (const int fehler = legeAn(oben))
+    if (const int fehler = legeAn(oben, modus))
         return fehler;
-    return ::mkdir(p.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+    return ::mkdir(p.constData(), modus) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 // The host's name as part of a file name: shared home folders give each host its own folder.
@@ -107,8 +107,6 @@ QString hostteil()
             c = QLatin1Char('_');
     return name;
 }
-
-constexpr int MaxNamen = 100;
 
 enum class Befund {
     Genommen,   // the program's own, safe and writable
@@ -161,14 +159,15 @@ Befund nimmOrdner(const QString& pfad, const QByteArray& zweck, QString& grund, 
     return Befund::Genommen;
 }
 
-// The first folder of the names name, name-2, ... in oben that nimmOrdner takes. False when the
+// The first folder of the fresh names of name in oben that nimmOrdner takes. False when the
 // folder above refuses, or no name is left: ordner is then the first name tried and grund says why.
-bool eigenerUnterordner(const QString& oben, const QString& name, const QByteArray& zweck, QString& ordner,
+// oben is a copy: a caller may pass the folder it gets ordner in.
+bool eigenerUnterordner(const QString oben, const QString& name, const QByteArray& zweck, QString& ordner,
                         QString& grund, QByteArray* kennung)
 {
     QString ersterGrund;
-    for (int n = 1; n <= MaxNamen; ++n) {
-        const QString pfad = QDir(oben).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n));
+    for (int n = 1; n <= MaxFrischnamen; ++n) {
+        const QString pfad = QDir(oben).filePath(Frischname(name, n));
         if (n == 1)
             ordner = pfad;
         switch (nimmOrdner(pfad, zweck, grund, kennung)) {
@@ -214,7 +213,7 @@ QList<std::pair<QString, QString>> programmorte()
         orte.append({QDir::cleanPath(heim), u'.' + name});
     const QString temp = QDir::tempPath();
     orte.append({QDir::isAbsolutePath(temp) ? QDir::cleanPath(temp) : QStringLiteral("/tmp"),
-                 QStringLiteral("kelvor-%1-").arg(::geteuid()) + hostteil()});
+                 QStringLiteral("kelvor-%1-").arg(Dateinutzer()) + hostteil()});
     return orte;
 }
 
@@ -283,6 +282,30 @@ QString Datenbankdatei(const QString& pfad, const QString& name)
     return QDir(Datenordner(pfad)).filePath(name);
 }
 
+bool LegeDatenordnerAn(const QString& ordner, QString& grund)
+{
+    int fehlernummer = legeAn(ordner, 0777);
+    struct stat st {};
+    if (fehlernummer == 0 && ::stat(QFile::encodeName(ordner).constData(), &st) != 0)
+        fehlernummer = errno;
+    else if (fehlernummer == 0 && !S_ISDIR(st.st_mode))
+        fehlernummer = ENOTDIR;
+    if (fehlernummer == 0) {
+        grund.clear();
+        return true;
+    }
+    const int o = zustand().Sprachoffset;
+    // Without a home folder the platform seeks the user's data below "/" or a folder not there.
+    const QString heim = qEnvironmentVariable("HOME");
+    const bool ohneHeim = !QDir::isAbsolutePath(heim) || QDir::cleanPath(heim) == QStringLiteral("/") || !QFileInfo(heim).isDir();
+    const QString abhilfe = ohneHeim ? FormatText(LadeText(o + 3926), heim)
+                            : fehlernummer == ENOSPC || fehlernummer == EDQUOT ? LadeText(o + 3776)
+                                                                              : LadeText(o + 3927);
+    grund = FormatText(LadeText(o + 3925), QDir::toNativeSeparators(ordner), systemgrund(fehlernummer))
+            + QStringLiteral("\\n\\n") + abhilfe;
+    return false;
+}
+
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name)
 {
     const QString eigene = Datenbankdatei(pfade.Daten, name);
@@ -320,8 +343,8 @@ QStringList FrühereProgrammordner(const QString& ordner)
     const QString ziel = QDir::cleanPath(ordner);
     QStringList früher;
     for (const auto& [oben, name] : programmorte()) {
-        for (int n = 1; n <= MaxNamen; ++n) {
-            const QString pfad = QDir(oben).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n));
+        for (int n = 1; n <= MaxFrischnamen; ++n) {
+            const QString pfad = QDir(oben).filePath(Frischname(name, n));
             if (pfad == ziel)
                 return früher;
             if (!LiegtDa(pfad))
@@ -330,6 +353,11 @@ QStringList FrühereProgrammordner(const QString& ordner)
         }
     }
     return {};
+}
+
+QString Frischname(const QString& name, int n)
+{
+    return n == 1 ? name : name + QStringLiteral("-%1").arg(n);
 }
 
 QString MitAbhilfe(const QString& grund, int fehlernummer)

@@ -26,6 +26,9 @@ QString InstallierteDateien(const QString& programmordner);
 QString Datenordner(const QString& pfad);
 // The database file name in "Daten" below a data path or installation folder.
 QString Datenbankdatei(const QString& pfad, const QString& name);
+// Makes the folder "Daten" of the data path, and the folders above it, when missing. False when
+// it cannot be made: grund then names the folder, why, and what the user can do.
+bool LegeDatenordnerAn(const QString& ordner, QString& grund);
 // The article database the program reads: the user's own once it exists, else the shipped one.
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 
@@ -43,8 +46,9 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien).
 //
-// What proves a folder the program's own: it is a folder, not a link, of this user; no group and
-// no other user may write it; this user can; no one else can swap it (every folder above it, and
+// What proves a folder the program's own: it is a folder, not a link, of this user; no other
+// account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer);
+// this user can; no one else can swap it (every folder above it, and
 // above where a link on the way leads, is root's or this user's and writable by no one else, or
 // sticky); and it carries the program's mark (Eigendateien: a
 // file of the user's with one name and a random token), which a new folder gets when the
@@ -55,6 +59,11 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // program's folder of this host is sought in the same way in the runtime folder, then as
 // ".kelvor-<host>" in the home folder, then as "kelvor-<uid>-<host>" in the system's temporary
 // folder. Only when none is found is the caller refused, with the first place tried and why.
+
+// The names the program tries in turn for a folder or file of its own whose first name is taken:
+// name, name-2, ... up to name-MaxFrischnamen; n counts from 1.
+constexpr int MaxFrischnamen = 100;
+QString Frischname(const QString& name, int n);
 
 // The folder for what the program keeps for itself while it runs (the single-instance lock and
 // socket): the user's runtime folder when it is one of the user's alone, else the program's

@@ -83,7 +83,7 @@ std::optional<QByteArray> liesFür(const QString& marke, const QString& ziel, Le
     const bool gefunden = ::fstat(fd, &st) == 0;
     const bool ordner = gefunden && S_ISDIR(st.st_mode);
     const bool eigen = gefunden && !S_ISLNK(st.st_mode) && st.st_uid == Dateinutzer()
-                       && (!ordner || lesart == Lesart::Locker || (st.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+                       && (!ordner || lesart == Lesart::Locker || SchreibtNurDateinutzer(st.st_gid, st.st_mode));
     std::optional<QByteArray> inhalt;
     if (eigen) {
         const QFileInfo m(marke);

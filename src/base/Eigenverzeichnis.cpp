@@ -21,8 +21,6 @@ namespace {
 const QString Ordnername = QStringLiteral("Markenverzeichnis");
 const QString Dateiname = QStringLiteral("Marken");
 constexpr qint64 MaxGröße = 64 * 1024;
-// Names the record's folder may take, as the other folders of the program's.
-constexpr int MaxNamen = 100;
 constexpr int TokenLänge = 16;
 // Another start holds the record only while it reads and writes it.
 constexpr int SperrVersuche = 200;
@@ -38,7 +36,7 @@ bool istToken(const QByteArray& k)
 
 struct Inhalt {
     QList<QByteArray> eigene;    // tokens of marks the program wrote, the oldest first
-    QList<QByteArray> gemeldet;  // tokens of marks it could not prove and has told of
+    QList<QByteArray> gemeldet;  // tokens an earlier version told the user of, kept for it
 };
 
 // A folder (not a link) of this user's that no one else may write, opened; -1 when it is not.
@@ -47,8 +45,7 @@ int öffneEigenenOrdner(int oben, const QByteArray& name)
     const int fd = ::openat(oben, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
     if (fd >= 0
-        && (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != Dateinutzer()
-            || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
+        && (::fstat(fd, &st) != 0 || EigenerOrdnerBefund(st) != Ordnerbefund::Eigen)) {
         ::close(fd);
         return -1;
     }
@@ -100,8 +97,8 @@ Inhalt früheresVerzeichnis(const QString& oben)
         if (programmordner < 0)
             continue;
         // The record may lie under a fresh name there, the names before it passed over.
-        for (int n = 1; n <= MaxNamen; ++n) {
-            const QByteArray name = QFile::encodeName(n == 1 ? Ordnername : Ordnername + QStringLiteral("-%1").arg(n));
+        for (int n = 1; n <= MaxFrischnamen; ++n) {
+            const QByteArray name = QFile::encodeName(Frischname(Ordnername, n));
             struct stat st {};
             if (::fstatat(programmordner, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 break;
@@ -203,24 +200,6 @@ bool Enthält(const QByteArray& kennung)
 {
     const Gesperrt verzeichnis;
     return verzeichnis.bereit() && istToken(kennung) && verzeichnis.lesen().eigene.contains(kennung);
-}
-
-QList<QByteArray> NochNichtGemeldet(const QList<QByteArray>& kennungen)
-{
-    const Gesperrt verzeichnis;
-    if (!verzeichnis.bereit())
-        return kennungen;
-    Inhalt inhalt = verzeichnis.lesen();
-    QList<QByteArray> neu;
-    for (const QByteArray& k : kennungen)
-        if (istToken(k) && !inhalt.gemeldet.contains(k) && !neu.contains(k))
-            neu << k;
-    if (neu.isEmpty())
-        return neu;
-    inhalt.gemeldet << neu;
-    // Told once: a record that cannot be written would have it told again at every copy.
-    verzeichnis.schreiben(inhalt);
-    return neu;
 }
 
 }  // namespace Eigenverzeichnis

@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 // The program's record of the marks it wrote for its copies and working files, kept where only
@@ -14,9 +13,6 @@ namespace Eigenverzeichnis {
 bool Eintragen(const QByteArray& kennung);
 // True when the record lists the token.
 bool Enthält(const QByteArray& kennung);
-// Of the tokens of marks the program could not prove its own, those it has not told the user of
-// yet; from now on they count as told.
-QList<QByteArray> NochNichtGemeldet(const QList<QByteArray>& kennungen);
 
 // Tokens kept at most, of each kind; the oldest go first. A token stays while the record has
 // room: a copy restored from a snapshot is still proved.

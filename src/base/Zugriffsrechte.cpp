@@ -1,6 +1,9 @@
 #include "base/Zugriffsrechte.h"
 
+#include <QHash>
 #include <QList>
+
+#include <mutex>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,7 +27,47 @@ bool inGruppe(uid_t uid, gid_t gid)
     return gruppen.first(anzahl).contains(gid);
 }
 
+// Whether the group gid holds no one but the user uid: it is his primary group, no other account
+// has it as its primary group, and it lists no other member.
+bool nurSeineGruppe(uid_t uid, gid_t gid)
+{
+    static std::mutex sperre;
+    static QHash<quint64, bool> bekannt;
+    const quint64 schlüssel = (quint64(uid) << 32) | quint64(gid);
+    const std::lock_guard halten(sperre);
+    if (const auto it = bekannt.constFind(schlüssel); it != bekannt.cend())
+        return *it;
+    bool nur = false;
+    if (const passwd* p = ::getpwuid(uid); p && p->pw_gid == gid) {
+        const QByteArray name(p->pw_name);
+        nur = true;
+        if (const group* g = ::getgrgid(gid))
+            for (char** mitglied = g->gr_mem; nur && *mitglied; ++mitglied)
+                nur = name == *mitglied;
+        ::setpwent();
+        while (const passwd* anderer = nur ? ::getpwent() : nullptr)
+            nur = anderer->pw_uid == uid || anderer->pw_gid != gid;
+        ::endpwent();
+    }
+    bekannt.insert(schlüssel, nur);
+    return nur;
+}
+
 }  // namespace
+
+bool SchreibtNurDateinutzer(gid_t gruppe, mode_t modus)
+{
+    return (modus & S_IWOTH) == 0 && ((modus & S_IWGRP) == 0 || nurSeineGruppe(Dateinutzer(), gruppe));
+}
+
+Ordnerbefund EigenerOrdnerBefund(const struct stat& st)
+{
+    if (!S_ISDIR(st.st_mode))
+        return Ordnerbefund::KeinOrdner;
+    if (st.st_uid != Dateinutzer())
+        return Ordnerbefund::Fremd;
+    return SchreibtNurDateinutzer(st.st_gid, st.st_mode) ? Ordnerbefund::Eigen : Ordnerbefund::Offen;
+}
 
 uid_t Dateinutzer()
 {

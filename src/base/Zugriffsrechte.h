@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Who the program is to the file system, and what a user may do with a file: the one statement
@@ -12,6 +13,19 @@ uid_t Dateinutzer();
 QString Benutzername(uid_t uid);
 // A group's name, or the number when the system knows no name for it.
 QString Gruppenname(gid_t gid);
+
+// Whether no account but the Dateinutzer (and root) may write a file of that group and mode: no
+// write for others, and write for the group only where the group holds no one but him (his
+// private group, which Debian and Fedora give each user, with no other member).
+bool SchreibtNurDateinutzer(gid_t gruppe, mode_t modus);
+// What a folder found at a path (lstat) is to the Dateinutzer.
+enum class Ordnerbefund {
+    Eigen,       // a folder, not a link, of his that no one else may write
+    KeinOrdner,  // a link, a file or anything else
+    Fremd,       // another account's
+    Offen        // his, but another account may write it
+};
+Ordnerbefund EigenerOrdnerBefund(const struct stat& st);
 
 // Whether the user nutzer may do what recht asks (read 4, write 2) with a file of that owner,
 // group and mode, by the bits alone: root may everything, the owner's bits count for the owner,

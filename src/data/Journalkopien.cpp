@@ -21,7 +21,6 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
-#include "base/Eigenverzeichnis.h"
 #include "base/Freiwerdend.h"
 #include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"
@@ -206,7 +205,7 @@ QString neuerKopieordner(const QDir& daten, QString& grund)
 
 }  // namespace
 
-QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, QStringList* unbewiesen)
+QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, OhneKopie* ohne)
 {
     // A connection of this program has played back what there was, and a journal now is its own.
     if (DbVerbindung::IstOffen(pfad))
@@ -237,10 +236,26 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, QStr
     qint64 größe = 0;
     for (const QString& endung : endungen)
         größe += QFileInfo(datei + endung).size();
+    // Copies the program cannot prove its own may be its own from before its record was lost (a
+    // logout empties the runtime folder, a reboot the temporary folder): they count and stay. Once
+    // they fill the bound, or take the room the copy needs, no copy is made, and the first open
+    // plays the journal back as SQLite does: nothing committed is lost.
+    const auto ohneKopie = [ohne](const Kopien& alte, bool platz) {
+        if (ohne) {
+            *ohne = {};
+            for (const Kopie& k : alte)
+                if (!k.bewiesen)
+                    ohne->unbewiesen << nativ(k.ordner);
+            ohne->platz = platz;
+        }
+        return QString();
+    };
     QString ordner;
     for (;;) {
         QString grund;
         const Kopien alte = kopienIm(daten, name);
+        if (std::count_if(alte.cbegin(), alte.cend(), [](const Kopie& k) { return !k.bewiesen; }) >= BehalteneJournalkopien)
+            return ohneKopie(alte, false);
         const qint64 folge = alte.isEmpty() ? 1 : alte.lastKey().first + 1;
         ordner = neuerKopieordner(daten, grund);
         // The mark first: a copy cut short is known as the program's own all the same.
@@ -291,10 +306,10 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, QStr
                 *fehler = FormatText(text(3336), nativ(datei), nativ(daten.absolutePath()), grund);
                 return {};
             }
+            if (!nichtBewiesen.isEmpty())
+                return ohneKopie(alte, true);
             if (!inGebrauch.isEmpty())
                 grund += QStringLiteral("\\n\\n") + FormatText(text(3310), inGebrauch.join(QStringLiteral("\\n")));
-            if (!nichtBewiesen.isEmpty())
-                grund += QStringLiteral("\\n\\n") + FormatText(text(3921), nichtBewiesen.join(QStringLiteral("\\n")));
             *fehler = FormatText(text(3124), nativ(datei), QString::number((größe + 999'999) / 1'000'000),
                                  nativ(daten.absolutePath()), grund);
             return {};
@@ -302,12 +317,13 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, QStr
     }
     // Only the newest few copies stay; one that a process has open stays until it is closed. Those
     // the program cannot prove its own stay and count among them: of its own it keeps fewer, at
-    // least the new one. The user is told of them once.
+    // least the new one.
     const Kopien kopien = kopienIm(daten, name);
-    QList<Kopie> eigene, fremde;
+    QList<Kopie> eigene;
     for (const Kopie& k : kopien)
-        (k.bewiesen ? eigene : fremde) << k;
-    const qsizetype behalten = std::max<qsizetype>(1, BehalteneJournalkopien - fremde.size());
+        if (k.bewiesen)
+            eigene << k;
+    const qsizetype behalten = std::max<qsizetype>(1, BehalteneJournalkopien - (kopien.size() - eigene.size()));
     if (eigene.size() > behalten) {
         const QList<Kopie> älter = eigene.mid(0, eigene.size() - behalten);
         QStringList dateien;
@@ -318,14 +334,7 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, QStr
             if (QString grund; !offen(k, geöffnet))
                 entferneKopie(k, grund);
     }
-    if (unbewiesen && kopien.size() > BehalteneJournalkopien && !fremde.isEmpty()) {
-        QList<QByteArray> kennungen;
-        for (const Kopie& k : std::as_const(fremde))
-            kennungen << k.kennung;
-        const QList<QByteArray> neu = Eigenverzeichnis::NochNichtGemeldet(kennungen);
-        for (const Kopie& k : std::as_const(fremde))
-            if (neu.contains(k.kennung))
-                *unbewiesen << nativ(k.ordner);
-    }
+    if (ohne)
+        *ohne = {};
     return ordner;
 }

@@ -18,9 +18,14 @@ namespace Journalkopien {
 // of the copy is left, the result is empty and *fehler says why, in full. A copy folder whose
 // mark the program cannot prove its own (neither by the mark alone nor by its record: a copy made
 // on another computer, or before the record was lost) counts toward the copies kept but is never
-// removed, so that of its own it keeps fewer (the new one at least); *unbewiesen (when given)
-// names those the user has not been told of yet, once there are more copies than are kept.
-QString SichereJournal(const QString& pfad, QString* fehler, QStringList* unbewiesen = nullptr);
+// removed, so that of its own it keeps fewer (the new one at least). Once such copies fill the
+// bound, or take the room the new copy needs, no copy is made: the result and *fehler are empty,
+// the journal is played back at the first open, and *ohne (when given) names them.
+struct OhneKopie {
+    QStringList unbewiesen;  // the copies the program cannot prove its own; empty when it copied
+    bool platz = false;      // they take the room the copy needs (else they fill the bound)
+};
+QString SichereJournal(const QString& pfad, QString* fehler, OhneKopie* ohne = nullptr);
 constexpr int BehalteneJournalkopien = 3;
 
 }  // namespace Journalkopien

@@ -4,6 +4,7 @@
 #include "data/Kennwort.h"
 #include "base/AllgFunktionen.h"
 #include "base/Dateiidentitaet.h"
+#include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
 #include "base/Eigendateien.h"
 #include "base/GehalteneDateien.h"
@@ -143,11 +144,10 @@ QString LegeKonvertierungsdateiAn(const QString& datenbank, QString* grund)
 {
     const QString erste = Konvertierungsdatei(datenbank);
     const QString vorne = erste.chopped(4);
-    constexpr int MaxNamen = 100;
     // What earlier runs left under the names in use goes; the first free name is taken.
     QString frei;
-    for (int n = 1; n <= MaxNamen; ++n) {
-        const QString datei = n == 1 ? erste : vorne + QStringLiteral("-%1.$$$").arg(n);
+    for (int n = 1; n <= MaxFrischnamen; ++n) {
+        const QString datei = Frischname(vorne, n) + QStringLiteral(".$$$");
         const bool belegt = LiegtDa(datei) || LiegtDa(marke(datei));
         if (!belegt && !frei.isEmpty())
             break;

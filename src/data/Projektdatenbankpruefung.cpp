@@ -111,15 +111,19 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     // A journal beside the database is played back at the first read-write open, also one that
     // belongs to another file: the pair is copied aside first, or the database stays unopened.
     QString kopierfehler;
-    QStringList unbewiesen;
-    const QString journalkopie = IstDatei(db) ? SichereJournal(db, &kopierfehler, &unbewiesen) : QString();
-    // Copies beside it that the program cannot prove its own, after what became of the journal.
-    const auto nichtBewieseneKopien = [&] {
-        if (unbewiesen.isEmpty())
+    Journalkopien::OhneKopie ohneKopie;
+    const QString journalkopie = IstDatei(db) ? SichereJournal(db, &kopierfehler, &ohneKopie) : QString();
+    // A journal played back with no copy, for the copies the program cannot prove its own.
+    const auto keineKopie = [&] {
+        if (ohneKopie.unbewiesen.isEmpty())
             return;
         z.ErrorCancel = false;
-        Meldung(Meldungsart::Information, text(3920), nativ(QFileInfo(journalkopie).path()),
-                unbewiesen.join(QStringLiteral("\\n")), QString::number(Journalkopien::BehalteneJournalkopien));
+        const QString kopien = ohneKopie.unbewiesen.join(QStringLiteral("\\n"));
+        if (ohneKopie.platz)
+            Meldung(Meldungsart::Information, text(3921), nativ(db), nativ(QFileInfo(db).canonicalPath()), kopien);
+        else
+            Meldung(Meldungsart::Information, text(3920), nativ(db), nativ(QFileInfo(db).canonicalPath()), kopien,
+                    QString::number(Journalkopien::BehalteneJournalkopien));
     };
     // What the first open does with what was copied: a rollback journal is played back; of a WAL
     // file, the transactions it ended are taken in, and one that ended none is passed over.
@@ -147,14 +151,14 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
             befund += QStringLiteral("\\n\\n") + FormatText(text(2983), nativ(journalkopie));
         z.ErrorCancel = false;
         Meldung(Meldungsart::Datenbankfehler, text(2417), nativ(db), befund);
-        nichtBewieseneKopien();
+        keineKopie();
         beenden = true;
     } else {
         if (!journalkopie.isEmpty()) {
             z.ErrorCancel = false;
             Meldung(Meldungsart::Information, text(kopiert), nativ(db), nativ(journalkopie));
         }
-        nichtBewieseneKopien();
+        keineKopie();
         int16_t haupt = 0, neben = 0, revis = 0;
         const bool gefunden = LeseDBVersion(haupt, neben, revis);
         z.versHaupt = haupt;

@@ -58,9 +58,9 @@ public:
     // false with the finding when it is damaged, refused or in use by another program.
     static bool DateiIntakt(const QString& pfad, QString& befund);
     // The database and its hot journal copied aside before the journal is played back (Journalkopien.h).
-    static QString SichereJournal(const QString& pfad, QString* fehler, QStringList* unbewiesen = nullptr)
+    static QString SichereJournal(const QString& pfad, QString* fehler, Journalkopien::OhneKopie* ohne = nullptr)
     {
-        return Journalkopien::SichereJournal(pfad, fehler, unbewiesen);
+        return Journalkopien::SichereJournal(pfad, fehler, ohne);
     }
     // Removes what a killed backup, restore or article replacement left: the program's own
     // temporary files ("$$", four or eight hex digits, ".tmp") in the temp folder (in the system's

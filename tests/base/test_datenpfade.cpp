@@ -22,6 +22,8 @@
 #include "base/Datenpfade.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
+#include "support/Cacheumgebung.h"
+#include "support/Gruppen.h"
 #include "support/Umgebungsvariablen.h"
 
 namespace {
@@ -111,6 +113,12 @@ struct Vorfund {
     bool fremd = false;
 };
 
+// Gives pfad the mode; a mode with group write lets other accounts write through the group.
+bool setzeModus(const QString& pfad, mode_t modus)
+{
+    return (modus & S_IWGRP) ? AndereDürfenSchreiben(pfad, modus) : ::chmod(QFile::encodeName(pfad).constData(), modus) == 0;
+}
+
 // Puts the place there (a link leads to a folder of this user); false when it cannot be done here.
 bool lege(const QString& pfad, const Vorfund& v)
 {
@@ -123,7 +131,7 @@ bool lege(const QString& pfad, const Vorfund& v)
     case Art::Ordner:
         break;
     }
-    if (!QDir().mkpath(pfad) || ::chmod(p.constData(), v.modus) != 0)
+    if (!QDir().mkpath(pfad) || !setzeModus(pfad, v.modus))
         return false;
     if (!v.fremd)
         return true;
@@ -516,6 +524,7 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
         mode_t heim;       // mode of the home folder above it
         bool cacheNobody;  // the cache folder belongs to nobody
         Ort ort;
+        bool linkInsOffene = false;  // the link leads into a folder everyone may write
     };
     const Fall fälle[] = {
         {"Cache 0700", 0700, false, 0700, false, Ort::Cache},
@@ -525,6 +534,7 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
         {"Cache ein Link auf einen Ordner 0777", 0777, true, 0700, false, Ort::Heim},
         {"Heim 0775 über dem Cache", 0700, false, 0775, false, Ort::Temp},
         {"Cache gehört nobody", 0755, false, 0700, true, Ort::Heim},
+        {"Cache ein Link auf einen Ordner 0700 in einem Ordner 0777", 0700, true, 0700, false, Ort::Heim, true},
     };
     const passwd* nobody = ::getpwnam("nobody");
     QStringList übersprungen;
@@ -546,16 +556,18 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
         // The runtime folder is the user's alone, but lies in a folder everyone may write.
         ASSERT_EQ(::chmod(QFile::encodeName(t.filePath(QStringLiteral("offen"))).constData(), 0777), 0);
         ASSERT_TRUE(QDir().mkpath(home));
-        const QString cacheOrdner = f.cacheLink ? t.filePath(QStringLiteral("geteilt")) : cache;
+        const QString cacheOrdner = f.linkInsOffene ? t.filePath(QStringLiteral("offen/cache"))
+                                    : f.cacheLink     ? t.filePath(QStringLiteral("geteilt"))
+                                                      : cache;
         ASSERT_TRUE(QDir().mkpath(cacheOrdner));
         if (f.cacheLink) {
             ASSERT_TRUE(QFile::link(cacheOrdner, cache));
         }
-        ASSERT_EQ(::chmod(QFile::encodeName(cacheOrdner).constData(), f.cache), 0);
+        ASSERT_TRUE(setzeModus(cacheOrdner, f.cache));
         if (f.cacheNobody) {
             ASSERT_EQ(::chown(QFile::encodeName(cacheOrdner).constData(), nobody->pw_uid, nobody->pw_gid), 0);
         }
-        ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), f.heim), 0);
+        ASSERT_TRUE(setzeModus(home, f.heim));
         Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
                                     {"HOME", QFile::encodeName(home)},
                                     {"XDG_CACHE_HOME", std::nullopt},
@@ -579,7 +591,7 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
     ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.cache")));
     ASSERT_TRUE(QDir().mkpath(tmp));
     ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0777), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0775), 0);
+    ASSERT_TRUE(setzeModus(tmp, 0775));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt},
@@ -591,4 +603,141 @@ TEST(Datenpfade, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoennen)
     EXPECT_FALSE(QFileInfo::exists(ordner));
     if (!übersprungen.isEmpty())
         GTEST_SKIP() << "nur als root: " << qPrintable(übersprungen.join(QStringLiteral(", ")));
+}
+
+// A work folder in the program's folder that is not the program's (others may write it, or it is
+// a link to another folder) is left as it is, and the fresh name is taken beside it, not inside
+// it; the record of marks lies beside the work folder taken.
+TEST(Datenpfade, FrischerNameNebenDemAbgelehntenOrdner)
+{
+    struct Fall {
+        const char* name;
+        Vorfund vorher;
+    };
+    const Fall fälle[] = {
+        {"Arbeitsdateien 0777", Vorfund{Art::Ordner, 0777, false}},
+        {"Arbeitsdateien ein Link", Vorfund{Art::Link}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const Cacheumgebung orte;
+        const QString programm = orte.programm();
+        ASSERT_TRUE(QDir().mkpath(programm));
+        const QString abgelehnt = programm + QStringLiteral("/Arbeitsdateien");
+        ASSERT_TRUE(lege(abgelehnt, f.vorher));
+        const QStringList vorher = QDir(abgelehnt).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        QString ordner, grund;
+        ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+        EXPECT_EQ(ordner, programm + QStringLiteral("/Arbeitsdateien-2"));
+        ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+        EXPECT_EQ(ordner, programm + QStringLiteral("/Markenverzeichnis"));
+        EXPECT_EQ(QDir(abgelehnt).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
+    }
+}
+
+namespace {
+
+// A home, a runtime folder and a temporary folder of that mode, named by the environment while the
+// object lives, with the cache folder in the home.
+struct Heimumgebung {
+    QTemporaryDir t;
+    const QString home = t.filePath(QStringLiteral("home")), lauf = t.filePath(QStringLiteral("lauf")),
+                  tmp = t.filePath(QStringLiteral("tmp"));
+    Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
+                                {"HOME", QFile::encodeName(home)},
+                                {"XDG_CACHE_HOME", std::nullopt},
+                                {"TMPDIR", QFile::encodeName(tmp)}};
+    bool bereit = true;
+    explicit Heimumgebung(mode_t modus)
+    {
+        for (const QString& o : {home, lauf, tmp})
+            bereit = bereit && QDir().mkpath(o) && ::chmod(QFile::encodeName(o).constData(), modus) == 0;
+        zustand().TempOrdner.clear();
+    }
+};
+
+}  // namespace
+
+// Where the user's cache folder takes no folder (it is a file), the program's folder is made in
+// the user's runtime folder, before the home folder is tried.
+TEST(Datenpfade, ProgrammordnerImLaufzeitordnerVorDemHeim)
+{
+    const Heimumgebung orte(0700);
+    ASSERT_TRUE(orte.bereit);
+    const QString &home = orte.home, &lauf = orte.lauf;
+    ASSERT_TRUE(QFile(home + QStringLiteral("/.cache")).open(QIODevice::WriteOnly));
+    QString ordner, grund;
+    ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, lauf + QStringLiteral("/kelvor-") + QSysInfo::machineHostName() + QStringLiteral("/Arbeitsdateien"));
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.kelvor-") + QSysInfo::machineHostName()));
+}
+
+// A folder whose group may write counts as the user's own when the group holds no one but him
+// (the private group Debian and Fedora give each user), at every place that asks: the runtime
+// folder, the home above the cache, the program's folder, its work folder and the record's
+// folder, and the folder of a mark.
+TEST(Datenpfade, GruppeNurDesBenutzersMachtDenOrdnerNichtFremd)
+{
+    if (!EigeneGruppeIstPrivat())
+        GTEST_SKIP() << "die Hauptgruppe des Benutzers hat hier weitere Mitglieder";
+    const Heimumgebung orte(0770);
+    ASSERT_TRUE(orte.bereit);
+    const QString &home = orte.home, &lauf = orte.lauf;
+    QString ordner, grund;
+    ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, lauf);
+
+    const QString programm = home + QStringLiteral("/.cache/kelvor-") + QSysInfo::machineHostName();
+    ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Arbeitsdateien"));
+    ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Markenverzeichnis"));
+    // Restored under umask 002: the same folders, the same marks.
+    for (const QString& o : {home + QStringLiteral("/.cache"), programm, programm + QStringLiteral("/Arbeitsdateien"),
+                             programm + QStringLiteral("/Markenverzeichnis")})
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0775), 0);
+    ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Arbeitsdateien"));
+    ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+    EXPECT_EQ(ordner, programm + QStringLiteral("/Markenverzeichnis"));
+    EXPECT_TRUE(Eigendateien::Gelesen(QDir(ordner).filePath(Eigendateien::Ordnermarkenname), ordner).has_value());
+}
+
+// A data folder that cannot be made names the folder, the system's reason and what to do: where
+// HOME names no home folder (unset, "/", a folder not there), to start with one.
+TEST(Datenpfade, DatenordnerDerSichNichtAnlegenLaesstNenntGrundUndAbhilfe)
+{
+    QTemporaryDir t;
+    const QString datei = t.filePath(QStringLiteral("datei"));
+    ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
+    const QString home = t.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    struct Fall {
+        const char* name;
+        QString ordner;
+        std::optional<QByteArray> heim;
+        bool ohneHeim;
+    };
+    const Fall fälle[] = {
+        {"unter einer Datei", datei + QStringLiteral("/Kelvor/Daten"), QFile::encodeName(home), false},
+        {"selbst eine Datei", datei, QFile::encodeName(home), false},
+        {"HOME nicht gesetzt", datei + QStringLiteral("/Kelvor/Daten"), std::nullopt, true},
+        {"HOME ist /", datei + QStringLiteral("/Kelvor/Daten"), QByteArray("/"), true},
+        {"HOME gibt es nicht", datei + QStringLiteral("/Kelvor/Daten"), QFile::encodeName(t.filePath(QStringLiteral("fehlt"))), true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Umgebungsvariablen umgebung{{"HOME", f.heim}};
+        QString grund;
+        EXPECT_FALSE(LegeDatenordnerAn(f.ordner, grund));
+        const QStringList zeilen = grund.split(QStringLiteral("\\n"));
+        EXPECT_TRUE(zeilen.contains(f.ordner)) << qPrintable(grund);
+        EXPECT_TRUE(grund.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << qPrintable(grund);
+        EXPECT_EQ(grund.contains(QStringLiteral("HOME")), f.ohneHeim) << qPrintable(grund);
+        EXPECT_EQ(grund.endsWith(LadeText(3927)), !f.ohneHeim) << qPrintable(grund);
+    }
+    QString grund;
+    EXPECT_TRUE(LegeDatenordnerAn(home + QStringLiteral("/.local/share/Kelvor/Daten"), grund)) << qPrintable(grund);
+    EXPECT_TRUE(QFileInfo(home + QStringLiteral("/.local/share/Kelvor/Daten")).isDir());
 }

@@ -3,22 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
+#include "base/Datenpfade.h"
 #include "base/Eigendateien.h"
 #include "base/Freiwerdend.h"
 #include "base/OffeneDateien.h"
 #include "base/Programmzustand.h"
+#include "support/Cacheumgebung.h"
+#include "support/Gruppen.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
+#include "support/Umgebungsvariablen.h"
 
 namespace {
 
@@ -185,7 +191,7 @@ TEST(Eigendateien, OrdnermarkeGiltImEigenenOrdnerUndInSeinerKopie)
          true},
         {"andere dürfen hineinschreiben",
          [](const QString& o) {
-             EXPECT_EQ(::chmod(QFile::encodeName(o).constData(), 0770), 0);
+             EXPECT_TRUE(AndereDürfenSchreiben(o, 0770));
              return o;
          },
          false},
@@ -224,7 +230,7 @@ TEST(Eigendateien, DasVerzeichnisBeweistWoDieMarkeNichtReicht)
 {
     using Eigendateien::Nachweis;
     const auto gruppe = [](const QString& o) {
-        EXPECT_EQ(::chmod(QFile::encodeName(o).constData(), 0770), 0);
+        EXPECT_TRUE(AndereDürfenSchreiben(o, 0770));
         return o;
     };
     const auto zweiterName = [](const QString& o) {
@@ -253,7 +259,7 @@ TEST(Eigendateien, DasVerzeichnisBeweistWoDieMarkeNichtReicht)
          false},
         {"Verzeichnis in einem Ordner, den andere beschreiben dürfen", Nachweis::AuchVerzeichnis,
          [&](const QString& o, const QString& verzeichnis) {
-             EXPECT_EQ(::chmod(QFile::encodeName(verzeichnis).constData(), 0770), 0);
+             EXPECT_TRUE(AndereDürfenSchreiben(verzeichnis, 0770));
              return gruppe(o);
          },
          false},
@@ -333,4 +339,94 @@ TEST(Eigendateien, GeoeffnetUndFreiwerdend)
     EXPECT_GE(Eigendateien::Freiwerdend({offen, zu}), 2 * 64 * 1024);
     ASSERT_EQ(::link(QFile::encodeName(zu).constData(), QFile::encodeName(andererName).constData()), 0);
     EXPECT_EQ(Eigendateien::Freiwerdend({zu}), 0);
+}
+
+namespace {
+
+// A folder with the program's mark written with its record, the mark given a second name (a
+// hard-link snapshot): only the record proves it then. The mark's token.
+QByteArray nurDasVerzeichnisBeweist(const QString& ordner)
+{
+    EXPECT_EQ(::mkdir(QFile::encodeName(ordner).constData(), 0700), 0);
+    const QString marke = QDir(ordner).filePath(Eigendateien::Ordnermarkenname);
+    const std::optional<Eigendateien::Marke> m
+        = Eigendateien::Markieren(marke, ordner, "3", nullptr, Eigendateien::Nachweis::AuchVerzeichnis);
+    EXPECT_TRUE(m.has_value());
+    EXPECT_EQ(::link(QFile::encodeName(marke).constData(), QFile::encodeName(ordner + QStringLiteral(".marke")).constData()), 0);
+    return m ? m->kennung : QByteArray();
+}
+
+bool bewiesen(const QString& ordner)
+{
+    return Eigendateien::Markiert(QDir(ordner).filePath(Eigendateien::Ordnermarkenname), ordner,
+                                  Eigendateien::Nachweis::AuchVerzeichnis)
+        .has_value();
+}
+
+}  // namespace
+
+// The record keeps the newest 1,000 tokens, and one grown past 64 KiB is not read: a mark whose
+// token fell out, or that only such a record lists, proves nothing.
+TEST(Eigendateien, DasVerzeichnisHatSeineGrenzen)
+{
+    QTemporaryDir t;
+    zustand().TempOrdner = t.filePath(QStringLiteral("temp"));
+    ASSERT_TRUE(QDir().mkpath(zustand().TempOrdner));
+    const QString a = t.filePath(QStringLiteral("a")), b = t.filePath(QStringLiteral("b"));
+    const QByteArray kennung = nurDasVerzeichnisBeweist(a);
+    ASSERT_TRUE(bewiesen(a));
+    const QString verzeichnis = QDir(zustand().TempOrdner).filePath(QStringLiteral("Markenverzeichnis/Marken"));
+    const QByteArray kopf = lies(verzeichnis).left(lies(verzeichnis).indexOf('\n') + 1);
+    ASSERT_FALSE(kopf.isEmpty());
+    const auto ersetze = [&](const QByteArray& inhalt) {
+        const QString neu = verzeichnis + QStringLiteral(".neu");
+        schreibe(neu, inhalt);
+        ASSERT_EQ(::rename(QFile::encodeName(neu).constData(), QFile::encodeName(verzeichnis).constData()), 0);
+    };
+
+    for (const qsizetype größe : {64 * 1024, 64 * 1024 + 1}) {
+        SCOPED_TRACE(größe);
+        QByteArray inhalt = kopf + "E " + kennung + '\n';
+        while (inhalt.size() < größe)
+            inhalt += QByteArray(std::min<qsizetype>(79, größe - inhalt.size() - 1), '#') + '\n';
+        ASSERT_EQ(inhalt.size(), größe);
+        ersetze(inhalt);
+        EXPECT_EQ(bewiesen(a), größe <= 64 * 1024);
+    }
+
+    // The token of a's mark the oldest of 1,000: one more mark written pushes it out.
+    QByteArray inhalt = kopf + "E " + kennung + '\n';
+    for (int i = 1; i < 1000; ++i)
+        inhalt += "E " + QByteArray::number(i, 16).rightJustified(16, '0').toUpper() + '\n';
+    ersetze(inhalt);
+    EXPECT_TRUE(bewiesen(a));
+    nurDasVerzeichnisBeweist(b);
+    EXPECT_TRUE(bewiesen(b));
+    EXPECT_FALSE(bewiesen(a));
+    zustand().TempOrdner.clear();
+}
+
+// The record lay under a fresh name ("Markenverzeichnis-2", the first refused) in a program folder
+// that is later passed over (a hard-link snapshot gave its mark a second name): the new record in
+// the next folder starts with what it held, so what it proved stays proved.
+TEST(Eigendateien, EinNeuesVerzeichnisUebernimmtDasUnterEinemFrischenNamen)
+{
+    const Cacheumgebung orte;
+    const QTemporaryDir& t = orte.t;
+    const QString programm = orte.programm();
+    ASSERT_TRUE(QDir().mkpath(programm + QStringLiteral("/Markenverzeichnis")));
+    ASSERT_EQ(::chmod(QFile::encodeName(programm + QStringLiteral("/Markenverzeichnis")).constData(), 0777), 0);
+    const QString a = t.filePath(QStringLiteral("a"));
+    nurDasVerzeichnisBeweist(a);
+    QString ordner, grund;
+    ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+    ASSERT_EQ(ordner, programm + QStringLiteral("/Markenverzeichnis-2"));
+    ASSERT_TRUE(bewiesen(a));
+
+    const QString marke = QDir(programm).filePath(Eigendateien::Ordnermarkenname);
+    ASSERT_EQ(::link(QFile::encodeName(marke).constData(), QFile::encodeName(t.filePath(QStringLiteral("abbild.marke"))).constData()),
+              0);
+    ASSERT_TRUE(Markenordner(ordner, grund)) << qPrintable(grund);
+    ASSERT_EQ(ordner, programm + QStringLiteral("-2/Markenverzeichnis"));
+    EXPECT_TRUE(bewiesen(a));
 }

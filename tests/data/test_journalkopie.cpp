@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +36,7 @@
 #include "exchange/XML_Tools.h"
 #include "shell/forms/MDIForm1.h"
 #include "support/Arbeitsdateien.h"
+#include "support/Gruppen.h"
 #include "support/Heimumzug.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
@@ -251,6 +254,18 @@ protected:
         EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
         if (meldungen.boxen.size() != 1
             || !meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) {
+            ADD_FAILURE() << texte(meldungen);
+            return {};
+        }
+        return meldungen.boxen[0].text;
+    }
+    // A start that goes on and says one thing, in the text textId; the text, or empty.
+    QString startMitEinerMeldung(int textId)
+    {
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{textId}) {
             ADD_FAILURE() << texte(meldungen);
             return {};
         }
@@ -920,7 +935,8 @@ TEST_F(Journalkopie, KopienUndResteNachUmzugDesHeims)
 namespace {
 
 // A share as a team mounts it (dir_mode=0775): a small tmpfs seen through bindfs, which shows
-// every folder and file writable by the group, whatever mode the program gives them. Needs root
+// every folder and file writable by a group of several accounts, whatever mode and group the
+// program gives them. Needs root
 // and bindfs; bereit() is false without them and grund() says why. Unmounted when it goes.
 class Gruppenfreigabe {
 public:
@@ -944,7 +960,15 @@ public:
             return;
         }
         m_eingehängt << platte;
-        if (QProcess::execute(bindfs, {QStringLiteral("--perms=g+w"), platte, m_freigabe}) != 0) {
+        // The team's group, which holds other accounts: the user's private group would reach no one.
+        const std::optional<gid_t> gruppe = GeteilteGruppe();
+        if (!gruppe) {
+            m_grund = QStringLiteral("keine Gruppe, die ein anderes Konto teilt");
+            return;
+        }
+        if (QProcess::execute(bindfs, {QStringLiteral("--perms=g+w"), QStringLiteral("--force-group=%1").arg(*gruppe), platte,
+                                       m_freigabe})
+            != 0) {
             m_grund = QStringLiteral("bindfs --perms=g+w ließ sich nicht einhängen");
             return;
         }
@@ -1016,8 +1040,11 @@ TEST_F(Journalkopie, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOrdner
                 continue;
             }
             pfad = platte->pfad(QStringLiteral("Projektverwaltung.db"));
-            const mode_t modus = f.ort == Ort::Gruppenordner ? 0775 : 0755;
-            ASSERT_EQ(::chmod(QFile::encodeName(platte->pfad(QString())).constData(), modus), 0);
+            if (f.ort == Ort::Gruppenordner) {
+                ASSERT_TRUE(AndereDürfenSchreiben(platte->pfad(QString()), 0775));
+            } else {
+                ASSERT_EQ(::chmod(QFile::encodeName(platte->pfad(QString())).constData(), 0755), 0);
+            }
         }
         zustand().TempOrdner.clear();
         datenbank(400);
@@ -1086,10 +1113,10 @@ TEST_F(Journalkopie, FremdesAufDerFreigabeBleibt)
 }
 
 // On the share, the copies made before the program lost its record (the user's cache folder
-// deleted) cannot be proved its own any more: they stay and count among the three. The start
-// that finds them beyond that number says once which they are and what to do; ten more killed
-// writes then keep the program's own to one, the newest.
-TEST_F(Journalkopie, UnbeweisbareKopienZaehlenMitUndWerdenEinmalGenannt)
+// deleted) cannot be proved its own any more: they stay and count among the three. Once they
+// fill that number, a killed write is taken back with no further copy: nothing committed is lost,
+// each such start says so once and names them, and no copy is added, however many writes follow.
+TEST_F(Journalkopie, UnbeweisbareKopienFuellenDieSchrankeOhneWeitereKopie)
 {
     Gruppenfreigabe geteilt("64m");
     if (!geteilt.bereit())
@@ -1098,6 +1125,7 @@ TEST_F(Journalkopie, UnbeweisbareKopienZaehlenMitUndWerdenEinmalGenannt)
     pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
     zustand().TempOrdner.clear();
     datenbank();
+    const QStringList vorher = projekte();
     const QStringList alte{QStringLiteral("Journalkopie"), QStringLiteral("Journalkopie-2"), QStringLiteral("Journalkopie-3")};
     {
         const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(vorherigerCache.path())}});
@@ -1105,35 +1133,113 @@ TEST_F(Journalkopie, UnbeweisbareKopienZaehlenMitUndWerdenEinmalGenannt)
             EXPECT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
     }
     ASSERT_EQ(kopien(), alte);
+    QMap<QString, QMap<QString, QByteArray>> inhalt;
+    for (const QString& k : alte)
+        inhalt.insert(k, ordnerinhalt(geteilt.pfad(k)));
 
     const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(neuerCache.path())}});
-    {
-        Schreiber schreiber(pfad);
-        ASSERT_TRUE(schreiber.schreibt());
-    }
-    meldungen.boxen.clear();
-    Projektdatenbankprüfung prüfung;
-    EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
-    ASSERT_EQ(meldungen.boxen.size(), 2) << texte(meldungen);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123});
-    EXPECT_EQ(meldungen.boxen[1].textIds, QList<int>{3920});
-    const QString text = meldungen.boxen[1].text;
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QFileInfo(pfad).absolutePath()))) << text.toStdString();
-    const QStringList zeilen = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    for (const QString& k : alte)
-        EXPECT_TRUE(zeilen.contains(QDir::toNativeSeparators(QFileInfo(pfad).dir().filePath(k)))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Löschen Sie diese Ordner"))) << text.toStdString();
-    const auto mitNeuester = [&alte](int nummer) {
-        QStringList l = alte + QStringList{QStringLiteral("Journalkopie-%1").arg(nummer)};
-        l.sort();
-        return l;
-    };
-    EXPECT_EQ(kopien(), mitNeuester(4));
-
-    for (int runde = 5; runde <= 14; ++runde) {
+    for (int runde = 1; runde <= 3; ++runde) {
         SCOPED_TRACE(runde);
-        EXPECT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie-%1").arg(runde));
-        EXPECT_EQ(kopien(), mitNeuester(runde));
+        {
+            Schreiber schreiber(pfad);
+            ASSERT_TRUE(schreiber.schreibt());
+        }
+        const QString text = startMitEinerMeldung(3920);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pfad))) << text.toStdString();
+        const QStringList zeilen = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+        for (const QString& k : alte)
+            EXPECT_TRUE(zeilen.contains(QDir::toNativeSeparators(geteilt.pfad(k)))) << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+        EXPECT_EQ(projekte(), vorher);
+        EXPECT_EQ(kopien(), alte);
+        // Said once: the next start has nothing to say.
+        meldungen.boxen.clear();
+        EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Ende::Weiter);
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    }
+    for (auto k = inhalt.cbegin(); k != inhalt.cend(); ++k)
+        EXPECT_EQ(ordnerinhalt(geteilt.pfad(k.key())), k.value()) << k.key().toStdString();
+
+    // Once the user has removed them, the program copies again.
+    for (const QString& k : alte)
+        ASSERT_TRUE(QDir(geteilt.pfad(k)).removeRecursively());
+    EXPECT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
+}
+
+namespace {
+
+// The places the program keeps its record in, as sessions of a user on a network home leave them.
+enum class Verzeichnisort {
+    Geleert,  // a folder emptied between sessions (the runtime folder at logout, the temporary folder at reboot)
+    Keiner    // none at all: no runtime folder, no home, every name in the temporary folder taken
+};
+
+// The environment of one session: the record's folder new and empty, or no place for it at all.
+struct Sitzung {
+    Umgebungsvariablen::Wert cache, heim, temp;
+};
+Sitzung sitzung(Verzeichnisort ort, const QTemporaryDir& basis, int nummer)
+{
+    const QString ordner = basis.filePath(QStringLiteral("sitzung-%1").arg(nummer));
+    QDir().mkpath(ordner);
+    if (ort == Verzeichnisort::Geleert)
+        return {QFile::encodeName(ordner), qgetenv("HOME"), qgetenv("TMPDIR")};
+    const QString datei = QDir(ordner).filePath(QStringLiteral("keinOrdner"));
+    QFile(datei).open(QIODevice::WriteOnly);
+    const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
+    for (int n = 1; n <= 100; ++n)
+        QFile(QDir(ordner).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly);
+    return {QFile::encodeName(datei), QFile::encodeName(datei), QFile::encodeName(ordner)};
+}
+
+}  // namespace
+
+// A user on a network home (a share that shows group write) whose record of marks is gone at
+// every session (kept where a logout or a reboot empties it, or nowhere at all): six sessions,
+// each after a write killed in the middle, keep at most three copies, every one of them the
+// program's own, and every start opens the database with what was committed; also on a share
+// whose quota holds only four copies.
+TEST_F(Journalkopie, SechsSitzungenOhneVerzeichnisHaltenDieSchranke)
+{
+    const struct {
+        const char* name;
+        Verzeichnisort ort;
+        const char* größe;
+    } fälle[] = {
+        {"Verzeichnis zwischen den Sitzungen geleert", Verzeichnisort::Geleert, "64m"},
+        {"kein Ort für ein Verzeichnis", Verzeichnisort::Keiner, "64m"},
+        {"Verzeichnis geleert, Platz für vier Kopien", Verzeichnisort::Geleert, "12m"},
+        {"kein Verzeichnis, Platz für vier Kopien", Verzeichnisort::Keiner, "12m"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Gruppenfreigabe geteilt(f.größe);
+        if (!geteilt.bereit())
+            GTEST_SKIP() << qPrintable(geteilt.grund());
+        QTemporaryDir basis;
+        pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
+        zustand().TempOrdner.clear();
+        datenbank(400);
+        const QStringList vorher = projekte();
+        ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+        for (int nummer = 1; nummer <= 6; ++nummer) {
+            SCOPED_TRACE(nummer);
+            const Sitzung neu = sitzung(f.ort, basis, nummer);
+            const Umgebungsvariablen umgebung{
+                {"XDG_CACHE_HOME", neu.cache}, {"XDG_RUNTIME_DIR", std::nullopt}, {"HOME", neu.heim}, {"TMPDIR", neu.temp}};
+            {
+                Schreiber schreiber(pfad);
+                ASSERT_TRUE(schreiber.schreibt());
+            }
+            meldungen.boxen.clear();
+            Projektdatenbankprüfung prüfung;
+            EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter) << texte(meldungen);
+            ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+            // The first three sessions copy; then the copies made before fill the bound.
+            EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{nummer <= 3 ? 3123 : 3920}) << texte(meldungen);
+            EXPECT_EQ(kopien().size(), std::min(nummer, 3)) << qPrintable(kopien().join(QLatin1Char(' ')));
+            EXPECT_EQ(projekte(), vorher);
+        }
     }
 }
 
@@ -1191,9 +1297,9 @@ TEST_F(Journalkopie, KopienUndResteNachEinemHardlinkAbbild)
 }
 
 // On a nearly full share, an older copy makes way for the new one while the program's record
-// proves it its own; once the record is lost (the user's cache folder deleted) it stays: the start
-// is refused, names that copy as one the program cannot prove and asks the user to delete it, and
-// the database and its journal are left as they are.
+// proves it its own; once the record is lost (the user's cache folder deleted) it stays, and the
+// start is not refused for the room it takes: the killed write is taken back with no copy,
+// nothing committed is lost, and the start names that copy and asks the user to delete it.
 TEST_F(Journalkopie, UnbeweisbareKopieMachtKeinenPlatz)
 {
     for (const bool verloren : {false, true}) {
@@ -1205,6 +1311,7 @@ TEST_F(Journalkopie, UnbeweisbareKopieMachtKeinenPlatz)
         pfad = geteilt.pfad(QStringLiteral("Projektverwaltung.db"));
         zustand().TempOrdner.clear();
         datenbank(400);
+        const QStringList vorher = projekte();
         const QString alte = geteilt.pfad(QStringLiteral("Journalkopie"));
         {
             const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(vorherigerCache.path())}});
@@ -1221,14 +1328,13 @@ TEST_F(Journalkopie, UnbeweisbareKopieMachtKeinenPlatz)
             EXPECT_NE(ordnerinhalt(alte), alterInhalt);
             continue;
         }
-        const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
-        const QString text = startOhnePlatz();
-        EXPECT_TRUE(text.contains(QStringLiteral("nicht als seine eigenen nachweisen")) && text.contains(QDir::toNativeSeparators(alte)))
+        const QString text = startMitEinerMeldung(3921);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(alte)) && text.contains(QStringLiteral("Löschen Sie diese Ordner")))
             << text.toStdString();
         EXPECT_EQ(kopien(), QStringList{QStringLiteral("Journalkopie")});
         EXPECT_EQ(ordnerinhalt(alte), alterInhalt);
-        EXPECT_EQ(lies(pfad), datei);
-        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+        EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+        EXPECT_EQ(projekte(), vorher);
     }
 }
 
@@ -1289,7 +1395,7 @@ TEST_F(Journalkopie, UnbrauchbaresVerzeichnisLaesstDieKopienNichtWachsen)
             ASSERT_TRUE(QFile::link(cache.filePath(QStringLiteral("woanders")), verzeichnis));
         } else {
             ASSERT_TRUE(QDir().mkpath(verzeichnis));
-            ASSERT_EQ(::chmod(QFile::encodeName(verzeichnis).constData(), 0775), 0);
+            ASSERT_TRUE(AndereDürfenSchreiben(verzeichnis, 0775));
         }
         for (int runde = 1; runde <= 10; ++runde) {
             SCOPED_TRACE(runde);

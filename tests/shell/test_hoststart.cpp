@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <sqlite3.h>
@@ -289,6 +291,35 @@ TEST_F(Hoststart, PageWithoutSolutionAnswersWithItsReasonAndDeletesTheProjectItM
     Schemagerecht();
     fenster.reset();
     EXPECT_EQ(Projekte(), 0);
+}
+
+// A data folder that cannot be made (here below a file): the start ends with one box that names
+// the folder, the reason and what to do, and the host's exchange file is answered with that
+// refusal.
+TEST_F(Hoststart, DataFolderThatCannotBeMadeIsNamedAndAnswered)
+{
+    Programmzustand& z = zustand();
+    z.TyvoModus = 2;
+    z.TyvoDatei = dir.filePath(QStringLiteral("host.xml"));
+    {
+        QFile f(z.TyvoDatei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Vorlage());
+    }
+    const QString datei = dir.filePath(QStringLiteral("keinOrdner"));
+    ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
+    fenster = std::make_unique<MDIForm1>(datei);
+    fenster->show();
+    Ereignisse();
+    EXPECT_FALSE(fenster->isVisible());
+    ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.boxen.size();
+    const QString daten = QDir::toNativeSeparators(datei + QStringLiteral("/Daten"));
+    const QString text = meldungen.boxen[0].text;
+    for (const QString& teil : {daten, QString::fromLocal8Bit(std::strerror(ENOTDIR)), LadeText(3927)})
+        EXPECT_TRUE(text.contains(teil)) << qPrintable(text) << " ohne " << qPrintable(teil);
+    EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("-1"));
+    EXPECT_TRUE(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Hinweis")).contains(daten));
+    Schemagerecht();
 }
 
 TEST_F(Hoststart, ClosingBeforeTheEndAnswersWithTheAbort)

@@ -66,9 +66,19 @@ void MDIForm1::Laden()
     z.ProjektDatenbankName = QStringLiteral("Projektverwaltung.db");
     LänderversionMenueAusblenden();
     const QDir daten(Datenordner(z.Datenpfad));
-    if (!daten.exists())
-        QDir().mkpath(daten.path());
     z.Projekt_Data_Source = daten.filePath(z.ProjektDatenbankName);
+    // Without its data folder the program can keep nothing: it says why and ends, and a host
+    // start answers its exchange file with that refusal.
+    if (QString grund; !LegeDatenordnerAn(daten.path(), grund)) {
+        if (IstHostmodus()) {
+            QString projektId, fehler;
+            if (tyvoAnbindung().LesenAlleXMLDatenVonTyvo(z.TyvoModus, projektId, fehler))
+                tyvoAnbindung().RückgabeInXML_AuswahlDerKomponenteNichtMöglich(z.TyvoModus, ErsetzeZeilenumbruch(grund));
+        }
+        z.AbbruchCode = 1;
+        z.AbbruchText = ErsetzeZeilenumbruch(grund);
+        return;
+    }
     const QString icon = QDir(z.Installationspfad).filePath(QStringLiteral("Kelvor.ico"));
     if (QFileInfo::exists(icon)) {
         setWindowIcon(QIcon(icon));
