@@ -3,6 +3,7 @@
 #include "data/KonfliktDialog.h"
 #include "projects/forms/MDIReSichMeld.h"
 #include "base/AllgFunktionen.h"
+#include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "shell/EinzelInstanz.h"
 #include "shell/MainProgramm.h"
@@ -19,10 +20,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kelvor"));
     QApplication::setDesktopFileName(QStringLiteral("org.kelvor.Kelvor"));
     AuswertenKommandozeile(GetKommandozeile(KommandozeileAusArgumenten(argc, argv), 2));
-    // Only one instance: a second start brings the running one to the front and ends. A host
-    // start must answer its exchange file, so it runs beside the open program.
+    // Only one instance on the data: a second start brings the running one to the front and ends.
+    // A host start must answer its exchange file, so it runs beside the open program.
     const bool hoststart = zustand().TyvoModus != 0;
-    EinzelInstanz instanz(EinzelInstanz::StandardSchluessel());
+    EinzelInstanz instanz(Datenordner(DatenpfadeDesProgramms().Daten));
     const EinzelInstanz::Start start = instanz.Starten(!hoststart);
     if (start == EinzelInstanz::Start::Andere && !hoststart)
         return 0;

@@ -36,15 +36,13 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 //
 // What serves what:
 // - the program's folder of this host, "kelvor-<host>" in the user's cache folder
-//   (XDG_CACHE_HOME, else ~/.cache): the single-instance lock and socket when there is no runtime
-//   folder, and the work folder;
+//   (XDG_CACHE_HOME, else ~/.cache): the work folder;
 // - "Arbeitsdateien" in it: the work files (a backup before its target is chosen, the drawing's
 //   work files, the conversion's transfer file, the tender file while it is written);
-// - the user's runtime folder (XDG_RUNTIME_DIR), when it is a folder of the user's alone: the
-//   single-instance lock and socket;
 // - "Markenverzeichnis" beside the work folder: the record of the marks the program wrote;
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
-//   the compaction's and conversion's working copies (Journalkopien, Projektdateien).
+//   the compaction's and conversion's working copies (Journalkopien, Projektdateien), and the
+//   single-instance lock (EinzelInstanz), which every session of the user finds there.
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no other
 // account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer);
@@ -65,8 +63,8 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 constexpr int MaxFrischnamen = 100;
 QString Frischname(const QString& name, int n);
 
-// The folder for what the program keeps for itself while it runs (the single-instance lock and
-// socket): the user's runtime folder when it is one of the user's alone, else the program's
+// The folder for what the program keeps for itself while it runs: the user's runtime folder when
+// it is one of the user's alone, else the program's
 // folder of this host. False when there is none: ordner is then the folder that was tried and
 // grund says why, with what the user can do.
 bool EigenerOrdner(QString& ordner, QString& grund);

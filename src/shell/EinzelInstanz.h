@@ -4,12 +4,14 @@
 
 class QLocalServer;
 
-// Only one instance of the program runs per user. The first instance holds a lock and listens on
-// a local socket, both in a folder only the user can write (EigenerOrdner); a later one finds the
-// lock, asks the first to come to the front and ends. The later instance writes no file. A host
-// start does not end: it runs beside the first. The lock is the system's lock (flock) on the
-// lock file, held through its descriptor while the program runs: a file left by a process that
-// ended, or copied from another machine, holds nothing.
+// Only one instance of the program runs on a data folder (the project database and what lies
+// beside it), whatever session started it. The first instance holds the system's lock (flock) on
+// a lock file in the data folder, through its descriptor while it runs, and listens on a local
+// socket in the abstract namespace whose name comes from the data folder's identity; a later
+// start finds both through the data folder alone, asks the first to come to the front and ends.
+// The later instance writes no file. A host start does not end: it runs beside the first. A file
+// left by a process that ended, or copied from another machine, holds nothing; a lock file or a
+// socket name of another account is never used: the start goes on, but not as the first.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:
@@ -19,12 +21,12 @@ public:
         Ungewiss,  // whether another runs cannot be told; the start goes on beside any other
     };
 
-    // schluessel names the lock and the socket; the program uses StandardSchluessel().
-    explicit EinzelInstanz(const QString& schluessel, QObject* parent = nullptr);
+    // datenordner: the folder that holds the project database (made when missing).
+    explicit EinzelInstanz(const QString& datenordner, QObject* parent = nullptr);
     ~EinzelInstanz() override;
 
-    // "kelvor-" and the user (the user id on Unix).
-    static QString StandardSchluessel();
+    // The lock file's name in the data folder.
+    static QString Sperrdatei();
 
     // andereAktivieren false: a running instance is not asked to come to the front.
     Start Starten(bool andereAktivieren = true);
@@ -36,10 +38,9 @@ signals:
     void AktivierungAngefordert();
 
 private:
-    bool BitteAktivieren(const QString& name);
+    bool Erreichen(const QString& name, bool aktivieren);
     void NeueVerbindung();
 
-    QString m_schluessel;
     QString m_ordner;
     QString m_grund;
     int m_sperre = -1;  // the lock file's descriptor while this instance holds it

@@ -2,20 +2,21 @@
 # Starts the real program as the user "daemon" without a runtime folder and with a shared sticky
 # temporary folder (TMPDIR) in which the user "nobody" keeps a lock file and a listening socket
 # under the names a start of daemon's once used: the program starts, and a second start finds
-# the first and ends. With a home it cannot write, lock and socket lie in a folder of the user's
-# alone in the temporary folder; without any folder of the user's own, the start says so, naming
-# the folder, and goes on. Every start has a time limit, so a hang fails the test.
+# the first and ends. The lock lies at the data, so every session finds the same one: a start
+# with a runtime folder while one without it runs and the other way round, a home daemon cannot
+# write, and two starts with different temporary folders on a home that shows group write
+# (bindfs --perms=g+w). Every start has a time limit, so a hang fails the test.
 # Usage: einzelinstanz.sh PROGRAM_FOLDER PYTHON3 (one every user may run). Exit 77 (skipped)
-# unless root with setpriv and the users nobody and daemon.
+# unless root with setpriv, bindfs and the users nobody and daemon.
 set -euo pipefail
 programm=$1
 python=$2
 
 . "$(dirname "$0")/programmstart.sh"
 
-if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null || ! id nobody >/dev/null 2>&1 \
-  || ! id daemon >/dev/null 2>&1; then
-  echo "SKIP: only as root with setpriv and the users nobody and daemon"
+if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null || ! command -v bindfs >/dev/null \
+  || ! id nobody >/dev/null 2>&1 || ! id daemon >/dev/null 2>&1; then
+  echo "SKIP: only as root with setpriv, bindfs and the users nobody and daemon"
   exit 77
 fi
 # A command as that user (setpriv execs it, so that $! is the command itself).
@@ -59,65 +60,122 @@ pids+=($!)
 read -r zeile <"$arbeit/bereit"
 [ "$zeile" = bereit ] || fehler "nobody's lock and socket were not put in place"
 
-# The program as daemon with the home $1, the log $2 and the temporary folder $3 (the shared one
-# unless given), no runtime folder. Sets pid.
+# The program copy $4 (else the one daemon may write) as daemon with the home $1, the log $2 and
+# the temporary folder $3 (the shared one unless given); a runtime folder only as $laufzeit
+# names it. Sets pid.
+laufzeit=
 starte() {
-  local h=$1 log=$2 tmp=${3:-$geteilt}
+  local h=$1 log=$2 tmp=${3:-$geteilt} prog=${4:-$kopie}
   "${alsDaemon[@]}" env -i HOME="$h" TMPDIR="$tmp" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+    ${laufzeit:+XDG_RUNTIME_DIR="$laufzeit"} \
     QT_LOGGING_RULES="kelvor.datenbank.debug=true;kelvor.meldung.debug=true" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    "$kopie/kelvor" >"$log" 2>&1 &
+    "$prog/kelvor" >"$log" 2>&1 &
   pid=$!
   pids+=("$pid")
 }
 
-# --- The first start opens the program; the second finds it and ends without a window.
+# The start that was just made opens the program (log $1, what it is $2) without a message and
+# stays; a start made after it (log $3) ends without a window or a message.
+oeffnet() {
+  local was
+  was=$(warte "$1" 120 "geöffnet:")
+  [ "$was" = text ] || { cat "$1" >&2; fehler "$2 did not open the program ($was)"; }
+  ! grep -q "kelvor.meldung" "$1" || { cat "$1" >&2; fehler "$2 showed a message"; }
+}
+endet() {
+  local was status=0
+  was=$(warte "$1" 120 "")
+  [ "$was" = ende ] || { cat "$1" >&2; fehler "$2 did not end ($was)"; }
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { cat "$1" >&2; fehler "$2 ended with status $status"; }
+  ! grep -qE "geöffnet|kelvor.meldung" "$1" || { cat "$1" >&2; fehler "$2 opened the program or showed a message"; }
+}
+beende() {
+  kill -KILL "$1"
+  wait "$1" 2>/dev/null || true
+}
+
+# --- The first start opens the program; the second finds it and ends without a window. The lock
+# lies at the data; nothing of daemon's in the shared folder.
 starte "$home" "$arbeit/erste.log"
 erste=$pid
-was=$(warte "$arbeit/erste.log" 120 "geöffnet:")
-[ "$was" = text ] || { cat "$arbeit/erste.log" >&2; fehler "the first start did not open the program ($was)"; }
+oeffnet "$arbeit/erste.log" "the first start"
 starte "$home" "$arbeit/zweite.log"
-was=$(warte "$arbeit/zweite.log" 120 "")
-[ "$was" = ende ] || { cat "$arbeit/zweite.log" >&2; fehler "the second start did not end ($was)"; }
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { cat "$arbeit/zweite.log" >&2; fehler "the second start ended with status $status"; }
-! grep -qE "geöffnet|kelvor.meldung" "$arbeit/zweite.log" \
-  || { cat "$arbeit/zweite.log" >&2; fehler "the second start opened the program or showed a message"; }
+endet "$arbeit/zweite.log" "the second start"
 kill -0 "$erste" 2>/dev/null || fehler "the first start has ended"
+[ "$(stat -c %U "$kopie/Daten/Kelvor.lock")" = daemon ] || fehler "no lock of daemon's in the data folder"
 [ -z "$(find "$geteilt" -user daemon -name 'kelvor-*')" ] || fehler "daemon's lock or socket lies in the shared folder"
-pid=$erste
-kill -KILL "$pid"
-wait "$pid" 2>/dev/null || true
+beende "$erste"
 
-# --- A home daemon cannot write: lock and socket go to a folder of daemon's alone in the
-# temporary folder, not to the names nobody took there; a second start still finds the first.
+# --- A session with a runtime folder (a desktop) and one without (su, ssh, cron) find each
+# other, whichever runs first.
+lauf=$arbeit/run-daemon
+mkdir -m 700 "$lauf"
+chown daemon "$lauf"
+for zuerst in mit ohne; do
+  laufzeit=$([ "$zuerst" = mit ] && echo "$lauf" || true)
+  starte "$home" "$arbeit/sitzung-$zuerst.log"
+  erste=$pid
+  oeffnet "$arbeit/sitzung-$zuerst.log" "the first start ($zuerst runtime folder)"
+  laufzeit=$([ "$zuerst" = ohne ] && echo "$lauf" || true)
+  starte "$home" "$arbeit/sitzung-$zuerst-2.log"
+  endet "$arbeit/sitzung-$zuerst-2.log" "the second start (first $zuerst runtime folder)"
+  kill -0 "$erste" 2>/dev/null || fehler "the first start ($zuerst runtime folder) has ended"
+  beende "$erste"
+done
+laufzeit=
+
+# --- A home daemon cannot write, the temporary folder shared: a second start still finds the
+# first, and daemon writes into no folder nobody made.
 fremdhome=$arbeit/fremdhome
 mkdir -m 755 "$fremdhome"
 starte "$fremdhome" "$arbeit/fremd.log"
 erste=$pid
-was=$(warte "$arbeit/fremd.log" 120 "geöffnet:")
-[ "$was" = text ] || { cat "$arbeit/fremd.log" >&2; fehler "the start with a home it cannot write did not open the program ($was)"; }
-! grep -q "kelvor.meldung" "$arbeit/fremd.log" || { cat "$arbeit/fremd.log" >&2; fehler "the start with a home it cannot write showed a message"; }
-eigener=$(find "$geteilt" -mindepth 1 -maxdepth 1 -user daemon -type d -perm 700 -name "kelvor-$uid-*")
-[ -n "$eigener" ] || fehler "no folder of daemon's alone in the temporary folder"
+oeffnet "$arbeit/fremd.log" "the start with a home it cannot write"
+starte "$fremdhome" "$arbeit/fremd2.log"
+endet "$arbeit/fremd2.log" "the second start with a home it cannot write"
+kill -0 "$erste" 2>/dev/null || fehler "the first start with a home it cannot write has ended"
 [ -z "$(find "$geteilt/runtime-daemon" "$geteilt/kelvor-$(hostname)" "$geteilt/kelvor-$uid.d" -mindepth 1 -user daemon)" ] \
   || fehler "daemon wrote into a folder nobody made"
-starte "$fremdhome" "$arbeit/fremd2.log"
-was=$(warte "$arbeit/fremd2.log" 120 "")
-[ "$was" = ende ] || { cat "$arbeit/fremd2.log" >&2; fehler "the second start with a home it cannot write did not end ($was)"; }
-kill -0 "$erste" 2>/dev/null || fehler "the first start with a home it cannot write has ended"
-kill -KILL "$erste"
-wait "$erste" 2>/dev/null || true
+beende "$erste"
 
 # --- No place of daemon's own at all (neither home nor temporary folder can be written): the
-# start says so, naming the folder, and goes on.
+# start tells what needs a work folder, but the lock at the data still serves, and a second
+# start finds the first.
 starte "$fremdhome" "$arbeit/ohne.log" "$fremdhome"
+erste=$pid
 was=$(warte "$arbeit/ohne.log" 120 "kelvor.meldung:")
 [ "$was" = text ] || { cat "$arbeit/ohne.log" >&2; fehler "no message without a folder of the user's own ($was)"; }
-grep -qF "Ob das Programm bereits läuft, ließ sich im Ordner" "$arbeit/ohne.log" \
-  && grep -qF "$fremdhome/.cache/kelvor-" "$arbeit/ohne.log" \
-  || { cat "$arbeit/ohne.log" >&2; fehler "the message does not name the folder"; }
-kill -0 "$pid" 2>/dev/null || fehler "the start without a folder of the user's own has ended"
+! grep -qF "Ob das Programm bereits läuft" "$arbeit/ohne.log" \
+  || { cat "$arbeit/ohne.log" >&2; fehler "the start without a folder of the user's own could not tell whether it runs"; }
+starte "$fremdhome" "$arbeit/ohne2.log" "$fremdhome"
+endet "$arbeit/ohne2.log" "the second start without a folder of the user's own"
+beende "$erste"
 
-echo "single instance: started beside another user's lock and socket, found by the second start; a folder of its own in the temporary folder when the home cannot be written; told without any"
+# --- Two temporary folders on a home that shows group write (bindfs --perms=g+w), the data in
+# that home (a program copy daemon cannot write): the second start finds the first.
+unter=$arbeit/unter-home
+gruppenhome=$arbeit/gruppenhome
+mkdir -m 700 "$unter"
+chown daemon "$unter"
+mkdir "$gruppenhome"
+bindfs --perms=g+w "$unter" "$gruppenhome" || fehler "bindfs --perms=g+w could not mount the home"
+trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done; wait; umount "$gruppenhome"; aufraeumen' EXIT
+feste=$arbeit/feste-kopie
+programmkopie "$feste"
+for t in t1 t2; do
+  mkdir -m 700 "$arbeit/$t"
+  chown daemon "$arbeit/$t"
+done
+starte "$gruppenhome" "$arbeit/gruppe.log" "$arbeit/t1" "$feste"
+erste=$pid
+oeffnet "$arbeit/gruppe.log" "the start on a home that shows group write"
+[ "$(stat -c %U "$gruppenhome/.local/share/Kelvor/Daten/Kelvor.lock")" = daemon ] \
+  || fehler "no lock of daemon's beside the data in the home that shows group write"
+starte "$gruppenhome" "$arbeit/gruppe2.log" "$arbeit/t2" "$feste"
+endet "$arbeit/gruppe2.log" "the start with another TMPDIR on a home that shows group write"
+kill -0 "$erste" 2>/dev/null || fehler "the first start on a home that shows group write has ended"
+beende "$erste"
+
+echo "single instance: started beside another user's lock and socket; found by the second start with and without a runtime folder, with a home it cannot write, without any folder of its own, and with two temporary folders on a home that shows group write"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/AllgFunktionen.h"
-#include "base/Datenpfade.h"
+#include "base/Zugriffsrechte.h"
 #include "shell/EinzelInstanz.h"
+#include "support/FremderBenutzer.h"
+#include "support/ImKind.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Umgebungsvariablen.h"
 #include "support/Fristen.h"
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -20,6 +21,9 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -29,37 +33,97 @@ namespace {
 
 using Start = EinzelInstanz::Start;
 
-QString EinmaligerSchluessel()
+// The names in the abstract namespace that listen now.
+QStringList AbstrakteNamen()
 {
-    return QStringLiteral("kelvor-test-%1-%2")
-        .arg(QCoreApplication::applicationPid())
-        .arg(QDateTime::currentMSecsSinceEpoch());
+    QFile f(QStringLiteral("/proc/net/unix"));
+    QStringList namen;
+    if (!f.open(QIODevice::ReadOnly))
+        return namen;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QList<QByteArray> spalten = zeile.simplified().split(' ');
+        if (spalten.size() >= 8 && spalten.last().startsWith('@'))
+            namen << QString::fromLocal8Bit(spalten.last().mid(1));
+    }
+    return namen;
 }
 
-// The user's runtime folder and home in a folder of the test's own.
+// A socket on the abstract name; connected (verbinden) or listening.
+int AbstrakterSocket(const QByteArray& name, bool verbinden)
+{
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (size_t(name.size()) + 1 > sizeof adresse.sun_path)
+        return -1;
+    std::memcpy(adresse.sun_path + 1, name.constData(), size_t(name.size()));
+    const auto länge = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    const bool ok = verbinden ? ::connect(fd, reinterpret_cast<sockaddr*>(&adresse), länge) == 0
+                              : ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), länge) == 0 && ::listen(fd, 16) == 0;
+    if (!ok) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A start on daten as the user uid/gid in a process of its own: how it went, whether the lock file
+// is free meanwhile (or no file to lock), and the values of its message.
+std::optional<QByteArray> StartAls(uid_t uid, gid_t gid, const QString& daten, bool host)
+{
+    return ImKind([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            return QByteArray("kein Benutzerwechsel");
+        MeldungsRecorder meldungen;
+        EinzelInstanz start(daten);
+        const Start ergebnis = start.Starten(!host);
+        start.MeldeUngewiss();
+        const int fd = ::open(QFile::encodeName(QDir(daten).filePath(EinzelInstanz::Sperrdatei())).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool frei = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return QByteArray::number(int(ergebnis)) + (frei ? " frei\n" : " gehalten\n")
+               + meldungen.boxen.value(0).werte.join(u'|').toUtf8();
+    });
+}
+
+// The data folder in a folder of the test's own (made by the start), and a session's environment
+// that points elsewhere: its runtime folder and home there too.
 class EinzelInstanzTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
+    const QString daten = dir.filePath(QStringLiteral("programm/Daten"));
     const QString lauf = dir.filePath(QStringLiteral("lauf"));
     const QString home = dir.filePath(QStringLiteral("home"));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt}};
-    const QString schluessel = EinmaligerSchluessel();
 
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(lauf));
         ASSERT_TRUE(QFile::setPermissions(lauf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
-    QString pfad(const QString& endung = {}) const { return QDir(lauf).filePath(schluessel + endung); }
-    // The files in the runtime folder, with their size and time.
+    QString sperre() const { return QDir(daten).filePath(EinzelInstanz::Sperrdatei()); }
+    // The files in the data folder, with their size and time.
     QStringList dateien() const
     {
         QStringList aus;
-        for (const QFileInfo& fi : QDir(lauf).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
+        for (const QFileInfo& fi : QDir(daten).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
             aus << QStringLiteral("%1 %2 %3").arg(fi.fileName()).arg(fi.size()).arg(fi.lastModified().toMSecsSinceEpoch());
         return aus;
+    }
+    // The name the first instance on the data listens on: the one that came with its start.
+    static QString NameDerErsten(const QStringList& vorher)
+    {
+        QStringList neu;
+        for (const QString& name : AbstrakteNamen())
+            if (name.startsWith(QStringLiteral("kelvor-")) && !vorher.contains(name))
+                neu << name;
+        return neu.size() == 1 ? neu[0] : QString();
     }
 };
 
@@ -67,17 +131,16 @@ protected:
 
 TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
 {
-    EinzelInstanz erste(schluessel);
+    EinzelInstanz erste(daten);
     QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
     ASSERT_EQ(erste.Starten(), Start::Erste);
-    // Lock and socket lie in the runtime folder.
-    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral(".lock"))).isFile());
-    EXPECT_FALSE(QFileInfo(pfad()).isFile());
-    EXPECT_TRUE(QFileInfo::exists(pfad()));
+    // The lock lies at the data; nothing in the runtime folder.
+    EXPECT_TRUE(QFileInfo(sperre()).isFile());
+    EXPECT_TRUE(QDir(lauf).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
 
     const QStringList vorher = dateien();
     {
-        EinzelInstanz zweite(schluessel);
+        EinzelInstanz zweite(daten);
         EXPECT_EQ(zweite.Starten(), Start::Andere);
     }
     EXPECT_EQ(dateien(), vorher);
@@ -85,12 +148,12 @@ TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
     EXPECT_EQ(aktivierung.count(), 1);
 
     // Each later start asks again.
-    EinzelInstanz dritte(schluessel);
+    EinzelInstanz dritte(daten);
     EXPECT_EQ(dritte.Starten(), Start::Andere);
     EXPECT_TRUE(aktivierung.count() == 2 || aktivierung.wait(HängerMs));
 
     // A host start that runs beside it does not ask.
-    EinzelInstanz host(schluessel);
+    EinzelInstanz host(daten);
     EXPECT_EQ(host.Starten(false), Start::Andere);
     EXPECT_FALSE(aktivierung.wait(500));
     EXPECT_EQ(aktivierung.count(), 2);
@@ -99,40 +162,131 @@ TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
 TEST_F(EinzelInstanzTest, FreeAgainWhenFirstEnds)
 {
     {
-        EinzelInstanz erste(schluessel);
+        EinzelInstanz erste(daten);
         ASSERT_EQ(erste.Starten(), Start::Erste);
     }
-    EinzelInstanz naechste(schluessel);
+    EinzelInstanz naechste(daten);
     EXPECT_EQ(naechste.Starten(), Start::Erste);
 }
 
-// A crash leaves the lock of a process that no longer runs and the socket file no one listens
-// on: the next start is the first, and the one after it finds it.
-TEST_F(EinzelInstanzTest, LeftoversOfCrashedInstanceDoNotBlock)
+// Another data folder has its own first instance.
+TEST_F(EinzelInstanzTest, EachDataFolderHasItsOwnFirstInstance)
 {
-    QFile sperre(pfad(QStringLiteral(".lock")));
-    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
-    sperre.write("999999999\nkelvor\n\n");
-    sperre.close();
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(pfad());
-    ASSERT_LT(size_t(name.size()), sizeof adresse.sun_path);
-    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
-    ::close(fd);
-
-    EinzelInstanz erste(schluessel);
-    QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+    EinzelInstanz erste(daten);
     ASSERT_EQ(erste.Starten(), Start::Erste);
-    EinzelInstanz zweite(schluessel);
-    EXPECT_EQ(zweite.Starten(), Start::Andere);
-    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+    EinzelInstanz andere(dir.filePath(QStringLiteral("andere/Daten")));
+    EXPECT_EQ(andere.Starten(), Start::Erste);
 }
 
-// A start that can neither take the lock nor reach the instance holding it, or finds no folder
-// to keep them in, says so, names the folder, and goes on; a host start goes on without a word.
+// A lock file left by a process that ended (a crash), or brought along by a home copied from
+// another machine of the same host name while the program ran there: the first start here takes
+// the lock without a word, and the next finds the first.
+TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+    };
+    const QByteArray anderesGerät = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                                   + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+                                   + QSysInfo::machineHostName().toUtf8() + "\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
+                                   + "5b8e2c1a-7d3f-4e9b-a6c2-0d1e2f3a4b5c\n";
+    for (const Fall& f : {Fall{"abgestürzt", "999999999\nkelvor\n\n"}, Fall{"anderer Rechner", anderesGerät}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(QDir().mkpath(daten));
+        {
+            QFile datei(sperre());
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(f.inhalt);
+        }
+        MeldungsRecorder meldungen;
+        EinzelInstanz erste(daten);
+        QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+        ASSERT_EQ(erste.Starten(), Start::Erste);
+        EinzelInstanz zweite(daten);
+        EXPECT_EQ(zweite.Starten(), Start::Andere);
+        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+        EXPECT_TRUE(meldungen.boxen.isEmpty());
+    }
+}
+
+// Every session of the user finds the first instance on the same data: a desktop session with
+// its runtime folder and su, ssh or cron without one, other temporary folders, another cache,
+// also where the home shows group write, so that no folder of the user's own is found there. The
+// later start runs in a process of its own with its own environment.
+TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
+{
+    using Wert = Umgebungsvariablen::Wert;
+    const QString offenesHeim = dir.filePath(QStringLiteral("offenes-heim"));
+    ASSERT_TRUE(QDir().mkpath(offenesHeim));
+    ASSERT_EQ(::chmod(QFile::encodeName(offenesHeim).constData(), 0775), 0);
+    const auto tmp = [&](const char* name) {
+        const QString t = dir.filePath(QString::fromUtf8(name));
+        QDir().mkpath(t);
+        return Wert(QFile::encodeName(t));
+    };
+    struct Sitzung {
+        Wert laufzeit, heim, temp;
+    };
+    struct Fall {
+        const char* name;
+        Sitzung erste, zweite;
+    };
+    const Wert laufzeit = QFile::encodeName(lauf);
+    const Wert eigenesHeim = QFile::encodeName(home);
+    const Wert offen = QFile::encodeName(offenesHeim);
+    const Fall fälle[] = {
+        {"mit Laufzeitordner, dann ohne", {laufzeit, eigenesHeim, tmp("t1")}, {std::nullopt, eigenesHeim, tmp("t1")}},
+        {"ohne Laufzeitordner, dann mit", {std::nullopt, eigenesHeim, tmp("t1")}, {laufzeit, eigenesHeim, tmp("t1")}},
+        {"zwei TMPDIR, Heim mit Gruppenschreibrecht", {std::nullopt, offen, tmp("t1")}, {std::nullopt, offen, tmp("t2")}},
+        {"anderes Heim", {laufzeit, eigenesHeim, tmp("t1")}, {std::nullopt, offen, tmp("t2")}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Umgebungsvariablen erste{{"XDG_RUNTIME_DIR", f.erste.laufzeit}, {"HOME", f.erste.heim}, {"TMPDIR", f.erste.temp}};
+        EinzelInstanz instanz(daten);
+        QSignalSpy aktivierung(&instanz, &EinzelInstanz::AktivierungAngefordert);
+        ASSERT_EQ(instanz.Starten(), Start::Erste);
+        const Sitzung zweite = f.zweite;
+        const std::optional<QByteArray> start = ImKind([&] {
+            Umgebungsvariablen sitzung{{"XDG_RUNTIME_DIR", zweite.laufzeit}, {"HOME", zweite.heim}, {"TMPDIR", zweite.temp}};
+            EinzelInstanz später(daten);
+            return QByteArray::number(int(später.Starten()));
+        });
+        ASSERT_TRUE(start.has_value());
+        EXPECT_EQ(*start, QByteArray::number(int(Start::Andere)));
+        if (*start == QByteArray::number(int(Start::Andere))) {
+            EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+        }
+    }
+}
+
+// Someone removes the lock file while the first instance runs (a folder others can write): a
+// later start takes the lock on a new file, but still finds the first and does not become a
+// second first instance.
+TEST_F(EinzelInstanzTest, RemovedLockFileDoesNotMakeASecondFirst)
+{
+    EinzelInstanz erste(daten);
+    QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+    ASSERT_EQ(erste.Starten(), Start::Erste);
+    ASSERT_TRUE(QFile::remove(sperre()));
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "Hoststart" : "Start");
+        EinzelInstanz zweite(daten);
+        EXPECT_EQ(zweite.Starten(!host), Start::Andere);
+    }
+    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+    EXPECT_FALSE(aktivierung.wait(500));
+    // The starts that did not stay hold nothing.
+    const int fd = ::open(QFile::encodeName(sperre()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+}
+
+// A start that can neither take the lock nor reach the instance holding it, or finds no data
+// folder to keep it in, says so, names the folder, and goes on; a host start goes on without a
+// word.
 TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
 {
     enum class Lage { Gehalten, KeinOrdner, SperrdateiIstOrdner };
@@ -143,92 +297,178 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
     for (const Fall& f : {Fall{"Sperre gehalten, keine Antwort", Lage::Gehalten}, Fall{"kein Ordner", Lage::KeinOrdner},
                           Fall{"Sperrdatei ist ein Ordner", Lage::SperrdateiIstOrdner}}) {
         SCOPED_TRACE(f.name);
-        // An instance that holds the lock but does not listen (hung, or its socket is gone).
-        std::optional<QLockFile> gehalten;
-        if (f.lage != Lage::SperrdateiIstOrdner) {
-            gehalten.emplace(pfad(QStringLiteral(".lock")));
-            ASSERT_TRUE(gehalten->tryLock(0));
-        } else {
-            ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral(".lock"))));
+        QString ordner = daten;
+        QString grund;
+        // An instance that holds the lock but does not listen (hung, or ending).
+        int gehalten = -1;
+        switch (f.lage) {
+        case Lage::Gehalten:
+            ASSERT_TRUE(QDir().mkpath(daten));
+            gehalten = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(gehalten, 0);
+            ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
+            grund = LadeText(3304);
+            break;
+        case Lage::KeinOrdner: {
+            // The folder above the data folder is a file.
+            const QString datei = dir.filePath(QStringLiteral("datei"));
+            ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
+            ordner = QDir(datei).filePath(QStringLiteral("Daten"));
+            grund = FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+            break;
         }
-        std::optional<Umgebungsvariablen> ohneOrdner;
-        const QString tmp = dir.filePath(QStringLiteral("tmp"));
-        if (f.lage == Lage::KeinOrdner) {
-            // No runtime folder, a home that is a file, and every name taken in the temporary folder.
-            ASSERT_TRUE(QDir().mkpath(tmp));
-            const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
-            for (int n = 1; n <= 100; ++n)
-                ASSERT_TRUE(QFile(QDir(tmp).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly));
-            ohneOrdner.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{
-                {"XDG_RUNTIME_DIR", std::nullopt},
-                {"HOME", QFile::encodeName(pfad(QStringLiteral(".lock")))},
-                {"TMPDIR", QFile::encodeName(tmp)}});
-        }
-        QString ordner = lauf;
-        QString grund = f.lage == Lage::Gehalten ? LadeText(3304)
-                                                 : FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EISDIR)));
-        if (f.lage == Lage::KeinOrdner) {
-            EXPECT_FALSE(EigenerOrdner(ordner, grund));
+        case Lage::SperrdateiIstOrdner:
+            ASSERT_TRUE(QDir().mkpath(sperre()));
+            grund = FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EISDIR)));
+            break;
         }
 
         MeldungsRecorder meldungen;
-        EinzelInstanz start(schluessel);
+        EinzelInstanz start(ordner);
         EXPECT_EQ(start.Starten(), Start::Ungewiss);
         start.MeldeUngewiss();
         ASSERT_EQ(meldungen.boxen.size(), 1);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3300});
         EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(ordner), grund}));
 
-        EinzelInstanz host(schluessel);
+        EinzelInstanz host(ordner);
         EXPECT_EQ(host.Starten(false), f.lage == Lage::Gehalten ? Start::Andere : Start::Ungewiss);
         EXPECT_EQ(meldungen.boxen.size(), 1);
+        if (gehalten >= 0) {
+            ::close(gehalten);
+            EXPECT_TRUE(QFile::remove(sperre()));
+        }
         if (f.lage == Lage::SperrdateiIstOrdner) {
-            EXPECT_TRUE(QDir().rmdir(pfad(QStringLiteral(".lock"))));
+            EXPECT_TRUE(QDir().rmdir(sperre()));
         }
     }
 }
 
-// A lock file that a home copied from another machine of the same host name brought along (the
-// program ran there while the home was backed up) names a process of that machine: the first
-// start here takes the lock without a word, and the next finds the first. In the runtime folder
-// and, without one, in the program's folder in the cache.
-TEST_F(EinzelInstanzTest, LockOfAnotherMachineIsTakenOver)
+// A file or link of another account under the lock file's name (a data folder others can write,
+// or a copy that kept another owner), whether the user may open it or not: it is neither locked
+// nor removed, and no start is the first beside the account that may work on the same data; the
+// start says so and goes on. The starts run as the user "daemon", in a process of their own.
+TEST_F(EinzelInstanzTest, LockFileOfAnotherAccountIsNeverUsed)
 {
-    for (const bool laufzeit : {true, false}) {
-        SCOPED_TRACE(laufzeit ? "Laufzeitordner" : "Cache");
-        std::optional<Umgebungsvariablen> ohneLaufzeit;
-        if (!laufzeit)
-            ohneLaufzeit.emplace(std::initializer_list<std::pair<const char*, Umgebungsvariablen::Wert>>{{"XDG_RUNTIME_DIR", std::nullopt}});
-        QString ordner, grund;
-        ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
-        ASSERT_EQ(ordner == lauf, laufzeit);
-        // As the other machine wrote it: a process that runs there (here the pid and name of this
-        // one), the same host name, that machine's and its boot's ids.
-        const QString sperre = QDir(ordner).filePath(schluessel + QStringLiteral(".lock"));
-        {
-            QFile f(sperre);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-                    + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
-                    + QSysInfo::machineHostName().toUtf8() + "\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
-                    + "5b8e2c1a-7d3f-4e9b-a6c2-0d1e2f3a4b5c\n");
-        }
+    // getpwnam answers in one buffer: each answer is taken before the next question.
+    const passwd* nobody = ::getpwnam("nobody");
+    const std::optional<uid_t> fremder = nobody ? std::optional(nobody->pw_uid) : std::nullopt;
+    const passwd* daemon = ::getpwnam("daemon");
+    if (::geteuid() != 0 || !fremder || !daemon) {
+        GTEST_SKIP() << "nur als root mit den Benutzern nobody und daemon";
+    }
+    const uid_t benutzer = daemon->pw_uid;
+    const gid_t gruppe = daemon->pw_gid;
+    ASSERT_TRUE(QDir().mkpath(daten));
+    ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, gruppe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 01777), 0);
+    FürAlleErreichbar(daten);
+    const QString ziel = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
+    ASSERT_TRUE(QFile(ziel).open(QIODevice::WriteOnly));
+    ASSERT_EQ(::chown(QFile::encodeName(ziel).constData(), benutzer, gruppe), 0);
+    struct Fall {
+        const char* name;
+        mode_t modus;  // 0: a link to the user's database
+    };
+    for (const Fall& f : {Fall{"nur lesbar", 0644}, Fall{"für alle schreibbar", 0666}, Fall{"Verknüpfung", 0}}) {
+        SCOPED_TRACE(f.name);
+        QString grund;
+        ASSERT_TRUE(AlsNobody(
+            [&] {
+                if (f.modus == 0)
+                    return QFile::link(ziel, sperre());
+                QFile datei(sperre());
+                return datei.open(QIODevice::WriteOnly) && datei.write("fremd\n") == 6
+                       && datei.setPermissions(QFileDevice::Permissions(f.modus == 0666 ? 0x6666 : 0x6444));
+            },
+            &grund))
+            << qPrintable(grund);
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(sperre()).constData(), &vorher), 0);
+        ASSERT_EQ(vorher.st_uid, *fremder);
 
-        MeldungsRecorder meldungen;
-        EinzelInstanz erste(schluessel);
+        for (const bool host : {false, true}) {
+            SCOPED_TRACE(host ? "Hoststart" : "Start");
+            // Nothing holds the file while the start goes on.
+            const std::optional<QByteArray> antwort = StartAls(benutzer, gruppe, daten, host);
+            ASSERT_TRUE(antwort.has_value());
+            EXPECT_EQ(*antwort, QByteArray::number(int(Start::Ungewiss)) + " frei\n"
+                                    + (QDir::toNativeSeparators(daten) + u'|'
+                                       + FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(*fremder)))
+                                          .toUtf8());
+        }
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(sperre()).constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_uid, *fremder);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        EXPECT_EQ(std::pair(nachher.st_mtim.tv_sec, nachher.st_mtim.tv_nsec), std::pair(vorher.st_mtim.tv_sec, vorher.st_mtim.tv_nsec));
+        ASSERT_TRUE(QFile::remove(sperre()));
+    }
+}
+
+// The name the first instance listens on, taken by another account before the user's start:
+// the start does not take that listener for its first instance, and is not the first either; the
+// first instance does not hear another account.
+TEST_F(EinzelInstanzTest, SocketNameOfAnotherAccountIsNeverTheFirst)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) {
+        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
+    }
+    QString name;
+    {
+        const QStringList vorher = AbstrakteNamen();
+        EinzelInstanz erste(daten);
         QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
-        EXPECT_EQ(erste.Starten(), Start::Erste);
-        EinzelInstanz zweite(schluessel);
-        EXPECT_EQ(zweite.Starten(), Start::Andere);
-        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
-        EXPECT_TRUE(meldungen.boxen.isEmpty());
+        ASSERT_EQ(erste.Starten(), Start::Erste);
+        name = NameDerErsten(vorher);
+        ASSERT_FALSE(name.isEmpty());
+        QString grund;
+        ASSERT_TRUE(AlsNobody(
+            [&] {
+                const int fd = AbstrakterSocket(QFile::encodeName(name), true);
+                const bool ok = fd >= 0 && ::write(fd, "aktivieren\n", 11) == 11;
+                if (fd >= 0)
+                    ::close(fd);
+                return ok;
+            },
+            &grund))
+            << qPrintable(grund);
+        EXPECT_FALSE(aktivierung.wait(1000));
     }
+
+    HaltenImKind fremd([&] { return WerdeNobody() && AbstrakterSocket(QFile::encodeName(name), false) >= 0; });
+    ASSERT_TRUE(fremd.hält());
+    MeldungsRecorder meldungen;
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "Hoststart" : "Start");
+        EinzelInstanz start(daten);
+        EXPECT_EQ(start.Starten(!host), Start::Ungewiss);
+        start.MeldeUngewiss();
+    }
+    ASSERT_EQ(meldungen.boxen.size(), 2);
+    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3307)}));
 }
 
-TEST(EinzelInstanz, KeyIsPerUser)
+// A data folder the user may not write: the start names it with the system's reason alone (what
+// helps in a work folder, removing it, is never said of the data) and goes on.
+TEST_F(EinzelInstanzTest, DataFolderThatCannotBeWrittenIsNamedWithItsReason)
 {
-    const QString s = EinzelInstanz::StandardSchluessel();
-    EXPECT_TRUE(s.startsWith(QStringLiteral("kelvor-")));
-    EXPECT_EQ(s, EinzelInstanz::StandardSchluessel());
-    EXPECT_FALSE(s.contains(QLatin1Char('/')));
+    const passwd* daemon = ::getpwnam("daemon");
+    if (::geteuid() != 0 || !daemon) {
+        GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
+    }
+    ASSERT_TRUE(QDir().mkpath(daten));
+    FürAlleErreichbar(daten);
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "Hoststart" : "Start");
+        const std::optional<QByteArray> antwort = StartAls(daemon->pw_uid, daemon->pw_gid, daten, host);
+        ASSERT_TRUE(antwort.has_value());
+        EXPECT_EQ(*antwort, QByteArray::number(int(Start::Ungewiss)) + " frei\n"
+                                + (QDir::toNativeSeparators(daten) + u'|'
+                                   + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EACCES))))
+                                      .toUtf8());
+    }
+    EXPECT_FALSE(QFileInfo::exists(sperre()));
 }

@@ -26,6 +26,7 @@
 #include "data/datenbank.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
+#include "base/Datenpfade.h"
 #include "shell/EinzelInstanz.h"
 #include "shell/forms/MDIForm1.h"
 #include "exchange/Xmllint.h"
@@ -195,9 +196,9 @@ TEST_F(Hoststart, StartUndHoststartBeiJedemZustandDerEigenenOrdner)
 {
     FürJedeEbeneUndJedenZustand([&](Heimumzug&, Heimumzug::Ebene) {
         {
-            EinzelInstanz start(EinzelInstanz::StandardSchluessel());
+            EinzelInstanz start(Datenordner(dir.path()));
             EXPECT_EQ(start.Starten(), EinzelInstanz::Start::Erste);
-            EinzelInstanz host(EinzelInstanz::StandardSchluessel());
+            EinzelInstanz host(Datenordner(dir.path()));
             EXPECT_EQ(host.Starten(false), EinzelInstanz::Start::Andere);
         }
         meldungen.leeren();

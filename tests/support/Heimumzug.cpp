@@ -377,7 +377,7 @@ void FürJedeEbeneUndJedenZustand(const std::function<void(Heimumzug& heim, Heim
             const std::unique_ptr<Umgebungsvariablen> umgebung = heim.umgebung(ebene);
             {
                 // The first run: its work folder and its lock.
-                EinzelInstanz erster(EinzelInstanz::StandardSchluessel());
+                EinzelInstanz erster(Datenordner(heim.heim()));
                 ASSERT_EQ(erster.Starten(false), EinzelInstanz::Start::Erste);
                 QString arbeit, grund;
                 ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);

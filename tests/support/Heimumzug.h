@@ -18,7 +18,7 @@ class Heimumzug {
 public:
     enum class Art { Kopie, NeuEingehaengt };
     // The levels of the folders the program makes for itself in a home: its folder of this host
-    // in the cache, the work folder in that, the runtime folder that holds the lock.
+    // in the cache, the work folder in that, the user's runtime folder.
     enum class Ebene { Cacheordner, Arbeitsordner, Sperrordner };
     // What a home can do to such a folder between two runs: a copy that kept no modes under
     // umask 002 ("cp -r --no-preserve=mode"), a mount that shows group write (tmpfs mode=0775),
@@ -51,7 +51,7 @@ public:
     QString zwilling();
 
     // The environment of a run in this home: its cache folder, its home folder, a temporary
-    // folder of its own and, for the lock's level, its runtime folder (else none).
+    // folder of its own and, for the runtime folder's level, that folder (else none).
     std::unique_ptr<Umgebungsvariablen> umgebung(Ebene ebene) const;
     // The runtime folder of this home.
     QString laufzeit() const;
