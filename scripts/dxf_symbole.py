@@ -337,7 +337,8 @@ def erzeuger(titel, innen, farbe=ROT, sv=True):
     ventil(s, ERZEUGER_VORLAUF_X, ABSPERR_VORLAUF_Y, farbe=ROT, groesse=10)
     innen(s)
     s.text(150, 430, 505, titel)
-    s.text(150, 430, 255, "Leistung1")
+    # its output low in the generator, clear of its bottom edge and of the return leaving it
+    s.text(150, 430, 265, "Leistung1")
     return s
 
 
@@ -829,8 +830,9 @@ def solaranlage(vorlage=False):
         s.linie(400, y, x1, y, farbe=BLAU, ende=ANSCHLUSS)
         liegender_behaelter(s, x1, x2, y - 30, y + 30, membran=False)
         s.linie(x2, y, x, y, farbe=BLAU, anfang=ANSCHLUSS)
-        s.text(x1 - 110, x2 + 90, y + 100, "Vorlagebehälter")
-        s.text(x1 - 110, x2 + 90, y + 50, "Vorlage2")
+        # right of the return and its pump, where the row is empty
+        s.text(x1 - 60, x2 + 140, y + 100, "Vorlagebehälter")
+        s.text(x1 - 60, x2 + 140, y + 50, "Vorlage2")
     else:
         s.linie(400, y, x, y, farbe=BLAU)
         # where an intermediate vessel was chosen but none could be designed, the note in its place
@@ -927,7 +929,7 @@ def bibliothek():
         "Pravon.dxf": gefaess("MAG"),
         "Sirtova.dxf": gefaess("MAG", art="feste Membrane"),
         "Mabrine.dxf": gefaess("MAG", form="fuesse", art="mit Standfüßen"),
-        "Bgefaess.dxf": gefaess("MAG", art="Wechselmembrane"),
+        "Bgefaess.dxf": gefaess("MAG", art="Wechselblase"),
         "M80.dxf": gefaess("MAG", form="klein", art="kompakt"),
         "Mgefaess.dxf": gefaess("MAG", art="kompakt"),
         "Mlieg.dxf": gefaess("MAG", form="liegend", art="liegend"),

@@ -6,6 +6,7 @@ pakete=(g++ cmake make ccache pkg-config sqlite3 libsqlite3-dev
         libpugixml-dev libgtest-dev googletest libxml2-utils
         fonts-liberation2   # Liberation Sans: metric-compatible with Arial, the schematic's font
         python3-ezdxf       # an independent reader for the written DXF drawings (tests)
+        poppler-utils       # pdftotext: the printed drawing's labels read back from its PDF (tests)
         desktop-file-utils appstream   # checks of the desktop entry and the AppStream metadata (tests)
         dpkg-dev file lintian man-db   # the Debian package: built by cpack, checked, its manual page read
         util-linux          # setpriv: the host start as another user (tests)

@@ -103,6 +103,7 @@ const QFontMetricsF& PainterZeichenflaeche::metrik()
         m_metrikGerät = m_painter.device();
         m_metrik.emplace(m_metrikSchrift, m_painter.device());
         m_vorschub = m_metrik->horizontalAdvance(QLatin1Char('X'));
+        m_versalhöhe = 0;
     }
     return *m_metrik;
 }
@@ -115,6 +116,25 @@ double PainterZeichenflaeche::textBreite(const QString& text)
 double PainterZeichenflaeche::textHöhe(const QString&)
 {
     return metrik().height() / maßstabY();
+}
+
+double PainterZeichenflaeche::versalHöhe()
+{
+    const QFontMetricsF& m = metrik();
+    if (m_versalhöhe <= 0) {
+        // Measured at one large size and scaled: at small sizes the device's hinting rounds the
+        // capitals, and every size of a font gets the same share.
+        constexpr double Messgrad = 1000;
+        QFont groß = m_metrikSchrift;
+        const double punkte = groß.pointSizeF();
+        if (punkte > 0) {
+            groß.setPointSizeF(Messgrad);
+            m_versalhöhe = QFontMetricsF(groß, m_metrikGerät).capHeight() * punkte / Messgrad;
+        } else {
+            m_versalhöhe = m.capHeight();
+        }
+    }
+    return m_versalhöhe / maßstabY();
 }
 
 void PainterZeichenflaeche::text(QPointF oben_links, const QString& text, QColor farbe)
@@ -156,8 +176,8 @@ QString zahl(double v)
 }
 } // namespace
 
-Zeichenrecorder::Zeichenrecorder(double höhe, double breiteJePunkt, double höheJePunkt)
-    : m_höhe(höhe), m_breiteJePunkt(breiteJePunkt), m_höheJePunkt(höheJePunkt)
+Zeichenrecorder::Zeichenrecorder(double höhe, double breiteJePunkt, double höheJePunkt, double versalJePunkt)
+    : m_höhe(höhe), m_breiteJePunkt(breiteJePunkt), m_höheJePunkt(höheJePunkt), m_versalJePunkt(versalJePunkt)
 {
 }
 
@@ -206,6 +226,11 @@ double Zeichenrecorder::textBreite(const QString& text)
 double Zeichenrecorder::textHöhe(const QString&)
 {
     return m_höheJePunkt * m_punkte;
+}
+
+double Zeichenrecorder::versalHöhe()
+{
+    return m_versalJePunkt * m_punkte;
 }
 
 void Zeichenrecorder::textImRaster(QPointF oben_links, const QString& text, double, QColor farbe)

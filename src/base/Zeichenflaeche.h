@@ -33,6 +33,8 @@ public:
     // Measures of a text in the current font, in surface units.
     virtual double textBreite(const QString& text) = 0;
     virtual double textHöhe(const QString& text) = 0;
+    // Height of the current font's capitals, in surface units (0: the surface cannot tell).
+    virtual double versalHöhe() = 0;
     // A text whose cell's top left corner lies at `oben_links`.
     virtual void text(QPointF oben_links, const QString& text, QColor farbe = Qt::black) = 0;
     // A text on a column grid: character i starts at oben_links.x + i × zeichenbreite, whatever
@@ -59,6 +61,7 @@ public:
     void setzeSchrift(const QString& name, double punkte, bool fett) override;
     double textBreite(const QString& text) override;
     double textHöhe(const QString& text) override;
+    double versalHöhe() override;
     void text(QPointF oben_links, const QString& text, QColor farbe = Qt::black) override;
     // One text, its advance stretched to the grid.
     void textImRaster(QPointF oben_links, const QString& text, double zeichenbreite, QColor farbe = Qt::black) override;
@@ -84,13 +87,17 @@ private:
     std::optional<QFontMetricsF> m_metrik;
     // Advance of "X" in the measured font.
     double m_vorschub = 0;
+    // Capital height of the measured font in device units (0: not measured yet).
+    double m_versalhöhe = 0;
 };
 
 // Keeps every call as one line of text, for tests. Text measures are those of a fixed-pitch font:
-// a character is `breiteJePunkt` × size wide and `höheJePunkt` × size high.
+// a character is `breiteJePunkt` × size wide and `höheJePunkt` × size high, its capitals
+// `versalJePunkt` × size.
 class Zeichenrecorder : public Zeichenflaeche {
 public:
-    explicit Zeichenrecorder(double höhe = 1000, double breiteJePunkt = 0.6, double höheJePunkt = 1.2);
+    explicit Zeichenrecorder(double höhe = 1000, double breiteJePunkt = 0.6, double höheJePunkt = 1.2,
+                             double versalJePunkt = 0.7);
 
     void setzeStrichart(int art) override;
     void linie(QPointF von, QPointF bis, QColor farbe, double breite = 0) override;
@@ -100,6 +107,7 @@ public:
     void setzeSchrift(const QString& name, double punkte, bool fett) override;
     double textBreite(const QString& text) override;
     double textHöhe(const QString& text) override;
+    double versalHöhe() override;
     void text(QPointF oben_links, const QString& text, QColor farbe = Qt::black) override;
     // Noted as one text (its font is fixed-pitch already).
     void textImRaster(QPointF oben_links, const QString& text, double zeichenbreite, QColor farbe = Qt::black) override;
@@ -109,7 +117,7 @@ public:
     QStringList aufrufe;
 
 private:
-    double m_höhe, m_breiteJePunkt, m_höheJePunkt;
+    double m_höhe, m_breiteJePunkt, m_höheJePunkt, m_versalJePunkt;
     double m_punkte = 10;
     int m_strichart = 0;
 };

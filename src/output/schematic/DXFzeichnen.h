@@ -66,16 +66,30 @@ public:
     // Distance to the next block's origin (0 to 198).
     static bool Blockbreite(int n, Festkomma& breite);
 
+    // Lettering: the capitals of every label are at least Mindestversalhöhe mm high on paper, on
+    // the program's own print to A4 as in the DXF drawing plotted to fit A4 (its sheet of
+    // DXFBlattbreite units across the width of A4 less Plotrand on either side). Labels are
+    // written and drawn no lower than Mindestschrifthöhe (capital height, drawing units), whatever
+    // their symbol file or their row's factor says.
+    static constexpr double Mindestversalhöhe = 1.8;
+    static constexpr double A4Breite = 297;
+    static constexpr double Plotrand = 5;
+    static constexpr double DXFBlattbreite = 4626;
+    static constexpr double Mindestschrifthöhe = [] {
+        const double h = Mindestversalhöhe * DXFBlattbreite / (A4Breite - 2 * Plotrand);
+        return double(int(h) + (h > int(h)));  // whole units, rounded up
+    }();
+
     // The lower row (blocks 100 and up) ends left of the title block: a row of more blocks than
     // fit there at their full width is drawn closer, and its symbols smaller by the same factor
-    // (around their block's origin, labels included).
+    // (around their block's origin; their labels keep the smallest legible height).
     static constexpr int UntereReiheBis = 2600;
     static constexpr int UntereReiheAb = 200;
-    // Its labels stay legible on an A4 print (about 2.1 mm at full size, 1.5 mm at this factor):
-    // the row is drawn at no less than this factor, so it holds at most UntereReiheHöchstens
-    // blocks. The order-file builder draws several devices as one symbol with their count where
-    // more would not fit.
-    static constexpr double UntereReiheMindestmassstab = 0.75;
+    // Its labels at that height need their block nearly at full width (the widest beside one of
+    // its kind, "Pumpenautomat", 0.92 of it): the row is drawn at no less than this factor, so it
+    // holds at most UntereReiheHöchstens blocks. The order-file builder draws several devices as
+    // one symbol with their count where more would not fit.
+    static constexpr double UntereReiheMindestmassstab = 0.92;
     static constexpr int UntenRaster = 350;
     static constexpr int UntereReiheHöchstens =
         int((UntereReiheBis - UntereReiheAb) / (UntenRaster * UntereReiheMindestmassstab));

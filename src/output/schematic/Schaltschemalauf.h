@@ -62,6 +62,7 @@ public:
     }
     double textBreite(const QString& text) override { return m_ziel.textBreite(text) / m_f; }
     double textHöhe(const QString& text) override { return m_ziel.textHöhe(text) / m_f; }
+    double versalHöhe() override { return m_ziel.versalHöhe() / m_f; }
     void text(QPointF oben_links, const QString& text, QColor farbe = Qt::black) override
     {
         m_ziel.text(oben_links * m_f, text, farbe);
@@ -115,6 +116,10 @@ public:
     static constexpr double Bildbreite = 6800;
     static constexpr double Bildhöhe = Bildbreite / Seitenverhältnis;
     static constexpr float mass_stab = 1.47f;
+    // The DXF sheet holds the picture; the smallest label is as legible on the program's A4
+    // print, where a picture unit is 1/600 inch, as in the DXF drawing.
+    static_assert(DXFBlattbreite >= Bildbreite / mass_stab);
+    static_assert(Mindestschrifthöhe * mass_stab / 600 * 25.4 >= Mindestversalhöhe);
     // Distance of the second pipe run from the main run, and the shift of a high upper point.
     static constexpr int Versatz = 40;
     static constexpr int VersatzAbY = 2090;

@@ -16,6 +16,13 @@ constexpr Festkomma BreitenfaktorSchritt = Festkomma::AusZehntausendsteln(800);
 // A label that stands for a field is measured as if it had at least this many characters.
 const QString Mindesttext = QStringLiteral("00000000");
 
+// The smallest text height the file gets.
+const Festkomma Mindesthöhe = [] {
+    Festkomma h;
+    Festkomma::AusDouble(Schemazeichner::Mindestschrifthöhe, h);
+    return h;
+}();
+
 // A text value as the file writes it: a reader takes a caret with the character after it for a
 // control character ("^J"), so a caret of the text is written as caret and blank.
 QString DXFWert(const QString& text)
@@ -128,7 +135,10 @@ bool DXFSymbollauf::Text()
         } else if (zeile == u" 30") {
             ok = koordinate(Festkomma(), w);
         } else if (zeile == u" 40" && m_anzahl == 2) {
+            // The height, scaled with the symbol, no lower than a label legible on paper.
             ok = koordinate(Festkomma(), w);
+            if (ok && w < Mindesthöhe)
+                puffer[puffer.Letzte()] = Formatiere(Mindesthöhe);
             m_anzahl = 3;
         } else if (zeile == u" 41") {
             QString wert;
@@ -187,15 +197,27 @@ bool DXFSymbollauf::Text()
         // A smaller symbol's label is fitted at the symbol's full size and drawn smaller with it,
         // so that labels of one kind keep one size.
         const Einpassung e = Einpassen(*bild, Messtext(label, fest), (b - a) / m_f, breitenfaktor);
-        const double schriftgrad = e.schriftgrad * m_f;
-        if (m_f != 1)
-            bild->setzeSchrift(QString::fromLatin1(Schemazeichner::Schriftname), schriftgrad, false);
+        // The font at the fitted size, never below the smallest legible label: its capitals as
+        // high as Mindestschrifthöhe drawing units on the surface (the printer checks its own).
+        const auto lesbar = [&](Zeichenflaeche& f, bool gesetzt) {
+            const QString name = QString::fromLatin1(Schemazeichner::Schriftname);
+            double grad = e.schriftgrad * m_f;
+            if (!gesetzt)
+                f.setzeSchrift(name, grad, false);
+            const double versal = f.versalHöhe();
+            const double mindestens = Schemazeichner::Mindestschrifthöhe * m_mass_stab;
+            if (versal > 0 && versal < mindestens) {
+                grad *= mindestens / versal;
+                f.setzeSchrift(name, grad, false);
+            }
+        };
+        lesbar(*bild, m_f == 1);
         breitenfaktor = e.breitenfaktor;
         const double H = bild->höhe();
         const QPointF oben_links(Zahlen::AlsSingle(a + (b - a) / 2 - bild->textBreite(label) / 2),
                                  Zahlen::AlsSingle(H - (y1.AlsDouble() * m_mass_stab + bild->textHöhe(label) / 1.5)));
         if (m_z.ausdruck == u"J" && m_z.Printer) {
-            m_z.Printer->setzeSchrift(QString::fromLatin1(Schemazeichner::Schriftname), schriftgrad, false);
+            lesbar(*m_z.Printer, false);
             m_z.Printer->text(oben_links, label);
         }
         bild->text(oben_links, label);

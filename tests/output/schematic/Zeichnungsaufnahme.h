@@ -3,6 +3,8 @@
 // the entities of the entity stream or DXF file.
 #include <QColor>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -73,16 +75,23 @@ private:
 };
 
 // A printer whose job draws on a recorder, on A4 landscape in 1/600 inch (or the sheet it is given).
+// Its capitals measure as the labels' font's do on such a printer, a point being 1/72 inch.
 class Aufnahmedrucker : public DruckerSeam {
 public:
     static constexpr QSizeF A4{7016, 4961};
     static constexpr QSizeF A3{9921, 7016};
     explicit Aufnahmedrucker(QSizeF blatt = A4) : m_blatt(blatt) {}
+    static double VersalJePunkt()
+    {
+        QFont f(QString::fromLatin1(Schemazeichner::Schriftname));
+        f.setPixelSize(1000);
+        return QFontMetricsF(f).capHeight() / 1000 * 600 / 72;
+    }
     struct Auftrag : Druckauftrag {
         Auftrag(QList<Strich>& ziel, QSizeF blatt) : m_ziel(ziel), m_blatt(blatt) {}
         ~Auftrag() override { m_ziel = fläche_.striche; }
         QList<Strich>& m_ziel;
-        Aufnahme<Zeichenrecorder> fläche_{Schaltschemalauf::Bildhöhe};
+        Aufnahme<Zeichenrecorder> fläche_{Schaltschemalauf::Bildhöhe, 0.6, 1.2, VersalJePunkt()};
         Zeichenflaeche& fläche() override { return fläche_; }
         QSizeF seitengröße() const override { return m_blatt; }
         QSizeF m_blatt;

@@ -4,10 +4,12 @@
 // touches the frame, a safety valve is drawn where the plant has one and nothing shuts it off from
 // what it protects, no line is written twice and no pipe lies on one of another colour, a system
 // separator has one inlet and one outlet, no pipe crosses a label, labels of one kind have one
-// size. The plants together draw every symbol the builder can write.
+// size, every label can be read on A4 paper (the printed PDF and the DXF file fitted to A4, each
+// read by another program). The plants together draw every symbol the builder can write.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -15,7 +17,9 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cctype>
 #include <cmath>
@@ -870,18 +874,77 @@ QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
     return soll == ist ? QStringList() : QStringList{QStringLiteral("article list [%1], designed [%2]").arg(ist.join(u'|'), soll.join(u'|'))};
 }
 
-// The plant's labels smaller on paper than 1.5 mm: a printer takes a font's points as 1/72 inch.
+// ISO 3098's smallest lettering: the height of the capitals on paper, in millimetres.
+constexpr double Mindestversalhöhe = 1.8;
+
+// The measures of the labels' font, in thousandths of its size.
+QFontMetricsF Schriftmaße()
+{
+    QFont f(QString::fromLatin1(Schemazeichner::Schriftname));
+    f.setPixelSize(1000);
+    return QFontMetricsF(f);
+}
+
+// The plant's labels whose capitals are lower on paper than the smallest lettering: a printer
+// takes a font's points as 1/72 inch.
 QStringList Lesbarkeitsfehler(const QList<Strich>& striche, qsizetype anzahl)
 {
-    constexpr double Mindesthöhe = 1.5;
+    const double versalJePunkt = Schriftmaße().capHeight() / 1000;
     QStringList f;
     for (qsizetype k = 0; k < anzahl && k < striche.size(); ++k) {
         const Strich& s = striche[k];
-        const double mm = s.punkte * 25.4 / 72;
-        if (s.art == Strich::Text && !s.text.trimmed().isEmpty() && mm < Mindesthöhe)
+        const double mm = s.punkte * versalJePunkt * 25.4 / 72;
+        if (s.art == Strich::Text && !s.text.trimmed().isEmpty() && mm < Mindestversalhöhe)
             f << QStringLiteral("\"%1\" %2 mm").arg(s.text).arg(mm, 0, 'f', 2);
     }
     return f;
+}
+
+// Labels that lie on each other where the surface draws them: the part of their cells their
+// capitals take (from about a sixth of the cell to the base line at four fifths).
+QStringList Überdeckungsfehler(const QList<Strich>& striche)
+{
+    QList<const Strich*> texte;
+    for (const Strich& s : striche)
+        if (s.art == Strich::Text && !s.text.trimmed().isEmpty())
+            texte << &s;
+    const auto versalien = [](const Strich& s) {
+        const QRectF& z = s.fläche;
+        return QRectF(z.x() + 0.01 * z.width(), z.y() + 0.17 * z.height(), 0.98 * z.width(), 0.64 * z.height());
+    };
+    QStringList f;
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        for (qsizetype j = i + 1; j < texte.size(); ++j)
+            if (versalien(*texte[i]).intersects(versalien(*texte[j])))
+                f << QStringLiteral("\"%1\" on \"%2\"").arg(texte[i]->text, texte[j]->text);
+    return f;
+}
+
+// The words of a PDF as an independent reader finds them on its page: each with the height of
+// its capitals in millimetres. pdftotext boxes a word from its font's ascent to its descent; the
+// capitals take the share the font gives them. Nothing when pdftotext is not installed.
+std::optional<QList<QPair<QString, double>>> PdfVersalhöhen(const QString& pdf)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(programm, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(HängerMs) || p.exitCode() != 0)
+        return QList<QPair<QString, double>>{{QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(p.readAllStandardError()), 0}};
+    const QFontMetricsF m = Schriftmaße();
+    const double anteil = m.capHeight() / (m.ascent() + m.descent());
+    QList<QPair<QString, double>> wörter;
+    QXmlStreamReader x(p.readAllStandardOutput());
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement || x.name() != u"word")
+            continue;
+        const double oben = x.attributes().value(QStringLiteral("yMin")).toDouble(), unten = x.attributes().value(QStringLiteral("yMax")).toDouble();
+        wörter.append({x.readElementText(), (unten - oben) * anteil * 25.4 / 72});
+    }
+    if (x.hasError())
+        wörter.append({QStringLiteral("unreadable: ") + x.errorString(), 0});
+    return wörter;
 }
 
 // The drawing read back as a plant: the devices the design chose are found, with their sizes at
@@ -1035,11 +1098,17 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Beschriftungsfehler(ents, drucker.striche, rahmenAb), QStringList());
     PrüfeHydraulik(entwurf, ents, rahmenAb, {&fensterstriche[0], &fensterstriche[1], &drucker.striche});
 
-    // A PDF of the sheet to look at.
+    // A PDF of the sheet to look at, printed from the window's sheet.
+    QImage blattbild(1840, int(Schaltschemalauf::Bildhöhe * 1840 / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
+    QPainter blattmaler(&blattbild);
+    Blattflaeche blatt(blattmaler, blattbild.width());
+    o.lauf.PictureDXF = &blatt;
+    o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(blattbild.logicalDpiX());
     PdfDrucker pdf(Ausgabeordner() + u'/' + datei + QStringLiteral(".pdf"));
     setzeDrucker(&pdf);
     ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
     setzeDrucker(nullptr);
+    o.lauf.PictureDXF = nullptr;
     EXPECT_EQ(pdf.aufträge, 1);
 }
 
@@ -1047,7 +1116,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
 {
     QTemporaryDir ablage;
     ASSERT_TRUE(ablage.isValid());
-    QStringList dateien;
+    QStringList dateien, pdfs;
     const QList<Kombination>& alle = Kombinationen();
     for (qsizetype n = erster; n < alle.size(); n += teil) {
         const Kombination& k = alle[n];
@@ -1074,6 +1143,24 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         o.lauf.PictureDXF = &zweitbild;
         ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
         setzeDrucker(nullptr);
+        // printed to A4 from the window's sheet as it shows it maximised on a full-HD screen; on
+        // that sheet no label crosses a pipe or another label
+        {
+            QImage bild(1840, int(Schaltschemalauf::Bildhöhe * 1840 / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
+            QPainter painter(&bild);
+            Aufnahme<Blattflaeche> blatt(painter, bild.width());
+            o.lauf.PictureDXF = &blatt;
+            o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
+            PdfDrucker pdf(ablage.filePath(QStringLiteral("%1.pdf").arg(n)));
+            setzeDrucker(&pdf);
+            ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDrucken));
+            setzeDrucker(nullptr);
+            o.lauf.PictureDXF = nullptr;
+            pdfs << ablage.filePath(QStringLiteral("%1.pdf").arg(n));
+            const QList<Entity> gedruckt = Entities(o.lauf.Entitäten());
+            EXPECT_EQ(Beschriftungsfehler(gedruckt, blatt.striche, gedruckt.size() - Rahmenentities()), QStringList());
+            EXPECT_EQ(Überdeckungsfehler(blatt.striche), QStringList());
+        }
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
 
         const QList<Entity> ents = Entities(o.lauf.Entitäten());
@@ -1089,13 +1176,39 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
     p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py"))} + dateien);
     ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+
+    // Every label legible on paper: in the DXF files plotted to fit A4 ...
+    QProcess schrift;
+    schrift.setProcessChannelMode(QProcess::MergedChannels);
+    schrift.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
+                  QStringList{Quellpfad(QStringLiteral("/scripts/dxf_schrift.py")), QString::number(Mindestversalhöhe)} +
+                      dateien.filter(QRegularExpression(QStringLiteral("\\.dxf$"))));
+    ASSERT_TRUE(schrift.waitForFinished(HängerMs));
+    const QString dxfMaße = QString::fromUtf8(schrift.readAll());
+    EXPECT_EQ(schrift.exitCode(), 0) << dxfMaße.toStdString();
+    RecordProperty("DXF", dxfMaße.toStdString());
+    // ... and on the program's A4 print, read back from its PDF
+    double kleinste = 1e9;
+    for (const QString& pdf : pdfs) {
+        const auto wörter = PdfVersalhöhen(pdf);
+        ASSERT_TRUE(wörter) << "pdftotext is missing: scripts/setup.sh installs poppler-utils";
+        ASSERT_FALSE(wörter->isEmpty()) << pdf.toStdString();
+        QStringList klein;
+        for (const auto& [wort, mm] : *wörter) {
+            kleinste = std::min(kleinste, mm);
+            if (mm < Mindestversalhöhe)
+                klein << QStringLiteral("\"%1\" %2 mm").arg(wort).arg(mm, 0, 'f', 3);
+        }
+        EXPECT_EQ(klein, QStringList()) << pdf.toStdString();
+    }
+    RecordProperty("PDF kleinste Versalhoehe mm", QString::number(kleinste, 'f', 3).toStdString());
 }
 
 }  // namespace
 
 // The plants with the fullest lower rows, printed on A4 and A3 from the window as it shows them
-// maximised on a full-HD screen and at the main window's size: every label of the plant is at
-// least 1.5 mm high on paper.
+// maximised on a full-HD screen and at the main window's size: the capitals of every label of the
+// plant are at least 1.8 mm high on paper.
 TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
 {
     const QStringList namen{"Heizung neun MAG 80 Nachspeisung", "Heizung 600 kW 16 MAG 140", "Kaelte 18 MAG 200",

@@ -645,6 +645,9 @@ TEST(Schaltschemalauf, DruckMitMassstabDesPapiers)
         Schemaordner o;
         Testdrucker d;
         d.seite = seite;
+        // Surfaces that measure no capitals keep the fitted sizes: the scaling is seen alone.
+        o.bild = Zeichenrecorder(Schaltschemalauf::Bildhöhe, 0.6, 1.2, 0);
+        d.bild = Zeichenrecorder(7000, 0.6, 1.2, 0);
         // A picture unit is half as large on the screen as on A4 paper: fonts double there.
         o.lauf.BildZollJeEinheit = 0.5 / 600;
         // A pixel of the screen's sheet is 4 picture units: dotted lines print that wide.

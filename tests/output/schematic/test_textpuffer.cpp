@@ -58,14 +58,19 @@ TEST(Textpuffer, BeschriftungNachLayerLetzterZifferUndDatumsplatzhalter)
     EXPECT_EQ(Messtext("MAG", true), QStringLiteral("MAG"));
 }
 
+// A picture that measures no capitals keeps the fitted size: the placing is seen alone.
+constexpr double OhneVersalien = 0;
+
 TEST(Textpuffer, TextWirdVerschobenZentriertUndMitBreitenfaktorGeschrieben)
 {
     Symbollauf l;
+    l.bild = Zeichenrecorder(1000, 0.6, 1.2, OhneVersalien);
     l.zeichneEntities(Text("Leistung1"), "1", {"150 KW"});
-    EXPECT_EQ(l.strom.zeilen, (QStringList{"TEXT", "  8", "0", " 10", "90", " 20", "1850", " 30", "0.0", " 40", "18",
+    EXPECT_EQ(l.strom.zeilen, (QStringList{"TEXT", "  8", "0", " 10", "90", " 20", "1850", " 30", "0.0", " 40", "30",
                                            "  1", "150 KW", " 41", "1.1", " 72", "    1", " 11", "140", " 21", "1850",
                                            " 31", "0.0", "  0"}));
-    // Centred: 140 - width of the label / 2; the top at H - (y + text height / 1.5).
+    // Centred: 140 - width of the label / 2; the top at H - (y + text height / 1.5). The height
+    // of 18 in the file is raised to the smallest legible one.
     EXPECT_EQ(l.bild.aufrufe, (QStringList{"schrift Arial 10 normal", "text 122 -858 150 KW #000000"}));
     EXPECT_TRUE(l.meldungstexte().isEmpty());
 }
@@ -118,10 +123,54 @@ TEST(Textpuffer, EinpassenVerkleinertDieSchriftBisDerTextPasst)
     };
     for (const Fall& f : fälle) {
         Symbollauf l;
+        l.bild = Zeichenrecorder(1000, 0.6, 1.2, OhneVersalien);
         l.zeichneEntities(Text(f.wert, "0", f.x2), "1", f.felder);
         EXPECT_EQ(LetzteSchrift(l), f.schrift) << f.name;
         EXPECT_EQ(l.strom.zeilen.value(14), f.faktor) << f.name;
         EXPECT_EQ(l.aufrufe("text").size(), 1) << f.name;
+    }
+}
+
+// No label is written or drawn lower than the smallest legible one: a small height in the symbol
+// file, a lower row drawn closer or a fitting to a narrow place raises it to that height, in the
+// file, on the picture and on the printer alike; a larger label keeps its height.
+TEST(Textpuffer, BeschriftungNieUnterDerMindesthoehe)
+{
+    const double mindest = Schemazeichner::Mindestschrifthöhe;
+    struct Fall {
+        const char* name;
+        const char* höhe;  // in the symbol file
+        const char* block;
+        int untereBlöcke;  // the lower row's blocks (0: full size)
+        const char* x2;    // the label's place from 0
+        double inDatei;
+    };
+    const Fall fälle[] = {
+        {"Größe, klein in der Datei", "14", "1", 0, "400", mindest},
+        {"Name, klein in der Datei", "18", "1", 0, "400", mindest},
+        {"groß genug", "48", "1", 0, "400", 48},
+        {"enger Platz", "48", "1", 0, "8", 48},
+        {"untere Reihe enger gezeichnet", "40", "101", 12, "400", mindest},
+        {"untere Reihe, groß genug", "70", "101", 12, "400", 40},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        for (const float mass_stab : {1.0f, 1.47f}) {
+            Symbollauf l;
+            Zeichenrecorder drucker{1000};
+            l.z.Printer = &drucker;
+            l.z.ausdruck = "J";
+            l.z.UntereReiheEinpassen(f.untereBlöcke);
+            QStringList text = Text("MAG", "0", f.x2);
+            text[10] = QString::fromLatin1(f.höhe);
+            l.zeichneEntities(text, f.block, {}, mass_stab);
+            ASSERT_TRUE(l.meldungstexte().isEmpty());
+            EXPECT_DOUBLE_EQ(l.strom.zeilen.value(10).toDouble(), f.inDatei);
+            // the recorder's capitals are 0.7 of its size
+            const double versal = 0.7 * LetzteSchrift(l).section(u' ', 2, 2).toDouble();
+            EXPECT_GE(versal, mindest * mass_stab * (1 - 1e-9));
+            EXPECT_EQ(drucker.aufrufe.filter("schrift").value(drucker.aufrufe.filter("schrift").size() - 1), LetzteSchrift(l));
+        }
     }
 }
 
@@ -147,7 +196,8 @@ TEST(Textpuffer, DatumsplatzhalterStehtAufBildschirmUndImStrom)
     ASSERT_EQ(l.aufrufe("text").size(), 1);
     EXPECT_TRUE(l.aufrufe("text").first().contains("Printing: 14.03.2026 09:26:53"));
     // The printer takes over font, size and position.
-    EXPECT_EQ(drucker.aufrufe, (QStringList{"schrift Arial 10 normal", l.aufrufe("text").first()}));
+    EXPECT_EQ(drucker.aufrufe.filter("schrift").last(), LetzteSchrift(l));
+    EXPECT_EQ(drucker.aufrufe.last(), l.aufrufe("text").first());
 }
 
 TEST(Textpuffer, AusrichtungOhneGruppe41UndGruppenInAndererFolge)
