@@ -122,15 +122,17 @@ QString walUnlesbar(const Walinhalt& wal)
 }
 
 // Why a companion of the database file pfad keeps it from being opened: one that is no regular
-// file (a pipe, a device, a folder), on which SQLite would wait or fail; empty otherwise.
+// file (a pipe, a device, a folder), on which SQLite would wait or fail, or a link, which SQLite
+// does not follow there; empty otherwise.
 QString fremdeBegleitdatei(const QString& pfad)
 {
     for (const QByteArray& endung : GehalteneDateien::Begleitendungen()) {
         const QByteArray name = QFile::encodeName(pfad) + endung;
         struct stat st {};
-        if (::stat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        if (::lstat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
             continue;
-        const int art = S_ISFIFO(st.st_mode)                          ? 3701
+        const int art = S_ISLNK(st.st_mode)                           ? 3713
+                        : S_ISFIFO(st.st_mode)                        ? 3701
                         : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? 3702
                         : S_ISDIR(st.st_mode)                         ? 3703
                                                                       : 3704;

@@ -82,7 +82,8 @@ public:
     // neither finish nor undo that write. Empty otherwise.
     static QString UnfertigeBegleitdatei(const QString& pfad);
     // The reason when a companion of the database file pfad is there but no regular file (a pipe,
-    // a device, a folder), on which SQLite would wait or fail. Empty otherwise.
+    // a device, a folder), on which SQLite would wait or fail, or a link, which SQLite does not
+    // follow for a companion. Empty otherwise.
     static QString BegleiterOhneDatei(const QString& pfad);
     // The reason when the database file pfad has a journal that SQLite would have to undo before
     // it reads (its first byte is not zero) but that begins with no journal's header: damaged,

@@ -961,6 +961,22 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
             startOhneEigene(3253, stattBegleiter(t.eigene + QLatin1String(endung), art), liegt)(t, b);
         };
     };
+    // A link in place of a companion, which SQLite does not follow there: to the WAL file with a
+    // committed change, or to nothing.
+    const auto verweisNeben = [](QString FremdeDatenbanken::*datei, const char* endung, bool mitWal) -> Einrichtung {
+        return [datei, endung, mitWal](FremdeDatenbanken& t, const QString& artikeldatei) {
+            if (datei == &FremdeDatenbanken::eigene)
+                t.alsEigene(t.ausgeliefert);
+            const QString pfad = datei ? t.*datei : artikeldatei;
+            const QString name = pfad + QLatin1String(endung);
+            const QString ziel = t.ordner.filePath(QStringLiteral("begleiter-anderswo"));
+            if (mitWal) {
+                walMitÄnderung(pfad, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+                ASSERT_TRUE(QFile::rename(name, ziel));
+            }
+            ASSERT_EQ(::symlink(QFile::encodeName(ziel).constData(), QFile::encodeName(name).constData()), 0);
+        };
+    };
     const auto projekteMit = [stattBegleiter](const char* endung, int art) -> Prüfung {
         return [stattBegleiter, endung, art](FremdeDatenbanken& t, const Bericht& b) {
             projekteUnverändert(stattBegleiter(t.db + QLatin1String(endung), art))(t, b);
@@ -997,6 +1013,19 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
          eigeneMit("-wal", 3703)},
         {"Pipe als Journal", Vorgang::ProjektStart, {}, neben(&FremdeDatenbanken::db, "-journal", false),
          projekteMit("-journal", 3701)},
+        {"Verknüpfung als WAL-Datei", Vorgang::ArtikelStart, {}, verweisNeben(&FremdeDatenbanken::eigene, "-wal", true),
+         [stattBegleiter](FremdeDatenbanken& t, const Bericht& b) {
+             startOhneEigene(3253, stattBegleiter(t.eigene + QStringLiteral("-wal"), 3713),
+                             {QStringLiteral("-shm"), QStringLiteral("-wal")})(t, b);
+         }},
+        {"Verknüpfung als WAL-Datei", Vorgang::Einlesen, {}, verweisNeben(nullptr, "-wal", true),
+         [stattBegleiter](FremdeDatenbanken& t, const Bericht& b) {
+             eingelesenAbgewiesen(stattBegleiter(t.dateiwahl.antwort + QStringLiteral("-wal"), 3713))(t, b);
+         }},
+        {"verwaiste Verknüpfung als Journal", Vorgang::ArtikelStart, {}, verweisNeben(&FremdeDatenbanken::eigene, "-journal", false),
+         eigeneMit("-journal", 3713)},
+        {"verwaiste Verknüpfung als Journal", Vorgang::ProjektStart, {}, verweisNeben(&FremdeDatenbanken::db, "-journal", false),
+         projekteMit("-journal", 3713)},
         {"Nullzeichen im Langtext", Vorgang::Einlesen, {}, gemeinsam(mitNull, 20), eingelesenAbgewiesen(langtextMit(3705))},
         {"Nullzeichen im Langtext", Vorgang::ArtikelStart, {}, gemeinsamAlsEigene(mitNull, 20),
          startMitAusgelieferter(langtextMit(3705))},
@@ -1762,6 +1791,32 @@ TEST_F(FremdeDatenbanken, EineErstBeimLesenErscheinendeDateiWirdNieUngeprueftAuf
         gründe << 3773;
         EXPECT_TRUE(std::any_of(gründe.cbegin(), gründe.cend(), [&b](int id) { return NenntGrund(b.texte[0], id); }))
             << b.texte[0].toStdString();
+    }
+}
+
+// The WAL file beside the user's article database gives way to a link to itself while the start
+// copies it: the copy is not taken for the file's state, and the link is named.
+TEST_F(FremdeDatenbanken, EinWahrendDesKopierensVerknuepfterBegleiterWirdNichtGenommen)
+{
+    const QString wal = eigene + QStringLiteral("-wal");
+    const QString anderswo = ordner.filePath(QStringLiteral("wal-anderswo"));
+    for (const Übernahmeschritt schritt : {Übernahmeschritt::ErstesLesen, Übernahmeschritt::DateiKopiert, Übernahmeschritt::WalKopiert}) {
+        SCOPED_TRACE(int(schritt));
+        for (const QString& name : {eigene, wal, eigene + QStringLiteral("-shm"), anderswo})
+            QFile::remove(name);
+        alsEigene(ausgeliefert);
+        walMitÄnderung(eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+        eigeneVorher = prüfsumme(eigene);
+        const auto eingriff = Prüfnähte::beiDerÜbernahme.setzen([&](Übernahmeschritt s) {
+            if (s == schritt && QFile::rename(wal, anderswo))
+                ::symlink(QFile::encodeName(anderswo).constData(), QFile::encodeName(wal).constData());
+        });
+        const Lauf l = lauf(Vorgang::ArtikelStart);
+        ASSERT_TRUE(l.beendet) << (l.hing ? "hung" : "");
+        ASSERT_TRUE(QFileInfo(wal).isSymLink());
+        const QString grund =
+            ErsetzeZeilenumbruch(FormatText(text(3700), {QDir::toNativeSeparators(wal), text(3713)}));
+        startOhneEigene(3253, grund, {QStringLiteral("-shm"), QStringLiteral("-wal")})(*this, l.bericht);
     }
 }
 
