@@ -754,6 +754,25 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
     return n;
 }
 
+// Takes an expected label out of the drawing's labels: the first that hier accepts, one nearest to
+// a device of kind art before any other; names it where it is missing or stands at another kind
+// of device.
+void NimmSchild(QList<Hydraulik::Schild>& ist, const QString& was, const QString& text, const QString& wo,
+                std::optional<Hydraulik::Art> art, const std::function<bool(const Hydraulik::Schild&)>& hier, QStringList& f)
+{
+    auto gefunden = std::find_if(ist.begin(), ist.end(), [&](const Hydraulik::Schild& n) { return hier(n) && (!art || n.art == *art); });
+    if (gefunden == ist.end())
+        gefunden = std::find_if(ist.begin(), ist.end(), hier);
+    if (gefunden == ist.end()) {
+        f << QStringLiteral("no %1 \"%2\" at %3").arg(was, text, wo);
+        return;
+    }
+    if (art && gefunden->art != *art)
+        f << QStringLiteral("%1 \"%2\" at %3 nearest to a device of kind %4, not %5")
+                 .arg(was, text, wo).arg(int(gefunden->art)).arg(int(*art));
+    ist.erase(gefunden);
+}
+
 // The labels the design's sizes give, each at its own device: every generator's output, each dirt
 // separator's article, each generator's own vessel and intermediate vessel, or where its vessel
 // could not be designed the note in its place, each generator's safety valves and expansion traps
@@ -815,23 +834,10 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     QList<Hydraulik::Schild> ist = h.Schilder();
     QStringList f;
     for (const Soll& s : soll) {
-        const auto hier = [&](const Hydraulik::Schild& n) {
-            return n.text.compare(s.text, Qt::CaseInsensitive) == 0 && n.erzeuger == s.erzeuger;
-        };
-        auto gefunden = std::find_if(ist.begin(), ist.end(), [&](const Hydraulik::Schild& n) {
-            return hier(n) && (!s.art || n.art == *s.art);
-        });
-        if (gefunden == ist.end())
-            gefunden = std::find_if(ist.begin(), ist.end(), hier);
         const QString wo = s.erzeuger < 0 ? QStringLiteral("the main circuit") : QStringLiteral("generator %1").arg(s.erzeuger + 1);
-        if (gefunden == ist.end()) {
-            f << QStringLiteral("no label \"%1\" at %2").arg(s.text, wo);
-            continue;
-        }
-        if (s.art && gefunden->art != *s.art)
-            f << QStringLiteral("label \"%1\" at %2 nearest to a device of kind %3, not %4")
-                     .arg(s.text, wo).arg(int(gefunden->art)).arg(int(*s.art));
-        ist.erase(gefunden);
+        NimmSchild(ist, QStringLiteral("label"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
+            return n.text.compare(s.text, Qt::CaseInsensitive) == 0 && n.erzeuger == s.erzeuger;
+        }, f);
     }
     static const QRegularExpression anzahl(QStringLiteral("^\\d+\\s*(x|×|Stck)"), QRegularExpression::CaseInsensitiveOption);
     // (the drinking-water, pressure-boosting and solar plants name their vessels' count at their one
@@ -902,18 +908,10 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         }
         const Soll& s = *soll;
         const int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
-        const auto gefunden = std::find_if(notizen.begin(), notizen.end(), [&](const Hydraulik::Schild& n) {
-            return n.text == s.text && (spalte == -2 || n.erzeuger == spalte);
-        });
         const QString wo = e.erzeuger > 0 ? QStringLiteral("generator %1").arg(e.erzeuger) : QStringLiteral("the plant");
-        if (gefunden == notizen.end()) {
-            f << QStringLiteral("no note \"%1\" at %2").arg(s.text, wo);
-            continue;
-        }
-        if (s.art && gefunden->art != *s.art)
-            f << QStringLiteral("note \"%1\" at %2 nearest to a device of kind %3, not %4")
-                     .arg(s.text, wo).arg(int(gefunden->art)).arg(int(*s.art));
-        notizen.erase(gefunden);
+        NimmSchild(notizen, QStringLiteral("note"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
+            return n.text == s.text && (spalte == -2 || n.erzeuger == spalte);
+        }, f);
     }
     for (const Hydraulik::Schild& n : notizen)
         f << QStringLiteral("note \"%1\" (generator column %2) names no missing part").arg(n.text).arg(n.erzeuger);
