@@ -499,8 +499,10 @@ def einzelabsicherung_fehlt(s):
 
 
 def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
-    """The note beside a part the design could not provide: its lines from y down, each fitted
-    into breite from x, in the size of the devices' own labels."""
+    """The note beside a part the design could not provide: its lines from y down, each centred
+    in breite from x, in the size of the devices' own labels. The renderer raises them to the
+    legible height, so that a line reaches well beyond breite: the box's middle keeps the lines
+    clear of the pipes beside them."""
     def zeichne(s):
         for k, zeile in enumerate(zeilen):
             s.text(x, x + breite, y - NOTIZ_ZEILENABSTAND * k, zeile, hoehe=EIGENE_TEXT_HOEHE)
@@ -511,6 +513,16 @@ def entspannungstopf_fehlt(s):
     """The trap's note in the places of its count and size, the upper line clear of the trap."""
     nicht_ausgelegt(ABBLASE_X + 40, ET_ANZAHL_Y, ["ET nicht"], breite=OBEN_BREITE + 140 - ABBLASE_X - 40)(s)
     nicht_ausgelegt(ET_TEXT_X, ET_GROESSE_Y, ["ausgelegt"])(s)
+
+
+def kappenventil_fehlt(s):
+    """The cap valve's note below the expansion line, right of the generator's return. The upper
+    line is long, so it stands well clear of the return; the short lower one in boxes of the same
+    width per letter, so that both come out in one size, further left, clear of the label of the
+    next generator's dirt separator."""
+    x, y = ERZEUGER_RUECKLAUF_X + 25, ABSPERR_RUECKLAUF_Y + 5
+    nicht_ausgelegt(x, y, ["Kappenventil nicht"], breite=430)(s)
+    nicht_ausgelegt(x + 27, y - NOTIZ_ZEILENABSTAND, ["ausgelegt"], breite=215)(s)
 
 
 def eigene_leitung(s, bis):
@@ -935,16 +947,16 @@ def bibliothek():
         # the notes beside parts the design could not provide, each where its part stands
         "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y, ["SV nicht", "ausgelegt"])),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
-        # below the expansion line, right of the generator's return
-        "KVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(ERZEUGER_RUECKLAUF_X + 25, ABSPERR_RUECKLAUF_Y + 5,
-                                                        ["Kappenventil", "nicht ausgelegt"], breite=310)),
+        "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8, ["VB nicht", "ausgelegt"])),
-        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(AUSDEHNUNG_X + 25, ANBINDUNG_Y - 60,
-                                                        ["Sammelleitung", "nicht ausgelegt"], breite=260)),
+        # left of the expansion line on its way down, below the network's return: right of it the
+        # frame may follow too closely for the note
+        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(20, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
+                                                        breite=AUSDEHNUNG_X - 40)),
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -450, ["nicht ausgelegt"], breite=340)),
         "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 350, 380, ["SV nicht", "ausgelegt"], breite=170)),
         "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(600, 432, ["SV nicht", "ausgelegt"])),
-        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 130, SOLAR_AUSDEHNUNG_Y + 50,
+        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 80, SOLAR_AUSDEHNUNG_Y + 50,
                                                           ["VB nicht ausgelegt"], breite=380)),
         "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
         "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),
