@@ -71,6 +71,7 @@ EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
+NOTIZ_ZEILENABSTAND = 50
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's below right of it
@@ -497,6 +498,33 @@ def einzelabsicherung_fehlt(s):
     s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y - 20, "ausgelegt", hoehe=15)
 
 
+def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
+    """The note beside a part the design could not provide: its lines from y down, each centred
+    in breite from x, in the size of the devices' own labels. The renderer raises them to the
+    legible height, so that a line reaches well beyond breite: the box's middle keeps the lines
+    clear of the pipes beside them."""
+    def zeichne(s):
+        for k, zeile in enumerate(zeilen):
+            s.text(x, x + breite, y - NOTIZ_ZEILENABSTAND * k, zeile, hoehe=EIGENE_TEXT_HOEHE)
+    return zeichne
+
+
+def entspannungstopf_fehlt(s):
+    """The trap's note in the places of its count and size, the upper line clear of the trap."""
+    nicht_ausgelegt(ABBLASE_X + 40, ET_ANZAHL_Y, ["ET nicht"], breite=OBEN_BREITE + 140 - ABBLASE_X - 40)(s)
+    nicht_ausgelegt(ET_TEXT_X, ET_GROESSE_Y, ["ausgelegt"])(s)
+
+
+def kappenventil_fehlt(s):
+    """The cap valve's note below the expansion line, right of the generator's return. The upper
+    line is long, so it stands well clear of the return; the short lower one in boxes of the same
+    width per letter, so that both come out in one size, further left, clear of the label of the
+    next generator's dirt separator."""
+    x, y = ERZEUGER_RUECKLAUF_X + 25, ABSPERR_RUECKLAUF_Y + 5
+    nicht_ausgelegt(x, y, ["Kappenventil nicht"], breite=430)(s)
+    nicht_ausgelegt(x + 27, y - NOTIZ_ZEILENABSTAND, ["ausgelegt"], breite=215)(s)
+
+
 def eigene_leitung(s, bis):
     """From the generator's return to x bis, through the cap valve of its own vessel."""
     s.linie(ERZEUGER_RUECKLAUF_X, EINZEL_Y, bis, EINZEL_Y, farbe=BLAU,
@@ -815,9 +843,10 @@ def solaranlage(vorlage=False):
     s.linie(400, 320, 400, 860, farbe=BLAU, anfang=ANSCHLUSS)
     s.linie(400, 860, 260, 860, farbe=BLAU)
     s.linie(260, 860, 260, 900, farbe=BLAU, ende=ANSCHLUSS)
-    # the safety valve on the return above the pump, its size below its name
+    # the safety valve on the return above the pump, its size below its name (the field after the
+    # intermediate vessel's where there is one)
     sicherheitsventil(s, 400, 420)
-    s.text(464, 664, 375, "Nennweite3")
+    s.text(464, 664, 375, "Nennweite3" if vorlage else "Nennweite2")
     # the expansion line teed off the return before the pump, through the cap valve
     y = SOLAR_AUSDEHNUNG_Y
     s.punkt(400, y, farbe=BLAU)
@@ -835,8 +864,6 @@ def solaranlage(vorlage=False):
         s.text(x1 - 60, x2 + 140, y + 50, "Vorlage2")
     else:
         s.linie(400, y, x, y, farbe=BLAU)
-        # where an intermediate vessel was chosen but none could be designed, the note in its place
-        s.text(SOLAR_VB_X - 110, SOLAR_GEFAESS_X + 170, y + 50, "Hinweis2")
     behaelter(s, x - 40, x + 40, -200, 120)
     s.linie(x, 120, x, y, farbe=BLAU, anfang=ANSCHLUSS)
     s.text(100, 380, 1190, "Solaranlage")
@@ -917,6 +944,20 @@ def bibliothek():
         "Kseinabs.dxf": sicherheit_klein(einzelabsicherung),
         "Kseinvb.dxf": sicherheit_klein(einzelabsicherung_vorlage),
         "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
+        # the notes beside parts the design could not provide, each where its part stands
+        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y, ["SV nicht", "ausgelegt"])),
+        "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
+        "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
+        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8, ["VB nicht", "ausgelegt"])),
+        # left of the expansion line on its way down, below the network's return: right of it the
+        # frame may follow too closely for the note
+        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(20, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
+                                                        breite=AUSDEHNUNG_X - 40)),
+        "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -450, ["nicht ausgelegt"], breite=340)),
+        "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 350, 380, ["SV nicht", "ausgelegt"], breite=170)),
+        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(600, 432, ["SV nicht", "ausgelegt"])),
+        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 80, SOLAR_AUSDEHNUNG_Y + 50,
+                                                          ["VB nicht ausgelegt"], breite=380)),
         "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
         "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),
         "NoKappv.dxf": sicherheit_klein(keine_kappe),

@@ -20,6 +20,7 @@ constexpr int FehlteiltextVorlagebehälter = 1670;
 constexpr int FehlteiltextKappenventileBehälter = 1671;
 constexpr int FehlteiltextKappenventil = 1672;
 constexpr int FehlteiltextBeistellbehälter = 533;
+constexpr int FehlteiltextSammelleitung = 1673;
 
 // Reads a data object by member name.
 class Fehlteilleser {
@@ -117,6 +118,8 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
     int mitLeistung = 0;
     for (int i = 1; i <= Erzeugerzahl; ++i)
         mitLeistung += d.zahl("m_Leist_m_value", i) > 0 ? 1 : 0;
+    // Several generators with an output join their expansion lines in one collector line.
+    fehlend(Teil::Sammelleitung, 0, mitLeistung > 1 && d.zahl("m_Zub_Sammelleit_DN") < 1);
     for (int i = 1; i <= Erzeugerzahl; ++i) {
         if (!d.leer("m_Zub_KappV_Erz_ArtNr_m_value", i))
             continue;
@@ -161,6 +164,8 @@ QString Fehlteile::Hinweis(Teil teil, int erzeuger)
             return FehlteiltextKappenventil;
         case Teil::Beistellbehälter:
             return FehlteiltextBeistellbehälter;
+        case Teil::Sammelleitung:
+            return FehlteiltextSammelleitung;
         }
         return FehlteiltextGefäß;
     };
@@ -195,7 +200,7 @@ QStringList Fehlteile::Membernamen(const QString& projektart)
                + QStringList{"Sum_Waermeleistung()", "m_Sicherung", "m_Leist_m_value(i)", "m_Leist_ges", "m_Temp_R",
                              "m_Temp_V", "m_KesselVol_m_value(i)", "m_Einzel_GefässArtNr_m_value(i)",
                              "m_Zub_SichVentil_ArtNr_m_value(i)", "m_Zub_EntspGefäß_ArtNr_m_value(i)",
-                             "m_Zub_KappV_Erz_ArtNr_m_value(i)", "m_Zub_Vorlagebeh_ArtNr",
+                             "m_Zub_KappV_Erz_ArtNr_m_value(i)", "m_Zub_Sammelleit_DN", "m_Zub_Vorlagebeh_ArtNr",
                              "m_Zub_VorlBehEinz_ArtNr_m_value(i)"};
     return {};
 }

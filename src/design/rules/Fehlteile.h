@@ -13,7 +13,7 @@ class Fehlteile {
 public:
     // In the order the bills list them.
     enum class Teil { Beistellbehälter, Einzelgefäß, Sicherheitsventil, Entspannungsgefäß, KappenventileBehälter,
-                      KappenventilErzeuger, Vorlagebehälter, VorlagebehälterEinzel };
+                      Sammelleitung, KappenventilErzeuger, Vorlagebehälter, VorlagebehälterEinzel };
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).
     struct Eintrag {
         Teil teil;

@@ -310,6 +310,10 @@ void Drucken::AusgabeArtikellisteHeizung()
         AusgabeZeile(TextNrSammelleitung, {dn});
         NeueZeile();
     }
+    if (Fehlt(Fehlteil::Sammelleitung)) {
+        AusgabeFehlteilKurz(Fehlteil::Sammelleitung);
+        NeueZeile();
+    }
     NeueZeile();
 
     bool kappenErzeuger = false;
@@ -402,6 +406,7 @@ void Drucken::AusgabeLangtexteHeizung()
         AddArtikelliste(ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i), 1);
     ArtikellisteAlsPositionen();
     AusgabeFehlteilLang(Fehlteil::KappenventileBehälter);
+    AusgabeFehlteilLang(Fehlteil::Sammelleitung);
     AusgabeFehlteilLang(Fehlteil::KappenventilErzeuger);
 
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))

@@ -25,7 +25,6 @@ constexpr int TextSpeicherNichtVerfügbar = 2205;
 constexpr int TextNichtAusgelegt = 2206;
 constexpr int TextOrderdateiNichtGeschrieben = 2241;
 constexpr int TextSchaltschemaNichtErstellt = 2242;
-constexpr int TextNrVBNichtAusgelegt = 2249;
 constexpr int Meldungsart_Information = 1;
 constexpr int Meldungsart_Fehler = 3;
 constexpr int ErsterDruckhaltungsblock = 100;
@@ -76,6 +75,7 @@ private:
     QString text(const char* n) const { return wert(n).toString(); }
     QString text(const char* n, int i) const { return wert(n, i).toString(); }
     QString dxfText(const QString& artNr) const { return Gewählt(artNr) && m_dxf ? m_dxf(artNr) : QString(); }
+    bool fehlt(Fehlteile::Teil teil, int erzeuger = 0) const { return m_fehlteile.fehlt(teil, erzeuger); }
 
     void ArtikelZuListe(const QString& anzahl, const QString& artNr)
     {
@@ -124,6 +124,8 @@ private:
 
     const MemberRegister& m_m;
     const DXFOrderAufbau::DxfText& m_dxf;
+    // What the design could not provide: drawn where the scheme needs it, its note beside it.
+    Fehlteile m_fehlteile;
     QStringList m_zeilen;
     QString m_liste;
     int m_kreisnummer = 1;
@@ -178,8 +180,11 @@ void Lauf::Kappenventile(bool einzeln, bool ena)
         symbol = mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
     }
     for (int i = 1; i <= bis; ++i)
-        if (m_block[i] != 0)
+        if (m_block[i] != 0) {
             schreibe(m_block[i], symbol);
+            if (fehlt(Fehlteile::Teil::KappenventilErzeuger, i))
+                schreibe(m_block[i], QStringLiteral("KVfehlt.dxf"));
+        }
 }
 
 void Lauf::Hauptkreis(bool ena)
@@ -192,6 +197,9 @@ void Lauf::Hauptkreis(bool ena)
     schreibe(m, entlüftung ? QStringLiteral("Entlueft.dxf") : QStringLiteral("Entlueft_NO.dxf"));
     if (!ena)
         schreibe(m, QStringLiteral("AnbindOhneENA.dxf"));
+    // No symbol of its own: the note where the generators' expansion lines leave the row.
+    if (fehlt(Fehlteile::Teil::Sammelleitung))
+        schreibe(m, QStringLiteral("SLfehlt.dxf"));
     const int anordnung = ganz("m_Zub_Schlamm_Anordnung");
     if (anordnung == 1) {
         const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", 1);
@@ -220,6 +228,16 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
     if (DXFOrderAufbau::IstAutomatGruppe(g)) {
         int j = ganz("m_SteuerbehAnzahl");
         int k = std::max(ganz("m_GefaessAnzahl") - j, 0);
+        // Add-on vessels that could not be designed: one in their place, with the note.
+        const bool beistellFehlt = fehlt(Fehlteile::Teil::Beistellbehälter);
+        if (beistellFehlt)
+            k = 1;
+        const auto beistell = [&](bool links, const QStringList& texte) {
+            schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), texte);
+            if (beistellFehlt)
+                schreibe(m_blocknummer, QStringLiteral("Untenfehlt.dxf"));
+            ++m_blocknummer;
+        };
         const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"));
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         // A unit (anzahl units drawn as one, their count beside them) with its separator.
@@ -235,11 +253,11 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             if (nachspeiseautomat) {
                 einheit(j);
                 if (k > 0)
-                    schreibeLückenlos(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, true), {Anzahltext(k)});
+                    beistell(true, {Anzahltext(k)});
                 return;
             }
             if (k > 0)
-                schreibeLückenlos(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, true), {Anzahltext(k)});
+                beistell(true, {Anzahltext(k)});
             if (j > 0)
                 einheit(j);
             return;
@@ -248,14 +266,14 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             for (int i = 0; i < std::max(j, 1); ++i)
                 einheit(1);
             for (int i = 0; i < k; ++i)
-                schreibe(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, i % 2 == 0));
+                beistell(i % 2 == 0, {});
             return;
         }
         // Each unit between add-on vessels: left of it one, right of it one while more remain
         // than units.
         while (j > 0 || k > 0) {
             if (k > 0) {
-                schreibe(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, true));
+                beistell(true, {});
                 --k;
             }
             if (j > 0) {
@@ -263,7 +281,7 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                 --j;
             }
             if (k > 0 && j < k) {
-                schreibe(m_blocknummer++, DXFOrderAufbau::BeistellSymbol(g, false));
+                beistell(false, {});
                 --k;
             }
         }
@@ -312,10 +330,12 @@ void Lauf::Nachspeiseautomat(bool vorlage)
 
 QStringList Lauf::Heizung()
 {
+    m_fehlteile = Fehlteile(m_m, QStringLiteral("He"));
     const bool einzeln = m_m.rufe(QStringLiteral("Sum_Waermeleistung")).toDouble() != 0;
     const int nachspeisung = ganz("m_Zub_Nachspeisung");
     const bool ena = nachspeisung == 3;
     const bool vorlage = GewähltGetrimmt(text("m_Zub_Vorlagebeh_ArtNr"));
+    const bool vorlageFehlt = fehlt(Fehlteile::Teil::Vorlagebehälter);
 
     if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0)
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
@@ -333,16 +353,25 @@ QStringList Lauf::Heizung()
     // Each generator's safety valves and their expansion traps (one for each valve): drawn once,
     // their size and count beside them.
     for (int i = 1; i <= MaxErzeuger; ++i)
-        if (m_block[i] != 0)
+        if (m_block[i] != 0) {
             schreibeLückenlos(m_block[i], erzeuger,
                               {Zahltext(leistung(i)) + QStringLiteral(" kW"), dxfText(text("m_Zub_SichVentil_ArtNr_m_value", i)),
                                Anzahltext(ganz("m_Zub_SichVentil_Anz_m_value", i))});
+            if (fehlt(Fehlteile::Teil::Sicherheitsventil, i))
+                schreibe(m_block[i], QStringLiteral("SVfehlt.dxf"));
+        }
 
     for (int i = 1; i <= MaxErzeuger; ++i) {
+        if (m_block[i] == 0)
+            continue;
         const QString topf = text("m_Zub_EntspGefäß_ArtNr_m_value", i);
-        if (m_block[i] != 0 && Gewählt(topf))
+        if (Gewählt(topf)) {
             schreibeLückenlos(m_block[i], QStringLiteral("Entspato.dxf"),
                               {dxfText(topf), Anzahltext(ganz("m_Zub_SichVentil_Anz_m_value", i))});
+        } else if (fehlt(Fehlteile::Teil::Entspannungsgefäß, i)) {
+            schreibeLückenlos(m_block[i], QStringLiteral("Entspato.dxf"), {QString(), QString()});
+            schreibe(m_block[i], QStringLiteral("ETfehlt.dxf"));
+        }
     }
 
     std::array<bool, MaxErzeuger + 1> wms{}, mindr{}, maxdr{};
@@ -370,7 +399,6 @@ QStringList Lauf::Heizung()
     }
 
     if (ganz("m_Sicherung") == 1) {
-        const Fehlteile fehlteile(m_m, QStringLiteral("He"));
         for (int i = 1; i <= MaxErzeuger; ++i) {
             if (m_block[i] == 0)
                 continue;
@@ -378,28 +406,38 @@ QStringList Lauf::Heizung()
             // vessel alone, or, when no vessel was designed for it, no line but the note.
             const QString gefäß = text("m_Einzel_GefässArtNr_m_value", i);
             const QString zwischen = text("m_Zub_VorlBehEinz_ArtNr_m_value", i);
-            if (fehlteile.fehlt(Fehlteile::Teil::Einzelgefäß, i))
+            if (fehlt(Fehlteile::Teil::Einzelgefäß, i)) {
                 schreibe(m_block[i], QStringLiteral("Kseinfehlt.dxf"));
-            else if (Gewählt(zwischen))
+            } else if (fehlt(Fehlteile::Teil::VorlagebehälterEinzel, i)) {
+                schreibeLückenlos(m_block[i], QStringLiteral("Kseinvb.dxf"), {QString(), dxfText(gefäß)});
+                schreibe(m_block[i], QStringLiteral("VBeinfehlt.dxf"));
+            } else if (Gewählt(zwischen)) {
                 schreibe(m_block[i], QStringLiteral("Kseinvb.dxf"), {dxfText(zwischen), dxfText(gefäß)});
-            else
+            } else {
                 schreibe(m_block[i], QStringLiteral("Kseinabs.dxf"), {dxfText(gefäß)});
+            }
         }
     }
 
     Kappenventile(einzeln, ena);
     Hauptkreis(ena);
-    Druckhaltung(true, int(vorlage) + int(ena));
-    if (vorlage)
-        schreibe(m_blocknummer++, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
+    const bool vorlageGezeichnet = vorlage || vorlageFehlt;
+    Druckhaltung(true, int(vorlageGezeichnet) + int(ena));
+    if (vorlageGezeichnet) {
+        schreibe(m_blocknummer, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
+        if (vorlageFehlt)
+            schreibe(m_blocknummer, QStringLiteral("Untenfehlt.dxf"));
+        ++m_blocknummer;
+    }
     if (ena)
-        Nachspeiseautomat(vorlage);
+        Nachspeiseautomat(vorlageGezeichnet);
     Nachspeisung();
     return m_zeilen;
 }
 
 QStringList Lauf::Kälte()
 {
+    m_fehlteile = Fehlteile(m_m, QStringLiteral("Kü"));
     const bool einzeln = m_m.rufe(QStringLiteral("Sum_Waermeleistung")).toDouble() != 0;
     const int nachspeisung = ganz("m_Zub_Nachspeisung");
     const bool ena = nachspeisung == 3;
@@ -446,12 +484,15 @@ QStringList Lauf::Gefäßschild() const
 
 QStringList Lauf::Trinkwasser()
 {
+    m_fehlteile = Fehlteile(m_m, QStringLiteral("Tr"));
     if (Gewählt(text("m_GefaessArtNr")))
         ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
     Kopf();
     schreibeLückenlos(1, QStringLiteral("Speicher.dxf"),
                       {Zahltext(wert("m_VolAnlage")) + QStringLiteral(" Liter, "), Zahltext(wert("m_Temp_Betr")) + QStringLiteral(" °C"),
                        Ventilgröße()});
+    if (fehlt(Fehlteile::Teil::Sicherheitsventil))
+        schreibe(1, QStringLiteral("TrSVfehlt.dxf"));
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
     return m_zeilen;
 }
@@ -471,24 +512,26 @@ QStringList Lauf::Druckerhöhung()
 
 QStringList Lauf::Solar()
 {
+    m_fehlteile = Fehlteile(m_m, QStringLiteral("So"));
     if (Gewählt(text("m_GefaessArtNr")))
         ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
-    if (ganz("m_Zub_MitVorlagebehälter") == 1)
+    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(text("m_Zub_Vorlagebeh_ArtNr")))
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
     // The plant with its vessels, and the intermediate vessel in their line where there is one;
-    // one that was chosen but could not be designed is named so in its place.
+    // one that was chosen but could not be designed is drawn with the note beside it.
     const QString vorlage = text("m_Zub_Vorlagebeh_ArtNr");
-    const bool mitVorlage = ganz("m_Zub_MitVorlagebehälter") == 1;
+    const bool vorlageFehlt = fehlt(Fehlteile::Teil::Vorlagebehälter);
+    const bool mitVorlage = (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(vorlage)) || vorlageFehlt;
     QStringList texte{Gefäßschild().value(0)};
-    QString symbol = QStringLiteral("Solaranlage_DE.dxf");
-    if (mitVorlage && Gewählt(vorlage)) {
-        symbol = QStringLiteral("SolarVB.dxf");
+    if (mitVorlage)
         texte << dxfText(vorlage);
-    } else {
-        texte << (mitVorlage ? LadeText(TextNrVBNichtAusgelegt) : QString());
-    }
-    schreibeLückenlos(ErsterDruckhaltungsblock, symbol, texte << Ventilgröße());
+    schreibeLückenlos(ErsterDruckhaltungsblock, mitVorlage ? QStringLiteral("SolarVB.dxf") : QStringLiteral("Solaranlage_DE.dxf"),
+                      texte << Ventilgröße());
+    if (vorlageFehlt)
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoVBfehlt.dxf"));
+    if (fehlt(Fehlteile::Teil::Sicherheitsventil))
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoSVfehlt.dxf"));
     return m_zeilen;
 }
 
@@ -589,27 +632,30 @@ QStringList DXFOrderAufbau::Membernamen(const QString& art)
         "m_ArtDruckhaltung", "m_Zub_AbsAbsch_Anz_m_value(i)", "m_Zub_ZentrAbsch_Anz_m_value(i)",
         "m_Zub_Lufttopf_Anz_m_value(i)", "m_Zub_Schlamm_Anordnung", "m_Zub_Schlamm_ArtNr_m_value(i)",
         "m_Zub_Systemtrenner"};
-    if (art == QStringLiteral("He")) {
-        QStringList namen = druckhaltung
-               + QStringList{"m_Beheiz", "m_Anlage", "m_Sicherung", "m_Zub_Vorlagebeh_ArtNr", "m_Zub_EntspGefäß_ArtNr_m_value(i)",
-                             "m_Zub_WMangelSichArt", "m_Einzel_GefässArtNr_m_value(i)", "m_Zub_VorlBehEinz_ArtNr_m_value(i)",
-                             "m_Zub_SichVentil_ArtNr_m_value(i)", "m_Zub_SichVentil_Anz_m_value(i)",
-                             "TyvoSonderfallKeinMAGerlaubt()"}
-               + Fehlteile::Membernamen(art);
-        namen.removeDuplicates();
-        return namen;
-    }
-    if (art == QStringLiteral("Kü"))
-        return druckhaltung + QStringList{"m_Zub_SichVentil_ArtNr", "m_Zub_SichVentil_Anz"};
-    if (art == QStringLiteral("Tr"))
-        return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_VolAnlage", "m_Temp_Betr",
-                "m_Zub_SichVentil_ArtNr"};
-    if (art == QStringLiteral("Dr"))
+    QStringList namen;
+    if (art == QStringLiteral("He"))
+        namen = druckhaltung
+                + QStringList{"m_Beheiz", "m_Anlage", "m_Sicherung", "m_Zub_Vorlagebeh_ArtNr", "m_Zub_EntspGefäß_ArtNr_m_value(i)",
+                              "m_Zub_WMangelSichArt", "m_Einzel_GefässArtNr_m_value(i)", "m_Zub_VorlBehEinz_ArtNr_m_value(i)",
+                              "m_Zub_SichVentil_ArtNr_m_value(i)", "m_Zub_SichVentil_Anz_m_value(i)",
+                              "TyvoSonderfallKeinMAGerlaubt()"};
+    else if (art == QStringLiteral("Kü"))
+        namen = druckhaltung + QStringList{"m_Zub_SichVentil_ArtNr", "m_Zub_SichVentil_Anz"};
+    else if (art == QStringLiteral("Tr"))
+        namen = {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_VolAnlage", "m_Temp_Betr",
+                 "m_Zub_SichVentil_ArtNr"};
+    else if (art == QStringLiteral("Dr"))
+        // (the record names only the vessels' cap valves here, which have no note yet)
         return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_MaxVolStrom"};
-    if (art == QStringLiteral("So"))
-        return {"m_GefaessArtNr", "m_GefaessAnzahl", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr",
-                "m_Zub_SichVentil_ArtNr"};
-    return {};
+    else if (art == QStringLiteral("So"))
+        namen = {"m_GefaessArtNr", "m_GefaessAnzahl", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr",
+                 "m_Zub_SichVentil_ArtNr"};
+    else
+        return {};
+    // the record of what the design could not provide, which every type reads
+    namen += Fehlteile::Membernamen(art);
+    namen.removeDuplicates();
+    return namen;
 }
 
 bool DXFOrderAufbau::AufbauOrderdatei()

@@ -240,6 +240,9 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
         {{"Kappenventile der Gefäße", he, {}, {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"},
           "Kappenventil DN 25 für Wärmeerzeuger"},
          {{"m_Zub_KappV_Beh_ArtNr", " "}}},
+        // two generators without their collector line: it has no article, the notice names it
+        {{"Sammelleitung", he, {}, {"Ausdehnungs-Sammelleitung nicht ausgelegt"}, "Kappenventil R 1"},
+         {{"m_Zub_Sammelleit_DN", 0}}},
         {{"Kappenventil am eigenen Gefäß", he, {}, {"Kappenventil nicht ausgelegt (Erz. 1)"}, "Kappenventil R 1"},
          {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}}},
         {{"Kappenventil eines von zwei Erzeugern", he, {}, {"Kappenventil nicht ausgelegt (Erz. 2)"},
@@ -289,7 +292,7 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
 TEST_F(FehlteilHeizung, DreiKesselOhneEigeneGefaesse)
 {
     QList<Wert> werte{{"m_Sicherung", 1}, {"m_Leist_ges", 500.0}, {"m_Temp_V", 105.0}, {"m_Temp_R", 85.0},
-                      {"m_Zub_Vorlagebeh_ArtNr", "VB-35"}, {"m_Zub_WMangelSichArt", 3}};
+                      {"m_Zub_Vorlagebeh_ArtNr", "VB-35"}, {"m_Zub_WMangelSichArt", 3}, {"m_Zub_Sammelleit_DN", 40}};
     const double leistung[] = {250, 150, 100};
     for (int i = 1; i <= 3; ++i)
         werte << Wert{"m_Leist_m_value", leistung[i - 1], i} << Wert{"m_KesselVol_m_value", 30, i}

@@ -79,6 +79,28 @@ QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
     return werte;
 }
 
+// A plant's values with what a heating's design adds for several generators where the values leave
+// it out: each generator's cap valve and the expansion collector line.
+QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
+{
+    if (art != u"He")
+        return werte;
+    const auto gesetzt = [&](const char* name, int index) {
+        return std::any_of(werte.begin(), werte.end(),
+                           [&](const Wert& w) { return qstrcmp(w.name, name) == 0 && w.index == index; });
+    };
+    int mitLeistung = 0;
+    for (const Wert& w : QList<Wert>(werte))
+        if (qstrcmp(w.name, "m_Leist_m_value") == 0 && w.wert.toDouble() > 0) {
+            ++mitLeistung;
+            if (!gesetzt("m_Zub_KappV_Erz_ArtNr_m_value", w.index))
+                werte << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", w.index};
+        }
+    if (mitLeistung > 1 && !gesetzt("m_Zub_Sammelleit_DN", 0))
+        werte << Wert{"m_Zub_Sammelleit_DN", 32};
+    return werte;
+}
+
 }  // namespace
 
 // Designed plants as their pages leave them; the builder reads only these values. Together they
@@ -319,9 +341,65 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 3},
           {"m_Zub_Nachspeise_ArtNr", "23803"}, {"m_Zub_Systemtrenner", 1}},
          true},
+        // Parts the design could not provide: each drawn where the scheme needs it, with its note.
+        // A boiler beyond the cap valves' table.
+        {"Heizung 12700 kW Kappenventil nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 12700, 1}, {"m_Leist_m_value", 7300, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 2},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26040", 1}, {"m_Zub_SichVentil_Anz_m_value", 2, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26040", 2}, {"m_Zub_SichVentil_Anz_m_value", 2, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 2},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 19},
+          {"m_GefaessInhalt", 100}, {"m_GefaessArtNr", "V-100"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        // An article database without a trap above 300 kW.
+        {"Heizung 600 kW Entspannungstopf nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 200, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 2},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 1}, {"m_Zub_SichVentil_Anz_m_value", 3, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 2}, {"m_Zub_SichVentil_Anz_m_value", 1, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
+          {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
+         true},
+        {"Heizung Sicherheitsventil und Sammelleitung nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 1}, {"m_Zub_SichVentil_Anz_m_value", 1, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", " ", 2}, {"m_Zub_SichVentil_Anz_m_value", 0, 2},
+          {"m_Zub_Sammelleit_DN", 0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true},
+        // Single protection at 105/85 °C: a cap valve of one own vessel, the intermediate vessel of
+        // the other, the plant's intermediate vessel before the make-up automat.
+        {"Heizung 105 85 Einzelabsicherung Kappenventil und Vorlagebehaelter nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Sicherung", 1}, {"m_KesselVol_m_value", 30, 1},
+          {"m_KesselVol_m_value", 60, 2}, {"m_Einzel_GefässArtNr_m_value", "40201", 1},
+          {"m_Einzel_GefässArtNr_m_value", "40202", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 1},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}, {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 2},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1}},
+         true},
+        {"Heizung Kompressorautomat Beistellbehaelter nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 400, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "K-1"},
+          {"m_BeistellArtNr", " "}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Kaelte Pumpenautomat Beistellbehaelter nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "P-1"}, {"m_BeistellArtNr", " "}},
+         true},
+        {"Trinkwasser Sicherheitsventil nicht ausgelegt", "Tr",
+         {{"m_VolAnlage", 300}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-50"}, {"m_Zub_SichVentil_ArtNr", " "}},
+         true},
+        {"Solar Sicherheitsventil und Vorlagebehaelter nicht ausgelegt", "So",
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
+          {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_SichVentil_ArtNr", " "}},
+         true},
     };
     for (Anlage& anlage : a)
-        anlage.werte = MitSicherheitsventilen(anlage.art, anlage.werte);
+        anlage.werte = MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte));
     return a;
     }();
     return a;
@@ -510,7 +588,7 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 abgelehnte << n.name + QStringLiteral(": ") + grund;
                 return;
             }
-            n.werte = MitSicherheitsventilen(art, n.werte);
+            n.werte = MitKappenventilen(art, MitSicherheitsventilen(art, n.werte));
             k << n;
         };
         const QList<Teil> erzeuger{Erzeuger({90}, true), Erzeuger({400}), Erzeuger({150, 400}),
@@ -593,6 +671,39 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                 Zubehör(Erzeuger({600, 300, 300}), art == 3 || d.name.startsWith(u"Automat 14"),
                                                         false, 1, false)});
         }
+        // heating and cooling with parts the design could not provide, each kind on one and on
+        // several generators (the pages leave an article blank where the table has none)
+        {
+            const QList<Teil> fehlend{
+                // (a valve that could not be designed leaves its traps unsized)
+                {QStringLiteral("ohne SV 2"), {{"m_Zub_SichVentil_ArtNr_m_value", " ", 2}, {"m_Zub_SichVentil_Anz_m_value", 0, 2},
+                                               {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 2}}},
+                {QStringLiteral("ohne ET 2"), {{"m_Zub_EntspGefäß_ArtNr_m_value", " ", 2}}},
+                {QStringLiteral("ohne Kappenventil 1"), {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}}},
+                {QStringLiteral("ohne Sammelleitung"), {{"m_Zub_Sammelleit_DN", 0}}},
+                {QStringLiteral("ohne Vorlagebehälter"), {{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", " "}}}};
+            for (const Teil& e : {zwei, sechs})
+                for (const Teil& f : fehlend)
+                    for (int sicherung : {0, 2})
+                        dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, sicherung), f, Gefäße(1, 2), Nachspeisung(3),
+                                                    Zubehör(e, false, false, 1, false)});
+            // an own vessel's intermediate vessel and cap valve
+            for (const Teil& f : {Teil{QStringLiteral("ohne VB 2"), {{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0},
+                                                                      {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}}},
+                                  Teil{QStringLiteral("ohne Kappenventil 2"), {{"m_KesselVol_m_value", 40, 2},
+                                                                                {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}}})
+                for (const Teil& e : {zwei, sechs})
+                    dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, 2), f, Gefäße(1, 2), Nachspeisung(1),
+                                                Zubehör(e, false, false, 1, false)});
+            const Teil ohneBeistell{QStringLiteral("ohne Beistellbehälter"), {{"m_BeistellArtNr", " "}}};
+            for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(60, 1, 2), Automat(9, 3, 17)})
+                for (int art : {1, 3}) {
+                    dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneBeistell, Nachspeisung(art),
+                                                Zubehör(zwei, art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
+                    dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneBeistell, Nachspeisung(art),
+                                                Zubehör(Erzeuger({100, 50}), art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
+                }
+        }
         // cooling
         for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),
                               Erzeuger({100, 400, 250, 350, 200, 600})})
@@ -616,6 +727,16 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung %1x").arg(n),
                                          {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
         for (int n : {1, 20}) {
+            dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher ohne SV %1x").arg(n),
+                                         {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", " "},
+                                          {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
+            for (const char* vorlage : {"VB-1", " "})
+                dazu(QStringLiteral("So"), {{QStringLiteral("Solar ohne SV Vorlage '%1' %2x").arg(QString::fromUtf8(vorlage)).arg(n),
+                                             {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_MitVorlagebehälter", 1},
+                                              {"m_Zub_Vorlagebeh_ArtNr", vorlage}, {"m_Zub_SichVentil_ArtNr", " "}}}});
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage nicht ausgelegt %1x").arg(n),
+                                         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_MitVorlagebehälter", 1},
+                                          {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_SichVentil_ArtNr", "26020"}}}});
             dazu(QStringLiteral("So"), {{QStringLiteral("Solar %1x").arg(n),
                                          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_SichVentil_ArtNr", "26025"}}}});
             dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage %1x").arg(n),

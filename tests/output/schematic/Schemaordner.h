@@ -89,7 +89,7 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Trinkwasser", {"1|Speicher.dxf|200 Liter, |60 °C|DN 20|", "1|Quendoa.dxf|2 x MAG 150|"}},
         {"Trinkwasser 6 bar", {"1|Speicher.dxf|1500 Liter, |60 °C|", "1|Quendode.dxf|2 x MAG 500|"}},
         {"Druckerhöhung", {"1|Druckerh.dxf|2,2 m³/h|", "1|Quendod.dxf|MAG 300|"}},
-        {"Solar", {"100|Solaranlage_DE.dxf|MAG 50| |DN 20|"}},
+        {"Solar", {"100|Solaranlage_DE.dxf|MAG 50|DN 20|"}},
         {"Solar mit Vorlagebehälter", {"100|SolarVB.dxf|4 x MAG 80|VB 80|DN 25|"}},
         {"Heizung Modulautomat",
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
@@ -138,6 +138,22 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Kälte zwei Kältemaschinen ENA ohne Systemtrenner",
          {"1|Kaeltema.dxf|120 kW|DN 15|", "2|Kaeltema_ohneSV.dxf|80 kW|", "1|Kappenv2.dxf|", "2|Kappenv2.dxf|",
           "3|Entlueft_NO.dxf|", "3|As_NO.dxf|", "100|Pravon.dxf|", "101|ENA_ohneVB_ohneST.dxf|ENA 1|"}},
+        // parts the design could not provide, each drawn in its place with its note
+        {"Heizung Teile nicht ausgelegt",
+         {"1|Kessel.dxf|12700 kW|DN 40|2 x|", "1|Entspato.dxf| |", "1|ETfehlt.dxf|", "2|Kessel.dxf|600 kW| |",
+          "2|SVfehlt.dxf|", "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Maxdrube.dxf|", "2|Maxdrube.dxf|", "1|Kappenv.dxf|",
+          "1|KVfehlt.dxf|", "2|Kappenv.dxf|", "1|AsErz.dxf|SA 600|", "2|AsErz.dxf|SA 600|", "3|Entlueft_NO.dxf|",
+          "3|AnbindOhneENA.dxf|", "3|SLfehlt.dxf|", "3|As_NO.dxf|", "100|Pravon.dxf|", "101|VB_ohneENA.dxf|",
+          "101|Untenfehlt.dxf|"}},
+        {"Heizung Einzelabsicherung Teile nicht ausgelegt",
+         {"1|Kessel.dxf|150 kW|DN 25|", "2|Kessel.dxf|400 kW|DN 40|", "2|Entspato.dxf|DN 50|", "1|Mindrube.dxf|",
+          "2|Wasmansi.dxf|", "2|Maxdrube.dxf|", "1|Kseinvb.dxf|VB 35|MAG 35|", "2|Kseinvb.dxf| |MAG 50|",
+          "2|VBeinfehlt.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "2|KVfehlt.dxf|", "3|Entlueft_NO.dxf|",
+          "3|AnbindOhneENA.dxf|", "3|As_NO.dxf|", "100|Mkbeil.dxf|", "100|Untenfehlt.dxf|", "101|Mk.dxf|", "101|Sta.dxf|"}},
+        {"Trinkwasser Sicherheitsventil nicht ausgelegt",
+         {"1|Speicher.dxf|200 Liter, |60 °C|", "1|TrSVfehlt.dxf|", "1|Quendoa.dxf|2 x MAG 150|"}},
+        {"Solar Sicherheitsventil und Vorlagebehälter nicht ausgelegt",
+         {"100|SolarVB.dxf|2 x MAG 50| |", "100|SoVBfehlt.dxf|", "100|SoSVfehlt.dxf|"}},
     };
     return a;
 }

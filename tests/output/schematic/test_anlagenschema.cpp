@@ -31,6 +31,7 @@
 #include "base/Programmzustand.h"
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
+#include "design/rules/Fehlteile.h"
 #include "design/solar/GlobDatenSolar.h"
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
@@ -656,9 +657,12 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
 }
 
 // How many devices of each kind the design chose, each one however the drawing shows it: as a
-// symbol of its own or within a symbol that names its count.
+// symbol of its own or within a symbol that names its count. A part the design could not provide
+// is drawn once in its place (with its note).
 QMap<QString, int> Ausgelegt(const Entwurf& a)
 {
+    using T = Fehlteile::Teil;
+    const Fehlteile fehlt(a.d->Member(), a.art);
     QMap<QString, int> n;
     const bool kreis = a.art == u"He" || a.art == u"Kü";
     const QList<int> erzeuger = a.Erzeuger();
@@ -669,7 +673,7 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     if (a.art == u"He") {
         ventile = 0;
         for (int i : erzeuger)
-            ventile += a.ganz("m_Zub_SichVentil_Anz_m_value", i);
+            ventile += a.ganz("m_Zub_SichVentil_Anz_m_value", i) + fehlt.fehlt(T::Sicherheitsventil, i);
     } else if (a.art == u"Kü") {
         ventile = a.ganz("m_Zub_SichVentil_Anz");
     }
@@ -688,9 +692,11 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
             // one for each valve
             if (!a.artikel("m_Zub_EntspGefäß_ArtNr_m_value", i).isEmpty())
                 töpfe += a.ganz("m_Zub_SichVentil_Anz_m_value", i);
+            töpfe += fehlt.fehlt(T::Entspannungsgefäß, i);
             if (a.Einzeln() && !a.artikel("m_Einzel_GefässArtNr_m_value", i).isEmpty()) {
                 ++eigeneGefäße;
-                eigeneVorlagen += !a.artikel("m_Zub_VorlBehEinz_ArtNr_m_value", i).isEmpty();
+                eigeneVorlagen += !a.artikel("m_Zub_VorlBehEinz_ArtNr_m_value", i).isEmpty()
+                                  || fehlt.fehlt(T::VorlagebehälterEinzel, i);
             }
         }
     }
@@ -698,8 +704,10 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     n["low-water protection"] = mangel;
     n["expansion trap"] = töpfe;
     n["intermediate vessel"] = eigeneVorlagen + (a.art == u"He" && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty()) +
-                               (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1 && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty());
-    const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0, beistell = a.ganz("m_GefaessAnzahl") - steuer;
+                               (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1 && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty()) +
+                               fehlt.fehlt(T::Vorlagebehälter);
+    const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0;
+    const int beistell = fehlt.fehlt(T::Beistellbehälter) ? 1 : a.ganz("m_GefaessAnzahl") - steuer;
     n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
     n["vessel"] = !kreis ? std::max(a.ganz("m_GefaessAnzahl"), 1) : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : beistell);
     // the compact unit has no symbol of its own
@@ -748,6 +756,25 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
         n[QString::fromLatin1(name)] = summe;
     }
     return n;
+}
+
+// Takes an expected label out of the drawing's labels: the first that hier accepts, one nearest to
+// a device of kind art before any other; names it where it is missing or stands at another kind
+// of device.
+void NimmSchild(QList<Hydraulik::Schild>& ist, const QString& was, const QString& text, const QString& wo,
+                std::optional<Hydraulik::Art> art, const std::function<bool(const Hydraulik::Schild&)>& hier, QStringList& f)
+{
+    auto gefunden = std::find_if(ist.begin(), ist.end(), [&](const Hydraulik::Schild& n) { return hier(n) && (!art || n.art == *art); });
+    if (gefunden == ist.end())
+        gefunden = std::find_if(ist.begin(), ist.end(), hier);
+    if (gefunden == ist.end()) {
+        f << QStringLiteral("no %1 \"%2\" at %3").arg(was, text, wo);
+        return;
+    }
+    if (art && gefunden->art != *art)
+        f << QStringLiteral("%1 \"%2\" at %3 nearest to a device of kind %4, not %5")
+                 .arg(was, text, wo).arg(int(gefunden->art)).arg(int(*art));
+    ist.erase(gefunden);
 }
 
 // The labels the design's sizes give, each at its own device: every generator's output, each dirt
@@ -811,23 +838,10 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     QList<Hydraulik::Schild> ist = h.Schilder();
     QStringList f;
     for (const Soll& s : soll) {
-        const auto hier = [&](const Hydraulik::Schild& n) {
-            return n.text.compare(s.text, Qt::CaseInsensitive) == 0 && n.erzeuger == s.erzeuger;
-        };
-        auto gefunden = std::find_if(ist.begin(), ist.end(), [&](const Hydraulik::Schild& n) {
-            return hier(n) && (!s.art || n.art == *s.art);
-        });
-        if (gefunden == ist.end())
-            gefunden = std::find_if(ist.begin(), ist.end(), hier);
         const QString wo = s.erzeuger < 0 ? QStringLiteral("the main circuit") : QStringLiteral("generator %1").arg(s.erzeuger + 1);
-        if (gefunden == ist.end()) {
-            f << QStringLiteral("no label \"%1\" at %2").arg(s.text, wo);
-            continue;
-        }
-        if (s.art && gefunden->art != *s.art)
-            f << QStringLiteral("label \"%1\" at %2 nearest to a device of kind %3, not %4")
-                     .arg(s.text, wo).arg(int(gefunden->art)).arg(int(*s.art));
-        ist.erase(gefunden);
+        NimmSchild(ist, QStringLiteral("label"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
+            return n.text.compare(s.text, Qt::CaseInsensitive) == 0 && n.erzeuger == s.erzeuger;
+        }, f);
     }
     static const QRegularExpression anzahl(QStringLiteral("^\\d+\\s*(x|×|Stck)"), QRegularExpression::CaseInsensitiveOption);
     // (the drinking-water, pressure-boosting and solar plants name their vessels' count at their one
@@ -837,6 +851,74 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     for (const Hydraulik::Schild& n : ist)
         if (kreis && n.text.contains(anzahl) && n.art != A::Gefäß && n.art != A::Automat)
             f << QStringLiteral("label \"%1\" names a count the design did not choose").arg(n.text);
+    return f;
+}
+
+// Each part the record of missing parts names carries its note in its place: in its generator's
+// column (a generator's part), beside a device of its kind where it has a symbol; and the drawing
+// has no other note. A note ends in "ausgelegt"; where that line does not name the part, the
+// line written before it does (the note's first line, or the title of the symbol it marks).
+QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
+{
+    using T = Fehlteile::Teil;
+    using A = Hydraulik::Art;
+    struct Soll {
+        QString text;
+        std::optional<A> art;
+    };
+    const auto notiz = [&](T teil) -> std::optional<Soll> {
+        switch (teil) {
+        case T::Einzelgefäß:
+            return Soll{QStringLiteral("MAG nicht ausgelegt"), std::nullopt};
+        case T::Sicherheitsventil:
+            // (a plant's one valve: its note stands where the plant's symbol has room)
+            return Soll{QStringLiteral("SV nicht ausgelegt"), a.art == u"He" ? std::optional(A::Sicherheitsventil) : std::nullopt};
+        case T::Entspannungsgefäß:
+            return Soll{QStringLiteral("ET nicht ausgelegt"), A::Entspannungstopf};
+        case T::KappenventilErzeuger:
+            return Soll{QStringLiteral("Kappenventil nicht ausgelegt"), std::nullopt};
+        case T::VorlagebehälterEinzel:
+            return Soll{QStringLiteral("VB nicht ausgelegt"), A::Zwischengefäß};
+        case T::Vorlagebehälter:
+            return Soll{a.art == u"So" ? QStringLiteral("VB nicht ausgelegt") : QStringLiteral("Vorschaltgefäß nicht ausgelegt"),
+                        A::Zwischengefäß};
+        case T::Beistellbehälter:
+            return Soll{QStringLiteral("Beistellgefäß nicht ausgelegt"), A::Gefäß};
+        case T::Sammelleitung:
+            return Soll{QStringLiteral("Sammelleitung nicht ausgelegt"), std::nullopt};
+        case T::KappenventileBehälter:
+            break;
+        }
+        return std::nullopt;
+    };
+    const QList<Hydraulik::Schild> schilder = h.Schilder();
+    QList<Hydraulik::Schild> notizen;
+    for (qsizetype k = 0; k < schilder.size(); ++k) {
+        Hydraulik::Schild n = schilder[k];
+        if (!n.text.endsWith(QStringLiteral("ausgelegt")))
+            continue;
+        for (qsizetype vor = k - 1; (n.text == u"ausgelegt" || n.text == u"nicht ausgelegt") && vor >= 0; --vor)
+            n.text = schilder[vor].text + u' ' + n.text;
+        notizen << n;
+    }
+    QStringList f;
+    const QList<int> erzeuger = a.Erzeuger();
+    const Fehlteile fehlteile(a.d->Member(), a.art);
+    for (const Fehlteile::Eintrag& e : fehlteile.liste()) {
+        const std::optional<Soll> soll = notiz(e.teil);
+        if (!soll) {
+            f << QStringLiteral("part %1 has no note to look for").arg(int(e.teil));
+            continue;
+        }
+        const Soll& s = *soll;
+        const int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
+        const QString wo = e.erzeuger > 0 ? QStringLiteral("generator %1").arg(e.erzeuger) : QStringLiteral("the plant");
+        NimmSchild(notizen, QStringLiteral("note"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
+            return n.text == s.text && (spalte == -2 || n.erzeuger == spalte);
+        }, f);
+    }
+    for (const Hydraulik::Schild& n : notizen)
+        f << QStringLiteral("note \"%1\" (generator column %2) names no missing part").arg(n.text).arg(n.erzeuger);
     return f;
 }
 
@@ -956,6 +1038,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     const Hydraulik h(ents, rahmenAb);
     EXPECT_EQ(Gefunden(h), Ausgelegt(a));
     EXPECT_EQ(Schildfehler(a, h), QStringList());
+    EXPECT_EQ(Fehlteilfehler(a, h), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(h.Absperrfehler(a.art == u"Kü"), QStringList());
     bool alleEigenen = a.Einzeln();
@@ -1307,16 +1390,17 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
-    const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf",
+    const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
         {"He", kreis + QSet<QString>{"Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
-                                     "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf"}},
+                                     "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
+                                     "KVfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
-        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf"}},
-        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf"}},
+        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf"}},
+        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf"}},
     };
     QMap<QString, QSet<QString>> gezeichnet;

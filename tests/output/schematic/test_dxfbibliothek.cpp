@@ -77,7 +77,7 @@ int Textanzahl(const QString& datei)
                                                {"Rahmen2.dxf", 4},  {"Kaeltema_ohneSV.dxf", 1}, {"Entspato.dxf", 2},
                                                {"ENA_fuerVB.dxf", 2}, {"ENA_ohneVB.dxf", 2}, {"ENA_fuerVB_ohneST.dxf", 2},
                                                {"ENA_ohneVB_ohneST.dxf", 2}, {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
-                                               {"Quendod.dxf", 1}, {"Solaranlage_DE.dxf", 3}, {"SolarVB.dxf", 3},
+                                               {"Quendod.dxf", 1}, {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
                                                // the lower row's devices, drawn once with their count
                                                {"Pravon.dxf", 1}, {"Sirtova.dxf", 1}, {"Mabrine.dxf", 1},
                                                {"Bgefaess.dxf", 1}, {"M80.dxf", 1}, {"Mgefaess.dxf", 1},
@@ -92,9 +92,10 @@ int Textanzahl(const QString& datei)
 // Eigenblock: a drinking-water or pressure-boosting plant and its vessel, both drawn in one upper-row
 // block and joined there, leave no connection point. Oben: the symbols that open an upper-row block
 // and draw its lines; ObenZusatz: the others of that block, which draw only their own parts.
-// Trenner: an automat's system separator, joined in its block.
+// Trenner: an automat's system separator, joined in its block. Notiz: the note beside a part the
+// design could not provide, drawn in that part's block: text only.
 enum class Reihe {
-    Oben, ObenZusatz, Eigenblock, Sammler, Automat, Beistell, Nachspeisung, Trenner, Nachspeiseautomat, Solar, Rahmen
+    Oben, ObenZusatz, Eigenblock, Sammler, Automat, Beistell, Nachspeisung, Trenner, Nachspeiseautomat, Solar, Rahmen, Notiz
 };
 
 Reihe ReiheVon(const QString& datei)
@@ -131,6 +132,8 @@ Reihe ReiheVon(const QString& datei)
         return Reihe::Solar;
     if (datei == u"Rahmen2.dxf")
         return Reihe::Rahmen;
+    if (datei.endsWith(QStringLiteral("fehlt.dxf")) && datei != u"Kseinfehlt.dxf")
+        return Reihe::Notiz;
     return Reihe::Sammler;
 }
 
@@ -164,7 +167,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 60);
+    EXPECT_EQ(namen.size(), 69);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);

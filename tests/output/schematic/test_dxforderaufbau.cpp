@@ -100,11 +100,14 @@ struct Fall {
 };
 
 // Two boilers of 150 and 400 kW entered one by one, direct heating, minimum pressure limiter
-// choice, two plain vessels of group 1.
+// choice, two plain vessels of group 1, their cap valves and collector line (articles without a
+// DXF text).
 const QList<Wert> zweiKessel{{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Zub_WMangelSichArt", 3},
-                             {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}};
-// One boiler entered as a total of 100 kW, nothing else.
-const QList<Wert> einKessel{{"m_Leist_ges", 100.0}};
+                             {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"},
+                             {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 2},
+                             {"m_Zub_Sammelleit_DN", 32}};
+// One boiler entered as a total of 100 kW with its valve (an article without a DXF text), nothing else.
+const QList<Wert> einKessel{{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}};
 const QStringList einKesselZeilen{"1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
                                   "2|As_NO.dxf|"};
 
@@ -113,7 +116,8 @@ QStringList nach(const QStringList& kopf, const QStringList& basis, const QStrin
 
 const QList<Fall>& Heizungsfälle()
 {
-    static const QStringList zweiKesselZeilen{"1|Kessel.dxf|150 kW| |", "2|Kessel.dxf|400 kW| |", "1|Mindrube.dxf|",
+    // (no valve designed: each generator's note beside it)
+    static const QStringList zweiKesselZeilen{"1|Kessel.dxf|150 kW| |", "1|SVfehlt.dxf|", "2|Kessel.dxf|400 kW| |", "2|SVfehlt.dxf|", "1|Mindrube.dxf|",
                                               "2|Wasmansi.dxf|", "2|Maxdrube.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
                                               "3|Entlueft_NO.dxf|", "3|AnbindOhneENA.dxf|", "3|As_NO.dxf|",
                                               "100|Pravon.dxf|", "101|Pravon.dxf|"};
@@ -121,12 +125,13 @@ const QList<Fall>& Heizungsfälle()
         {"zwei Kessel einzeln", zweiKessel, QStringList{"5=2 Stck Gefäß 50 l", "[OBJEKT]"} + zweiKesselZeilen},
         {"Lücke zwischen den Erzeugern",
          {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 3}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
-          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}, {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 1},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 3}, {"m_Zub_Sammelleit_DN", 32}},
          QStringList{"5=2 Stck Gefäß 50 l", "[OBJEKT]"} + zweiKesselZeilen},
         {"Gesamtleistung",
          {{"m_Leist_ges", 550.5}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", "V-50"}},
-         {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Kessel.dxf|550,5 kW| |", "1|Wasmansi.dxf|", "1|Maxdrube.dxf|",
+         {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Kessel.dxf|550,5 kW| |", "1|SVfehlt.dxf|", "1|Wasmansi.dxf|", "1|Maxdrube.dxf|",
           "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|Pravon.dxf|"}},
         {"Kompressorautomat Gruppe 9",
@@ -141,18 +146,18 @@ const QList<Fall>& Heizungsfälle()
               {"100|Mkbeil.dxf|", "101|Mk.dxf|", "102|Mkbeir.dxf|", "103|Mkbeil.dxf|", "104|Mk.dxf|", "101|Sta.dxf|"})},
         {"Pumpenautomat Gruppe 11 ohne Systemtrenner-Symbol",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 2},
-                         {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2}, {"m_Zub_Systemtrenner", 1},
+                         {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1},
                          {"m_Zub_Nachspeisung", 1}}),
-         nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Mpbeistl.dxf|", "101|Mp2.dxf|", "101|Stamp.dxf|"})},
+         nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mpbeistl.dxf|", "101|Mp2.dxf|", "101|Stamp.dxf|"})},
         {"Pumpenautomat Gruppe 14 mit Systemtrenner",
-         {{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
+         {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 1}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 2}},
          {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Kelmat.dxf|", "100|Systemtr.dxf|", "100|Pa.dxf|"}},
         {"Automat Gruppe 60 mit zwei Beistellgefäßen",
-         {{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
-          {"m_GefaessAnzahl", 3}, {"m_Zub_Nachspeisung", 2}},
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2}},
+         {"5=2 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Pumbrix.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "101|Pa.dxf|"}},
         {"Nachspeisung Pumpenausführung am Gefäß",
          mit(einKessel, {{"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
@@ -191,8 +196,9 @@ const QList<Fall>& Heizungsfälle()
           {"m_Einzel_GefässArtNr_m_value", "VE-1", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", 1},
           {"m_Einzel_GefässArtNr_m_value", "VE-1", 2}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
           {"m_Zub_Lufttopf_Anz_m_value", 1, 4}, {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
-          {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 1}},
-         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Waermeta.dxf|200 kW| |", "2|Waermeta.dxf|350 kW| |", "2|Entspato.dxf| |",
+          {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 1}, {"m_Zub_Sammelleit_DN", 32}},
+         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Waermeta.dxf|200 kW| |", "1|SVfehlt.dxf|", "2|Waermeta.dxf|350 kW| |",
+          "2|SVfehlt.dxf|", "2|Entspato.dxf| |",
           "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Kseinvb.dxf|Einzelvorlage|Einzelgefäß|",
           "2|Kseinabs.dxf|Einzelgefäß|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft.dxf|",
           "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Sirtova.dxf|", "101|VB_ohneENA.dxf|"}},
@@ -209,8 +215,9 @@ const QList<Fall>& Heizungsfälle()
          {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 600, 2}, {"m_Leist_m_value", 150, 3}, {"m_Sicherung", 1},
           {"m_Einzel_GefässArtNr_m_value", "VE-1", 1}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "VBE-1", 2},
           {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-150", 1},
-          {"m_Zub_Schlamm_ArtNr_m_value", "AS-600", 2}},
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "2|Kessel.dxf|600 kW| |", "3|Kessel.dxf|150 kW| |", "2|Maxdrube.dxf|",
+          {"m_Zub_Schlamm_ArtNr_m_value", "AS-600", 2}, {"m_Zub_Sammelleit_DN", 32}},
+         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|SVfehlt.dxf|", "2|Kessel.dxf|600 kW| |", "2|SVfehlt.dxf|",
+          "3|Kessel.dxf|150 kW| |", "3|SVfehlt.dxf|", "2|Maxdrube.dxf|",
           "1|Kseinabs.dxf|Einzelgefäß|", "2|Kseinfehlt.dxf|", "3|Kseinfehlt.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
           "3|Kappenv.dxf|", "4|Entlueft_NO.dxf|", "4|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 150|", "2|AsErz.dxf|SA 600|",
           "3|AsErz.dxf||", "4|As_NO.dxf|"}},
@@ -232,28 +239,39 @@ const QList<Fall>& Heizungsfälle()
           "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|8 x|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB.dxf|Nachspeiseautomat|4 x|"}},
         {"Kompressorautomat, zwei Einheiten zwischen vier Beistellgefäßen",
-         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 6}}),
-         nach({"5=", "[OBJEKT]"}, einKesselZeilen,
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 6},
+                         {"m_BeistellArtNr", "B-9"}}),
+         nach({"5=4 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen,
               {"100|Mkbeil.dxf|", "101|Mk.dxf|", "102|Mkbeir.dxf|", "103|Mkbeil.dxf|", "104|Mk.dxf|", "105|Mkbeir.dxf|"})},
         {"Kompressorautomat, drei Einheiten und sechs Beistellgefäße",
-         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 9}}),
-         nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|6 x|", "101|Mk.dxf|3 x|"})},
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 9},
+                         {"m_BeistellArtNr", "B-9"}}),
+         nach({"5=6 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|6 x|", "101|Mk.dxf|3 x|"})},
         {"Kompressorautomat, drei Einheiten und siebzehn Beistellgefäße",
-         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 20}}),
-         nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|17 x|", "101|Mk.dxf|3 x|"})},
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 20},
+                         {"m_BeistellArtNr", "B-9"}}),
+         nach({"5=17 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|17 x|", "101|Mk.dxf|3 x|"})},
+        // add-on vessels the design could not provide: one in their place, with the note
+        {"Beistellgefäße nicht ausgelegt",
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 5},
+                         {"m_BeistellArtNr", " "}}),
+         nach({"5=", "[OBJEKT]"}, einKesselZeilen,
+              {"100|Mkbeil.dxf|", "100|Untenfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
         {"Modulautomaten mit Systemtrennern, ihre Nachspeisung am Automaten",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2},
-                         {"m_GefaessAnzahl", 19}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}}),
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+                         {"m_GefaessAnzahl", 19}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}}),
+         {"5=17 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Kelmatbl.dxf|17 x|", "101|Kelmat2.dxf|2 x|", "101|Systemtr.dxf|", "101|Sta.dxf|"}},
         {"Nachspeiseautomat mit fünf Beistellgefäßen",
-         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 6}}),
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 6},
+                         {"m_BeistellArtNr", "B-9"}}),
+         {"5=5 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Pumbrix.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "103|PumBei1.dxf|",
           "104|PumBei2.dxf|", "105|PumBei1.dxf|"}},
         {"Nachspeiseautomat mit neunzehn Beistellgefäßen",
-         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 20}}),
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 20},
+                         {"m_BeistellArtNr", "B-9"}}),
+         {"5=19 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Pumbrix.dxf|", "101|PumBei1.dxf|19 x|"}},
     };
     return fälle;
@@ -336,10 +354,11 @@ TEST_F(Schaltschema, AndereAnlagentypen)
         {"Kälte einzeln mit Pumpenautomat", QStringLiteral("Kü"),
          {{"Sum_Waermeleistung", 150.0}, {"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 50, 3}, {"m_ArtDruckhaltung", 1},
           {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 2}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2},
-          {"m_Zub_Nachspeisung", 2}, {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
-          {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1}, {"m_Zub_SichVentil_ArtNr", "SV-20"}, {"m_Zub_SichVentil_Anz", 1}},
+          {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Schlamm_Anordnung", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}, {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1}, {"m_Zub_SichVentil_ArtNr", "SV-20"},
+          {"m_Zub_SichVentil_Anz", 1}},
          // the plant's one valve at the first chiller
-         {"5=", "[OBJEKT]", "1|Kaeltema.dxf|100 kW|DN 20|", "2|Kaeltema_ohneSV.dxf|50 kW|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
+         {"5=1 Stck Beistellgefäß", "[OBJEKT]", "1|Kaeltema.dxf|100 kW|DN 20|", "2|Kaeltema_ohneSV.dxf|50 kW|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
           "3|Entlueft.dxf|", "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Mpbeistl.dxf|", "101|Mp2.dxf|",
           "101|Pa.dxf|"}},
         {"Kälte gesamt mit Nachspeiseautomat", QStringLiteral("Kü"),
@@ -349,10 +368,11 @@ TEST_F(Schaltschema, AndereAnlagentypen)
           "2|As_NO.dxf|", "100|ENA_ohneVB_ohneST.dxf|Nachspeiseautomat|"}},
         {"Trinkwasser", QStringLiteral("Tr"),
          {{"m_VolAnlage", 200}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
-          {"m_GefaessArtNr", "V-80"}},
+          {"m_GefaessArtNr", "V-80"}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
          {"5=2 Stck Gefäß 80 l, 10 bar", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendoa.dxf|2 x Gefäß 80 l, 10 bar|"}},
         {"Trinkwasser Gruppe ohne Symbol", QStringLiteral("Tr"),
-         {{"m_VolAnlage", 312.5}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 6}, {"m_GefaessAnzahl", 1}},
+         {{"m_VolAnlage", 312.5}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 6}, {"m_GefaessAnzahl", 1},
+          {"m_Zub_SichVentil_ArtNr", "SV-1"}},
          {"5=", "[OBJEKT]", "1|Speicher.dxf|312,5 Liter, |55 °C|", "1||"}},
         {"Druckerhöhung halb auf gerade", QStringLiteral("Dr"),
          {{"m_MaxVolStrom", 2.25}, {"m_GefaessGruppe", 18}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"}},
@@ -362,14 +382,19 @@ TEST_F(Schaltschema, AndereAnlagentypen)
          {"5=1 Stck Gefäß  [ENDE]", "[OBJEKT]", "1|Druckerh.dxf|1 m³/h|", "1|Quendod.dxf|Gefäß  [ENDE]|"}},
         {"Druckerhöhung ganze Zahl", QStringLiteral("Dr"), {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}},
          {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|"}},
+        // an intermediate vessel chosen and not designed: drawn in its place, not listed, with the note
         {"Solar", QStringLiteral("So"),
-         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1}},
-         {"5=3 Stck Gefäß 50 l, 1 Stck ", "[OBJEKT]", "100|Solaranlage_DE.dxf|3 x Gefäß 50 l|VB nicht ausgelegt|"}},
-        {"Solar ohne Vorlagebehälter", QStringLiteral("So"), {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}},
-         {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l| |"}},
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
+         {"5=3 Stck Gefäß 50 l", "[OBJEKT]", "100|SolarVB.dxf|3 x Gefäß 50 l| |", "100|SoVBfehlt.dxf|"}},
+        // a valve not designed: the note beside it
+        {"Solar ohne Sicherheitsventil", QStringLiteral("So"), {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}},
+         {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l|", "100|SoSVfehlt.dxf|"}},
+        {"Solar ohne Vorlagebehälter", QStringLiteral("So"),
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
+         {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l|"}},
         // the plant's safety valve with its size, whatever else the labels before it hold
         {"Solar Sicherheitsventil", QStringLiteral("So"), {{"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "SV-20"}},
-         {"5=", "[OBJEKT]", "100|Solaranlage_DE.dxf| | |DN 20|"}},
+         {"5=", "[OBJEKT]", "100|Solaranlage_DE.dxf| |DN 20|"}},
         {"Solar Vorlagebehälter und Sicherheitsventil", QStringLiteral("So"),
          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1},
           {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "SV-32"}},
@@ -381,7 +406,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
          {"5=1 Stck Gefäß 80 l, 10 bar", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|DN 20|", "1|Quendoa.dxf|Gefäß 80 l, 10 bar|"}},
         {"Solar mit Vorlagebehälter", QStringLiteral("So"),
          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_MitVorlagebehälter", 1},
-          {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}},
+          {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
          {"5=1 Stck Gefäß 50 l, 1 Stck Vorlagebehälter", "[OBJEKT]", "100|SolarVB.dxf|Gefäß 50 l|Vorlagebehälter|"}},
     };
     for (const auto& [name, art, werte, erwartet] : fälle) {
@@ -437,7 +462,8 @@ TEST_F(Schaltschema, OrderdateiEinesAusgelegtenHeizungsprojekts)
     DXFOrderAufbau aufbau;
     ASSERT_TRUE(aufbau.AufbauOrderdatei());
     const QByteArray erwartet = QByteArray("[ORDER]\r\n1=\r\n2=\r\n3=\r\n4=") + QDir(installation.path()).filePath("DXF/").toLocal8Bit()
-                                + "\r\n5=2 Stck \r\n[OBJEKT]\r\n1\tKessel.dxf\t150 kW\t \t\r\n2\tKessel.dxf\t400 kW\t \t\r\n"
+                                + "\r\n5=2 Stck \r\n[OBJEKT]\r\n1\tKessel.dxf\t150 kW\t \t\r\n1\tSVfehlt.dxf\t\r\n"
+                                  "2\tKessel.dxf\t400 kW\t \t\r\n2\tSVfehlt.dxf\t\r\n"
                                   "1\tMindrube.dxf\t\r\n2\tWasmansi.dxf\t\r\n2\tMaxdrube.dxf\t\r\n1\tKappenv.dxf\t\r\n"
                                   "2\tKappenv.dxf\t\r\n3\tEntlueft_NO.dxf\t\r\n3\tAnbindOhneENA.dxf\t\r\n3\tAs_NO.dxf\t\r\n"
                                   "100\tPravon.dxf\t\r\n101\tPravon.dxf\t\r\n[ENDE]\r\n";

@@ -155,7 +155,7 @@ QStringList Felder(const QString& datei)
         {"Quendoa.dxf", {"2 X MAG 2000"}},
         {"Quendode.dxf", {"2 X MAG 2000"}},
         {"Quendod.dxf", {"2 X MAG 1000"}},
-        {"Solaranlage_DE.dxf", {"10 X MAG 1000", "VB NICHT AUSGELEGT"}},
+        {"Solaranlage_DE.dxf", {"10 X MAG 1000", "DN 32"}},
         {"SolarVB.dxf", {"10 X MAG 1000", "VB 1000"}},
     };
     return felder.value(datei);
@@ -221,8 +221,8 @@ TEST(Symbolbild, JedesSymbolHaeltSeineBeschriftungFrei)
         painter.end();
         EXPECT_TRUE(meldungen.boxen.isEmpty());
         // an absent item draws nothing: its block's lines are drawn by the block's first symbol (a
-        // vessel that could not be designed only its note)
-        EXPECT_EQ(g.striche.isEmpty(), name == u"As_NO.dxf" || name == u"NoKappv.dxf" || name == u"Kseinfehlt.dxf");
+        // part that could not be designed only its note)
+        EXPECT_EQ(g.striche.isEmpty(), name == u"As_NO.dxf" || name == u"NoKappv.dxf" || name.endsWith(QStringLiteral("fehlt.dxf")));
         EXPECT_EQ(Beschriftungsfehler(g), QStringList());
         Speichern(bild.copy(QRect(0, bild.height() * 3 / 10, bild.width() / 3, bild.height() * 7 / 10)), name);
     }

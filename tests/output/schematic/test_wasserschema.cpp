@@ -112,9 +112,9 @@ void Wasserschema::Prüfe(const wasserschema::Wasseranlage& anlage)
     const QString vorlage = vorlageGewählt ? wasserschema::Dxftexte().value(e.artikel("m_Zub_Vorlagebeh_ArtNr")) : QString();
     const bool durchströmt = e.art == u"Tr" && DurchströmteGruppen.contains(e.ganz("m_GefaessGruppe"));
 
-    EXPECT_EQ(Gezeichnet(h), Ausgelegt(e, !vorlage.isEmpty()));
+    EXPECT_EQ(Gezeichnet(h), Ausgelegt(e, vorlageGewählt));
     EXPECT_EQ(Schildfehler(h, gefäß, e.ganz("m_GefaessAnzahl"), vorlage), QStringList());
-    // an intermediate vessel chosen but not designed: the drawing says so, and draws none
+    // an intermediate vessel chosen but not designed: drawn in its place, and the drawing says so
     const QList<schema::Hydraulik::Schild> schilder = h.Schilder();
     EXPECT_EQ(vorlageGewählt && vorlage.isEmpty(), std::any_of(schilder.begin(), schilder.end(), [](const auto& s) {
                   return s.text.contains(QStringLiteral("nicht ausgelegt"), Qt::CaseInsensitive);
