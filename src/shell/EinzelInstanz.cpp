@@ -8,8 +8,11 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -34,6 +37,40 @@ long Gegenueber(qintptr socket)
     return long(wer.uid);
 }
 
+// What the first instance writes into the lock file: the end of its socket's name.
+bool GültigeMarke(const QByteArray& marke)
+{
+    return marke.size() == 32 && std::all_of(marke.begin(), marke.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+QString Socketname(const QByteArray& marke)
+{
+    return QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QString::fromLatin1(marke));
+}
+
+enum class Antwort { Keiner, Fremd, Gefragt, Stumm };
+
+// Who listens on the name; one of the user's own is asked to come to the front (when aktivieren).
+Antwort Fragen(const QString& name, bool aktivieren)
+{
+    QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(300))
+        return Antwort::Keiner;
+    // Anyone may take a name in the abstract namespace.
+    if (Gegenueber(socket.socketDescriptor()) != long(::geteuid()))
+        return Antwort::Fremd;
+    if (!aktivieren)
+        return Antwort::Gefragt;
+    socket.write(Aktivieren);
+    const bool ok = socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return ok ? Antwort::Gefragt : Antwort::Stumm;
+}
+
 struct Deskriptor {
     int fd = -1;
     ~Deskriptor()
@@ -51,6 +88,7 @@ EinzelInstanz::EinzelInstanz(const QString& datenordner, QObject* parent)
 
 EinzelInstanz::~EinzelInstanz()
 {
+    delete m_hinweis;
     // The name goes before the lock: a start in between finds neither, not a lock it cannot reach.
     delete m_server;
     // The file stays: removing it would let a start that has it open lock a name no one else finds.
@@ -107,35 +145,59 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
         return fremd(st.st_uid);
     if (!S_ISREG(st.st_mode))
         return gescheitert(EINVAL);
-    // The data folder's identity names the socket: a start with the same data finds it without
-    // reading anything another account could have put there.
-    const QString name = QStringLiteral("kelvor-%1-%2-%3")
-                             .arg(::geteuid())
-                             .arg(quint64(ort.st_dev), 0, 16)
-                             .arg(quint64(ort.st_ino), 0, 16);
     // Only a process that has the file open holds the lock: what an ended process, or one on
     // another machine that left the file here, wrote into it counts for nothing.
     if (::flock(sperre.fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
             return gescheitert(errno);
-        if (!andereAktivieren || Erreichen(name, true))
+        if (!andereAktivieren)
             return Start::Andere;
-        return Start::Ungewiss;
+        switch (Erreichen(sperre.fd)) {
+        case Erreicht::Ja:
+            return Start::Andere;
+        case Erreicht::Nein:
+            return Start::Ungewiss;
+        case Erreicht::SperreFrei:
+            break;
+        }
     }
+    // The data folder's name: a first instance of the user's whose lock file was removed and made
+    // anew listens there too. Anyone may take it, so it is only asked, never relied on.
+    const QString ordnername = QStringLiteral("kelvor-%1-%2-%3")
+                                   .arg(::geteuid())
+                                   .arg(quint64(ort.st_dev), 0, 16)
+                                   .arg(quint64(ort.st_ino), 0, 16);
+    if (Fragen(ordnername, andereAktivieren) == Antwort::Gefragt)
+        return Start::Andere;
+    // The name the first instance is reached on is known only to who may read the lock file.
+    const QByteArray marke = QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0')
+                             + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+    if (::pwrite(sperre.fd, marke.constData(), size_t(marke.size()), 0) != marke.size()
+        || ::ftruncate(sperre.fd, marke.size()) != 0)
+        return gescheitert(errno);
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (!server->listen(name)) {
-        // A first instance of the user's listens there although this start got the lock (its
-        // file was removed and made anew): it stays the first.
-        if (server->serverError() == QAbstractSocket::AddressInUseError)
-            return Erreichen(name, andereAktivieren) ? Start::Andere : Start::Ungewiss;
+    if (!server->listen(Socketname(marke))) {
+        if (server->serverError() == QAbstractSocket::AddressInUseError) {
+            // Another account holds the name: the lock stays, so that a later start knows this one runs.
+            m_sperre = std::exchange(sperre.fd, -1);
+            m_grund = LadeText(zustand().Sprachoffset + 3307);
+            return Start::Ungewiss;
+        }
         m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), server->errorString());
         return Start::Ungewiss;
     }
     m_sperre = std::exchange(sperre.fd, -1);
     m_server = server.release();
     m_server->setParent(this);
-    connect(m_server, &QLocalServer::newConnection, this, &EinzelInstanz::NeueVerbindung);
+    connect(m_server, &QLocalServer::newConnection, this, [this] { NeueVerbindung(m_server); });
+    auto hinweis = std::make_unique<QLocalServer>();
+    hinweis->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    if (hinweis->listen(ordnername)) {
+        m_hinweis = hinweis.release();
+        m_hinweis->setParent(this);
+        connect(m_hinweis, &QLocalServer::newConnection, this, [this] { NeueVerbindung(m_hinweis); });
+    }
     return Start::Erste;
 }
 
@@ -145,38 +207,42 @@ void EinzelInstanz::MeldeUngewiss() const
             m_grund);
 }
 
-bool EinzelInstanz::Erreichen(const QString& name, bool aktivieren)
+EinzelInstanz::Erreicht EinzelInstanz::Erreichen(int sperre)
 {
-    // The first instance may still be starting: try a few times.
-    for (int versuch = 0; versuch < 10; ++versuch) {
-        QLocalSocket socket;
-        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        socket.connectToServer(name);
-        if (socket.waitForConnected(300)) {
-            // Anyone may take a name in the abstract namespace: only a process of this user's is
-            // the first instance.
-            if (Gegenueber(socket.socketDescriptor()) != long(::geteuid())) {
+    // While the lock is held the first instance may still be starting (a loaded machine at login):
+    // its name is not written yet, or it does not listen yet.
+    QDeadlineTimer frist(30000);
+    for (;;) {
+        char gelesen[64];
+        const ssize_t n = ::pread(sperre, gelesen, sizeof gelesen, 0);
+        const QByteArray marke = n > 0 ? QByteArray(gelesen, int(n)) : QByteArray();
+        if (GültigeMarke(marke)) {
+            switch (Fragen(Socketname(marke), true)) {
+            case Antwort::Keiner:
+                break;
+            case Antwort::Fremd:
                 m_grund = LadeText(zustand().Sprachoffset + 3307);
-                return false;
-            }
-            if (!aktivieren)
-                return true;
-            socket.write(Aktivieren);
-            const bool ok = socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            if (!ok)
+                return Erreicht::Nein;
+            case Antwort::Gefragt:
+                return Erreicht::Ja;
+            case Antwort::Stumm:
                 m_grund = LadeText(zustand().Sprachoffset + 3304);
-            return ok;
+                return Erreicht::Nein;
+            }
         }
-        QThread::msleep(100);
+        if (::flock(sperre, LOCK_EX | LOCK_NB) == 0)
+            return Erreicht::SperreFrei;
+        if (frist.hasExpired()) {
+            m_grund = LadeText(zustand().Sprachoffset + 3304);
+            return Erreicht::Nein;
+        }
+        QThread::msleep(50);
     }
-    m_grund = LadeText(zustand().Sprachoffset + 3304);
-    return false;
 }
 
-void EinzelInstanz::NeueVerbindung()
+void EinzelInstanz::NeueVerbindung(QLocalServer* server)
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
         // Another account may reach the name too; it is not heard.
         if (Gegenueber(socket->socketDescriptor()) != long(::geteuid())) {
             socket->abort();

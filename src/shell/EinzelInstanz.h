@@ -6,9 +6,9 @@ class QLocalServer;
 
 // Only one instance of the program runs on a data folder (the project database and what lies
 // beside it), whatever session started it. The first instance holds the system's lock (flock) on
-// a lock file in the data folder, through its descriptor while it runs, and listens on a local
-// socket in the abstract namespace whose name comes from the data folder's identity; a later
-// start finds both through the data folder alone, asks the first to come to the front and ends.
+// a lock file in the data folder, through its descriptor while it runs, writes a random name into
+// it and listens on a local socket of that name in the abstract namespace; a later start finds
+// both through the data folder alone, asks the first to come to the front and ends.
 // The later instance writes no file. A host start does not end: it runs beside the first. A file
 // left by a process that ended, or copied from another machine, holds nothing; a lock file or a
 // socket name of another account is never used: the start goes on, but not as the first.
@@ -38,11 +38,14 @@ signals:
     void AktivierungAngefordert();
 
 private:
-    bool Erreichen(const QString& name, bool aktivieren);
-    void NeueVerbindung();
+    enum class Erreicht { Ja, Nein, SperreFrei };
+    // With the lock held elsewhere: asks the instance named in the lock file to come to the front.
+    Erreicht Erreichen(int sperre);
+    void NeueVerbindung(QLocalServer* server);
 
     QString m_ordner;
     QString m_grund;
     int m_sperre = -1;  // the lock file's descriptor while this instance holds it
     QLocalServer* m_server = nullptr;
+    QLocalServer* m_hinweis = nullptr;  // on the data folder's name, where it could be taken
 };

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <poll.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -32,21 +33,6 @@
 namespace {
 
 using Start = EinzelInstanz::Start;
-
-// The names in the abstract namespace that listen now.
-QStringList AbstrakteNamen()
-{
-    QFile f(QStringLiteral("/proc/net/unix"));
-    QStringList namen;
-    if (!f.open(QIODevice::ReadOnly))
-        return namen;
-    for (const QByteArray& zeile : f.readAll().split('\n')) {
-        const QList<QByteArray> spalten = zeile.simplified().split(' ');
-        if (spalten.size() >= 8 && spalten.last().startsWith('@'))
-            namen << QString::fromLocal8Bit(spalten.last().mid(1));
-    }
-    return namen;
-}
 
 // A socket on the abstract name; connected (verbinden) or listening.
 int AbstrakterSocket(const QByteArray& name, bool verbinden)
@@ -115,15 +101,6 @@ protected:
         for (const QFileInfo& fi : QDir(daten).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
             aus << QStringLiteral("%1 %2 %3").arg(fi.fileName()).arg(fi.size()).arg(fi.lastModified().toMSecsSinceEpoch());
         return aus;
-    }
-    // The name the first instance on the data listens on: the one that came with its start.
-    static QString NameDerErsten(const QStringList& vorher)
-    {
-        QStringList neu;
-        for (const QString& name : AbstrakteNamen())
-            if (name.startsWith(QStringLiteral("kelvor-")) && !vorher.contains(name))
-                neu << name;
-        return neu.size() == 1 ? neu[0] : QString();
     }
 };
 
@@ -407,23 +384,42 @@ TEST_F(EinzelInstanzTest, LockFileOfAnotherAccountIsNeverUsed)
     }
 }
 
-// The name the first instance listens on, taken by another account before the user's start:
-// the start does not take that listener for its first instance, and is not the first either; the
-// first instance does not hear another account.
+// Names in the abstract namespace are open to every account. The name of the data folder, taken
+// by another account before the user's first start (it can be read from /proc/net/unix), does not
+// keep the user's instances from finding each other; the first does not hear another account at
+// its name; another account at the name written in the lock file is never taken for the first.
 TEST_F(EinzelInstanzTest, SocketNameOfAnotherAccountIsNeverTheFirst)
 {
     const passwd* nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || !nobody) {
         GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
     }
-    QString name;
+    ASSERT_TRUE(QDir().mkpath(daten));
+    struct stat ort {};
+    ASSERT_EQ(::stat(QFile::encodeName(daten).constData(), &ort), 0);
+    const QString ordnername = QStringLiteral("kelvor-%1-%2-%3")
+                                   .arg(::geteuid())
+                                   .arg(quint64(ort.st_dev), 0, 16)
+                                   .arg(quint64(ort.st_ino), 0, 16);
     {
-        const QStringList vorher = AbstrakteNamen();
+        HaltenImKind fremd([&] { return WerdeNobody() && AbstrakterSocket(QFile::encodeName(ordnername), false) >= 0; });
+        ASSERT_TRUE(fremd.hält());
+        MeldungsRecorder meldungen;
         EinzelInstanz erste(daten);
         QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(erste.Starten(), Start::Erste);
-        name = NameDerErsten(vorher);
-        ASSERT_FALSE(name.isEmpty());
+        for (const bool host : {false, true}) {
+            SCOPED_TRACE(host ? "Hoststart" : "Start");
+            EinzelInstanz später(daten);
+            EXPECT_EQ(später.Starten(!host), Start::Andere);
+        }
+        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+        EXPECT_TRUE(meldungen.boxen.isEmpty());
+
+        // Another account reaching the name the first listens on is not heard.
+        QFile sperrdatei(sperre());
+        ASSERT_TRUE(sperrdatei.open(QIODevice::ReadOnly));
+        const QString name = QStringLiteral("kelvor-%1-").arg(::geteuid()) + QString::fromLatin1(sperrdatei.readAll());
         QString grund;
         ASSERT_TRUE(AlsNobody(
             [&] {
@@ -436,19 +432,71 @@ TEST_F(EinzelInstanzTest, SocketNameOfAnotherAccountIsNeverTheFirst)
             &grund))
             << qPrintable(grund);
         EXPECT_FALSE(aktivierung.wait(1000));
+        EXPECT_EQ(aktivierung.count(), 1);
     }
 
-    HaltenImKind fremd([&] { return WerdeNobody() && AbstrakterSocket(QFile::encodeName(name), false) >= 0; });
+    // The lock held, and another account at the name in the lock file.
+    const QByteArray marke = "00112233445566778899aabbccddeeff";
+    const int gehalten = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(gehalten, 0);
+    ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::write(gehalten, marke.constData(), size_t(marke.size())), marke.size());
+    const QByteArray name = "kelvor-" + QByteArray::number(::geteuid()) + '-' + marke;
+    HaltenImKind fremd([&] { return WerdeNobody() && AbstrakterSocket(name, false) >= 0; });
     ASSERT_TRUE(fremd.hält());
     MeldungsRecorder meldungen;
-    for (const bool host : {false, true}) {
-        SCOPED_TRACE(host ? "Hoststart" : "Start");
-        EinzelInstanz start(daten);
-        EXPECT_EQ(start.Starten(!host), Start::Ungewiss);
-        start.MeldeUngewiss();
-    }
-    ASSERT_EQ(meldungen.boxen.size(), 2);
+    EinzelInstanz start(daten);
+    EXPECT_EQ(start.Starten(), Start::Ungewiss);
+    start.MeldeUngewiss();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3307)}));
+    ::close(gehalten);
+}
+
+// A first instance slow to listen after it took the lock (a loaded machine at login), whether it
+// has written its name into the lock file yet or an ended one's name is still there: a later start
+// waits for it and hands over rather than opening beside it.
+TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
+{
+    ASSERT_TRUE(QDir().mkpath(daten));
+    struct Fall {
+        const char* name;
+        QByteArray vorher;  // in the lock file when the first takes the lock
+    };
+    for (const Fall& f : {Fall{"neue Sperrdatei", ""}, Fall{"Name einer beendeten", "ffeeddccbbaa99887766554433221100"}}) {
+        SCOPED_TRACE(f.name);
+        {
+            QFile datei(sperre());
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(datei.write(f.vorher), f.vorher.size());
+        }
+        const QByteArray marke = "0123456789abcdef0123456789abcdef";
+        int sperrfd = -1;
+        HaltenImKind erste(
+            [&] {
+                sperrfd = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CLOEXEC);
+                return sperrfd >= 0 && ::flock(sperrfd, LOCK_EX | LOCK_NB) == 0;
+            },
+            [&] {
+                // Listens well after the later start began, and takes its question.
+                ::usleep(1500 * 1000);
+                if (::pwrite(sperrfd, marke.constData(), size_t(marke.size()), 0) != marke.size())
+                    return;
+                const int server = AbstrakterSocket("kelvor-" + QByteArray::number(::geteuid()) + '-' + marke, false);
+                pollfd warten{server, POLLIN, 0};
+                if (server >= 0 && ::poll(&warten, 1, 60000) == 1) {
+                    const int verbindung = ::accept(server, nullptr, nullptr);
+                    char frage[16];
+                    if (verbindung >= 0 && ::read(verbindung, frage, sizeof frage) >= 0)
+                        ::close(verbindung);
+                }
+            });
+        ASSERT_TRUE(erste.hält());
+        MeldungsRecorder meldungen;
+        EinzelInstanz später(daten);
+        EXPECT_EQ(später.Starten(), Start::Andere);
+        EXPECT_TRUE(meldungen.boxen.isEmpty());
+    }
 }
 
 // A data folder the user may not write: the start names it with the system's reason alone (what

@@ -127,7 +127,7 @@ std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int 
     return std::move(lauf.antwort);
 }
 
-HaltenImKind::HaltenImKind(const std::function<bool()>& nehmen)
+HaltenImKind::HaltenImKind(const std::function<bool()>& nehmen, const std::function<void()>& danach)
 {
     int bereit[2], ende[2];
     if (::pipe(bereit) != 0 || ::pipe(ende) != 0)
@@ -137,7 +137,12 @@ HaltenImKind::HaltenImKind(const std::function<bool()>& nehmen)
         ::close(bereit[0]);
         ::close(ende[1]);
         char c = nehmen() ? 'g' : 'f';
-        if (::write(bereit[1], &c, 1) != 1 || ::read(ende[0], &c, 1) < 0)
+        if (::write(bereit[1], &c, 1) != 1)
+            ::_exit(1);
+        ::close(bereit[1]);
+        if (danach)
+            danach();
+        if (::read(ende[0], &c, 1) < 0)
             ::_exit(1);
         ::_exit(0);
     }

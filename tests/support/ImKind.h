@@ -36,10 +36,11 @@ Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenz
 std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int prozessorMs = 120000);
 
 // Another process that takes something (opens a file, holds the database) and keeps it until the
-// object ends; hält() is true once nehmen has succeeded there.
+// object ends; hält() is true once nehmen has succeeded there. danach runs there once nehmen has
+// been answered, while this process goes on.
 class HaltenImKind {
 public:
-    explicit HaltenImKind(const std::function<bool()>& nehmen);
+    explicit HaltenImKind(const std::function<bool()>& nehmen, const std::function<void()>& danach = {});
     ~HaltenImKind();
     HaltenImKind(const HaltenImKind&) = delete;
     HaltenImKind& operator=(const HaltenImKind&) = delete;
