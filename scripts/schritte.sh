@@ -12,19 +12,33 @@ u0=0 s0=0
 ctestlaeufe=()
 
 # baumzeit PID: the processor time so far of the process and all below it, each with its reaped
-# children's, as "user system", and their ids on a line of their own.
+# children's, as "user system", and their ids on a line of their own. Below it counts also what
+# was orphaned from it: a process of this shell's group started since PID whose parent is not of
+# the group.
 baumzeit() {
-  local d zeile pid i u=0 s=0
-  local -A eltern=() zeit=()
+  local d zeile pid i u=0 s=0 gruppe beginn
+  local -A eltern=() zeit=() gruppen=() beginne=()
   local -a f kinder=("$1") alle=()
   for d in /proc/[0-9]*; do
     read -r zeile 2>/dev/null <"$d/stat" || continue
     pid=${d#/proc/}
-    # After the name, which may hold blanks: state, parent, ..., utime, stime, cutime, cstime.
+    # After the name, which may hold blanks: state, parent, group, ..., utime, stime, cutime,
+    # cstime, ..., start time.
     read -r -a f <<<"${zeile##*) }"
     eltern[$pid]=${f[1]}
+    gruppen[$pid]=${f[2]}
+    beginne[$pid]=${f[19]}
     zeit[$pid]="$((f[11] + f[13])) $((f[12] + f[14]))"
   done
+  gruppe=${gruppen[$$]:-}
+  beginn=${beginne[$1]:-}
+  if [ -n "$gruppe" ] && [ -n "$beginn" ]; then
+    for pid in "${!gruppen[@]}"; do
+      [ "$pid" != "$1" ] && [ "$pid" != $$ ] && [ "${gruppen[$pid]}" = "$gruppe" ] \
+        && [ "${gruppen[${eltern[$pid]}]:-}" != "$gruppe" ] && [ "${beginne[$pid]}" -ge "$beginn" ] \
+        && kinder+=("$pid")
+    done
+  fi
   while [ ${#kinder[@]} -gt 0 ]; do
     pid=${kinder[0]}
     kinder=("${kinder[@]:1}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The closing table of scripts/test.sh (scripts/schritte.sh) on steps of the test's own: a step
 # that ends, one that fails and one ended with the command by a signal each show the processor
-# time they took (the signal's step with what ran below it, and nothing of it is left); the tests
+# time they took (the signal's step with what ran below it or was orphaned from it, and nothing of
+# it is left); the tests
 # a ctest run skipped are counted and named.
 # schlusstabelle.sh SOURCE_DIR
 set -euo pipefail
@@ -57,6 +58,25 @@ awk -v g="$(gesamt "drei (failed)")" 'BEGIN { exit !(g >= 20 / 60) }' \
 # Gone, or ended and not yet waited for by its new parent.
 zustand=$(sed 's/.*) //' "/proc/$arbeiter/stat" 2>/dev/null | cut -c1 || true)
 [ -z "$zustand" ] || [ "$zustand" = Z ] || fehler "the step's worker outlived the command"
+
+# The same with the work in a process orphaned before the signal: its parent has ended, so it
+# hangs below no process of the step.
+lauf "schritt vier bash -c '(bash -c \"echo \\\$\\\$ >$arbeit/pid; while :; do :; done\" &); while :; do sleep 1; done'"
+rm -f "$arbeit/pid"
+bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 &
+skript=$!
+until [ -s "$arbeit/pid" ]; do sleep 0.05; done
+arbeiter=$(cat "$arbeit/pid")
+reste=("$arbeiter")
+until [ "$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $12 + $13}')" -ge 150 ]; do sleep 0.05; done
+kill -TERM "$skript"
+code=0
+wait "$skript" || code=$?
+[ "$code" = 143 ] || fehler "ended by a signal with an orphan: exit $code, not 143"
+awk -v g="$(gesamt "vier (failed)")" 'BEGIN { exit !(g >= 150 / 60) }' \
+  || fehler "the step whose work was orphaned shows $(gesamt "vier (failed)"), not its work"
+zustand=$(sed 's/.*) //' "/proc/$arbeiter/stat" 2>/dev/null | cut -c1 || true)
+[ -z "$zustand" ] || [ "$zustand" = Z ] || fehler "the step's orphaned worker outlived the command"
 
 # A ctest run (ctest of the test's own on PATH) that skipped one test whole and two cases of one
 # test program, one of them listed twice as GoogleTest lists it.
