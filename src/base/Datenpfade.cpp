@@ -254,10 +254,12 @@ bool programmordner(QString& ordner, QString& grund, bool arbeit, QByteArray* ke
 Datenpfade BestimmeDatenpfade(const QString& programmordner, const QString& benutzerordner)
 {
     const QString installiert = InstallierteDateien(programmordner);
+    // With HOME "/" the platform names the user's folder "//.local/share/Kelvor".
+    const QString benutzer = benutzerordner.isEmpty() ? benutzerordner : QDir::cleanPath(benutzerordner);
     if (!HältAuslieferung(programmordner) && HältAuslieferung(installiert))
-        return {installiert, benutzerordner};
+        return {installiert, benutzer};
     const bool schreibbar = QFileInfo(programmordner).isWritable();
-    return {programmordner, schreibbar ? programmordner : benutzerordner};
+    return {programmordner, schreibbar ? programmordner : benutzer};
 }
 
 Datenpfade DatenpfadeDesProgramms()
@@ -298,7 +300,8 @@ bool LegeDatenordnerAn(const QString& ordner, QString& grund)
     // Without a home folder the platform seeks the user's data below "/" or a folder not there.
     const QString heim = qEnvironmentVariable("HOME");
     const bool ohneHeim = !QDir::isAbsolutePath(heim) || QDir::cleanPath(heim) == QStringLiteral("/") || !QFileInfo(heim).isDir();
-    const QString abhilfe = ohneHeim ? FormatText(LadeText(o + 3926), heim)
+    const QString abhilfe = !qEnvironmentVariableIsSet("HOME") ? LadeText(o + 3928)
+                            : ohneHeim ? FormatText(LadeText(o + 3926), heim)
                             : fehlernummer == ENOSPC || fehlernummer == EDQUOT ? LadeText(o + 3776)
                                                                               : LadeText(o + 3927);
     grund = FormatText(LadeText(o + 3925), QDir::toNativeSeparators(ordner), systemgrund(fehlernummer))

@@ -68,7 +68,8 @@ TEST(Datenpfade, DasProgrammLayoutEntscheidet)
             a.ausliefern(bin);
         if (f.shareLiefert)
             a.ausliefern(InstallierteDateien(bin));
-        const Datenpfade p = BestimmeDatenpfade(bin, a.benutzer());
+        // Named as the platform names it with HOME "/", and shown as it is.
+        const Datenpfade p = BestimmeDatenpfade(bin, u'/' + a.benutzer());
         if (f.installiert) {
             EXPECT_EQ(p.Installation, a.pfad(QStringLiteral("prefix/share/kelvor")));
             EXPECT_EQ(p.Daten, a.benutzer());
@@ -731,6 +732,8 @@ TEST(Datenpfade, DatenordnerDerSichNichtAnlegenLaesstNenntGrundUndAbhilfe)
         EXPECT_TRUE(grund.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << qPrintable(grund);
         EXPECT_EQ(grund.contains(QStringLiteral("HOME")), f.ohneHeim) << qPrintable(grund);
         EXPECT_EQ(grund.endsWith(LadeText(3927)), !f.ohneHeim) << qPrintable(grund);
+        // The box quotes what HOME holds, never an empty value.
+        EXPECT_FALSE(grund.contains(QStringLiteral("„“"))) << qPrintable(grund);
     }
     QString grund;
     EXPECT_TRUE(LegeDatenordnerAn(home + QStringLiteral("/.local/share/Kelvor/Daten"), grund)) << qPrintable(grund);
