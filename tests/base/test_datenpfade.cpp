@@ -140,7 +140,7 @@ bool lege(const QString& pfad, const Vorfund& v)
     return ::geteuid() == 0 && nobody && ::chown(p.constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
-// Where EigenerOrdner puts lock and socket.
+// Where EigenerOrdner puts what the program keeps for itself while it runs.
 enum class Ort { Laufzeit, Erster, Zweiter, Temp };
 
 struct Ordnerfall {
@@ -158,8 +158,8 @@ struct Ordnerfall {
 class DatenpfadeZellen : public ::testing::TestWithParam<Zellen> {};
 INSTANTIATE_TEST_SUITE_P(, DatenpfadeZellen, AlleZellen(), Zellenname);
 
-// Lock and socket may lie only where no other account can put a file: each case names the
-// folder taken. What lies in the program's place and cannot be proved its own is left as it is
+// What the program keeps for itself while it runs may lie only where no other account can put a
+// file: each case names the folder taken. What lies in the program's place and cannot be proved its own is left as it is
 // and the next name taken; without a cache folder the system's temporary folder serves.
 TEST_P(DatenpfadeZellen, EigenerOrdnerNurWoKeinAndererSchreibt)
 {
