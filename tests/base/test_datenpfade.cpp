@@ -576,7 +576,7 @@ TEST_P(DatenpfadeZellen, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoen
         QString ordner, grund;
         ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
         EXPECT_EQ(ordner, erwartet + QStringLiteral("/Arbeitsdateien"));
-        // The lock goes where the work goes, not into the runtime folder below the open one.
+        // EigenerOrdner goes where the work goes, not into the runtime folder below the open one.
         ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
         EXPECT_EQ(ordner, erwartet);
     }
