@@ -244,9 +244,7 @@ TEST(Datenpfade, OhneFreienOrtKeinEigenerOrdnerMitGrund)
     const QString tmp = t.filePath(QStringLiteral("tmp"));
     ASSERT_TRUE(QDir().mkpath(tmp));
     ASSERT_TRUE(QFile(home).open(QIODevice::WriteOnly));
-    const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
-    for (int n = 1; n <= 100; ++n)
-        ASSERT_TRUE(QFile(QDir(tmp).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(BelegeTempnamen(tmp));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt},
