@@ -82,6 +82,17 @@ QString kopiename(int nummer)
 // The journals SQLite plays back; the WAL file's index holds nothing to play back and is not copied.
 const QStringList Journalendungen{QStringLiteral("-journal"), QStringLiteral("-wal")};
 
+// The journals beside the database file datei that hold something to play back; one that cannot
+// be read is named in fehler.
+QStringList journaleMitInhalt(const QString& datei, QString& fehler)
+{
+    QStringList journale;
+    for (const QString& journal : Journalendungen)
+        if (journalMitInhalt(datei + journal, fehler))
+            journale << journal;
+    return journale;
+}
+
 // The mark the program writes into each copy's folder when it makes it; its last line is the
 // copy's place in the order the copies were made (their numbers are taken again once the highest
 // is used up).
@@ -90,7 +101,6 @@ const QString& Kopiemarke = Eigendateien::Ordnermarkenname;
 struct Kopie {
     QString ordner;
     QStringList dateien;  // the mark last
-    QByteArray kennung;   // its mark's token
     // Proved the program's by its mark or the program's record; else it may be one of the
     // program's that it can no longer prove (its record lost): it counts, but stays.
     bool bewiesen = false;
@@ -129,7 +139,7 @@ Kopien kopienIm(const QDir& daten, const QString& datenbank)
                        && (namen.contains(d.fileName()) || temporär.match(d.fileName()).hasMatch());
             }))
             continue;
-        Kopie k{ordner, {}, m->kennung, bewiesen};
+        Kopie k{ordner, {}, bewiesen};
         for (const QFileInfo& d : inhalt)
             if (d.fileName() != Kopiemarke)
                 k.dateien << d.absoluteFilePath();
@@ -211,10 +221,7 @@ bool Journalkopien::JournalLiegtNoch(const QString& pfad)
 {
     const QString datei = QFileInfo(pfad).canonicalFilePath();
     QString lesefehler;
-    return !datei.isEmpty()
-           && std::any_of(Journalendungen.cbegin(), Journalendungen.cend(), [&](const QString& journal) {
-                  return journalMitInhalt(datei + journal, lesefehler) || !lesefehler.isEmpty();
-              });
+    return !datei.isEmpty() && (!journaleMitInhalt(datei, lesefehler).isEmpty() || !lesefehler.isEmpty());
 }
 
 QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, OhneKopie* ohne)
@@ -227,11 +234,8 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
     const QString datei = QFileInfo(pfad).canonicalFilePath();
     if (datei.isEmpty())
         return {};
-    QStringList endungen{QString()};
     QString lesefehler;
-    for (const QString& journal : Journalendungen)
-        if (journalMitInhalt(datei + journal, lesefehler))
-            endungen << journal;
+    const QStringList endungen = QStringList{QString()} + journaleMitInhalt(datei, lesefehler);
     if (endungen.size() == 1 && lesefehler.isEmpty())
         return {};
     const Journalsperre sperre(datei);

@@ -232,9 +232,10 @@ int nichtLesbarText(const QString& pfad)
 // A free name beside pfad for a set-aside file, also for its companions.
 QString ablagename(const QString& pfad)
 {
-    QString name = pfad + QStringLiteral(".abgelegt");
+    const QString erster = pfad + QStringLiteral(".abgelegt");
+    QString name = erster;
     for (int n = 2; LiegtDa(name) || !begleiter(name).isEmpty(); ++n)
-        name = pfad + QStringLiteral(".abgelegt-%1").arg(n);
+        name = Frischname(erster, n);
     return name;
 }
 

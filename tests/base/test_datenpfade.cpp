@@ -141,7 +141,7 @@ bool lege(const QString& pfad, const Vorfund& v)
     return ::geteuid() == 0 && nobody && ::chown(p.constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
-// Where EigenerOrdner puts lock and socket.
+// Where EigenerOrdner puts what the program keeps for itself while it runs.
 enum class Ort { Laufzeit, Erster, Zweiter, Temp };
 
 struct Ordnerfall {
@@ -159,8 +159,8 @@ struct Ordnerfall {
 class DatenpfadeZellen : public ::testing::TestWithParam<Zellen> {};
 INSTANTIATE_TEST_SUITE_P(, DatenpfadeZellen, AlleZellen(), Zellenname);
 
-// Lock and socket may lie only where no other account can put a file: each case names the
-// folder taken. What lies in the program's place and cannot be proved its own is left as it is
+// What the program keeps for itself while it runs may lie only where no other account can put a
+// file: each case names the folder taken. What lies in the program's place and cannot be proved its own is left as it is
 // and the next name taken; without a cache folder the system's temporary folder serves.
 TEST_P(DatenpfadeZellen, EigenerOrdnerNurWoKeinAndererSchreibt)
 {
@@ -245,9 +245,7 @@ TEST(Datenpfade, OhneFreienOrtKeinEigenerOrdnerMitGrund)
     const QString tmp = t.filePath(QStringLiteral("tmp"));
     ASSERT_TRUE(QDir().mkpath(tmp));
     ASSERT_TRUE(QFile(home).open(QIODevice::WriteOnly));
-    const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
-    for (int n = 1; n <= 100; ++n)
-        ASSERT_TRUE(QFile(QDir(tmp).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(BelegeTempnamen(tmp));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", std::nullopt},
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt},
@@ -577,7 +575,7 @@ TEST_P(DatenpfadeZellen, KeinProgrammordnerUnterEinemOrdnerDenAndereTauschenKoen
         QString ordner, grund;
         ASSERT_TRUE(Arbeitsordner(ordner, grund)) << qPrintable(grund);
         EXPECT_EQ(ordner, erwartet + QStringLiteral("/Arbeitsdateien"));
-        // The lock goes where the work goes, not into the runtime folder below the open one.
+        // EigenerOrdner goes where the work goes, not into the runtime folder below the open one.
         ASSERT_TRUE(EigenerOrdner(ordner, grund)) << qPrintable(grund);
         EXPECT_EQ(ordner, erwartet);
     }

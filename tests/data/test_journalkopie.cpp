@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +35,7 @@
 #include "exchange/XML_Tools.h"
 #include "shell/forms/MDIForm1.h"
 #include "support/Arbeitsdateien.h"
+#include "support/Cacheumgebung.h"
 #include "support/Gruppen.h"
 #include "support/Heimumzug.h"
 #include "support/Programmordner.h"
@@ -1271,9 +1271,7 @@ Sitzung sitzung(Verzeichnisort ort, const QTemporaryDir& basis, int nummer)
         return {QFile::encodeName(ordner), qgetenv("HOME"), qgetenv("TMPDIR")};
     const QString datei = QDir(ordner).filePath(QStringLiteral("keinOrdner"));
     QFile(datei).open(QIODevice::WriteOnly);
-    const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
-    for (int n = 1; n <= 100; ++n)
-        QFile(QDir(ordner).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(BelegeTempnamen(ordner));
     return {QFile::encodeName(datei), QFile::encodeName(datei), QFile::encodeName(ordner)};
 }
 

@@ -257,13 +257,6 @@ const char* name(Vorgang v)
     return "";
 }
 
-// True when the test runs as root and the user nobody exists: only then can a folder be made
-// read-only for the program.
-bool nobodyMöglich()
-{
-    return ::geteuid() == 0 && ::getpwnam("nobody") != nullptr;
-}
-
 class FremdeDatenbanken;
 // Files made in place before the run (the crafted project database, the user's article database
 // and what lies beside it), given the crafted article database; and what must hold after it.
@@ -1458,7 +1451,7 @@ std::string fallname(const ::testing::TestParamInfo<int>& info)
 TEST_P(EineFremdeDatenbank, BleibtInIhrenGrenzenUndNichtsGehtVerloren)
 {
     const Fall& f = Fälle().at(GetParam());
-    if (f.alsNobody && !nobodyMöglich())
+    if (f.alsNobody && !NobodyMöglich())
         GTEST_SKIP() << f.name << ": nur als root mit einem Benutzer nobody";
     SCOPED_TRACE(std::string(f.name) + ", " + name(f.vorgang));
     const Grundlage grund = grundlage(f.vorgang);
@@ -1941,7 +1934,7 @@ TEST_P(DatenbankHinterVerweisen, WirdGelesenWieSqliteSieLiest)
 {
     const VerweisFall& f = VerweisFälle().at(GetParam());
     const bool alsNobody = f.weg == Weg::SchreibgeschützterOrdner;
-    if (alsNobody && !nobodyMöglich())
+    if (alsNobody && !NobodyMöglich())
         GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
     const QString ablage = ordner.filePath(QStringLiteral("ablage"));
     ASSERT_TRUE(QDir().mkpath(ablage));

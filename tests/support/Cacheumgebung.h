@@ -4,6 +4,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "support/Umgebungsvariablen.h"
 
@@ -22,3 +25,15 @@ struct Cacheumgebung {
     // The program's folder of this host, as the program names it.
     QString programm() const { return t.filePath(QStringLiteral("cache/kelvor-")) + QSysInfo::machineHostName(); }
 };
+
+// Puts a file under every name the program's folder of this host may take in the temporary folder
+// tmp ("kelvor-<uid>-<host>", "kelvor-<uid>-<host>-2", ...), so that none is left there. False
+// when one cannot be made.
+inline bool BelegeTempnamen(const QString& tmp)
+{
+    const QString name = QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QSysInfo::machineHostName());
+    for (int n = 1; n <= MaxFrischnamen; ++n)
+        if (!QFile(QDir(tmp).filePath(n == 1 ? name : name + QStringLiteral("-%1").arg(n))).open(QIODevice::WriteOnly))
+            return false;
+    return true;
+}

@@ -24,6 +24,15 @@ void FürAlleErreichbar(const QString& ordner)
     }
 }
 
+bool NobodyMöglich(QString* grund)
+{
+    if (::geteuid() == 0 && ::getpwnam("nobody"))
+        return true;
+    if (grund)
+        *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
+    return false;
+}
+
 bool WerdeNobody()
 {
     const passwd* nobody = ::getpwnam("nobody");
@@ -36,10 +45,8 @@ bool WerdeNobody()
 
 bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund)
 {
-    if (::geteuid() != 0 || !::getpwnam("nobody")) {
-        *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
+    if (!NobodyMöglich(grund))
         return false;
-    }
     const QByteArray pfad = QFile::encodeName(QDir(ordner).absolutePath());
     if (::chmod(pfad.constData(), 01777) != 0) {
         *grund = QStringLiteral("chmod");
@@ -76,10 +83,8 @@ namespace {
 // The folder shared without the sticky bit, reachable by everyone.
 bool teile(const QString& ordner, QString* grund)
 {
-    if (::geteuid() != 0 || !::getpwnam("nobody")) {
-        *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
+    if (!NobodyMöglich(grund))
         return false;
-    }
     if (::chmod(QFile::encodeName(ordner).constData(), 0777) != 0) {
         *grund = QStringLiteral("chmod");
         return false;
@@ -109,10 +114,8 @@ bool FremderLinkImGeteiltenOrdner(const QString& ordner, const QString& name, co
 
 bool AlsNobody(const std::function<bool()>& tat, QString* grund)
 {
-    if (::geteuid() != 0 || !::getpwnam("nobody")) {
-        *grund = QStringLiteral("nur als root mit einem Benutzer nobody");
+    if (!NobodyMöglich(grund))
         return false;
-    }
     const pid_t kind = GabelnOhneFäden();
     if (kind < 0) {
         *grund = QStringLiteral("fork");

@@ -10,6 +10,10 @@
 // done here (not root, no such user); the reason in *grund.
 bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund);
 
+// Whether a test can act as the user "nobody" here: it runs as root and that account exists.
+// False with the reason in *grund (when given) otherwise.
+bool NobodyMöglich(QString* grund = nullptr);
+
 // Lets everyone reach the folder ordner: it and every folder above it get the search bit for others.
 void FürAlleErreichbar(const QString& ordner);
 // In a child process of a test run as root: becomes the user "nobody" for good. False when that

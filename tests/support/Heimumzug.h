@@ -63,8 +63,6 @@ public:
     bool verderben(Ebene ebene, Zustand zustand);
     // The same for any folder of the program's in this home (a journal copy beside the database).
     bool verderben(const QString& ordner, Zustand zustand);
-    // The folder of the level, as the earlier run left it.
-    const QString& verdorben() const { return m_verdorben; }
 
 private:
     bool befehl(const QString& programm, const QStringList& argumente, QString* ausgabe = nullptr);

@@ -1,7 +1,6 @@
 #include "support/Zellen.h"
 
-#include <pwd.h>
-#include <unistd.h>
+#include "support/FremderBenutzer.h"
 
 std::string Zellenname(const ::testing::TestParamInfo<Zellen>& info)
 {
@@ -12,9 +11,9 @@ bool ZellenLaufen(Zellen gruppe, std::string& grund)
 {
     if (gruppe == Zellen::Konto)
         return true;
-    if (::geteuid() != 0)
-        grund = "nur als root";
-    else if (!::getpwnam("nobody"))
-        grund = "kein Benutzer nobody";
-    return grund.empty();
+    QString warum;
+    if (NobodyMöglich(&warum))
+        return true;
+    grund = warum.toStdString();
+    return false;
 }
