@@ -47,11 +47,11 @@
 #include "support/FremderCommit.h"
 #include "support/ImKind.h"
 #include "support/QStringAusgabe.h"
-#include "support/Plattenfehler.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDatenbank.h"
 #include "support/Gabelung.h"
 #include "support/Testpfade.h"
+#include "support/Walstaende.h"
 
 namespace {
 
@@ -678,28 +678,6 @@ void schlangenbombe(const QString& pfad)
 }
 
 
-// A database left by a process in WAL mode that died after a committed change: the change is
-// only in the WAL file beside it (no checkpoint moves it into the file).
-void walMitÄnderung(const QString& pfad,
-                    const QString& änderung = QStringLiteral("CREATE TABLE Fremd (x); INSERT INTO Fremd VALUES (1);"))
-{
-    const QByteArray sql = änderung.toUtf8();
-    const pid_t kind = GabelnOhneFäden();
-    if (kind == 0) {
-        sqlite3* h = nullptr;
-        if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
-            || sqlite3_exec(h, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;", nullptr, nullptr, nullptr)
-                   != SQLITE_OK
-            || sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            _exit(1);
-        _exit(0);  // no close: the WAL file stays with the change
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_GT(QFileInfo(pfad + QStringLiteral("-wal")).size(), 32);
-}
-
 // A WAL file beside the database that holds no valid frame: SQLite passes over it.
 void walOhneÄnderung(const QString& pfad, qint64 bytes = 64)
 {
@@ -964,7 +942,7 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
             const QString name = pfad + QLatin1String(endung);
             const QString ziel = t.ordner.filePath(QStringLiteral("begleiter-anderswo"));
             if (mitWal) {
-                walMitÄnderung(pfad, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+                WalMitÄnderung(pfad, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
                 ASSERT_TRUE(QFile::rename(name, ziel));
             }
             ASSERT_EQ(::symlink(QFile::encodeName(ziel).constData(), QFile::encodeName(name).constData()), 0);
@@ -981,14 +959,14 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
     const auto eigeneMitWal = [](const QString& sql) -> Einrichtung {
         return [sql](FremdeDatenbanken& t, const QString&) {
             t.alsEigene(t.ausgeliefert);
-            walMitÄnderung(t.eigene, sql);
+            WalMitÄnderung(t.eigene, sql);
         };
     };
     const auto gewähltMitWal = [](const QString& sql) -> Einrichtung {
-        return [sql](FremdeDatenbanken&, const QString& artikeldatei) { walMitÄnderung(artikeldatei, sql); };
+        return [sql](FremdeDatenbanken&, const QString& artikeldatei) { WalMitÄnderung(artikeldatei, sql); };
     };
     const auto projekteMitWal = [](const QString& sql) -> Einrichtung {
-        return [sql](FremdeDatenbanken& t, const QString&) { walMitÄnderung(t.db, sql); };
+        return [sql](FremdeDatenbanken& t, const QString&) { WalMitÄnderung(t.db, sql); };
     };
     const QStringList mitWal{QStringLiteral("-shm"), QStringLiteral("-wal")};
     const Prüfung walNichtKopiert = eingelesenAbgewiesen(anfang(3710), 2916);
@@ -1347,7 +1325,7 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
          [](FremdeDatenbanken& t, const QString&) {
              t.alsEigene(t.ausgeliefert);
              knappUnterDerGrenze(t.eigene, 100 * 1024);
-             walMitÄnderung(t.eigene, QStringLiteral("CREATE TABLE Ballast (b); INSERT INTO Ballast VALUES (randomblob(300000));"));
+             WalMitÄnderung(t.eigene, QStringLiteral("CREATE TABLE Ballast (b); INSERT INTO Ballast VALUES (randomblob(300000));"));
          },
          startOhneEigene(3253, größerAls, mitWal)},
         {"knapp unter der Grenze, WAL-Datei ohne Änderung darüber", Vorgang::ArtikelStart, {},
@@ -1362,7 +1340,7 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
         {"WAL-Datei mit anderer Seitengröße", Vorgang::ArtikelStart, {},
          [](FremdeDatenbanken& t, const QString&) {
              t.alsEigene(t.ausgeliefert);
-             walMitÄnderung(t.eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+             WalMitÄnderung(t.eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
              QFile f(t.eigene);
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              QByteArray kopf = f.read(100);
@@ -1377,7 +1355,7 @@ const std::vector<Fall>& FremdeDatenbanken::Fälle()
         {"WAL-Datei nicht lesbar", Vorgang::ArtikelStart, {},
          [](FremdeDatenbanken& t, const QString&) {
              t.alsEigene(t.ausgeliefert);
-             walMitÄnderung(t.eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+             WalMitÄnderung(t.eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
              t.nurLesbarFürNobody();
              ASSERT_EQ(::chmod(QFile::encodeName(t.eigene + QStringLiteral("-wal")).constData(), 0), 0);
          },
@@ -1510,7 +1488,7 @@ TEST_F(FremdeDatenbanken, WahrheitswerteUndWalAenderungenGeltenWieImOriginal)
         {"Änderung nur in der WAL-Datei",
          [&] {
              ASSERT_TRUE(QFile::copy(ausgeliefert, eigene));
-             walMitÄnderung(eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+             WalMitÄnderung(eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
          },
          QStringLiteral("CHF")},
     };
@@ -1798,7 +1776,7 @@ TEST_F(FremdeDatenbanken, EinWahrendDesKopierensVerknuepfterBegleiterWirdNichtGe
         for (const QString& name : {eigene, wal, eigene + QStringLiteral("-shm"), anderswo})
             QFile::remove(name);
         alsEigene(ausgeliefert);
-        walMitÄnderung(eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+        WalMitÄnderung(eigene, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
         eigeneVorher = prüfsumme(eigene);
         const auto eingriff = Prüfnähte::beiDerÜbernahme.setzen([&](Übernahmeschritt s) {
             if (s == schritt && QFile::rename(wal, anderswo))
@@ -1814,60 +1792,6 @@ TEST_F(FremdeDatenbanken, EinWahrendDesKopierensVerknuepfterBegleiterWirdNichtGe
 }
 
 namespace {
-
-// A database in WAL mode whose checkpoint ended at a failed write half-way: the file holds part of
-// the pages of its last commit (a VACUUM, which lays every page out anew), its WAL file all of
-// them. Sound for SQLite, which reads both; the file alone is no state anyone committed.
-void unterbrochenerCheckpoint(const QString& pfad)
-{
-    const pid_t kind = GabelnOhneFäden();
-    if (kind == 0) {
-        Plattenfehler platte;
-        sqlite3* h = nullptr;
-        if (sqlite3_open(pfad.toUtf8().constData(), &h) != SQLITE_OK
-            || sqlite3_exec(h,
-                            "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                            "UPDATE Waehrung SET Waehrungskürzel = 'CHF'; VACUUM;",
-                            nullptr, nullptr, nullptr)
-                   != SQLITE_OK)
-            _exit(1);
-        // The WAL file's sync, then a third of its pages into the file.
-        const qint64 rahmen = (QFileInfo(pfad + QStringLiteral("-wal")).size() - 32) / (24 + 4096);
-        platte.Scharf(Plattenfehler::Art::Eingabefehler, 1 + int(rahmen / 3));
-        const int rc = sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        _exit(rc != SQLITE_OK && platte.Ausgelöst() ? 0 : 2);  // no close: as a crash
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-}
-
-// What SQLite reads of the file alone, or with the WAL file beside it: the currency, or the
-// failure of its quick check.
-QString gelesen(const QString& pfad, bool mitWal)
-{
-    QTemporaryDir d(QFileInfo(pfad).dir().filePath(QStringLiteral("gelesen-XXXXXX")));
-    const QString kopie = d.filePath(QStringLiteral("kopie.db"));
-    if (!QFile::copy(pfad, kopie) || (mitWal && !QFile::copy(pfad + QStringLiteral("-wal"), kopie + QStringLiteral("-wal"))))
-        return QStringLiteral("nicht kopiert");
-    sqlite3* h = nullptr;
-    QString wert;
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_open(kopie.toUtf8().constData(), &h) == SQLITE_OK
-        && sqlite3_prepare_v2(h, "SELECT (SELECT group_concat(quick_check) FROM pragma_quick_check), "
-                                 "(SELECT Waehrungskürzel FROM Waehrung)", -1, &q, nullptr) == SQLITE_OK) {
-        const int rc = sqlite3_step(q);
-        if (rc == SQLITE_ROW && QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) == QStringLiteral("ok"))
-            wert = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
-        else
-            wert = QStringLiteral("beschädigt");
-    } else {
-        wert = QString::fromUtf8(sqlite3_errmsg(h));
-    }
-    sqlite3_finalize(q);
-    sqlite3_close(h);
-    return wert;
-}
 
 // How the file is reached: the name the program is given is a link to it, a link to a link, a
 // link through a linked folder, a relative link, or a link into a folder the user may only read.
@@ -1943,15 +1867,16 @@ TEST_P(DatenbankHinterVerweisen, WirdGelesenWieSqliteSieLiest)
     ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
     switch (f.hinterlassen) {
     case Hinterlassen::WalMitÄnderung:
-        walMitÄnderung(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+        WalMitÄnderung(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
         break;
     case Hinterlassen::HeißesJournal:
         ASSERT_FALSE(heißesJournal(datei).isEmpty());
         break;
     case Hinterlassen::UnterbrochenerCheckpoint:
-        ASSERT_NO_FATAL_FAILURE(unterbrochenerCheckpoint(datei));
-        ASSERT_EQ(gelesen(datei, true), QStringLiteral("CHF"));
-        ASSERT_NE(gelesen(datei, false), QStringLiteral("CHF"));
+        ASSERT_NO_FATAL_FAILURE(UnterbrochenerCheckpoint(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF'")));
+        const QString währung = QStringLiteral("SELECT Waehrungskürzel FROM Waehrung");
+        ASSERT_EQ(VonSqliteGelesen(datei, true, währung), QStringLiteral("CHF"));
+        ASSERT_NE(VonSqliteGelesen(datei, false, währung), QStringLiteral("CHF"));
         break;
     }
 
@@ -2033,7 +1958,7 @@ TEST_F(FremdeDatenbanken, EinErsatzHinterEinemVerweisNimmtDieBegleiterDesZielsMi
     ASSERT_TRUE(QDir().mkpath(ablage));
     const QString datei = ablage + QStringLiteral("/Artikeld.db");
     ASSERT_TRUE(QFile::copy(ausgeliefert, datei));
-    walMitÄnderung(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
+    WalMitÄnderung(datei, QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'CHF';"));
     ASSERT_EQ(::symlink(QFile::encodeName(datei).constData(), QFile::encodeName(eigene).constData()), 0);
     const TestDatenbank neu(TestDatenbank::KopieVon{ArtikelDbPfad()},
                             {QStringLiteral("UPDATE Waehrung SET Waehrungskürzel = 'GBP'")}, QStringLiteral("Artikeld.db"));
