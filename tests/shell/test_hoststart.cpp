@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,7 +16,8 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
-#include <sqlite3.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/AllgFunktionen.h"
@@ -32,11 +34,14 @@
 #include "exchange/Xmllint.h"
 #include "support/Austauschschema.h"
 #include "support/Deklarationsformen.h"
+#include "support/FremderBenutzer.h"
 #include "support/Heimumzug.h"
+#include "support/ImKind.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
 #include "support/Testpfade.h"
+#include "support/Walstaende.h"
 #include "support/Zellen.h"
 
 namespace {
@@ -83,6 +88,8 @@ protected:
     }
     // The start and the host start in each state of the group (support/Zellen.h).
     void BeiJedemZustandDerEigenenOrdner(Zellen gruppe);
+    // A host start whose article database is a link to a file left in WAL mode by another program.
+    void HinterEinemVerweis(Zellen gruppe);
     // A start in mode 1 the file ends: the program closes, the file stays as the host wrote it,
     // and the user sees one message, which is returned.
     QString EinzigeMeldungDesAbgewiesenenStarts(const QByteArray& inhalt)
@@ -545,35 +552,139 @@ TEST_F(Hoststart, DocumentTypeWithoutDeclarationsIsAnswered)
     }
 }
 
-// The program folder's article database is a link to a file whose last change another program
-// committed to its WAL file (left as that program ended without closing it): the answer carries
-// the prices as committed.
+namespace {
+
+// What another program left the article database in: its change only in the WAL file (it ended
+// without closing the file), or the change's checkpoint broken off half-way.
+struct Hinterlassenes {
+    const char* name;
+    void (*machen)(const QString& datei, const QString& änderung);
+};
+const Hinterlassenes HinterlassenesAmZiel[] = {
+    {"committed WAL file", WalMitÄnderung},
+    {"interrupted checkpoint", UnterbrochenerCheckpoint},
+};
+
+// How the link's target lies: in a folder the start may write, in one it may not (a read-only
+// mount for root), or in one another account owns, where the start runs as the user nobody.
+enum class Ablage { Schreibbar, NurLesbar, AlsNobody };
+struct Ablageweg {
+    const char* name;
+    Ablage ablage;
+    Zellen gruppe;
+};
+const Ablageweg Ablagewege[] = {
+    {"writable folder", Ablage::Schreibbar, Zellen::Konto},
+    {"read-only folder", Ablage::NurLesbar, Zellen::Konto},
+    {"another account's folder, run as nobody", Ablage::AlsNobody, Zellen::Root},
+};
+
+// Every file of a folder with its content.
+QMap<QString, QByteArray> Inhalte(const QString& ordner)
+{
+    QMap<QString, QByteArray> inhalte;
+    for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
+        QFile f(QDir(ordner).filePath(name));
+        inhalte.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nicht lesbar>"));
+    }
+    return inhalte;
+}
+
+}  // namespace
+
+// The program folder's article database is a link to a file in WAL mode that another program
+// left in each state of the table, in each kind of folder: the answer carries the prices as
+// committed, and nothing beside the file changes. Where the start may not write beside the file,
+// SQLite cannot make the WAL file's index there.
+void Hoststart::HinterEinemVerweis(Zellen gruppe)
+{
+    ZELLEN_SONST_UEBERSPRINGEN(gruppe);
+    const QString verweis = dir.filePath(QStringLiteral("Daten/Artikeld.db"));
+    const QString host = dir.filePath(QStringLiteral("host.xml"));
+    const QString preise = QStringLiteral("SELECT min(arPreis) || ' ' || max(arPreis) FROM ARTIKEL");
+    ASSERT_TRUE(QFile::remove(verweis));
+    int n = 0;
+    for (const Ablageweg& w : Ablagewege) {
+        if (w.gruppe != gruppe)
+            continue;
+        for (const Hinterlassenes& h : HinterlassenesAmZiel) {
+            SCOPED_TRACE(std::string(w.name) + ", " + h.name);
+            fenster.reset();
+            zustandZuruecksetzen();
+            meldungen.leeren();
+            const QString ablage = dir.filePath(QStringLiteral("ablage-%1").arg(++n));
+            ASSERT_TRUE(QDir().mkpath(ablage));
+            const QString datei = ablage + QStringLiteral("/Artikeld.db");
+            ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), datei));
+            ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
+            ASSERT_NO_FATAL_FAILURE(h.machen(datei, QStringLiteral("UPDATE ARTIKEL SET arPreis = 47.11")));
+            // The writer's index of the WAL file goes with it: a reader makes a new one.
+            QFile::remove(datei + QStringLiteral("-shm"));
+            ASSERT_EQ(VonSqliteGelesen(datei, true, preise), QStringLiteral("47.11 47.11"));
+            ASSERT_NE(VonSqliteGelesen(datei, false, preise), QStringLiteral("47.11 47.11"));
+            QFile::remove(verweis);
+            ASSERT_EQ(::symlink(QFile::encodeName(datei).constData(), QFile::encodeName(verweis).constData()), 0);
+
+            Heimumzug sperre(Heimumzug::Art::Kopie);
+            const QString temp = dir.filePath(QStringLiteral("tmp-nobody"));
+            const passwd* nobody = ::getpwnam("nobody");
+            if (w.ablage == Ablage::NurLesbar) {
+                ASSERT_TRUE(sperre.verderben(ablage, Heimumzug::Zustand::NurLesbar)) << qPrintable(sperre.grund());
+            }
+            if (w.ablage == Ablage::AlsNobody) {
+                // The user's program folder and its own work folder; the file's folder only readable.
+                ASSERT_TRUE(nobody && QDir().mkpath(temp));
+                for (const QString& eigen : {dir.path(), dir.filePath(QStringLiteral("Daten")), temp})
+                    ASSERT_EQ(::chown(QFile::encodeName(eigen).constData(), nobody->pw_uid, nobody->pw_gid), 0) << eigen;
+                for (const QString& d : QDir(dir.filePath(QStringLiteral("Daten"))).entryList(QDir::Files | QDir::System))
+                    ASSERT_EQ(::lchown(QFile::encodeName(dir.filePath(QStringLiteral("Daten/") + d)).constData(),
+                                       nobody->pw_uid, nobody->pw_gid),
+                              0)
+                        << d;
+                ASSERT_EQ(::chmod(QFile::encodeName(temp).constData(), 0700), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(ablage).constData(), 0555), 0);
+                FürAlleErreichbar(ablage);
+            }
+            const QMap<QString, QByteArray> liegtVorher = Inhalte(ablage);
+
+            const auto hoststart = [&] {
+                Starten(1, Auslegbar());
+                fenster->show();
+                Ereignisse();
+                return meldungen.texte().join(QStringLiteral("\n---\n")).toUtf8();
+            };
+            QByteArray boxen;
+            if (w.ablage == Ablage::AlsNobody) {
+                const Kindlauf lauf = ImKindLauf([&] {
+                    if (!WerdeNobody())
+                        ::_exit(3);
+                    zustand().TempOrdner = temp;
+                    return hoststart();
+                });
+                ASSERT_TRUE(lauf.beendet) << (lauf.hing ? "hung" : "ended by the test or failed");
+                boxen = lauf.antwort;
+                zustand().TyvoDatei = host;
+                EXPECT_EQ(QFileInfo(host).ownerId(), nobody->pw_uid);
+            } else {
+                boxen = hoststart();
+            }
+            EXPECT_TRUE(boxen.isEmpty()) << boxen.toStdString();
+            EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("1"));
+            const QStringList einheitspreise = Korbtexte("Einheitspreis");
+            EXPECT_FALSE(einheitspreise.isEmpty());
+            EXPECT_EQ(einheitspreise, QStringList(einheitspreise.size(), QStringLiteral("4711")));
+            EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+            EXPECT_EQ(Inhalte(ablage), liegtVorher);
+        }
+    }
+}
+
 TEST_F(Hoststart, ArticleDatabaseBehindALinkAnswersTheCommittedPrices)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ablage/arbeit")));
-    const QString arbeit = dir.filePath(QStringLiteral("ablage/arbeit/Artikeld.db"));
-    const QString datei = dir.filePath(QStringLiteral("ablage/Artikeld.db"));
-    const QString verweis = dir.filePath(QStringLiteral("Daten/Artikeld.db"));
-    ASSERT_TRUE(QFile::rename(verweis, arbeit));
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(arbeit.toUtf8().constData(), &h), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE ARTIKEL SET arPreis = 47.11;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    // The file and its WAL file as the connection leaves them, before its close moves the change.
-    const bool kopiert = QFile::copy(arbeit, datei) && QFile::copy(arbeit + QStringLiteral("-wal"), datei + QStringLiteral("-wal"));
-    sqlite3_close(h);
-    ASSERT_TRUE(kopiert);
-    ASSERT_GT(QFileInfo(datei + QStringLiteral("-wal")).size(), 32);
-    ASSERT_EQ(::symlink(QFile::encodeName(datei).constData(), QFile::encodeName(verweis).constData()), 0);
+    HinterEinemVerweis(Zellen::Konto);
+}
 
-    Starten(1, Auslegbar());
-    fenster->show();
-    Ereignisse();
-    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QStringLiteral("\n---\n")).toStdString();
-    EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("1"));
-    const QStringList preise = Korbtexte("Einheitspreis");
-    ASSERT_FALSE(preise.isEmpty());
-    EXPECT_EQ(preise, QStringList(preise.size(), QStringLiteral("4711")));
-    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+TEST_F(Hoststart, ArticleDatabaseBehindALinkAnswersTheCommittedPricesAlsRoot)
+{
+    HinterEinemVerweis(Zellen::Root);
 }
