@@ -27,8 +27,6 @@ int main(int argc, char** argv)
     const EinzelInstanz::Start start = instanz.Starten(!hoststart);
     if (start == EinzelInstanz::Start::Andere && !hoststart)
         return 0;
-    // What ended runs left in the data folder is cleared only by a start alone on it.
-    zustand().NebenAndererInstanz = start != EinzelInstanz::Start::Erste || !instanz.Allein();
 
     InstalliereQtUebersetzung(app);
     QtMessagePresenter meldungen;

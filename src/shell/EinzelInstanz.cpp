@@ -198,6 +198,14 @@ void EinzelInstanz::HalteOrdner()
 
 EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
 {
+    const Start start = Versuchen(andereAktivieren);
+    // What ended runs left in the data folder is cleared only by a start alone on it.
+    zustand().NebenAndererInstanz = start != Start::Erste || !m_allein;
+    return start;
+}
+
+EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
+{
     m_grund.clear();
     // The system's reason only: what helps in a work folder (remove it) must not be said of the data.
     const auto gescheitert = [this](int fehlernummer) {

@@ -17,7 +17,7 @@ class QTimer;
 // the first. A file left by a process that ended, or copied from another machine, holds nothing;
 // a lock file of another account is never used: the start goes on, but not as the first.
 // Every instance holds the data folder itself shared while it runs, so that a start can tell
-// whether it is alone on the data (Allein), and a removed lock file does not make a second first.
+// whether it is alone on the data, and a removed lock file does not make a second first.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:
@@ -34,11 +34,11 @@ public:
     // The lock file's name in the data folder.
     static QString Sperrdatei();
 
-    // andereAktivieren false: a running instance is not asked to come to the front.
+    // andereAktivieren false: a running instance is not asked to come to the front. Notes in
+    // zustand().NebenAndererInstanz whether another instance may run beside this one (any but the
+    // first, and the first while another, such as a host start, holds the data folder): what
+    // ended runs left in the data folder is then not cleared.
     Start Starten(bool andereAktivieren = true);
-    // Whether no other instance ran on the data folder when this one started (a host start, a
-    // start that could not tell): only then may the start clear what ended runs left there.
-    bool Allein() const { return m_allein; }
     // After Ungewiss: tells the user why, naming the folder.
     void MeldeUngewiss() const;
 
@@ -48,6 +48,7 @@ signals:
 
 private:
     enum class Erreicht { Ja, Nein, SperreFrei };
+    Start Versuchen(bool andereAktivieren);
     // Asks the instance named in the lock file to come to the front, while the lock is held
     // elsewhere (gehalten false) or, with the lock taken here, while another instance still
     // holds the data folder.

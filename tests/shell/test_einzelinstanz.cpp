@@ -2,6 +2,8 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
+#include "base/Dateischreiber.h"
+#include "base/Programmzustand.h"
 #include "base/Zugriffsrechte.h"
 #include "shell/EinzelInstanz.h"
 #include "support/FremderBenutzer.h"
@@ -96,6 +98,10 @@ protected:
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt}};
+
+    // A start notes in the program's state whether it runs beside another.
+    const bool nebenAnderer = zustand().NebenAndererInstanz;
+    void TearDown() override { zustand().NebenAndererInstanz = nebenAnderer; }
 
     void SetUp() override
     {
@@ -299,6 +305,46 @@ TEST_F(EinzelInstanzTest, RemovedLockFileDoesNotMakeASecondFirst)
             QTest::qWait(100);
     }
     EXPECT_TRUE(gehalten);
+}
+
+// A host start still writing in the data folder (the writer's temporary file beside its target)
+// while the first instance ends and a later start becomes the first: the later start does not
+// take the host start's file for one an ended run left; a start alone on the data does.
+TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
+{
+    ASSERT_TRUE(QDir().mkpath(daten));
+    const QString ziel = QDir(daten).filePath(QStringLiteral("Bericht.txt"));
+    const QString halb = ziel + QStringLiteral(".kelvor-AbCdEf.tmp");
+    for (const bool hostLäuft : {true, false}) {
+        SCOPED_TRACE(hostLäuft ? "Hoststart läuft" : "allein");
+        {
+            QFile datei(halb);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            ASSERT_EQ(datei.write("halb"), 4);
+        }
+        std::optional<HaltenImKind> host;
+        {
+            EinzelInstanz erste(daten);
+            ASSERT_EQ(erste.Starten(), Start::Erste);
+            if (hostLäuft) {
+                host.emplace([&] {
+                    // A process of its own holds nothing of the first's.
+                    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+                        if (QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath() == QFileInfo(sperre()).canonicalFilePath())
+                            ::close(fd.toInt());
+                    return (new EinzelInstanz(daten))->Starten(false) == Start::Andere;
+                });
+                ASSERT_TRUE(host->hält());
+            }
+        }
+        EinzelInstanz später(daten);
+        ASSERT_EQ(später.Starten(), Start::Erste);
+        Dateischreiber schreiber(ziel);
+        ASSERT_TRUE(schreiber.öffnen());
+        ASSERT_EQ(schreiber.write("fertig"), 6);
+        ASSERT_TRUE(schreiber.abschließen());
+        EXPECT_EQ(QFileInfo::exists(halb), hostLäuft);
+    }
 }
 
 // A start that can neither take the lock nor reach the instance holding it, or finds no data
