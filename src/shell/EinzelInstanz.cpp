@@ -110,8 +110,9 @@ enum class Antwort { Keiner, Fremd, Gefragt, Stumm, Unsicher };
 
 // Who listens at the path the lock file names; one of the user's own is asked to come to the
 // front (when aktivieren). Only in a folder of the user's alone: elsewhere another account could
-// have put its own socket under the name. Unsicher: grund says why.
-Antwort Fragen(const QByteArray& pfad, bool aktivieren, QString& grund)
+// have put its own socket under the name. Unsicher: grund says why. verwaistWeg: a socket of the
+// user's there that no one listens on any more (its instance ended) is removed.
+Antwort Fragen(const QByteArray& pfad, bool aktivieren, QString& grund, bool verwaistWeg = false)
 {
     const qsizetype schnitt = pfad.lastIndexOf('/');
     const QByteArray ordnerpfad = schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
@@ -140,8 +141,12 @@ Antwort Fragen(const QByteArray& pfad, bool aktivieren, QString& grund)
         return Antwort::Unsicher;
     }
     Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
-    if (socket.fd < 0 || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0)
+    if (socket.fd < 0 || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0) {
+        if (verwaistWeg && errno == ECONNREFUSED && ::fstatat(ordner.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlinkat(ordner.fd, name.constData(), 0);
         return Antwort::Keiner;
+    }
     if (Gegenueber(socket.fd) != long(::geteuid()))
         return Antwort::Fremd;
     if (!aktivieren)
@@ -267,10 +272,10 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
     }
     // The lock is taken here. A first instance whose lock file was removed has written its path
     // into the new file; with no path there while another instance holds the data folder, it may
-    // still do so.
+    // still do so. The socket of one that ended goes.
     if (const QByteArray früher = GelesenerPfad(sperre.fd); !früher.isEmpty()) {
         QString grund;
-        if (Fragen(früher, andereAktivieren, grund) == Antwort::Gefragt)
+        if (Fragen(früher, andereAktivieren, grund, true) == Antwort::Gefragt)
             return Start::Andere;
     } else if (!m_allein) {
         if (!andereAktivieren)

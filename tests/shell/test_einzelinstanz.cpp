@@ -177,9 +177,9 @@ TEST_F(EinzelInstanzTest, EachDataFolderHasItsOwnFirstInstance)
     EXPECT_EQ(andere.Starten(), Start::Erste);
 }
 
-// A lock file left by a process that ended (a crash), or brought along by a home copied from
-// another machine of the same host name while the program ran there: the first start here takes
-// the lock without a word, and the next finds the first.
+// A lock file left by a process that ended (a crash, which also leaves its socket), or brought
+// along by a home copied from another machine of the same host name while the program ran there:
+// the first start here takes the lock without a word, and the next finds the first.
 TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
 {
     struct Fall {
@@ -190,9 +190,15 @@ TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
                                    + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
                                    + QSysInfo::machineHostName().toUtf8() + "\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
                                    + "5b8e2c1a-7d3f-4e9b-a6c2-0d1e2f3a4b5c\n";
-    for (const Fall& f : {Fall{"abgestürzt", "999999999\nkelvor\n\n"}, Fall{"anderer Rechner", anderesGerät}}) {
+    // The socket of a first instance that was killed, which no one listens on any more.
+    const QByteArray verwaist = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-ffeeddccbbaa99887766554433221100")));
+    for (const Fall& f : {Fall{"abgestürzt", "999999999\nkelvor\n\n"}, Fall{"anderer Rechner", anderesGerät},
+                          Fall{"Socket einer beendeten", verwaist + '\n'}}) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(QDir().mkpath(daten));
+        const int beendet = Lauscher(verwaist);
+        ASSERT_GE(beendet, 0);
+        ::close(beendet);
         {
             QFile datei(sperre());
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -206,6 +212,9 @@ TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
         EXPECT_EQ(zweite.Starten(), Start::Andere);
         EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         EXPECT_TRUE(meldungen.boxen.isEmpty());
+        // The socket an ended first left goes when the lock file names it.
+        EXPECT_EQ(QFileInfo::exists(QFile::decodeName(verwaist)), f.inhalt != verwaist + '\n');
+        QFile::remove(QFile::decodeName(verwaist));
     }
 }
 
