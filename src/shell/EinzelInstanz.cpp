@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <cerrno>
@@ -259,16 +260,8 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
     if (::flock(sperre.fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
             return gescheitert(errno);
-        if (!andereAktivieren)
-            return Start::Andere;
-        switch (Erreichen(sperre.fd, false)) {
-        case Erreicht::Ja:
-            return Start::Andere;
-        case Erreicht::Nein:
-            return Start::Ungewiss;
-        case Erreicht::SperreFrei:
-            break;
-        }
+        if (const std::optional<Start> start = Erreichen(sperre.fd, false, andereAktivieren))
+            return *start;
     }
     // The lock is taken here. A first instance whose lock file was removed has written its path
     // into the new file; with no path there while another instance holds the data folder, it may
@@ -278,16 +271,8 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
         if (Fragen(früher, andereAktivieren, grund, true) == Antwort::Gefragt)
             return Start::Andere;
     } else if (!m_allein) {
-        if (!andereAktivieren)
-            return Start::Andere;
-        switch (Erreichen(sperre.fd, true)) {
-        case Erreicht::Ja:
-            return Start::Andere;
-        case Erreicht::Nein:
-            return Start::Ungewiss;
-        case Erreicht::SperreFrei:
-            break;
-        }
+        if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
+            return *start;
     }
     if (!Lauschen(m_grund))
         return Start::Ungewiss;
@@ -364,8 +349,10 @@ void EinzelInstanz::MeldeUngewiss() const
             m_grund);
 }
 
-EinzelInstanz::Erreicht EinzelInstanz::Erreichen(int sperre, bool gehalten)
+std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool gehalten, bool aktivieren)
 {
+    if (!aktivieren)
+        return Start::Andere;
     // While the lock is held the first instance may still be starting (a loaded machine at login):
     // its path is not written yet, or it does not listen yet.
     QDeadlineTimer frist(30000);
@@ -376,27 +363,27 @@ EinzelInstanz::Erreicht EinzelInstanz::Erreichen(int sperre, bool gehalten)
                 break;
             case Antwort::Fremd:
                 m_grund = LadeText(zustand().Sprachoffset + 3307);
-                return Erreicht::Nein;
+                return Start::Ungewiss;
             case Antwort::Gefragt:
-                return Erreicht::Ja;
+                return Start::Andere;
             case Antwort::Stumm:
                 m_grund = LadeText(zustand().Sprachoffset + 3304);
-                return Erreicht::Nein;
+                return Start::Ungewiss;
             case Antwort::Unsicher:
-                return Erreicht::Nein;
+                return Start::Ungewiss;
             }
         }
         if (gehalten) {
             // The other instance on the data folder has ended.
             HalteOrdner();
             if (m_allein)
-                return Erreicht::SperreFrei;
+                return std::nullopt;
         } else if (::flock(sperre, LOCK_EX | LOCK_NB) == 0) {
-            return Erreicht::SperreFrei;
+            return std::nullopt;
         }
         if (frist.hasExpired()) {
             m_grund = LadeText(zustand().Sprachoffset + 3304);
-            return Erreicht::Nein;
+            return Start::Ungewiss;
         }
         QThread::msleep(50);
     }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 #include <sys/types.h>
 
 class QSocketNotifier;
@@ -47,12 +49,11 @@ signals:
     void AktivierungAngefordert();
 
 private:
-    enum class Erreicht { Ja, Nein, SperreFrei };
     Start Versuchen(bool andereAktivieren);
-    // Asks the instance named in the lock file to come to the front, while the lock is held
-    // elsewhere (gehalten false) or, with the lock taken here, while another instance still
-    // holds the data folder.
-    Erreicht Erreichen(int sperre, bool gehalten);
+    // Asks the instance named in the lock file to come to the front (aktivieren; else it is
+    // Andere at once), while the lock is held elsewhere (gehalten false) or, with the lock taken
+    // here, while another instance still holds the data folder. Nothing once that has ended.
+    std::optional<Start> Erreichen(int sperre, bool gehalten, bool aktivieren);
     // Takes the data folder shared; m_allein says whether no other instance held it.
     void HalteOrdner();
     bool Lauschen(QString& grund);
