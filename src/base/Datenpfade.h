@@ -44,7 +44,9 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // - "Markenverzeichnis" beside the work folder: the record of the marks the program wrote;
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien), and the
-//   single-instance lock (EinzelInstanz), which every session of the user finds there.
+//   single-instance lock (EinzelInstanz), which every session of the user finds there;
+// - the folder for what the program keeps while it runs (EigenerOrdner): the socket the first
+//   instance listens on, which its lock file names.
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no other
 // account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer);
