@@ -140,7 +140,7 @@ bool lege(const QString& pfad, const Vorfund& v)
     return ::geteuid() == 0 && nobody && ::chown(p.constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
-// Where EigenerOrdner puts the socket a first instance listens on.
+// Where EigenerOrdner puts lock and socket.
 enum class Ort { Laufzeit, Erster, Zweiter, Temp };
 
 struct Ordnerfall {
