@@ -27,7 +27,6 @@ int main(int argc, char** argv)
     const EinzelInstanz::Start start = instanz.Starten(!hoststart);
     if (start == EinzelInstanz::Start::Andere && !hoststart)
         return 0;
-    zustand().NebenAndererInstanz = start != EinzelInstanz::Start::Erste;
 
     InstalliereQtUebersetzung(app);
     QtMessagePresenter meldungen;

@@ -32,8 +32,9 @@ QString systemgrund(int fehlernummer)
     return QString::fromLocal8Bit(std::strerror(fehlernummer));
 }
 
-// Empty when st is a folder of this user that no one else may write; else why not.
-QString keinEigenerOrdner(const struct stat& st)
+}  // namespace
+
+QString KeinEigenerOrdner(const struct stat& st)
 {
     const int o = zustand().Sprachoffset;
     switch (EigenerOrdnerBefund(st)) {
@@ -45,13 +46,15 @@ QString keinEigenerOrdner(const struct stat& st)
     return {};
 }
 
+namespace {
+
 // The same for the path, itself and not through a link.
 QString keinEigenerOrdner(const QString& pfad)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
         return systemgrund(errno);
-    return keinEigenerOrdner(st);
+    return KeinEigenerOrdner(st);
 }
 
 // Empty when no account but this user and root can rename or replace a name on the way to pfad:
@@ -133,7 +136,7 @@ Befund nimmOrdner(const QString& pfad, const QByteArray& zweck, QString& grund, 
         return Befund::Fremd;
     }
     struct stat st {};
-    grund = ::fstat(fd, &st) != 0 ? systemgrund(errno) : keinEigenerOrdner(st);
+    grund = ::fstat(fd, &st) != 0 ? systemgrund(errno) : KeinEigenerOrdner(st);
     // A folder of the user's that cannot be written (a read-only mount, mode 0500) holds no work.
     if (grund.isEmpty() && !DarfZugreifen(fd, ".", W_OK | X_OK))
         grund = systemgrund(errno);

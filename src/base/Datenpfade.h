@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 // Where the program reads the files it ships with and where it keeps the user's data.
 struct Datenpfade {
     // The shipped files, only read: Kelvor.ico, the symbol library DXF/ and Daten/Artikeld.db.
@@ -42,7 +44,9 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // - "Markenverzeichnis" beside the work folder: the record of the marks the program wrote;
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien), and the
-//   single-instance lock (EinzelInstanz), which every session of the user finds there.
+//   single-instance lock (EinzelInstanz), which every session of the user finds there;
+// - the folder for what the program keeps while it runs (EigenerOrdner): the socket the first
+//   instance listens on, which its lock file names.
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no other
 // account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer);
@@ -62,6 +66,10 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // name, name-2, ... up to name-MaxFrischnamen; n counts from 1.
 constexpr int MaxFrischnamen = 100;
 QString Frischname(const QString& name, int n);
+
+// Empty when st (fstat, lstat) is a folder of this user's that no one else may write; else why
+// not, for the user.
+QString KeinEigenerOrdner(const struct stat& st);
 
 // The folder for what the program keeps for itself while it runs: the user's runtime folder when
 // it is one of the user's alone, else the program's

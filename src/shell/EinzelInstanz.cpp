@@ -1,75 +1,39 @@
 #include "shell/EinzelInstanz.h"
 
 #include "base/AllgFunktionen.h"
+#include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "base/Zugriffsrechte.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
-#include <QDeadlineTimer>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 const QByteArray Aktivieren = QByteArrayLiteral("aktivieren\n");
-
-// The user id of the process at the other end of a connected local socket; -1 when unknown.
-long Gegenueber(qintptr socket)
-{
-    ucred wer {};
-    socklen_t länge = sizeof wer;
-    if (::getsockopt(int(socket), SOL_SOCKET, SO_PEERCRED, &wer, &länge) != 0 || länge != sizeof wer)
-        return -1;
-    return long(wer.uid);
-}
-
-// What the first instance writes into the lock file: the end of its socket's name.
-bool GültigeMarke(const QByteArray& marke)
-{
-    return marke.size() == 32 && std::all_of(marke.begin(), marke.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
-}
-
-QString Socketname(const QByteArray& marke)
-{
-    return QStringLiteral("kelvor-%1-%2").arg(::geteuid()).arg(QString::fromLatin1(marke));
-}
-
-enum class Antwort { Keiner, Fremd, Gefragt, Stumm };
-
-// Who listens on the name; one of the user's own is asked to come to the front (when aktivieren).
-Antwort Fragen(const QString& name, bool aktivieren)
-{
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(300))
-        return Antwort::Keiner;
-    // Anyone may take a name in the abstract namespace.
-    if (Gegenueber(socket.socketDescriptor()) != long(::geteuid()))
-        return Antwort::Fremd;
-    if (!aktivieren)
-        return Antwort::Gefragt;
-    socket.write(Aktivieren);
-    const bool ok = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return ok ? Antwort::Gefragt : Antwort::Stumm;
-}
+const QByteArray Socketvorsilbe = QByteArrayLiteral("kelvor-");
 
 struct Deskriptor {
     int fd = -1;
@@ -79,6 +43,121 @@ struct Deskriptor {
             ::close(fd);
     }
 };
+
+// The user id of the process at the other end of a connected local socket; -1 when unknown.
+long Gegenueber(int socket)
+{
+    ucred wer {};
+    socklen_t länge = sizeof wer;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &wer, &länge) != 0 || länge != sizeof wer)
+        return -1;
+    return long(wer.uid);
+}
+
+// A socket's name as the first instance makes it: the prefix and 32 hex digits drawn at random.
+bool GültigerName(const QByteArray& name)
+{
+    const QByteArray marke = name.mid(Socketvorsilbe.size());
+    return name.startsWith(Socketvorsilbe) && marke.size() == 32
+           && std::all_of(marke.begin(), marke.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+QByteArray NeuerName()
+{
+    return Socketvorsilbe + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0')
+           + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+}
+
+// The socket's path the lock file holds, complete (one line); empty when it holds none.
+QByteArray GelesenerPfad(int sperre)
+{
+    char gelesen[PATH_MAX + 2];
+    const ssize_t n = ::pread(sperre, gelesen, sizeof gelesen, 0);
+    if (n < 3 || gelesen[n - 1] != '\n')
+        return {};
+    const QByteArray pfad(gelesen, n - 1);
+    if (!pfad.startsWith('/') || pfad.contains('\n') || pfad.contains('\0'))
+        return {};
+    return GültigerName(pfad.mid(pfad.lastIndexOf('/') + 1)) ? pfad : QByteArray();
+}
+
+// The address of name in the folder open as ordner (at ordnerpfad): through the descriptor, so
+// that the folder checked is the one reached; by its path only where /proc is not there. False
+// when that path is too long for an address.
+bool Adresse(int ordner, const QByteArray& ordnerpfad, const QByteArray& name, sockaddr_un& adresse, socklen_t& länge)
+{
+    QByteArray pfad = "/proc/self/fd/" + QByteArray::number(ordner);
+    struct stat über {}, direkt {};
+    if (::stat(pfad.constData(), &über) != 0 || ::fstat(ordner, &direkt) != 0 || über.st_dev != direkt.st_dev
+        || über.st_ino != direkt.st_ino)
+        pfad = ordnerpfad;
+    pfad += '/' + name;
+    adresse = {};
+    adresse.sun_family = AF_UNIX;
+    if (size_t(pfad.size()) >= sizeof adresse.sun_path)
+        return false;
+    std::memcpy(adresse.sun_path, pfad.constData(), size_t(pfad.size()));
+    länge = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(pfad.size()) + 1);
+    return true;
+}
+
+QString ZuLang(const QByteArray& ordnerpfad)
+{
+    return FormatText(LadeText(zustand().Sprachoffset + 3309), QDir::toNativeSeparators(QFile::decodeName(ordnerpfad)),
+                      QString::number(sizeof(sockaddr_un::sun_path) - 1));
+}
+
+enum class Antwort { Keiner, Fremd, Gefragt, Stumm, Unsicher };
+
+// Who listens at the path the lock file names; one of the user's own is asked to come to the
+// front (when aktivieren). Only in a folder of the user's alone: elsewhere another account could
+// have put its own socket under the name. Unsicher: grund says why. verwaistWeg: a socket of the
+// user's there that no one listens on any more (its instance ended) is removed.
+Antwort Fragen(const QByteArray& pfad, bool aktivieren, QString& grund, bool verwaistWeg = false)
+{
+    const qsizetype schnitt = pfad.lastIndexOf('/');
+    const QByteArray ordnerpfad = schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
+    const QByteArray name = pfad.mid(schnitt + 1);
+    const QString ordnername = QDir::toNativeSeparators(QFile::decodeName(ordnerpfad));
+    const int o = zustand().Sprachoffset;
+    Deskriptor ordner{::open(ordnerpfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat st {};
+    if (ordner.fd < 0) {
+        // A runtime folder emptied at logout: no one listens there any more.
+        if (errno != ENOTDIR && errno != ELOOP)
+            return Antwort::Keiner;
+        grund = FormatText(LadeText(o + 3308), ordnername, LadeText(o + 3303));
+        return Antwort::Unsicher;
+    }
+    if (::fstat(ordner.fd, &st) != 0)
+        return Antwort::Keiner;
+    if (const QString warum = KeinEigenerOrdner(st); !warum.isEmpty()) {
+        grund = FormatText(LadeText(o + 3308), ordnername, warum);
+        return Antwort::Unsicher;
+    }
+    sockaddr_un adresse {};
+    socklen_t länge = 0;
+    if (!Adresse(ordner.fd, ordnerpfad, name, adresse, länge)) {
+        grund = ZuLang(ordnerpfad);
+        return Antwort::Unsicher;
+    }
+    Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+    if (socket.fd < 0 || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0) {
+        if (verwaistWeg && errno == ECONNREFUSED && ::fstatat(ordner.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlinkat(ordner.fd, name.constData(), 0);
+        return Antwort::Keiner;
+    }
+    if (Gegenueber(socket.fd) != long(::geteuid()))
+        return Antwort::Fremd;
+    if (!aktivieren)
+        return Antwort::Gefragt;
+    ssize_t n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
+    pollfd bereit{socket.fd, POLLOUT, 0};
+    if (n < 0 && errno == EAGAIN && ::poll(&bereit, 1, 1000) == 1)
+        n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
+    return n == Aktivieren.size() ? Antwort::Gefragt : Antwort::Stumm;
+}
 }  // namespace
 
 EinzelInstanz::EinzelInstanz(const QString& datenordner, QObject* parent)
@@ -88,12 +167,23 @@ EinzelInstanz::EinzelInstanz(const QString& datenordner, QObject* parent)
 
 EinzelInstanz::~EinzelInstanz()
 {
-    delete m_hinweis;
+    delete m_wache;
+    delete m_verbindungen;
     // The name goes before the lock: a start in between finds neither, not a lock it cannot reach.
-    delete m_server;
+    if (m_lauscher >= 0)
+        ::close(m_lauscher);
+    if (m_socketOrdner >= 0) {
+        struct stat st {};
+        if (::fstatat(m_socketOrdner, m_socketName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && st.st_dev == m_socketGerät && st.st_ino == m_socketKnoten)
+            ::unlinkat(m_socketOrdner, m_socketName.constData(), 0);
+        ::close(m_socketOrdner);
+    }
     // The file stays: removing it would let a start that has it open lock a name no one else finds.
     if (m_sperre >= 0)
         ::close(m_sperre);
+    if (m_daten >= 0)
+        ::close(m_daten);
 }
 
 QString EinzelInstanz::Sperrdatei()
@@ -101,7 +191,26 @@ QString EinzelInstanz::Sperrdatei()
     return QStringLiteral("Kelvor.lock");
 }
 
+void EinzelInstanz::HalteOrdner()
+{
+    // Where the folder cannot be locked at all (a share without such locks) the lock file alone
+    // decides, as for a start alone.
+    m_allein = ::flock(m_daten, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    // Another start holds it alone only while it asks.
+    const QDeadlineTimer frist(1000);
+    while (::flock(m_daten, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && !frist.hasExpired())
+        QThread::msleep(5);
+}
+
 EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
+{
+    const Start start = Versuchen(andereAktivieren);
+    // What ended runs left in the data folder is cleared only by a start alone on it.
+    zustand().NebenAndererInstanz = start != Start::Erste || !m_allein;
+    return start;
+}
+
+EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
 {
     m_grund.clear();
     // The system's reason only: what helps in a work folder (remove it) must not be said of the data.
@@ -117,8 +226,8 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
                              QDir::toNativeSeparators(QDir(m_ordner).filePath(Sperrdatei())), Benutzername(besitzer));
         return Start::Ungewiss;
     };
-    // Lock and name lie at the data, so that every session of the user (a desktop, su, ssh, cron,
-    // any TMPDIR) finds the same ones.
+    // The lock lies at the data, so that every session of the user (a desktop, su, ssh, cron,
+    // any TMPDIR) finds the same one.
     const QByteArray ordner = QFile::encodeName(m_ordner);
     Deskriptor verzeichnis{::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (verzeichnis.fd < 0 && errno == ENOENT) {
@@ -127,15 +236,16 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
         if (::mkdir(ordner.constData(), 0777) == 0 || errno == EEXIST)
             verzeichnis.fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    struct stat ort {};
-    if (verzeichnis.fd < 0 || ::fstat(verzeichnis.fd, &ort) != 0)
+    if (verzeichnis.fd < 0)
         return gescheitert(errno);
-    Deskriptor sperre{::openat(verzeichnis.fd, sperrname.constData(),
+    m_daten = std::exchange(verzeichnis.fd, -1);
+    HalteOrdner();
+    Deskriptor sperre{::openat(m_daten, sperrname.constData(),
                                O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
     struct stat st {};
     if (sperre.fd < 0) {
         const int fehlernummer = errno;
-        if (::fstatat(verzeichnis.fd, sperrname.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != ::geteuid())
+        if (::fstatat(m_daten, sperrname.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != ::geteuid())
             return fremd(st.st_uid);
         return gescheitert(fehlernummer);
     }
@@ -150,55 +260,87 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
     if (::flock(sperre.fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
             return gescheitert(errno);
-        if (!andereAktivieren)
-            return Start::Andere;
-        switch (Erreichen(sperre.fd)) {
-        case Erreicht::Ja:
-            return Start::Andere;
-        case Erreicht::Nein:
-            return Start::Ungewiss;
-        case Erreicht::SperreFrei:
-            break;
-        }
+        if (const std::optional<Start> start = Erreichen(sperre.fd, false, andereAktivieren))
+            return *start;
     }
-    // The data folder's name: a first instance of the user's whose lock file was removed and made
-    // anew listens there too. Anyone may take it, so it is only asked, never relied on.
-    const QString ordnername = QStringLiteral("kelvor-%1-%2-%3")
-                                   .arg(::geteuid())
-                                   .arg(quint64(ort.st_dev), 0, 16)
-                                   .arg(quint64(ort.st_ino), 0, 16);
-    if (Fragen(ordnername, andereAktivieren) == Antwort::Gefragt)
-        return Start::Andere;
-    // The name the first instance is reached on is known only to who may read the lock file.
-    const QByteArray marke = QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0')
-                             + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
-    if (::pwrite(sperre.fd, marke.constData(), size_t(marke.size()), 0) != marke.size()
-        || ::ftruncate(sperre.fd, marke.size()) != 0)
-        return gescheitert(errno);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (!server->listen(Socketname(marke))) {
-        if (server->serverError() == QAbstractSocket::AddressInUseError) {
-            // Another account holds the name: the lock stays, so that a later start knows this one runs.
-            m_sperre = std::exchange(sperre.fd, -1);
-            m_grund = LadeText(zustand().Sprachoffset + 3307);
-            return Start::Ungewiss;
-        }
-        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), server->errorString());
+    // The lock is taken here. A first instance whose lock file was removed has written its path
+    // into the new file; with no path there while another instance holds the data folder, it may
+    // still do so. The socket of one that ended goes.
+    if (const QByteArray früher = GelesenerPfad(sperre.fd); !früher.isEmpty()) {
+        QString grund;
+        if (Fragen(früher, andereAktivieren, grund, true) == Antwort::Gefragt)
+            return Start::Andere;
+    } else if (!m_allein) {
+        if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
+            return *start;
+    }
+    if (!Lauschen(m_grund))
         return Start::Ungewiss;
-    }
+    const QByteArray inhalt = m_pfad + '\n';
+    if (::pwrite(sperre.fd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
+        || ::ftruncate(sperre.fd, inhalt.size()) != 0)
+        return gescheitert(errno);
     m_sperre = std::exchange(sperre.fd, -1);
-    m_server = server.release();
-    m_server->setParent(this);
-    connect(m_server, &QLocalServer::newConnection, this, [this] { NeueVerbindung(m_server); });
-    auto hinweis = std::make_unique<QLocalServer>();
-    hinweis->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (hinweis->listen(ordnername)) {
-        m_hinweis = hinweis.release();
-        m_hinweis->setParent(this);
-        connect(m_hinweis, &QLocalServer::newConnection, this, [this] { NeueVerbindung(m_hinweis); });
-    }
+    m_verbindungen = new QSocketNotifier(m_lauscher, QSocketNotifier::Read, this);
+    connect(m_verbindungen, &QSocketNotifier::activated, this, &EinzelInstanz::NeueVerbindung);
+    m_wache = new QTimer(this);
+    connect(m_wache, &QTimer::timeout, this, &EinzelInstanz::Nachsehen);
+    m_wache->start(1000);
     return Start::Erste;
+}
+
+bool EinzelInstanz::Lauschen(QString& grund)
+{
+    QStringList orte;
+    QString eigener, warum;
+    if (EigenerOrdner(eigener, warum))
+        orte << eigener;
+    // Where the user has no folder of his own, the data folder serves when it is one.
+    orte << m_ordner;
+    for (const QString& ort : std::as_const(orte)) {
+        const QByteArray ordnerpfad = QFile::encodeName(QDir::cleanPath(QFileInfo(ort).absoluteFilePath()));
+        Deskriptor ordner{::open(ordnerpfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        struct stat st {};
+        if (ordnerpfad.contains('\n') || ordner.fd < 0 || ::fstat(ordner.fd, &st) != 0 || !KeinEigenerOrdner(st).isEmpty()
+            || !DarfZugreifen(ordner.fd, ".", W_OK | X_OK))
+            continue;
+        for (int versuch = 0; versuch < 8; ++versuch) {
+            const QByteArray name = NeuerName();
+            sockaddr_un adresse {};
+            socklen_t länge = 0;
+            if (!Adresse(ordner.fd, ordnerpfad, name, adresse, länge)) {
+                warum = ZuLang(ordnerpfad);
+                break;
+            }
+            Deskriptor lauscher{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+            if (lauscher.fd < 0) {
+                grund = FormatText(LadeText(zustand().Sprachoffset + 3305), QString::fromLocal8Bit(std::strerror(errno)));
+                return false;
+            }
+            if (::bind(lauscher.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0) {
+                if (errno == EADDRINUSE)
+                    continue;
+                warum = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            struct stat gebunden {};
+            if (::listen(lauscher.fd, 16) != 0
+                || ::fstatat(ordner.fd, name.constData(), &gebunden, AT_SYMLINK_NOFOLLOW) != 0) {
+                warum = QString::fromLocal8Bit(std::strerror(errno));
+                ::unlinkat(ordner.fd, name.constData(), 0);
+                break;
+            }
+            m_socketOrdner = std::exchange(ordner.fd, -1);
+            m_lauscher = std::exchange(lauscher.fd, -1);
+            m_socketName = name;
+            m_socketGerät = gebunden.st_dev;
+            m_socketKnoten = gebunden.st_ino;
+            m_pfad = ordnerpfad + '/' + name;
+            return true;
+        }
+    }
+    grund = warum;
+    return false;
 }
 
 void EinzelInstanz::MeldeUngewiss() const
@@ -207,46 +349,80 @@ void EinzelInstanz::MeldeUngewiss() const
             m_grund);
 }
 
-EinzelInstanz::Erreicht EinzelInstanz::Erreichen(int sperre)
+std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool gehalten, bool aktivieren)
 {
+    if (!aktivieren)
+        return Start::Andere;
     // While the lock is held the first instance may still be starting (a loaded machine at login):
-    // its name is not written yet, or it does not listen yet.
+    // its path is not written yet, or it does not listen yet.
     QDeadlineTimer frist(30000);
     for (;;) {
-        char gelesen[64];
-        const ssize_t n = ::pread(sperre, gelesen, sizeof gelesen, 0);
-        const QByteArray marke = n > 0 ? QByteArray(gelesen, int(n)) : QByteArray();
-        if (GültigeMarke(marke)) {
-            switch (Fragen(Socketname(marke), true)) {
+        if (const QByteArray pfad = GelesenerPfad(sperre); !pfad.isEmpty()) {
+            switch (Fragen(pfad, true, m_grund)) {
             case Antwort::Keiner:
                 break;
             case Antwort::Fremd:
                 m_grund = LadeText(zustand().Sprachoffset + 3307);
-                return Erreicht::Nein;
+                return Start::Ungewiss;
             case Antwort::Gefragt:
-                return Erreicht::Ja;
+                return Start::Andere;
             case Antwort::Stumm:
                 m_grund = LadeText(zustand().Sprachoffset + 3304);
-                return Erreicht::Nein;
+                return Start::Ungewiss;
+            case Antwort::Unsicher:
+                return Start::Ungewiss;
             }
         }
-        if (::flock(sperre, LOCK_EX | LOCK_NB) == 0)
-            return Erreicht::SperreFrei;
+        if (gehalten) {
+            // The other instance on the data folder has ended.
+            HalteOrdner();
+            if (m_allein)
+                return std::nullopt;
+        } else if (::flock(sperre, LOCK_EX | LOCK_NB) == 0) {
+            return std::nullopt;
+        }
         if (frist.hasExpired()) {
             m_grund = LadeText(zustand().Sprachoffset + 3304);
-            return Erreicht::Nein;
+            return Start::Ungewiss;
         }
         QThread::msleep(50);
     }
 }
 
-void EinzelInstanz::NeueVerbindung(QLocalServer* server)
+void EinzelInstanz::Nachsehen()
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        // Another account may reach the name too; it is not heard.
-        if (Gegenueber(socket->socketDescriptor()) != long(::geteuid())) {
-            socket->abort();
-            socket->deleteLater();
+    const QByteArray sperrname = QFile::encodeName(Sperrdatei());
+    struct stat gehalten {}, jetzt {};
+    if (::fstat(m_sperre, &gehalten) != 0
+        || (::fstatat(m_daten, sperrname.constData(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0 && jetzt.st_dev == gehalten.st_dev
+            && jetzt.st_ino == gehalten.st_ino))
+        return;
+    Deskriptor neu{::openat(m_daten, sperrname.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                            0600)};
+    if (neu.fd < 0 || ::fstat(neu.fd, &jetzt) != 0 || jetzt.st_uid != ::geteuid() || !S_ISREG(jetzt.st_mode))
+        return;
+    // A later start that made the file holds its lock and waits for this path.
+    if (GelesenerPfad(neu.fd) != m_pfad) {
+        const QByteArray inhalt = m_pfad + '\n';
+        if (::pwrite(neu.fd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
+            || ::ftruncate(neu.fd, inhalt.size()) != 0)
+            return;
+    }
+    if (::flock(neu.fd, LOCK_EX | LOCK_NB) == 0)
+        ::close(std::exchange(m_sperre, std::exchange(neu.fd, -1)));
+}
+
+void EinzelInstanz::NeueVerbindung()
+{
+    for (;;) {
+        const int fd = ::accept4(m_lauscher, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        // Only the user's own starts are heard.
+        auto* socket = new QLocalSocket(this);
+        if (Gegenueber(fd) != long(::geteuid()) || !socket->setSocketDescriptor(fd)) {
+            ::close(fd);
+            delete socket;
             continue;
         }
         auto empfangen = std::make_shared<QByteArray>();

@@ -1,17 +1,25 @@
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <optional>
+
+#include <sys/types.h>
+
+class QSocketNotifier;
+class QTimer;
 
 // Only one instance of the program runs on a data folder (the project database and what lies
 // beside it), whatever session started it. The first instance holds the system's lock (flock) on
-// a lock file in the data folder, through its descriptor while it runs, writes a random name into
-// it and listens on a local socket of that name in the abstract namespace; a later start finds
-// both through the data folder alone, asks the first to come to the front and ends.
-// The later instance writes no file. A host start does not end: it runs beside the first. A file
-// left by a process that ended, or copied from another machine, holds nothing; a lock file or a
-// socket name of another account is never used: the start goes on, but not as the first.
+// a lock file in the data folder, through its descriptor while it runs, listens on a local socket
+// in a folder only its user can write (EigenerOrdner) and writes the socket's path into the lock
+// file; a later start finds both through the data folder alone, asks the first to come to the
+// front and ends. The later instance writes no file. A host start does not end: it runs beside
+// the first. A file left by a process that ended, or copied from another machine, holds nothing;
+// a lock file of another account is never used: the start goes on, but not as the first.
+// Every instance holds the data folder itself shared while it runs, so that a start can tell
+// whether it is alone on the data, and a removed lock file does not make a second first.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:
@@ -28,7 +36,10 @@ public:
     // The lock file's name in the data folder.
     static QString Sperrdatei();
 
-    // andereAktivieren false: a running instance is not asked to come to the front.
+    // andereAktivieren false: a running instance is not asked to come to the front. Notes in
+    // zustand().NebenAndererInstanz whether another instance may run beside this one (any but the
+    // first, and the first while another, such as a host start, holds the data folder): what
+    // ended runs left in the data folder is then not cleared.
     Start Starten(bool andereAktivieren = true);
     // After Ungewiss: tells the user why, naming the folder.
     void MeldeUngewiss() const;
@@ -38,14 +49,30 @@ signals:
     void AktivierungAngefordert();
 
 private:
-    enum class Erreicht { Ja, Nein, SperreFrei };
-    // With the lock held elsewhere: asks the instance named in the lock file to come to the front.
-    Erreicht Erreichen(int sperre);
-    void NeueVerbindung(QLocalServer* server);
+    Start Versuchen(bool andereAktivieren);
+    // Asks the instance named in the lock file to come to the front (aktivieren; else it is
+    // Andere at once), while the lock is held elsewhere (gehalten false) or, with the lock taken
+    // here, while another instance still holds the data folder. Nothing once that has ended.
+    std::optional<Start> Erreichen(int sperre, bool gehalten, bool aktivieren);
+    // Takes the data folder shared; m_allein says whether no other instance held it.
+    void HalteOrdner();
+    bool Lauschen(QString& grund);
+    void NeueVerbindung();
+    // The lock file removed or replaced while this instance runs: the file now at its name gets
+    // this instance's path, and its lock once it is free.
+    void Nachsehen();
 
     QString m_ordner;
     QString m_grund;
-    int m_sperre = -1;  // the lock file's descriptor while this instance holds it
-    QLocalServer* m_server = nullptr;
-    QLocalServer* m_hinweis = nullptr;  // on the data folder's name, where it could be taken
+    bool m_allein = false;
+    int m_daten = -1;         // the data folder, held shared while this instance runs
+    int m_sperre = -1;        // the lock file's descriptor while this instance holds it
+    int m_socketOrdner = -1;  // the folder of the socket this instance listens on
+    int m_lauscher = -1;
+    QByteArray m_socketName;  // its name there
+    QByteArray m_pfad;        // what the lock file holds: the socket's path
+    dev_t m_socketGerät = 0;
+    ino_t m_socketKnoten = 0;
+    QSocketNotifier* m_verbindungen = nullptr;
+    QTimer* m_wache = nullptr;
 };

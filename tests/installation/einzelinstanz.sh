@@ -5,7 +5,8 @@
 # the first and ends. The lock lies at the data, so every session finds the same one: a start
 # with a runtime folder while one without it runs and the other way round, a home daemon cannot
 # write, and two starts with different temporary folders on a home that shows group write
-# (bindfs --perms=g+w). Every start has a time limit, so a hang fails the test.
+# (bindfs --perms=g+w). The first's socket lies in a folder only daemon can write, which the lock
+# file names. Every start has a time limit, so a hang fails the test.
 # Usage: einzelinstanz.sh PROGRAM_FOLDER PYTHON3 (one every user may run). Exit 77 (skipped)
 # unless root with setpriv, bindfs and the users nobody and daemon.
 set -euo pipefail
@@ -106,6 +107,11 @@ endet "$arbeit/zweite.log" "the second start"
 kill -0 "$erste" 2>/dev/null || fehler "the first start has ended"
 [ "$(stat -c %U "$kopie/Daten/Kelvor.lock")" = daemon ] || fehler "no lock of daemon's in the data folder"
 [ -z "$(find "$geteilt" -user daemon -name 'kelvor-*')" ] || fehler "daemon's lock or socket lies in the shared folder"
+# The lock file names the first's socket, in a folder only daemon can write.
+sock=$(cat "$kopie/Daten/Kelvor.lock")
+[ -S "$sock" ] && [ "$(stat -c %U "$sock")" = daemon ] || fehler "the lock file names no socket of daemon's ($sock)"
+[ "$(stat -c %U "$(dirname "$sock")")" = daemon ] && [ $(( 0$(stat -c %a "$(dirname "$sock")") & 022 )) -eq 0 ] \
+  || fehler "daemon's socket lies in a folder others can write ($sock)"
 beende "$erste"
 
 # --- A session with a runtime folder (a desktop) and one without (su, ssh, cron) find each

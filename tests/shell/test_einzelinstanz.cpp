@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/AllgFunktionen.h"
+#include "base/Datenpfade.h"
+#include "base/Dateischreiber.h"
+#include "base/Programmzustand.h"
 #include "base/Zugriffsrechte.h"
 #include "shell/EinzelInstanz.h"
 #include "support/FremderBenutzer.h"
+#include "support/Gruppen.h"
 #include "support/ImKind.h"
 #include "support/MeldungsRecorder.h"
 #include "support/Umgebungsvariablen.h"
@@ -17,9 +21,12 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <grp.h>
@@ -34,25 +41,29 @@ namespace {
 
 using Start = EinzelInstanz::Start;
 
-// A socket on the abstract name; connected (verbinden) or listening.
-int AbstrakterSocket(const QByteArray& name, bool verbinden)
+// A socket listening at pfad; -1 when it cannot be made. vorher runs between bind and listen:
+// the listener's account is the one that listens.
+int Lauscher(const QByteArray& pfad, const std::function<bool()>& vorher = {})
 {
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
-    if (size_t(name.size()) + 1 > sizeof adresse.sun_path)
+    if (size_t(pfad.size()) >= sizeof adresse.sun_path)
         return -1;
-    std::memcpy(adresse.sun_path + 1, name.constData(), size_t(name.size()));
-    const auto länge = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+    std::memcpy(adresse.sun_path, pfad.constData(), size_t(pfad.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    const bool ok = verbinden ? ::connect(fd, reinterpret_cast<sockaddr*>(&adresse), länge) == 0
-                              : ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), länge) == 0 && ::listen(fd, 16) == 0;
-    if (!ok) {
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0 && (!vorher || vorher())
+        && ::listen(fd, 16) == 0)
+        return fd;
+    if (fd >= 0)
         ::close(fd);
-        return -1;
-    }
-    return fd;
+    return -1;
+}
+
+// What a file holds.
+QByteArray Inhalt(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A start on daten as the user uid/gid in a process of its own: how it went, whether the lock file
@@ -88,6 +99,10 @@ protected:
                                 {"HOME", QFile::encodeName(home)},
                                 {"XDG_CACHE_HOME", std::nullopt}};
 
+    // A start notes in the program's state whether it runs beside another.
+    const bool nebenAnderer = zustand().NebenAndererInstanz;
+    void TearDown() override { zustand().NebenAndererInstanz = nebenAnderer; }
+
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(lauf));
@@ -111,9 +126,14 @@ TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
     EinzelInstanz erste(daten);
     QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
     ASSERT_EQ(erste.Starten(), Start::Erste);
-    // The lock lies at the data; nothing in the runtime folder.
+    // The lock lies at the data and names the socket, which lies in the user's runtime folder.
     EXPECT_TRUE(QFileInfo(sperre()).isFile());
-    EXPECT_TRUE(QDir(lauf).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+    const QStringList sockets = QDir(lauf).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(sockets.size(), 1);
+    EXPECT_EQ(Inhalt(sperre()), QFile::encodeName(QDir(lauf).filePath(sockets[0])) + '\n');
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(QDir(lauf).filePath(sockets[0])).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
 
     const QStringList vorher = dateien();
     {
@@ -142,6 +162,8 @@ TEST_F(EinzelInstanzTest, FreeAgainWhenFirstEnds)
         EinzelInstanz erste(daten);
         ASSERT_EQ(erste.Starten(), Start::Erste);
     }
+    // Its socket goes with it.
+    EXPECT_TRUE(QDir(lauf).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
     EinzelInstanz naechste(daten);
     EXPECT_EQ(naechste.Starten(), Start::Erste);
 }
@@ -155,9 +177,9 @@ TEST_F(EinzelInstanzTest, EachDataFolderHasItsOwnFirstInstance)
     EXPECT_EQ(andere.Starten(), Start::Erste);
 }
 
-// A lock file left by a process that ended (a crash), or brought along by a home copied from
-// another machine of the same host name while the program ran there: the first start here takes
-// the lock without a word, and the next finds the first.
+// A lock file left by a process that ended (a crash, which also leaves its socket), or brought
+// along by a home copied from another machine of the same host name while the program ran there:
+// the first start here takes the lock without a word, and the next finds the first.
 TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
 {
     struct Fall {
@@ -168,9 +190,15 @@ TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
                                    + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
                                    + QSysInfo::machineHostName().toUtf8() + "\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
                                    + "5b8e2c1a-7d3f-4e9b-a6c2-0d1e2f3a4b5c\n";
-    for (const Fall& f : {Fall{"abgestürzt", "999999999\nkelvor\n\n"}, Fall{"anderer Rechner", anderesGerät}}) {
+    // The socket of a first instance that was killed, which no one listens on any more.
+    const QByteArray verwaist = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-ffeeddccbbaa99887766554433221100")));
+    for (const Fall& f : {Fall{"abgestürzt", "999999999\nkelvor\n\n"}, Fall{"anderer Rechner", anderesGerät},
+                          Fall{"Socket einer beendeten", verwaist + '\n'}}) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(QDir().mkpath(daten));
+        const int beendet = Lauscher(verwaist);
+        ASSERT_GE(beendet, 0);
+        ::close(beendet);
         {
             QFile datei(sperre());
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -184,6 +212,9 @@ TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
         EXPECT_EQ(zweite.Starten(), Start::Andere);
         EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         EXPECT_TRUE(meldungen.boxen.isEmpty());
+        // The socket an ended first left goes when the lock file names it.
+        EXPECT_EQ(QFileInfo::exists(QFile::decodeName(verwaist)), f.inhalt != verwaist + '\n');
+        QFile::remove(QFile::decodeName(verwaist));
     }
 }
 
@@ -196,7 +227,7 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
     using Wert = Umgebungsvariablen::Wert;
     const QString offenesHeim = dir.filePath(QStringLiteral("offenes-heim"));
     ASSERT_TRUE(QDir().mkpath(offenesHeim));
-    ASSERT_EQ(::chmod(QFile::encodeName(offenesHeim).constData(), 0775), 0);
+    ASSERT_TRUE(AndereDürfenSchreiben(offenesHeim, 0775));
     const auto tmp = [&](const char* name) {
         const QString t = dir.filePath(QString::fromUtf8(name));
         QDir().mkpath(t);
@@ -225,14 +256,22 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
         QSignalSpy aktivierung(&instanz, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(instanz.Starten(), Start::Erste);
         const Sitzung zweite = f.zweite;
+        // The later start answers how it went, and where its own session keeps what it keeps.
         const std::optional<QByteArray> start = ImKind([&] {
             Umgebungsvariablen sitzung{{"XDG_RUNTIME_DIR", zweite.laufzeit}, {"HOME", zweite.heim}, {"TMPDIR", zweite.temp}};
             EinzelInstanz später(daten);
-            return QByteArray::number(int(später.Starten()));
+            const Start ergebnis = später.Starten();
+            QString ordner, grund;
+            EigenerOrdner(ordner, grund);
+            return QByteArray::number(int(ergebnis)) + '\n' + QFile::encodeName(ordner);
         });
         ASSERT_TRUE(start.has_value());
-        EXPECT_EQ(*start, QByteArray::number(int(Start::Andere)));
-        if (*start == QByteArray::number(int(Start::Andere))) {
+        const QList<QByteArray> antwort = start->split('\n');
+        EXPECT_EQ(antwort.value(0), QByteArray::number(int(Start::Andere)));
+        // The first's socket lies where the later session would not look.
+        const QByteArray socket = Inhalt(sperre()).trimmed();
+        EXPECT_NE(socket.left(socket.lastIndexOf('/')), antwort.value(1));
+        if (antwort.value(0) == QByteArray::number(int(Start::Andere))) {
             EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         }
     }
@@ -240,25 +279,81 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
 
 // Someone removes the lock file while the first instance runs (a folder others can write): a
 // later start takes the lock on a new file, but still finds the first and does not become a
-// second first instance.
+// second first instance; the first takes the new file's lock once that start has ended. The
+// later starts run in processes of their own while the first goes on.
 TEST_F(EinzelInstanzTest, RemovedLockFileDoesNotMakeASecondFirst)
 {
     EinzelInstanz erste(daten);
     QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
     ASSERT_EQ(erste.Starten(), Start::Erste);
     ASSERT_TRUE(QFile::remove(sperre()));
+    const auto ereignisse = [] { QCoreApplication::processEvents(); };
     for (const bool host : {false, true}) {
         SCOPED_TRACE(host ? "Hoststart" : "Start");
-        EinzelInstanz zweite(daten);
-        EXPECT_EQ(zweite.Starten(!host), Start::Andere);
+        const Kindlauf lauf = ImKindLauf(
+            [&] {
+                EinzelInstanz zweite(daten);
+                return QByteArray::number(int(zweite.Starten(!host)));
+            },
+            {}, ereignisse);
+        ASSERT_TRUE(lauf.beendet);
+        EXPECT_EQ(lauf.antwort, QByteArray::number(int(Start::Andere)));
     }
     EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
     EXPECT_FALSE(aktivierung.wait(500));
-    // The starts that did not stay hold nothing.
-    const int fd = ::open(QFile::encodeName(sperre()).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    ::close(fd);
+    EXPECT_EQ(aktivierung.count(), 1);
+    // The first holds the new file: a start that finds it free does not wait for it.
+    const QDeadlineTimer frist(HängerMs);
+    bool gehalten = false;
+    while (!gehalten && !frist.hasExpired()) {
+        const int fd = ::open(QFile::encodeName(sperre()).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        gehalten = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        if (!gehalten)
+            QTest::qWait(100);
+    }
+    EXPECT_TRUE(gehalten);
+}
+
+// A host start still writing in the data folder (the writer's temporary file beside its target)
+// while the first instance ends and a later start becomes the first: the later start does not
+// take the host start's file for one an ended run left; a start alone on the data does.
+TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
+{
+    ASSERT_TRUE(QDir().mkpath(daten));
+    const QString ziel = QDir(daten).filePath(QStringLiteral("Bericht.txt"));
+    const QString halb = ziel + QStringLiteral(".kelvor-AbCdEf.tmp");
+    for (const bool hostLäuft : {true, false}) {
+        SCOPED_TRACE(hostLäuft ? "Hoststart läuft" : "allein");
+        {
+            QFile datei(halb);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            ASSERT_EQ(datei.write("halb"), 4);
+        }
+        std::optional<HaltenImKind> host;
+        {
+            EinzelInstanz erste(daten);
+            ASSERT_EQ(erste.Starten(), Start::Erste);
+            if (hostLäuft) {
+                host.emplace([&] {
+                    // A process of its own holds nothing of the first's.
+                    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+                        if (QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath() == QFileInfo(sperre()).canonicalFilePath())
+                            ::close(fd.toInt());
+                    return (new EinzelInstanz(daten))->Starten(false) == Start::Andere;
+                });
+                ASSERT_TRUE(host->hält());
+            }
+        }
+        EinzelInstanz später(daten);
+        ASSERT_EQ(später.Starten(), Start::Erste);
+        Dateischreiber schreiber(ziel);
+        ASSERT_TRUE(schreiber.öffnen());
+        ASSERT_EQ(schreiber.write("fertig"), 6);
+        ASSERT_TRUE(schreiber.abschließen());
+        EXPECT_EQ(QFileInfo::exists(halb), hostLäuft);
+    }
 }
 
 // A start that can neither take the lock nor reach the instance holding it, or finds no data
@@ -384,93 +479,97 @@ TEST_F(EinzelInstanzTest, LockFileOfAnotherAccountIsNeverUsed)
     }
 }
 
-// Names in the abstract namespace are open to every account. The name of the data folder, taken
-// by another account before the user's first start (it can be read from /proc/net/unix), does not
-// keep the user's instances from finding each other; the first does not hear another account at
-// its name; another account at the name written in the lock file is never taken for the first.
-TEST_F(EinzelInstanzTest, SocketNameOfAnotherAccountIsNeverTheFirst)
+// The lock held, and the lock file naming a socket where one of the user's own listens, but in a
+// folder where another account could have put its socket first (its own, one others may write, a
+// link to the user's folder), or one of another account's at the name: the start asks no one
+// there, names the folder and why, and goes on.
+TEST_F(EinzelInstanzTest, SocketOutsideAFolderOfTheUsersAloneIsNeverAsked)
 {
     const passwd* nobody = ::getpwnam("nobody");
-    if (::geteuid() != 0 || !nobody) {
-        GTEST_SKIP() << "nur als root mit einem Benutzer nobody";
-    }
+    enum class Lage { Fremd, Offen, Verknüpfung, FremderLauscher };
+    struct Fall {
+        const char* name;
+        Lage lage;
+        bool root;
+    };
+    const Fall fälle[] = {
+        {"Ordner eines anderen Benutzers", Lage::Fremd, true},
+        {"Ordner, in den alle schreiben dürfen", Lage::Offen, false},
+        {"Verknüpfung auf den eigenen Ordner", Lage::Verknüpfung, false},
+        {"eigener Ordner, Socket eines anderen Benutzers", Lage::FremderLauscher, true},
+    };
     ASSERT_TRUE(QDir().mkpath(daten));
-    struct stat ort {};
-    ASSERT_EQ(::stat(QFile::encodeName(daten).constData(), &ort), 0);
-    const QString ordnername = QStringLiteral("kelvor-%1-%2-%3")
-                                   .arg(::geteuid())
-                                   .arg(quint64(ort.st_dev), 0, 16)
-                                   .arg(quint64(ort.st_ino), 0, 16);
-    {
-        HaltenImKind fremd([&] { return WerdeNobody() && AbstrakterSocket(QFile::encodeName(ordnername), false) >= 0; });
-        ASSERT_TRUE(fremd.hält());
-        MeldungsRecorder meldungen;
-        EinzelInstanz erste(daten);
-        QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
-        ASSERT_EQ(erste.Starten(), Start::Erste);
-        for (const bool host : {false, true}) {
-            SCOPED_TRACE(host ? "Hoststart" : "Start");
-            EinzelInstanz später(daten);
-            EXPECT_EQ(später.Starten(!host), Start::Andere);
-        }
-        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
-        EXPECT_TRUE(meldungen.boxen.isEmpty());
-
-        // Another account reaching the name the first listens on is not heard.
-        QFile sperrdatei(sperre());
-        ASSERT_TRUE(sperrdatei.open(QIODevice::ReadOnly));
-        const QString name = QStringLiteral("kelvor-%1-").arg(::geteuid()) + QString::fromLatin1(sperrdatei.readAll());
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        if (f.root && (::geteuid() != 0 || !nobody))
+            continue;
+        const QString eigen = dir.filePath(QStringLiteral("eigen-%1").arg(int(f.lage)));
+        ASSERT_TRUE(QDir().mkpath(eigen));
+        ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0700), 0);
+        QString ordner = eigen;
         QString grund;
-        ASSERT_TRUE(AlsNobody(
-            [&] {
-                const int fd = AbstrakterSocket(QFile::encodeName(name), true);
-                const bool ok = fd >= 0 && ::write(fd, "aktivieren\n", 11) == 11;
-                if (fd >= 0)
-                    ::close(fd);
-                return ok;
-            },
-            &grund))
-            << qPrintable(grund);
-        EXPECT_FALSE(aktivierung.wait(1000));
-        EXPECT_EQ(aktivierung.count(), 1);
+        switch (f.lage) {
+        case Lage::Fremd:
+            grund = LadeText(3301);
+            break;
+        case Lage::Offen:
+            ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0777), 0);
+            grund = LadeText(3302);
+            break;
+        case Lage::Verknüpfung:
+            ordner = eigen + QStringLiteral("-link");
+            ASSERT_TRUE(QFile::link(eigen, ordner));
+            grund = LadeText(3303);
+            break;
+        case Lage::FremderLauscher:
+            grund = LadeText(3307);
+            break;
+        }
+        const QByteArray socket = QFile::encodeName(QDir(ordner).filePath(QStringLiteral("kelvor-00112233445566778899aabbccddeeff")));
+        HaltenImKind erste([&] {
+            const int sperrfd = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (sperrfd < 0 || ::flock(sperrfd, LOCK_EX | LOCK_NB) != 0
+                || ::write(sperrfd, socket + '\n', size_t(socket.size() + 1)) != socket.size() + 1)
+                return false;
+            if (Lauscher(socket, [&] { return f.lage != Lage::FremderLauscher || WerdeNobody(); }) < 0)
+                return false;
+            // The folder given away after the socket was made in it.
+            if (f.lage == Lage::Fremd)
+                return ::chown(QFile::encodeName(eigen).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+            return true;
+        });
+        ASSERT_TRUE(erste.hält());
+        MeldungsRecorder meldungen;
+        EinzelInstanz start(daten);
+        EXPECT_EQ(start.Starten(), Start::Ungewiss);
+        start.MeldeUngewiss();
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        const QString erwartet = f.lage == Lage::FremderLauscher
+                                     ? grund
+                                     : FormatText(LadeText(3308), QDir::toNativeSeparators(ordner), grund);
+        EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), erwartet}));
     }
-
-    // The lock held, and another account at the name in the lock file.
-    const QByteArray marke = "00112233445566778899aabbccddeeff";
-    const int gehalten = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(gehalten, 0);
-    ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
-    ASSERT_EQ(::write(gehalten, marke.constData(), size_t(marke.size())), marke.size());
-    const QByteArray name = "kelvor-" + QByteArray::number(::geteuid()) + '-' + marke;
-    HaltenImKind fremd([&] { return WerdeNobody() && AbstrakterSocket(name, false) >= 0; });
-    ASSERT_TRUE(fremd.hält());
-    MeldungsRecorder meldungen;
-    EinzelInstanz start(daten);
-    EXPECT_EQ(start.Starten(), Start::Ungewiss);
-    start.MeldeUngewiss();
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3307)}));
-    ::close(gehalten);
 }
 
 // A first instance slow to listen after it took the lock (a loaded machine at login), whether it
-// has written its name into the lock file yet or an ended one's name is still there: a later start
+// has written its path into the lock file yet or an ended one's path is still there: a later start
 // waits for it and hands over rather than opening beside it.
 TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
 {
     ASSERT_TRUE(QDir().mkpath(daten));
+    const QByteArray beendet = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-ffeeddccbbaa99887766554433221100")));
     struct Fall {
         const char* name;
         QByteArray vorher;  // in the lock file when the first takes the lock
     };
-    for (const Fall& f : {Fall{"neue Sperrdatei", ""}, Fall{"Name einer beendeten", "ffeeddccbbaa99887766554433221100"}}) {
+    for (const Fall& f : {Fall{"neue Sperrdatei", ""}, Fall{"Pfad einer beendeten", beendet + '\n'}}) {
         SCOPED_TRACE(f.name);
         {
             QFile datei(sperre());
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(datei.write(f.vorher), f.vorher.size());
         }
-        const QByteArray marke = "0123456789abcdef0123456789abcdef";
+        const QByteArray socket = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-0123456789abcdef0123456789abcdef")));
         int sperrfd = -1;
         HaltenImKind erste(
             [&] {
@@ -480,16 +579,19 @@ TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
             [&] {
                 // Listens well after the later start began, and takes its question.
                 ::usleep(1500 * 1000);
-                if (::pwrite(sperrfd, marke.constData(), size_t(marke.size()), 0) != marke.size())
+                const int server = Lauscher(socket);
+                const QByteArray inhalt = socket + '\n';
+                if (server < 0 || ::pwrite(sperrfd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
+                    || ::ftruncate(sperrfd, inhalt.size()) != 0)
                     return;
-                const int server = AbstrakterSocket("kelvor-" + QByteArray::number(::geteuid()) + '-' + marke, false);
                 pollfd warten{server, POLLIN, 0};
-                if (server >= 0 && ::poll(&warten, 1, 60000) == 1) {
+                if (::poll(&warten, 1, 60000) == 1) {
                     const int verbindung = ::accept(server, nullptr, nullptr);
                     char frage[16];
                     if (verbindung >= 0 && ::read(verbindung, frage, sizeof frage) >= 0)
                         ::close(verbindung);
                 }
+                ::unlink(socket.constData());
             });
         ASSERT_TRUE(erste.hält());
         MeldungsRecorder meldungen;

@@ -42,7 +42,8 @@ long long prozessorTakte(pid_t pid)
 
 }  // namespace
 
-Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenzen)
+Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenzen,
+                    const std::function<void()>& nebenher)
 {
     Kindlauf lauf;
     int rohr[2];
@@ -80,6 +81,8 @@ Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenz
     for (bool offen = true;;) {
         // The answer is read as it comes, so that the child never blocks on a full pipe.
         pollfd warten[2] = {{offen ? rohr[0] : -1, POLLIN, 0}, {ende, POLLIN, 0}};
+        if (nebenher)
+            nebenher();
         if (::poll(warten, 2, 10) > 0 && warten[0].revents) {
             const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
             if (n > 0)

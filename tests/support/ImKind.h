@@ -29,8 +29,10 @@ struct Kindlauf {
 
 // Runs arbeit in a child process, which has this process's state and files, and ends it when it
 // uses too much processor time or grows too large. For work that must never block on a pipe, read a device
-// without end or grow without bound.
-Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenzen = {});
+// without end or grow without bound. nebenher, when given, runs in this process between looks at
+// the child (this process's events, which the child's work may wait for).
+Kindlauf ImKindLauf(const std::function<QByteArray()>& arbeit, Kindgrenzen grenzen = {},
+                    const std::function<void()>& nebenher = {});
 
 // The same, only the answer: nothing when the child did not end by itself.
 std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int prozessorMs = 120000);
