@@ -23,8 +23,12 @@ int main(int argc, char** argv)
     // Only one instance on the data: a second start brings the running one to the front and ends.
     // A host start must answer its exchange file, so it runs beside the open program.
     const bool hoststart = zustand().TyvoModus != 0;
-    EinzelInstanz instanz(Datenordner(DatenpfadeDesProgramms().Daten));
-    const EinzelInstanz::Start start = instanz.Starten(!hoststart);
+    const QString daten = Datenordner(DatenpfadeDesProgramms().Daten);
+    // Without its data folder there is nothing to guard: the main window names why and ends.
+    QString grund;
+    const bool mitDaten = LegeDatenordnerAn(daten, grund);
+    EinzelInstanz instanz(daten);
+    const EinzelInstanz::Start start = mitDaten ? instanz.Starten(!hoststart) : EinzelInstanz::Start::Ungewiss;
     if (start == EinzelInstanz::Start::Andere && !hoststart)
         return 0;
 
@@ -42,7 +46,7 @@ int main(int argc, char** argv)
     setzeTyvoAnbindung(&austausch);
     // A start that cannot tell whether another instance runs says so and goes on; a host start
     // runs beside any other anyway.
-    if (start == EinzelInstanz::Start::Ungewiss && !hoststart)
+    if (start == EinzelInstanz::Start::Ungewiss && !hoststart && mitDaten)
         instanz.MeldeUngewiss();
 
     int ergebnis = 0;

@@ -231,10 +231,12 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
     const QByteArray ordner = QFile::encodeName(m_ordner);
     Deskriptor verzeichnis{::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (verzeichnis.fd < 0 && errno == ENOENT) {
-        // A new user's data folder is made here; the system says why it cannot be.
-        QDir().mkpath(QFileInfo(m_ordner).path());
-        if (::mkdir(ordner.constData(), 0777) == 0 || errno == EEXIST)
-            verzeichnis.fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A new user's data folder is made as the program makes it, with its reason when it cannot be.
+        if (QString grund; !LegeDatenordnerAn(m_ordner, grund)) {
+            m_grund = grund;
+            return Start::Ungewiss;
+        }
+        verzeichnis.fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     if (verzeichnis.fd < 0)
         return gescheitert(errno);

@@ -184,4 +184,14 @@ endet "$arbeit/gruppe2.log" "the start with another TMPDIR on a home that shows 
 kill -0 "$erste" 2>/dev/null || fehler "the first start on a home that shows group write has ended"
 beende "$erste"
 
-echo "single instance: started beside another user's lock and socket; found by the second start with and without a runtime folder, with a home it cannot write, without any folder of its own, and with two temporary folders on a home that shows group write"
+# --- A home that is not there: the data folder cannot be made, and the first message says so,
+# not the lock beside it.
+starte /nonexistent "$arbeit/ohneheim.log" "$arbeit/t1" "$feste"
+was=$(warte "$arbeit/ohneheim.log" 120 "kelvor.meldung:")
+[ "$was" = text ] || { cat "$arbeit/ohneheim.log" >&2; fehler "no message for a data folder that cannot be made ($was)"; }
+erste=$(grep -m1 "kelvor.meldung:" "$arbeit/ohneheim.log")
+grep -qF "Der Ordner für die Daten des Programms" <<<"$erste" \
+  || { cat "$arbeit/ohneheim.log" >&2; fehler "the first message is not why the data folder cannot be made"; }
+beende "$pid"
+
+echo "single instance: started beside another user's lock and socket; found by the second start with and without a runtime folder, with a home it cannot write, without any folder of its own, with two temporary folders on a home that shows group write, and names a data folder it cannot make first"
