@@ -72,6 +72,8 @@ EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
 NOTIZ_ZEILENABSTAND = 50
+# the note of the vessels' cap valves, which the plant orders as one row for all its vessels
+KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's below right of it
@@ -954,6 +956,13 @@ def bibliothek():
         "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(20, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
                                                         breite=AUSDEHNUNG_X - 40)),
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -450, ["nicht ausgelegt"], breite=340)),
+        # the vessels' cap valves: one note for all of them. In the lower row right of the first
+        # device's cap valve, below the header and clear of the next block's device at the row's
+        # smallest factor; under the labels of the one vessel of a plant drawn in its own block;
+        # in the solar plant below its cap valve, between the return and the vessel
+        "KVGfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GEFAESS_X + 40, SAMMLER_Y - 55, KAPPEN_NOTIZ, breite=284)),
+        "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -580, KAPPEN_NOTIZ, breite=340)),
+        "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 350, 380, ["SV nicht", "ausgelegt"], breite=170)),
         "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(600, 432, ["SV nicht", "ausgelegt"])),
         "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 80, SOLAR_AUSDEHNUNG_Y + 50,

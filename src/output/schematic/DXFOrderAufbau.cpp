@@ -76,6 +76,13 @@ private:
     QString text(const char* n, int i) const { return wert(n, i).toString(); }
     QString dxfText(const QString& artNr) const { return Gewählt(artNr) && m_dxf ? m_dxf(artNr) : QString(); }
     bool fehlt(Fehlteile::Teil teil, int erzeuger = 0) const { return m_fehlteile.fehlt(teil, erzeuger); }
+    // The vessels' cap valves the design could not provide: one note for all of them, beside the
+    // first vessel's, in its block (each type's vessel stands elsewhere: the type's own note).
+    void Gefäßkappen(int block, const QString& symbol)
+    {
+        if (fehlt(Fehlteile::Teil::KappenventileBehälter))
+            schreibe(block, symbol);
+    }
 
     void ArtikelZuListe(const QString& anzahl, const QString& artNr)
     {
@@ -423,6 +430,7 @@ QStringList Lauf::Heizung()
     Hauptkreis(ena);
     const bool vorlageGezeichnet = vorlage || vorlageFehlt;
     Druckhaltung(true, int(vorlageGezeichnet) + int(ena));
+    Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));
     if (vorlageGezeichnet) {
         schreibe(m_blocknummer, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
         if (vorlageFehlt)
@@ -467,6 +475,7 @@ QStringList Lauf::Kälte()
     Kappenventile(einzeln, ena);
     Hauptkreis(ena);
     Druckhaltung(false, int(ena));
+    Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));
     if (ena)
         Nachspeiseautomat(false);
     Nachspeisung();
@@ -494,11 +503,13 @@ QStringList Lauf::Trinkwasser()
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
         schreibe(1, QStringLiteral("TrSVfehlt.dxf"));
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
 }
 
 QStringList Lauf::Druckerhöhung()
 {
+    m_fehlteile = Fehlteile(m_m, QStringLiteral("Dr"));
     if (Gewählt(text("m_GefaessArtNr")))
         ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
     Kopf();
@@ -507,6 +518,7 @@ QStringList Lauf::Druckerhöhung()
     schreibe(1, QStringLiteral("Druckerh.dxf"),
              {Zahlen::CStr(gerundet, strom.typ() == VbVariant::Typ::Single) + QStringLiteral(" m³/h")});
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
 }
 
@@ -532,6 +544,7 @@ QStringList Lauf::Solar()
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoVBfehlt.dxf"));
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoSVfehlt.dxf"));
+    Gefäßkappen(ErsterDruckhaltungsblock, QStringLiteral("SoKVfehlt.dxf"));
     return m_zeilen;
 }
 
@@ -645,8 +658,7 @@ QStringList DXFOrderAufbau::Membernamen(const QString& art)
         namen = {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_VolAnlage", "m_Temp_Betr",
                  "m_Zub_SichVentil_ArtNr"};
     else if (art == QStringLiteral("Dr"))
-        // (the record names only the vessels' cap valves here, which have no note yet)
-        return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_MaxVolStrom"};
+        namen = {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_MaxVolStrom"};
     else if (art == QStringLiteral("So"))
         namen = {"m_GefaessArtNr", "m_GefaessAnzahl", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr",
                  "m_Zub_SichVentil_ArtNr"};

@@ -150,10 +150,13 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
           "2|Wasmansi.dxf|", "2|Maxdrube.dxf|", "1|Kseinvb.dxf|VB 35|MAG 35|", "2|Kseinvb.dxf| |MAG 50|",
           "2|VBeinfehlt.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "2|KVfehlt.dxf|", "3|Entlueft_NO.dxf|",
           "3|AnbindOhneENA.dxf|", "3|As_NO.dxf|", "100|Mkbeil.dxf|", "100|Untenfehlt.dxf|", "101|Mk.dxf|", "101|Sta.dxf|"}},
-        {"Trinkwasser Sicherheitsventil nicht ausgelegt",
-         {"1|Speicher.dxf|200 Liter, |60 °C|", "1|TrSVfehlt.dxf|", "1|Quendoa.dxf|2 x MAG 150|"}},
-        {"Solar Sicherheitsventil und Vorlagebehälter nicht ausgelegt",
-         {"100|SolarVB.dxf|2 x MAG 50| |", "100|SoVBfehlt.dxf|", "100|SoSVfehlt.dxf|"}},
+        {"Trinkwasser Sicherheitsventil und Kappenventile nicht ausgelegt",
+         {"1|Speicher.dxf|200 Liter, |60 °C|", "1|TrSVfehlt.dxf|", "1|Quendoa.dxf|2 x MAG 150|", "1|KVGobenfehlt.dxf|"}},
+        {"Solar Sicherheitsventil Vorlagebehälter und Kappenventile nicht ausgelegt",
+         {"100|SolarVB.dxf|2 x MAG 50| |", "100|SoVBfehlt.dxf|", "100|SoSVfehlt.dxf|", "100|SoKVfehlt.dxf|"}},
+        {"Heizung Kappenventile der Gefäße nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|DN 32|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Pravon.dxf|", "101|Pravon.dxf|", "102|Pravon.dxf|", "100|KVGfehlt.dxf|", "100|Stm.dxf|"}},
     };
     return a;
 }

@@ -887,7 +887,8 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         case T::Sammelleitung:
             return Soll{QStringLiteral("Sammelleitung nicht ausgelegt"), std::nullopt};
         case T::KappenventileBehälter:
-            break;
+            // (one note for the cap valves of all vessels: it stands for none of them)
+            return Soll{QStringLiteral("KV nicht ausgelegt"), std::nullopt};
         }
         return std::nullopt;
     };
@@ -911,7 +912,11 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
             continue;
         }
         const Soll& s = *soll;
-        const int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
+        // a generator's part in its column; the vessels' cap valves of heating and cooling in the
+        // lower row, with the vessels; the plant's other parts anywhere
+        int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
+        if (e.teil == T::KappenventileBehälter && (a.art == u"He" || a.art == u"Kü"))
+            spalte = -1;
         const QString wo = e.erzeuger > 0 ? QStringLiteral("generator %1").arg(e.erzeuger) : QStringLiteral("the plant");
         NimmSchild(notizen, QStringLiteral("note"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
             return n.text == s.text && (spalte == -2 || n.erzeuger == spalte);
@@ -1390,7 +1395,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
-    const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf",
+    const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
@@ -1399,9 +1404,9 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
-        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf"}},
-        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf"}},
-        {"Dr", {"Druckerh.dxf", "Quendod.dxf"}},
+        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf"}},
+        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf"}},
+        {"Dr", {"Druckerh.dxf", "Quendod.dxf", "KVGobenfehlt.dxf"}},
     };
     QMap<QString, QSet<QString>> gezeichnet;
     for (const Anlage& anlage : AusgelegteAnlagen())

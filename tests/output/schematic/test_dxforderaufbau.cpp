@@ -382,6 +382,24 @@ TEST_F(Schaltschema, AndereAnlagentypen)
          {"5=1 Stck Gefäß  [ENDE]", "[OBJEKT]", "1|Druckerh.dxf|1 m³/h|", "1|Quendod.dxf|Gefäß  [ENDE]|"}},
         {"Druckerhöhung ganze Zahl", QStringLiteral("Dr"), {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}},
          {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|"}},
+        // the vessels' cap valves not designed: one note beside the vessel, whatever the type
+        {"Druckerhöhung ohne Kappenventile", QStringLiteral("Dr"),
+         {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 2}, {"m_Zub_KappV_Beh_Anz", 2},
+          {"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|", "1|KVGobenfehlt.dxf|"}},
+        {"Trinkwasser ohne Kappenventile", QStringLiteral("Tr"),
+         {{"m_VolAnlage", 200}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
+          {"m_Zub_SichVentil_ArtNr", "SV-1"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"5=", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendode.dxf|", "1|KVGobenfehlt.dxf|"}},
+        {"Solar ohne Kappenventile", QStringLiteral("So"),
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"},
+          {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l|", "100|SoKVfehlt.dxf|"}},
+        // a cap valve article chosen: nothing missing
+        {"Druckerhöhung mit Kappenventilen", QStringLiteral("Dr"),
+         {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 2}, {"m_Zub_KappV_Beh_Anz", 2},
+          {"m_Zub_KappV_Beh_ArtNr", "KV-1"}},
+         {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|"}},
         // an intermediate vessel chosen and not designed: drawn in its place, not listed, with the note
         {"Solar", QStringLiteral("So"),
          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
@@ -601,7 +619,8 @@ TEST_F(Schaltschema, HostModusNimmtDasHeizungsobjektDesHauptfenstersOhneInit)
 
 TEST_F(Schaltschema, FehlenderMemberGibtMeldungUndKeineDatei)
 {
-    // A data class that lacks a name the builder reads (here: the flow of a booster).
+    // A data class that lacks a name the builder reads (here: the count of the vessels' cap
+    // valves, which the record of missing parts reads before the booster's own values).
     zustand().Projektart = QStringLiteral("Dr");
     DXFOrderAufbau::SetzeErzeuger([](const QString&) {
         auto d = std::make_shared<GlobDatenSpeicher>();
@@ -618,6 +637,7 @@ TEST_F(Schaltschema, FehlenderMemberGibtMeldungUndKeineDatei)
     EXPECT_FALSE(aufbau.AufbauOrderdatei());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, 3);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("m_MaxVolStrom"), Qt::CaseInsensitive));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("m_Zub_KappV_Beh_Anz"), Qt::CaseInsensitive))
+        << meldungen.boxen[0].text;
     EXPECT_EQ(aufbau.Order(), nullptr);
 }
