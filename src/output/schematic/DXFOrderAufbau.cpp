@@ -115,7 +115,9 @@ private:
     void Druckhaltungsartikel();
     // Generator blocks (1..6, 0 for none); true in per-generator mode.
     void Erzeugerblöcke(bool einzeln);
-    void Kappenventile(bool einzeln, bool ena);
+    // Each generator's cap valve in its return: one for each where several have an output, as
+    // the design orders them; none for one.
+    void Kappenventile(bool einzeln);
     void Hauptkreis(bool ena);
     // The pressure maintenance's devices, with weitere symbols of the row after them.
     void Druckhaltung(bool sonderfallErlaubt, int weitere);
@@ -172,20 +174,14 @@ void Lauf::Erzeugerblöcke(bool einzeln)
     }
 }
 
-void Lauf::Kappenventile(bool einzeln, bool ena)
+void Lauf::Kappenventile(bool einzeln)
 {
-    const int g = ganz("m_GefaessGruppe");
     const int bis = einzeln ? MaxErzeuger : 1;
-    QString symbol;
-    if (g == 14 || g == 60 || g == 61 || ena) {
-        symbol = QStringLiteral("Kappenv2.dxf");
-    } else {
-        int mitLeistung = 0;
-        for (int i = 1; i <= bis; ++i)
-            if (ganz("m_Leist_m_value", i) > 0)
-                ++mitLeistung;
-        symbol = mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
-    }
+    int mitLeistung = 0;
+    for (int i = 1; i <= bis; ++i)
+        if (ganz("m_Leist_m_value", i) > 0)
+            ++mitLeistung;
+    const QString symbol = mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
     for (int i = 1; i <= bis; ++i)
         if (m_block[i] != 0) {
             schreibe(m_block[i], symbol);
@@ -426,7 +422,7 @@ QStringList Lauf::Heizung()
         }
     }
 
-    Kappenventile(einzeln, ena);
+    Kappenventile(einzeln);
     Hauptkreis(ena);
     const bool vorlageGezeichnet = vorlage || vorlageFehlt;
     Druckhaltung(true, int(vorlageGezeichnet) + int(ena));
@@ -472,7 +468,7 @@ QStringList Lauf::Kälte()
             schreibe(m_block[i], QStringLiteral("Kaeltema_ohneSV.dxf"), {leistung});
         erste = false;
     }
-    Kappenventile(einzeln, ena);
+    Kappenventile(einzeln);
     Hauptkreis(ena);
     Druckhaltung(false, int(ena));
     Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));

@@ -80,7 +80,7 @@ QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
 }
 
 // A plant's values with what a heating's design adds for several generators where the values leave
-// it out: each generator's cap valve and the expansion collector line.
+// it out: each generator's cap valve and the expansion collector line (one generator has neither).
 QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
 {
     if (art != u"He")
@@ -89,14 +89,16 @@ QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
         return std::any_of(werte.begin(), werte.end(),
                            [&](const Wert& w) { return qstrcmp(w.name, name) == 0 && w.index == index; });
     };
-    int mitLeistung = 0;
-    for (const Wert& w : QList<Wert>(werte))
-        if (qstrcmp(w.name, "m_Leist_m_value") == 0 && w.wert.toDouble() > 0) {
-            ++mitLeistung;
-            if (!gesetzt("m_Zub_KappV_Erz_ArtNr_m_value", w.index))
-                werte << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", w.index};
-        }
-    if (mitLeistung > 1 && !gesetzt("m_Zub_Sammelleit_DN", 0))
+    QList<int> mitLeistung;
+    for (const Wert& w : werte)
+        if (qstrcmp(w.name, "m_Leist_m_value") == 0 && w.wert.toDouble() > 0)
+            mitLeistung << w.index;
+    if (mitLeistung.size() < 2)
+        return werte;
+    for (int i : mitLeistung)
+        if (!gesetzt("m_Zub_KappV_Erz_ArtNr_m_value", i))
+            werte << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", i};
+    if (!gesetzt("m_Zub_Sammelleit_DN", 0))
         werte << Wert{"m_Zub_Sammelleit_DN", 32};
     return werte;
 }

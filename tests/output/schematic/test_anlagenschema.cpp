@@ -927,6 +927,29 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     return f;
 }
 
+// A heating under total protection: each generator's cap valve is drawn where the design orders one
+// for it (its article row, or the record names it missing), and nowhere else in the generators'
+// row. (Under single protection the one ordered is the own vessel's, in its own line.)
+QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
+{
+    if (a.art != u"He" || a.Einzeln())
+        return {};
+    const Fehlteile fehlteile(a.d->Member(), a.art);
+    int bestellt = 0;
+    for (int i : a.Erzeuger())
+        bestellt += !a.artikel("m_Zub_KappV_Erz_ArtNr_m_value", i).isEmpty()
+                    || fehlteile.fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
+    // the generators' row: above its blocks' origin (the connection's cap valve lies below it)
+    Festkomma x, oben;
+    Schemazeichner::Blockursprung(1, x, oben);
+    int gezeichnet = 0;
+    for (const Hydraulik::Gerät& g : h.Geräte())
+        gezeichnet += g.art == Hydraulik::Art::Kappenventil && g.rahmen.center().y() > oben.AlsDouble();
+    if (gezeichnet == bestellt)
+        return {};
+    return {QStringLiteral("%1 cap valves in the generators' row, %2 ordered").arg(gezeichnet).arg(bestellt)};
+}
+
 // The article list in the title block names each article the design counts (pressure
 // maintenance, make-up, intermediate vessel) with its count.
 QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
@@ -1045,6 +1068,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Schildfehler(a, h), QStringList());
     EXPECT_EQ(Fehlteilfehler(a, h), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
+    EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
     EXPECT_EQ(h.Absperrfehler(a.art == u"Kü"), QStringList());
     bool alleEigenen = a.Einzeln();
     for (int i : a.Erzeuger())
@@ -1395,7 +1419,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
-    const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
+    const QSet<QString> kreis{"Kappenv.dxf", "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
