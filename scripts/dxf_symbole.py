@@ -52,9 +52,9 @@ ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
 # the generator's top and bottom edges and its safety valve on the flow just above it
 ERZEUGER_OBEN, ERZEUGER_UNTEN, SV_Y = 540, 240, 596
 # A generator's flow: the safety valve first, then (teed off to the left) its low-water protection
-# and pressure limiters, then its cap valve and plain shut-off, then the flow header. The safety
+# and pressure limiters, then its plain shut-off, then the flow header. The safety
 # valve blows off to the right, over the generator, down into the expansion trap where there is one.
-WMS_Y, MINDRUCK_Y, MAXDRUCK_Y, KAPPE_VORLAUF_Y, ABSPERR_VORLAUF_Y = 635, 700, 760, 820, 868
+WMS_Y, MINDRUCK_Y, MAXDRUCK_Y, ABSPERR_VORLAUF_Y = 635, 700, 760, 868
 SAMMLER_VORLAUF_Y = 900
 ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # A generator's return: straight down from the generator through its cap valve to the tee of the
@@ -72,6 +72,8 @@ EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
 NOTIZ_ZEILENABSTAND = 50
+# the note of the vessels' cap valves, which the plant orders as one row for all its vessels
+KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's below right of it
@@ -538,14 +540,9 @@ def eigene_beschriftung(s, y, text, x=EINZEL_TEXT_X):
     s.text(x, x + EIGENE_TEXT_BREITE, y, text, hoehe=EIGENE_TEXT_HOEHE)
 
 
-def kappenventile(anzahl):
-    """Cap valves in the generator's own lines, which the generator of the block draws: in its
-    return right below it, the second one in its flow above the safety valve's branch."""
-    def zeichne(s):
-        kappenventil(s, ERZEUGER_RUECKLAUF_X, KAPPE_RUECKLAUF_Y)
-        if anzahl > 1:
-            kappenventil(s, ERZEUGER_VORLAUF_X, KAPPE_VORLAUF_Y)
-    return zeichne
+def kappenventil_erzeuger(s):
+    """The generator's cap valve, in the return the generator of the block draws, right below it."""
+    kappenventil(s, ERZEUGER_RUECKLAUF_X, KAPPE_RUECKLAUF_Y)
 
 
 def keine_kappe(s):
@@ -954,12 +951,18 @@ def bibliothek():
         "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(20, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
                                                         breite=AUSDEHNUNG_X - 40)),
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -450, ["nicht ausgelegt"], breite=340)),
+        # the vessels' cap valves: one note for all of them. In the lower row right of the first
+        # device's cap valve, below the header and clear of the next block's device at the row's
+        # smallest factor; under the labels of the one vessel of a plant drawn in its own block;
+        # in the solar plant below its cap valve, between the return and the vessel
+        "KVGfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GEFAESS_X + 40, SAMMLER_Y - 55, KAPPEN_NOTIZ, breite=284)),
+        "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -580, KAPPEN_NOTIZ, breite=340)),
+        "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 350, 380, ["SV nicht", "ausgelegt"], breite=170)),
         "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(600, 432, ["SV nicht", "ausgelegt"])),
         "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 80, SOLAR_AUSDEHNUNG_Y + 50,
                                                           ["VB nicht ausgelegt"], breite=380)),
-        "Kappenv.dxf": sicherheit_klein(kappenventile(1)),
-        "Kappenv2.dxf": sicherheit_klein(kappenventile(2)),
+        "Kappenv.dxf": sicherheit_klein(kappenventil_erzeuger),
         "NoKappv.dxf": sicherheit_klein(keine_kappe),
         "Entlueft.dxf": sicherheit_klein(entlueftung, leitungen=True),
         "Entlueft_NO.dxf": sicherheit_klein(ohne_entlueftung, leitungen=True),

@@ -76,6 +76,13 @@ private:
     QString text(const char* n, int i) const { return wert(n, i).toString(); }
     QString dxfText(const QString& artNr) const { return Gewählt(artNr) && m_dxf ? m_dxf(artNr) : QString(); }
     bool fehlt(Fehlteile::Teil teil, int erzeuger = 0) const { return m_fehlteile.fehlt(teil, erzeuger); }
+    // The vessels' cap valves the design could not provide: one note for all of them, beside the
+    // first vessel's, in its block (each type's vessel stands elsewhere: the type's own note).
+    void Gefäßkappen(int block, const QString& symbol)
+    {
+        if (fehlt(Fehlteile::Teil::KappenventileBehälter))
+            schreibe(block, symbol);
+    }
 
     void ArtikelZuListe(const QString& anzahl, const QString& artNr)
     {
@@ -108,7 +115,9 @@ private:
     void Druckhaltungsartikel();
     // Generator blocks (1..6, 0 for none); true in per-generator mode.
     void Erzeugerblöcke(bool einzeln);
-    void Kappenventile(bool einzeln, bool ena);
+    // Each generator's cap valve in its return: one for each where several have an output, as
+    // the design orders them; none for one.
+    void Kappenventile(bool einzeln);
     void Hauptkreis(bool ena);
     // The pressure maintenance's devices, with weitere symbols of the row after them.
     void Druckhaltung(bool sonderfallErlaubt, int weitere);
@@ -165,20 +174,14 @@ void Lauf::Erzeugerblöcke(bool einzeln)
     }
 }
 
-void Lauf::Kappenventile(bool einzeln, bool ena)
+void Lauf::Kappenventile(bool einzeln)
 {
-    const int g = ganz("m_GefaessGruppe");
     const int bis = einzeln ? MaxErzeuger : 1;
-    QString symbol;
-    if (g == 14 || g == 60 || g == 61 || ena) {
-        symbol = QStringLiteral("Kappenv2.dxf");
-    } else {
-        int mitLeistung = 0;
-        for (int i = 1; i <= bis; ++i)
-            if (ganz("m_Leist_m_value", i) > 0)
-                ++mitLeistung;
-        symbol = mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
-    }
+    int mitLeistung = 0;
+    for (int i = 1; i <= bis; ++i)
+        if (ganz("m_Leist_m_value", i) > 0)
+            ++mitLeistung;
+    const QString symbol = mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
     for (int i = 1; i <= bis; ++i)
         if (m_block[i] != 0) {
             schreibe(m_block[i], symbol);
@@ -419,10 +422,11 @@ QStringList Lauf::Heizung()
         }
     }
 
-    Kappenventile(einzeln, ena);
+    Kappenventile(einzeln);
     Hauptkreis(ena);
     const bool vorlageGezeichnet = vorlage || vorlageFehlt;
     Druckhaltung(true, int(vorlageGezeichnet) + int(ena));
+    Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));
     if (vorlageGezeichnet) {
         schreibe(m_blocknummer, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
         if (vorlageFehlt)
@@ -464,9 +468,10 @@ QStringList Lauf::Kälte()
             schreibe(m_block[i], QStringLiteral("Kaeltema_ohneSV.dxf"), {leistung});
         erste = false;
     }
-    Kappenventile(einzeln, ena);
+    Kappenventile(einzeln);
     Hauptkreis(ena);
     Druckhaltung(false, int(ena));
+    Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));
     if (ena)
         Nachspeiseautomat(false);
     Nachspeisung();
@@ -494,11 +499,13 @@ QStringList Lauf::Trinkwasser()
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
         schreibe(1, QStringLiteral("TrSVfehlt.dxf"));
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
 }
 
 QStringList Lauf::Druckerhöhung()
 {
+    m_fehlteile = Fehlteile(m_m, QStringLiteral("Dr"));
     if (Gewählt(text("m_GefaessArtNr")))
         ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
     Kopf();
@@ -507,6 +514,7 @@ QStringList Lauf::Druckerhöhung()
     schreibe(1, QStringLiteral("Druckerh.dxf"),
              {Zahlen::CStr(gerundet, strom.typ() == VbVariant::Typ::Single) + QStringLiteral(" m³/h")});
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
 }
 
@@ -532,6 +540,7 @@ QStringList Lauf::Solar()
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoVBfehlt.dxf"));
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoSVfehlt.dxf"));
+    Gefäßkappen(ErsterDruckhaltungsblock, QStringLiteral("SoKVfehlt.dxf"));
     return m_zeilen;
 }
 
@@ -645,8 +654,7 @@ QStringList DXFOrderAufbau::Membernamen(const QString& art)
         namen = {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_VolAnlage", "m_Temp_Betr",
                  "m_Zub_SichVentil_ArtNr"};
     else if (art == QStringLiteral("Dr"))
-        // (the record names only the vessels' cap valves here, which have no note yet)
-        return {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_MaxVolStrom"};
+        namen = {"m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt", "m_MaxVolStrom"};
     else if (art == QStringLiteral("So"))
         namen = {"m_GefaessArtNr", "m_GefaessAnzahl", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr",
                  "m_Zub_SichVentil_ArtNr"};

@@ -80,7 +80,7 @@ QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
 }
 
 // A plant's values with what a heating's design adds for several generators where the values leave
-// it out: each generator's cap valve and the expansion collector line.
+// it out: each generator's cap valve and the expansion collector line (one generator has neither).
 QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
 {
     if (art != u"He")
@@ -89,14 +89,16 @@ QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
         return std::any_of(werte.begin(), werte.end(),
                            [&](const Wert& w) { return qstrcmp(w.name, name) == 0 && w.index == index; });
     };
-    int mitLeistung = 0;
-    for (const Wert& w : QList<Wert>(werte))
-        if (qstrcmp(w.name, "m_Leist_m_value") == 0 && w.wert.toDouble() > 0) {
-            ++mitLeistung;
-            if (!gesetzt("m_Zub_KappV_Erz_ArtNr_m_value", w.index))
-                werte << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", w.index};
-        }
-    if (mitLeistung > 1 && !gesetzt("m_Zub_Sammelleit_DN", 0))
+    QList<int> mitLeistung;
+    for (const Wert& w : werte)
+        if (qstrcmp(w.name, "m_Leist_m_value") == 0 && w.wert.toDouble() > 0)
+            mitLeistung << w.index;
+    if (mitLeistung.size() < 2)
+        return werte;
+    for (int i : mitLeistung)
+        if (!gesetzt("m_Zub_KappV_Erz_ArtNr_m_value", i))
+            werte << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", i};
+    if (!gesetzt("m_Zub_Sammelleit_DN", 0))
         werte << Wert{"m_Zub_Sammelleit_DN", 32};
     return werte;
 }
@@ -396,6 +398,32 @@ const QList<Anlage>& AusgelegteAnlagen()
         {"Solar Sicherheitsventil und Vorlagebehaelter nicht ausgelegt", "So",
          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
           {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_SichVentil_ArtNr", " "}},
+         true},
+        // The vessels' cap valves, one note for all: beside the first of a full row, at an
+        // automat's add-on vessel, and at the one vessel of the plants drawn in their own block.
+        {"Heizung fuenf MAG Vorschaltgefaess ENA Kappenventile nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 400, 1}, {"m_Leist_m_value", 150, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 5},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_KappV_Beh_Anz", 5}, {"m_Zub_KappV_Beh_ArtNr", " "},
+          {"m_Zub_Vorlagebeh_ArtNr", "44003"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1}},
+         true},
+        {"Kaelte Modulautomat Kappenventile nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         true},
+        {"Trinkwasser durchstroemt Kappenventile nicht ausgelegt", "Tr",
+         {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-80"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         true},
+        {"Druckerhoehung Kappenventile nicht ausgelegt", "Dr",
+         {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"},
+          {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         false},
+        {"Solar mit Vorlagebehaelter Kappenventile nicht ausgelegt", "So",
+         {{"m_GefaessArtNr", "42105"}, {"m_GefaessAnzahl", 4}, {"m_Zub_MitVorlagebehälter", 1},
+          {"m_Zub_Vorlagebeh_ArtNr", "44004"}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}},
          true},
     };
     for (Anlage& anlage : a)
@@ -703,6 +731,36 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                     dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneBeistell, Nachspeisung(art),
                                                 Zubehör(Erzeuger({100, 50}), art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
                 }
+            // the vessels' cap valves: one note beside the first device of every kind of lower row,
+            // on its own and in a full row
+            const Teil ohneGefäßkappen{QStringLiteral("ohne Kappenventile der Gefäße"),
+                                       {{"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}}};
+            for (const Teil& d : {Gefäße(1, 2), Gefäße(2, 2), Gefäße(4, 2), Gefäße(5, 2), Gefäße(7, 2, 80), Gefäße(7, 2, 300),
+                                  Gefäße(8, 2), Gefäße(1, 7), Automat(9, 1, 1), Automat(9, 2, 5), Automat(11, 1, 0, 2),
+                                  Automat(14, 1, 1, 1), Automat(14, 3, 17, 1), Automat(60, 1, 2), Automat(61, 1, 0)})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneGefäßkappen, Nachspeisung(1),
+                                            Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
+            for (int art : {1, 3})
+                dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), Gefäße(1, 5), ohneGefäßkappen,
+                                            Nachspeisung(art), Zubehör(einer, art == 3, true, 1, false)});
+            for (const Teil& d : {Gefäße(1, 2), Gefäße(8, 2), Automat(11, 1, 1, 2), Automat(14, 2, 5), Automat(60, 1, 2)})
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneGefäßkappen, Nachspeisung(3),
+                                            Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
+            for (int g : {17, 18, 19, 20})
+                dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
+                                                                          {"m_Zub_SichVentil_ArtNr", g == 18 ? " " : "26020"}}},
+                                            {QStringLiteral("Gruppe %1 2x").arg(g),
+                                             {{"m_GefaessGruppe", g}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-1"}}},
+                                            ohneGefäßkappen});
+            for (int n : {1, 20})
+                dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung %1x").arg(n),
+                                             {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}},
+                                            ohneGefäßkappen});
+            for (const char* vorlage : {"VB-1", " "})
+                dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage '%1'").arg(QString::fromUtf8(vorlage)),
+                                             {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
+                                              {"m_Zub_Vorlagebeh_ArtNr", vorlage}, {"m_Zub_SichVentil_ArtNr", " "}}},
+                                            ohneGefäßkappen});
         }
         // cooling
         for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),

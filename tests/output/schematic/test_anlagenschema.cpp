@@ -887,7 +887,8 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         case T::Sammelleitung:
             return Soll{QStringLiteral("Sammelleitung nicht ausgelegt"), std::nullopt};
         case T::KappenventileBehälter:
-            break;
+            // (one note for the cap valves of all vessels: it stands for none of them)
+            return Soll{QStringLiteral("KV nicht ausgelegt"), std::nullopt};
         }
         return std::nullopt;
     };
@@ -911,7 +912,11 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
             continue;
         }
         const Soll& s = *soll;
-        const int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
+        // a generator's part in its column; the vessels' cap valves of heating and cooling in the
+        // lower row, with the vessels; the plant's other parts anywhere
+        int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
+        if (e.teil == T::KappenventileBehälter && (a.art == u"He" || a.art == u"Kü"))
+            spalte = -1;
         const QString wo = e.erzeuger > 0 ? QStringLiteral("generator %1").arg(e.erzeuger) : QStringLiteral("the plant");
         NimmSchild(notizen, QStringLiteral("note"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
             return n.text == s.text && (spalte == -2 || n.erzeuger == spalte);
@@ -920,6 +925,29 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     for (const Hydraulik::Schild& n : notizen)
         f << QStringLiteral("note \"%1\" (generator column %2) names no missing part").arg(n.text).arg(n.erzeuger);
     return f;
+}
+
+// A heating under total protection: each generator's cap valve is drawn where the design orders one
+// for it (its article row, or the record names it missing), and nowhere else in the generators'
+// row. (Under single protection the one ordered is the own vessel's, in its own line.)
+QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
+{
+    if (a.art != u"He" || a.Einzeln())
+        return {};
+    const Fehlteile fehlteile(a.d->Member(), a.art);
+    int bestellt = 0;
+    for (int i : a.Erzeuger())
+        bestellt += !a.artikel("m_Zub_KappV_Erz_ArtNr_m_value", i).isEmpty()
+                    || fehlteile.fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
+    // the generators' row: above its blocks' origin (the connection's cap valve lies below it)
+    Festkomma x, oben;
+    Schemazeichner::Blockursprung(1, x, oben);
+    int gezeichnet = 0;
+    for (const Hydraulik::Gerät& g : h.Geräte())
+        gezeichnet += g.art == Hydraulik::Art::Kappenventil && g.rahmen.center().y() > oben.AlsDouble();
+    if (gezeichnet == bestellt)
+        return {};
+    return {QStringLiteral("%1 cap valves in the generators' row, %2 ordered").arg(gezeichnet).arg(bestellt)};
 }
 
 // The article list in the title block names each article the design counts (pressure
@@ -1040,6 +1068,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Schildfehler(a, h), QStringList());
     EXPECT_EQ(Fehlteilfehler(a, h), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
+    EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
     EXPECT_EQ(h.Absperrfehler(a.art == u"Kü"), QStringList());
     bool alleEigenen = a.Einzeln();
     for (int i : a.Erzeuger())
@@ -1390,7 +1419,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
-    const QSet<QString> kreis{"Kappenv.dxf", "Kappenv2.dxf",    "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf",
+    const QSet<QString> kreis{"Kappenv.dxf", "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
@@ -1399,9 +1428,9 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
-        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf"}},
-        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf"}},
-        {"Dr", {"Druckerh.dxf", "Quendod.dxf"}},
+        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf"}},
+        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf"}},
+        {"Dr", {"Druckerh.dxf", "Quendod.dxf", "KVGobenfehlt.dxf"}},
     };
     QMap<QString, QSet<QString>> gezeichnet;
     for (const Anlage& anlage : AusgelegteAnlagen())

@@ -152,12 +152,12 @@ const QList<Fall>& Heizungsfälle()
         {"Pumpenautomat Gruppe 14 mit Systemtrenner",
          {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 1}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 2}},
-         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Kelmat.dxf|", "100|Systemtr.dxf|", "100|Pa.dxf|"}},
         {"Automat Gruppe 60 mit zwei Beistellgefäßen",
          {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 3}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2}},
-         {"5=2 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {"5=2 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Pumbrix.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "101|Pa.dxf|"}},
         {"Nachspeisung Pumpenausführung am Gefäß",
          mit(einKessel, {{"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
@@ -167,14 +167,14 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
                          {"m_Zub_Systemtrenner", 1}}),
-         {"5=1 Stck Gefäß 50 l, 1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|",
+         {"5=1 Stck Gefäß 50 l, 1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|",
           "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|ENA_ohneVB.dxf|Nachspeiseautomat|"}},
         // several automats drawn once with their count; no separator where none was chosen
         {"Nachspeiseautomaten ohne Systemtrenner an der Vorlage",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
                          {"m_Zub_Systemtrenner", 0}}),
-         {"5=1 Stck Vorlagebehälter, 4 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|",
+         {"5=1 Stck Vorlagebehälter, 4 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|",
           "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB_ohneST.dxf|Nachspeiseautomat|4 x|"}},
         // each generator's valves drawn once with their size and count, its traps with the
@@ -206,7 +206,7 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
                          {"m_Zub_Systemtrenner", 1}}),
-         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
+         {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|",
           "1|AsErz.dxf|Abscheider zentral|", "2|As_NO.dxf|", "100|Pravon.dxf|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB.dxf| |"}},
         // each generator's separator of its own size in its own return, one without an article
@@ -235,7 +235,7 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 8}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
                          {"m_Zub_Systemtrenner", 1}}),
-         {"5=1 Stck Vorlagebehälter, 4 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|",
+         {"5=1 Stck Vorlagebehälter, 4 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|",
           "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|8 x|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB.dxf|Nachspeiseautomat|4 x|"}},
         {"Kompressorautomat, zwei Einheiten zwischen vier Beistellgefäßen",
@@ -260,18 +260,18 @@ const QList<Fall>& Heizungsfälle()
         {"Modulautomaten mit Systemtrennern, ihre Nachspeisung am Automaten",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2},
                          {"m_GefaessAnzahl", 19}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}}),
-         {"5=17 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {"5=17 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Kelmatbl.dxf|17 x|", "101|Kelmat2.dxf|2 x|", "101|Systemtr.dxf|", "101|Sta.dxf|"}},
         {"Nachspeiseautomat mit fünf Beistellgefäßen",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 6},
                          {"m_BeistellArtNr", "B-9"}}),
-         {"5=5 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {"5=5 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Pumbrix.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "103|PumBei1.dxf|",
           "104|PumBei2.dxf|", "105|PumBei1.dxf|"}},
         {"Nachspeiseautomat mit neunzehn Beistellgefäßen",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 20},
                          {"m_BeistellArtNr", "B-9"}}),
-         {"5=19 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
+         {"5=19 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Pumbrix.dxf|", "101|PumBei1.dxf|19 x|"}},
     };
     return fälle;
@@ -364,7 +364,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
         {"Kälte gesamt mit Nachspeiseautomat", QStringLiteral("Kü"),
          {{"m_Leist_ges", 80.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 0}, {"m_Zub_Nachspeisung", 3},
           {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
-         {"5=1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kaeltema.dxf|80 kW| |", "1|Kappenv2.dxf|", "2|Entlueft_NO.dxf|",
+         {"5=1 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kaeltema.dxf|80 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|",
           "2|As_NO.dxf|", "100|ENA_ohneVB_ohneST.dxf|Nachspeiseautomat|"}},
         {"Trinkwasser", QStringLiteral("Tr"),
          {{"m_VolAnlage", 200}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
@@ -381,6 +381,24 @@ TEST_F(Schaltschema, AndereAnlagentypen)
          {{"m_MaxVolStrom", 1.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "CR-1"}},
          {"5=1 Stck Gefäß  [ENDE]", "[OBJEKT]", "1|Druckerh.dxf|1 m³/h|", "1|Quendod.dxf|Gefäß  [ENDE]|"}},
         {"Druckerhöhung ganze Zahl", QStringLiteral("Dr"), {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}},
+         {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|"}},
+        // the vessels' cap valves not designed: one note beside the vessel, whatever the type
+        {"Druckerhöhung ohne Kappenventile", QStringLiteral("Dr"),
+         {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 2}, {"m_Zub_KappV_Beh_Anz", 2},
+          {"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|", "1|KVGobenfehlt.dxf|"}},
+        {"Trinkwasser ohne Kappenventile", QStringLiteral("Tr"),
+         {{"m_VolAnlage", 200}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
+          {"m_Zub_SichVentil_ArtNr", "SV-1"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"5=", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendode.dxf|", "1|KVGobenfehlt.dxf|"}},
+        {"Solar ohne Kappenventile", QStringLiteral("So"),
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"},
+          {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l|", "100|SoKVfehlt.dxf|"}},
+        // a cap valve article chosen: nothing missing
+        {"Druckerhöhung mit Kappenventilen", QStringLiteral("Dr"),
+         {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 2}, {"m_Zub_KappV_Beh_Anz", 2},
+          {"m_Zub_KappV_Beh_ArtNr", "KV-1"}},
          {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|"}},
         // an intermediate vessel chosen and not designed: drawn in its place, not listed, with the note
         {"Solar", QStringLiteral("So"),
@@ -601,7 +619,8 @@ TEST_F(Schaltschema, HostModusNimmtDasHeizungsobjektDesHauptfenstersOhneInit)
 
 TEST_F(Schaltschema, FehlenderMemberGibtMeldungUndKeineDatei)
 {
-    // A data class that lacks a name the builder reads (here: the flow of a booster).
+    // A data class that lacks a name the builder reads (here: the count of the vessels' cap
+    // valves, which the record of missing parts reads before the booster's own values).
     zustand().Projektart = QStringLiteral("Dr");
     DXFOrderAufbau::SetzeErzeuger([](const QString&) {
         auto d = std::make_shared<GlobDatenSpeicher>();
@@ -618,6 +637,7 @@ TEST_F(Schaltschema, FehlenderMemberGibtMeldungUndKeineDatei)
     EXPECT_FALSE(aufbau.AufbauOrderdatei());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, 3);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("m_MaxVolStrom"), Qt::CaseInsensitive));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("m_Zub_KappV_Beh_Anz"), Qt::CaseInsensitive))
+        << meldungen.boxen[0].text;
     EXPECT_EQ(aufbau.Order(), nullptr);
 }

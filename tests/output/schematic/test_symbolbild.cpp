@@ -174,7 +174,7 @@ QString Block(const QString& datei)
 {
     static const QSet<QString> oben = {"Kessel.dxf",  "Waermeta.dxf", "Kaeltema.dxf",    "Kaeltema_ohneSV.dxf", "Entspato.dxf",      "Wasmansi.dxf",
                                        "Mindrube.dxf", "Maxdrube.dxf", "Kseinabs.dxf",    "Kappenv.dxf",       "NoKappv.dxf",
-                                       "Kappenv2.dxf", "Entlueft.dxf", "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",
+                                       "Entlueft.dxf", "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",
                                        "As_NO.dxf",   "Kseinvb.dxf",  "Kseinfehlt.dxf",  "AsErz.dxf"};
     if (oben.contains(datei))
         return QStringLiteral("2");
