@@ -40,21 +40,25 @@ QString nativ(const QString& pfad)
 }
 
 // Whether a journal holds something to play back: SQLite passes over an empty one and one whose
-// header was zeroed. One that cannot be read is named in *fehler.
+// header was zeroed. One that cannot be read is named in *fehler. What lies at its name and is no
+// regular file (a pipe, a folder, a link, which SQLite does not follow there) holds nothing to
+// copy; the database's open names it.
 bool journalMitInhalt(const QString& pfad, QString& fehler)
 {
-    const QFileInfo info(pfad);
-    if (!info.isFile() || info.size() == 0)
-        return false;
     const auto scheitert = [&](int nummer) {
         fehler = nativ(pfad) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nummer));
         return false;
     };
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (*Prüfnähte::vorDemJournal)
+        (*Prüfnähte::vorDemJournal)(pfad);
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return scheitert(errno);
+        return errno == ENOENT || errno == ELOOP ? false : scheitert(errno);
+    struct stat st {};
     char erstes = 0;
-    const ssize_t n = ::read(fd, &erstes, 1);
+    const ssize_t n = ::fstat(fd, &st) != 0                        ? -1
+                      : S_ISREG(st.st_mode) && st.st_size > 0 ? ::read(fd, &erstes, 1)
+                                                              : 0;
     const int nummer = errno;
     ::close(fd);
     if (n < 0)

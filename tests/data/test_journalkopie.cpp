@@ -38,6 +38,7 @@
 #include "support/Cacheumgebung.h"
 #include "support/Gruppen.h"
 #include "support/Heimumzug.h"
+#include "support/ImKind.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
@@ -1248,6 +1249,64 @@ TEST_F(Journalkopie, KopieUeberDerQuoteGehtNebenUnbeweisbarenOhneKopieWeiter)
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(geteilt.pfad(alte.value(0))))) << text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
         EXPECT_EQ(projekte(), vorher);
+    }
+}
+
+// Another program puts a pipe or a link in the journal's place right before the start opens it
+// to see what it holds: the start does not wait on the pipe, leaves the database unopened and
+// names what it found there; the journal put aside stays as it was.
+TEST_F(Journalkopie, FremdesAnDerStelleDesJournals)
+{
+    const struct {
+        const char* name;
+        bool link;
+        const char* gefunden;
+    } fälle[] = {{"Pipe", false, "eine Pipe (FIFO)"}, {"Link auf das Journal", true, "eine Verknüpfung"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir daten;
+        pfad = QDir(daten.path()).filePath(QStringLiteral("Projektverwaltung.db"));
+        datenbank();
+        {
+            Schreiber schreiber(pfad);
+            ASSERT_TRUE(schreiber.schreibt());
+        }
+        const QString journal = pfad + QStringLiteral("-journal"), beiseite = QDir(daten.path()).filePath(QStringLiteral("beiseite"));
+        const QByteArray datei = lies(pfad), inhalt = lies(journal);
+        ASSERT_FALSE(inhalt.isEmpty());
+        auto eingriff = Prüfnähte::vorDemJournal.setzen([&](const QString& j) {
+            if (!j.endsWith(QStringLiteral("-journal")) || QFileInfo::exists(beiseite))
+                return;
+            if (::rename(QFile::encodeName(journal).constData(), QFile::encodeName(beiseite).constData()) != 0
+                || (f.link ? ::symlink(QFile::encodeName(beiseite).constData(), QFile::encodeName(journal).constData())
+                           : ::mkfifo(QFile::encodeName(journal).constData(), 0600))
+                       != 0)
+                ::_exit(4);
+        });
+        // Far above what a start needs: only a start that waits on the pipe meets it.
+        Kindgrenzen grenzen;
+        grenzen.hängerMs = 120000;
+        const Kindlauf lauf = ImKindLauf(
+            [&] {
+                meldungen.boxen.clear();
+                Projektdatenbankprüfung prüfung;
+                const Ende ende = prüfung.Prüfen();
+                return QByteArray(ende == Ende::Beenden ? "beendet\n" : "weiter\n") + meldungen.texte().join(u'\n').toUtf8();
+            },
+            grenzen);
+        eingriff.beenden();
+        if (!lauf.beendet) {
+            ADD_FAILURE() << (lauf.hing ? "der Start wartet auf das Journal" : "der Start endete nicht von selbst");
+            continue;
+        }
+        const QString antwort = QString::fromUtf8(lauf.antwort);
+        EXPECT_TRUE(antwort.startsWith(QStringLiteral("beendet\n"))) << antwort.toStdString();
+        EXPECT_TRUE(antwort.contains(QDir::toNativeSeparators(journal))
+                    && antwort.contains(QStringLiteral("liegt %1 statt einer gewöhnlichen Datei").arg(QString::fromUtf8(f.gefunden))))
+            << antwort.toStdString();
+        EXPECT_EQ(lies(pfad), datei);
+        EXPECT_EQ(lies(beiseite), inhalt);
+        EXPECT_TRUE(kopien().isEmpty());
     }
 }
 
