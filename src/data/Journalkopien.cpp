@@ -293,21 +293,26 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
             break;
         if (!ordner.isEmpty())
             QDir(ordner).removeRecursively();
-        // Short of room, the program's own older copies make way, the oldest first, when that
-        // makes room enough; they hold journals played back since. One that a process has open
-        // stays: deleting it would free nothing. One the program cannot prove its own stays too.
+        // Short of room, the program's own older copies make way, the oldest first; they hold
+        // journals played back since. One that a process has open stays: deleting it would free
+        // nothing. One the program cannot prove its own stays too. Where the disk shows the room
+        // missing, as many go as make it up, and none when all of them would not. A quota may leave
+        // the user less than the disk shows free, and only the failed write says so: then the
+        // oldest goes and the copy is tried again, until none of the program's own is left.
         const qint64 nötig = größe + Platzreserve;
         const qint64 frei = freierPlatz(daten.absolutePath());
+        const bool knapp = frei >= 0 && frei < nötig;
+        const bool quote = !knapp && (fehlernummer == ENOSPC || fehlernummer == EDQUOT);
         QList<Kopie> weichen;
         QStringList inGebrauch, nichtBewiesen;
         qint64 gewinn = 0;
-        if (frei >= 0 && frei < nötig) {
+        if (knapp || quote) {
             QStringList dateien;
             for (const Kopie& k : alte)
                 dateien << k.dateien;
             const QStringList geöffnet = Eigendateien::Geöffnet(dateien);
             for (const Kopie& k : alte) {
-                if (frei + gewinn >= nötig)
+                if (quote ? !weichen.isEmpty() : frei + gewinn >= nötig)
                     break;
                 if (!k.bewiesen) {
                     nichtBewiesen << nativ(k.ordner);
@@ -319,16 +324,12 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
                 }
             }
         }
-        bool entfernt = !weichen.isEmpty() && frei + gewinn >= nötig;
+        bool entfernt = !weichen.isEmpty() && (quote || frei + gewinn >= nötig);
         for (const Kopie& k : std::as_const(weichen))
             entfernt = entfernt && entferneKopie(k, grund);
         if (!entfernt) {
             // Room is asked for only when room is what is missing (not, say, the right to write).
-            // A quota may leave the user less than the disk shows free: the write says so then.
-            if (frei < 0 || frei >= nötig) {
-                if ((fehlernummer == ENOSPC || fehlernummer == EDQUOT)
-                    && std::any_of(alte.cbegin(), alte.cend(), unbewiesen))
-                    return ohneKopie(alte, true);
+            if (!knapp && !quote) {
                 *fehler = FormatText(text(3336), nativ(datei), nativ(daten.absolutePath()), grund);
                 return {};
             }
