@@ -1261,12 +1261,12 @@ TEST_F(Journalkopie, EigeneKopienWeichenUnterDerQuote)
 {
     const struct {
         const char* name;
-        int unbewiesen;     // older copies the program cannot prove its own, on a share
-        int eigene;         // its own copies, made after them
-        bool ältesteOffen;  // another program has the oldest of its own open
+        int unbewiesen;       // older copies the program cannot prove its own, on a share
+        int eigene;           // its own copies, made after them
+        bool ältesteOffen;    // another program has the oldest of its own open
         int fehlendeHälften;  // what the quota lacks for the new copy, in halves of it
         Ende ende;
-        const char* danach; // the copies after the start
+        const char* danach;   // the copies after the start
     } fälle[] = {
         {"eine eigene, eine halbe Kopie zu wenig", 0, 1, false, 1, Ende::Weiter, "Journalkopie"},
         {"drei eigene, anderthalb Kopien zu wenig", 0, 3, false, 3, Ende::Weiter, "Journalkopie-3 Journalkopie-4"},
@@ -1275,14 +1275,14 @@ TEST_F(Journalkopie, EigeneKopienWeichenUnterDerQuote)
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
-        QTemporaryDir ordner, cache;
+        QTemporaryDir frisch, cache;
         std::optional<Gruppenfreigabe> geteilt;
         if (f.unbewiesen > 0) {
             geteilt.emplace("64m");
             if (!geteilt->bereit())
                 GTEST_SKIP() << qPrintable(geteilt->grund());
         }
-        const QString daten = geteilt ? geteilt->pfad(QString()) : ordner.path();
+        const QString daten = geteilt ? geteilt->pfad(QString()) : frisch.path();
         kopienOhneNachweis(daten, f.unbewiesen);
         const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(cache.path())}});
         for (int i = 0; i < f.eigene; ++i)
@@ -1347,7 +1347,8 @@ TEST_F(Journalkopie, FremdesAnDerStelleDesJournals)
             Schreiber schreiber(pfad);
             ASSERT_TRUE(schreiber.schreibt());
         }
-        const QString journal = pfad + QStringLiteral("-journal"), beiseite = QDir(daten.path()).filePath(QStringLiteral("beiseite"));
+        const QString journal = pfad + QStringLiteral("-journal");
+        const QString beiseite = QDir(daten.path()).filePath(QStringLiteral("beiseite"));
         const QByteArray datei = lies(pfad), inhalt = lies(journal);
         ASSERT_FALSE(inhalt.isEmpty());
         auto eingriff = Prüfnähte::vorDemJournal.setzen([&](const QString& j) {
