@@ -40,6 +40,9 @@ inline Prüfnaht<std::function<void()>> beimWarten;
 // The journal copies: between the listing of the copies and the making of a new one's folder (as
 // when another start takes a number meanwhile).
 inline Prüfnaht<std::function<void()>> nachDerKopienliste;
+// The journal copies: right before a journal beside the database is opened to see what it holds
+// (as when another program puts something else in its place meanwhile).
+inline Prüfnaht<std::function<void(const QString& journal)>> vorDemJournal;
 inline Prüfnaht<Datenbankprobe> datenbank;
 // The take-in of the article database, at each step from the first read of the file to the end of
 // the take-in (as when another program commits to the file meanwhile).

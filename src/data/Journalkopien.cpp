@@ -40,21 +40,25 @@ QString nativ(const QString& pfad)
 }
 
 // Whether a journal holds something to play back: SQLite passes over an empty one and one whose
-// header was zeroed. One that cannot be read is named in *fehler.
+// header was zeroed. One that cannot be read is named in *fehler. What lies at its name and is no
+// regular file (a pipe, a folder, a link, which SQLite does not follow there) holds nothing to
+// copy; the database's open names it.
 bool journalMitInhalt(const QString& pfad, QString& fehler)
 {
-    const QFileInfo info(pfad);
-    if (!info.isFile() || info.size() == 0)
-        return false;
     const auto scheitert = [&](int nummer) {
         fehler = nativ(pfad) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(nummer));
         return false;
     };
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (*Prüfnähte::vorDemJournal)
+        (*Prüfnähte::vorDemJournal)(pfad);
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return scheitert(errno);
+        return errno == ENOENT || errno == ELOOP ? false : scheitert(errno);
+    struct stat st {};
     char erstes = 0;
-    const ssize_t n = ::read(fd, &erstes, 1);
+    const ssize_t n = ::fstat(fd, &st) != 0                        ? -1
+                      : S_ISREG(st.st_mode) && st.st_size > 0 ? ::read(fd, &erstes, 1)
+                                                              : 0;
     const int nummer = errno;
     ::close(fd);
     if (n < 0)
@@ -289,21 +293,26 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
             break;
         if (!ordner.isEmpty())
             QDir(ordner).removeRecursively();
-        // Short of room, the program's own older copies make way, the oldest first, when that
-        // makes room enough; they hold journals played back since. One that a process has open
-        // stays: deleting it would free nothing. One the program cannot prove its own stays too.
+        // Short of room, the program's own older copies make way, the oldest first; they hold
+        // journals played back since. One that a process has open stays: deleting it would free
+        // nothing. One the program cannot prove its own stays too. Where the disk shows the room
+        // missing, as many go as make it up, and none when all of them would not. A quota may leave
+        // the user less than the disk shows free, and only the failed write says so: then the
+        // oldest goes and the copy is tried again, until none of the program's own is left.
         const qint64 nötig = größe + Platzreserve;
         const qint64 frei = freierPlatz(daten.absolutePath());
+        const bool knapp = frei >= 0 && frei < nötig;
+        const bool quote = !knapp && (fehlernummer == ENOSPC || fehlernummer == EDQUOT);
         QList<Kopie> weichen;
         QStringList inGebrauch, nichtBewiesen;
         qint64 gewinn = 0;
-        if (frei >= 0 && frei < nötig) {
+        if (knapp || quote) {
             QStringList dateien;
             for (const Kopie& k : alte)
                 dateien << k.dateien;
             const QStringList geöffnet = Eigendateien::Geöffnet(dateien);
             for (const Kopie& k : alte) {
-                if (frei + gewinn >= nötig)
+                if (quote ? !weichen.isEmpty() : frei + gewinn >= nötig)
                     break;
                 if (!k.bewiesen) {
                     nichtBewiesen << nativ(k.ordner);
@@ -315,16 +324,12 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
                 }
             }
         }
-        bool entfernt = !weichen.isEmpty() && frei + gewinn >= nötig;
+        bool entfernt = !weichen.isEmpty() && (quote || frei + gewinn >= nötig);
         for (const Kopie& k : std::as_const(weichen))
             entfernt = entfernt && entferneKopie(k, grund);
         if (!entfernt) {
             // Room is asked for only when room is what is missing (not, say, the right to write).
-            // A quota may leave the user less than the disk shows free: the write says so then.
-            if (frei < 0 || frei >= nötig) {
-                if ((fehlernummer == ENOSPC || fehlernummer == EDQUOT)
-                    && std::any_of(alte.cbegin(), alte.cend(), unbewiesen))
-                    return ohneKopie(alte, true);
+            if (!knapp && !quote) {
                 *fehler = FormatText(text(3336), nativ(datei), nativ(daten.absolutePath()), grund);
                 return {};
             }

@@ -13,7 +13,9 @@ namespace Journalkopien {
 // free one when the highest is used up) with the program's mark, keeps only the newest
 // BehalteneJournalkopien of the folders that carry that mark and returns the new one; empty
 // when there is nothing to copy. Short of room for the copy, the program's older copies make
-// way first, those that no process has open and only when that gives the room. When the copy
+// way first, the oldest first and those that no process has open: as many as give the room the
+// disk shows missing, and none when all would not; under a quota the disk does not show (a write
+// fails for want of room), one after another until the copy is made. When the copy
 // fails, or the journal cannot be tested (the database cannot be opened or locked), nothing
 // of the copy is left, the result is empty and *fehler says why, in full. A copy folder whose
 // mark the program cannot prove its own (neither by the mark alone nor by its record: a copy made

@@ -38,6 +38,7 @@
 #include "support/Cacheumgebung.h"
 #include "support/Gruppen.h"
 #include "support/Heimumzug.h"
+#include "support/ImKind.h"
 #include "support/Programmordner.h"
 #include "support/QStringAusgabe.h"
 #include "support/Schreibfehler.h"
@@ -1248,6 +1249,141 @@ TEST_F(Journalkopie, KopieUeberDerQuoteGehtNebenUnbeweisbarenOhneKopieWeiter)
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(geteilt.pfad(alte.value(0))))) << text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
         EXPECT_EQ(projekte(), vorher);
+    }
+}
+
+// A quota leaves the user less room than the new copy needs while the disk shows plenty free:
+// the copy's write fails for want of room. The program's own copies of earlier sessions make way,
+// the oldest first, one after another until the copy fits: the start copies and opens the
+// database. A copy it cannot prove its own (on a share, its record lost) stays, and so does one
+// another program has open; with none of its own left to go, the start is refused and names that.
+TEST_F(Journalkopie, EigeneKopienWeichenUnterDerQuote)
+{
+    const struct {
+        const char* name;
+        int unbewiesen;       // older copies the program cannot prove its own, on a share
+        int eigene;           // its own copies, made after them
+        bool ältesteOffen;    // another program has the oldest of its own open
+        int fehlendeHälften;  // what the quota lacks for the new copy, in halves of it
+        Ende ende;
+        const char* danach;   // the copies after the start
+    } fälle[] = {
+        {"eine eigene, eine halbe Kopie zu wenig", 0, 1, false, 1, Ende::Weiter, "Journalkopie"},
+        {"drei eigene, anderthalb Kopien zu wenig", 0, 3, false, 3, Ende::Weiter, "Journalkopie-3 Journalkopie-4"},
+        {"die eigene offen", 0, 1, true, 1, Ende::Beenden, "Journalkopie"},
+        {"unbeweisbare und eigene auf einer Freigabe", 1, 1, false, 1, Ende::Weiter, "Journalkopie Journalkopie-2"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir frisch, cache;
+        std::optional<Gruppenfreigabe> geteilt;
+        if (f.unbewiesen > 0) {
+            geteilt.emplace("64m");
+            if (!geteilt->bereit())
+                GTEST_SKIP() << qPrintable(geteilt->grund());
+        }
+        const QString daten = geteilt ? geteilt->pfad(QString()) : frisch.path();
+        kopienOhneNachweis(daten, f.unbewiesen);
+        const Umgebungsvariablen umgebung({{"XDG_CACHE_HOME", QFile::encodeName(cache.path())}});
+        for (int i = 0; i < f.eigene; ++i)
+            ASSERT_FALSE(startNachAbgebrochenemSchreiben().isEmpty());
+        const QStringList vorher = projekte();
+        ASSERT_EQ(kopien().size(), f.unbewiesen + f.eigene);
+        const QString älteste = QDir(daten).filePath(kopien().value(f.unbewiesen));
+        std::optional<Betrachter> andere;
+        if (f.ältesteOffen) {
+            andere.emplace(QDir(älteste).filePath(QStringLiteral("Projektverwaltung.db")));
+            ASSERT_TRUE(andere->schreibt());
+        }
+        {
+            Schreiber schreiber(pfad);
+            ASSERT_TRUE(schreiber.schreibt());
+        }
+        const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+        const qint64 kopie = datei.size() + journal.size();
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        {
+            Quote quote(daten, Quote::Belegt(daten) + kopie - f.fehlendeHälften * kopie / 2);
+            EXPECT_EQ(prüfung.Prüfen(), f.ende);
+            EXPECT_GT(quote.abgewiesen, 0);
+        }
+        EXPECT_EQ(kopien().join(QLatin1Char(' ')), QLatin1String(f.danach));
+        ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+        if (f.ende == Ende::Weiter) {
+            EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123}) << texte(meldungen);
+            EXPECT_EQ(QFileInfo(meldungen.boxen[0].werte.value(1)).fileName(), kopien().constLast());
+            EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+            EXPECT_EQ(projekte(), vorher);
+            continue;
+        }
+        const QString text = meldungen.boxen[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("sobald es sie schließt")) && text.contains(QDir::toNativeSeparators(älteste))
+                    && text.contains(QString::fromLocal8Bit(std::strerror(EDQUOT))))
+            << text.toStdString();
+        EXPECT_EQ(lies(pfad), datei);
+        EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+        EXPECT_TRUE(andere->schreibt());
+        EXPECT_TRUE(andere->schließen());
+    }
+}
+
+// Another program puts a pipe or a link in the journal's place right before the start opens it
+// to see what it holds: the start does not wait on the pipe, leaves the database unopened and
+// names what it found there; the journal put aside stays as it was.
+TEST_F(Journalkopie, FremdesAnDerStelleDesJournals)
+{
+    const struct {
+        const char* name;
+        bool link;
+        const char* gefunden;
+    } fälle[] = {{"Pipe", false, "eine Pipe (FIFO)"}, {"Link auf das Journal", true, "eine Verknüpfung"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir daten;
+        pfad = QDir(daten.path()).filePath(QStringLiteral("Projektverwaltung.db"));
+        datenbank();
+        {
+            Schreiber schreiber(pfad);
+            ASSERT_TRUE(schreiber.schreibt());
+        }
+        const QString journal = pfad + QStringLiteral("-journal");
+        const QString beiseite = QDir(daten.path()).filePath(QStringLiteral("beiseite"));
+        const QByteArray datei = lies(pfad), inhalt = lies(journal);
+        ASSERT_FALSE(inhalt.isEmpty());
+        auto eingriff = Prüfnähte::vorDemJournal.setzen([&](const QString& j) {
+            if (!j.endsWith(QStringLiteral("-journal")) || QFileInfo::exists(beiseite))
+                return;
+            if (::rename(QFile::encodeName(journal).constData(), QFile::encodeName(beiseite).constData()) != 0
+                || (f.link ? ::symlink(QFile::encodeName(beiseite).constData(), QFile::encodeName(journal).constData())
+                           : ::mkfifo(QFile::encodeName(journal).constData(), 0600))
+                       != 0)
+                ::_exit(4);
+        });
+        // Far above what a start needs: only a start that waits on the pipe meets it.
+        Kindgrenzen grenzen;
+        grenzen.hängerMs = 120000;
+        const Kindlauf lauf = ImKindLauf(
+            [&] {
+                meldungen.boxen.clear();
+                Projektdatenbankprüfung prüfung;
+                const Ende ende = prüfung.Prüfen();
+                return QByteArray(ende == Ende::Beenden ? "beendet\n" : "weiter\n") + meldungen.texte().join(u'\n').toUtf8();
+            },
+            grenzen);
+        eingriff.beenden();
+        if (!lauf.beendet) {
+            ADD_FAILURE() << (lauf.hing ? "der Start wartet auf das Journal" : "der Start endete nicht von selbst");
+            continue;
+        }
+        const QString antwort = QString::fromUtf8(lauf.antwort);
+        EXPECT_TRUE(antwort.startsWith(QStringLiteral("beendet\n"))) << antwort.toStdString();
+        EXPECT_TRUE(antwort.contains(QDir::toNativeSeparators(journal))
+                    && antwort.contains(QStringLiteral("liegt %1 statt einer gewöhnlichen Datei").arg(QString::fromUtf8(f.gefunden))))
+            << antwort.toStdString();
+        EXPECT_EQ(lies(pfad), datei);
+        EXPECT_EQ(lies(beiseite), inhalt);
+        EXPECT_TRUE(kopien().isEmpty());
     }
 }
 

@@ -1,9 +1,11 @@
 #include "support/Schreibfehler.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -86,6 +88,35 @@ void Schreibfehler::inStücken(size_t höchstens)
     m_eingriff.reset();
     m_eingriff.emplace(Prüfnähte::dateiaufrufe, std::move(a));
 }
+
+qint64 Quote::Belegt(const QString& ordner)
+{
+    qint64 summe = 0;
+    QDirIterator alle(ordner, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (alle.hasNext())
+        summe += alle.nextFileInfo().size();
+    return summe;
+}
+
+Quote::Quote(const QString& ordner, qint64 höchstens)
+{
+    const QString wurzel = QFileInfo(ordner).canonicalFilePath() + u'/';
+    Dateiaufrufe a = *Prüfnähte::dateiaufrufe;
+    a.schreiben = [this, wurzel, höchstens, schreiben = a.schreiben](int fd, const void* d, size_t n) -> ssize_t {
+        if (!nameVon(fd).startsWith(wurzel))
+            return schreiben(fd, d, n);
+        const qint64 rest = höchstens - Belegt(wurzel);
+        if (rest <= 0) {
+            ++abgewiesen;
+            errno = EDQUOT;
+            return -1;
+        }
+        return schreiben(fd, d, std::min<size_t>(n, size_t(rest)));
+    };
+    m_eingriff.emplace(Prüfnähte::dateiaufrufe, std::move(a));
+}
+
+Quote::~Quote() = default;
 
 const char* Schreibfehler::Name(Schritt schritt)
 {

@@ -29,6 +29,23 @@ private:
     std::optional<Prüfnaht<Dateiaufrufe>::Eingriff> m_eingriff;
 };
 
+// A user quota on a folder that the disk does not show (its free room stays as it was): a write
+// of the checked writer into the folder or below takes no more than leaves the files there at
+// höchstens bytes, and fails with EDQUOT once nothing is left. Deleting files there frees room.
+class Quote {
+public:
+    Quote(const QString& ordner, qint64 höchstens);
+    ~Quote();
+    Quote(const Quote&) = delete;
+    Quote& operator=(const Quote&) = delete;
+    int abgewiesen = 0;  // writes that failed for the quota
+    // The bytes the quota counts in that folder: those of the files there and below.
+    static qint64 Belegt(const QString& ordner);
+
+private:
+    std::optional<Prüfnaht<Dateiaufrufe>::Eingriff> m_eingriff;
+};
+
 // Every step of the writer, for tables of cases.
 inline constexpr Schreibfehler::Schritt AlleSchritte[] = {
     Schreibfehler::Schritt::Öffnen, Schreibfehler::Schritt::Schreiben, Schreibfehler::Schritt::Datensync,
