@@ -144,7 +144,7 @@ Antwort Fragen(const QByteArray& pfad, bool aktivieren, QString& grund, bool ver
     Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
     if (socket.fd < 0 || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0) {
         if (verwaistWeg && errno == ECONNREFUSED && ::fstatat(ordner.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+            && S_ISSOCK(st.st_mode) && st.st_uid == Dateinutzer())
             ::unlinkat(ordner.fd, name.constData(), 0);
         return Antwort::Keiner;
     }
@@ -247,13 +247,13 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
     struct stat st {};
     if (sperre.fd < 0) {
         const int fehlernummer = errno;
-        if (::fstatat(m_daten, sperrname.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != ::geteuid())
+        if (::fstatat(m_daten, sperrname.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != Dateinutzer())
             return fremd(st.st_uid);
         return gescheitert(fehlernummer);
     }
     if (::fstat(sperre.fd, &st) != 0)
         return gescheitert(errno);
-    if (st.st_uid != ::geteuid())
+    if (st.st_uid != Dateinutzer())
         return fremd(st.st_uid);
     if (!S_ISREG(st.st_mode))
         return gescheitert(EINVAL);
@@ -401,7 +401,7 @@ void EinzelInstanz::Nachsehen()
         return;
     Deskriptor neu{::openat(m_daten, sperrname.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                             0600)};
-    if (neu.fd < 0 || ::fstat(neu.fd, &jetzt) != 0 || jetzt.st_uid != ::geteuid() || !S_ISREG(jetzt.st_mode))
+    if (neu.fd < 0 || ::fstat(neu.fd, &jetzt) != 0 || jetzt.st_uid != Dateinutzer() || !S_ISREG(jetzt.st_mode))
         return;
     // A later start that made the file holds its lock and waits for this path.
     if (GelesenerPfad(neu.fd) != m_pfad) {
