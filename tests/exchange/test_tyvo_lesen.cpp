@@ -492,7 +492,7 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
         {"&#x110000;", "den Zeichenbezug \"&#x110000;\", der kein Zeichen nennt, das in XML vorkommen darf."},
         {"&#99999999999999999999;",
          "den Zeichenbezug \"&#99999999999999\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#X41;", "den Zeichenbezug \"&#\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#X41;", "den Zeichenbezug \"&#X41;\", der kein Zeichen nennt, das in XML vorkommen darf."},
         {"&#;", "den Zeichenbezug \"&#;\", der kein Zeichen nennt, das in XML vorkommen darf."},
     };
     const QByteArray gültig = Vorlage("gueltig.xml");
