@@ -538,3 +538,20 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
         }
     }
 }
+
+// A system literal of 60 MiB, far beyond what a reader takes, is refused before anything is read
+// or parsed: within two seconds of processor time and 150 MB, the file left as it was.
+TEST_F(TyvoLesen, AnIdentifierLongerThanAReaderTakesIsRefusedAtOnce)
+{
+    NUR_IM_OPTIMIERTEN_BUILD();
+    QByteArray inhalt = Vorlage("gueltig.xml");
+    inhalt.insert(inhalt.indexOf("?>") + 2, "\n<!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + QByteArray(60 << 20, 'x') + "\">");
+    Schreiben(inhalt);
+    meldungen.leeren();
+    const Abweisung a = LesenImKind(meldungen);
+    EXPECT_TRUE(a.inDenGrenzen);
+    EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(3974), {2, 4096, 50000, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+        << a.fehler.left(400).toStdString();
+    EXPECT_EQ(a.boxen, 0);
+    EXPECT_TRUE(Datei() == inhalt);
+}

@@ -795,3 +795,34 @@ TEST_F(XmlToolsTest, LinesAreCountedAsXmlCountsThem)
         }
     }
 }
+
+// The reader is given a large file piece by piece; where a piece ends it cannot tell a fault
+// across the end from the end of the document. A fault right at the first piece's end (1 MiB)
+// is found as one anywhere else.
+TEST_F(XmlToolsTest, AFaultAtTheEndOfAPieceIsFound)
+{
+    constexpr qsizetype stück = qsizetype(1) << 20;
+    const auto bis = [&](const QByteArray& anfang, const QByteArray& vorDerGrenze) {
+        return anfang + QByteArray(stück - anfang.size() - vorDerGrenze.size(), 'x') + vorDerGrenze;
+    };
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        int grund;
+    };
+    const Fall fälle[] = {
+        {"]]> split after ]]", bis("<R>", "]]") + ">x</R>", 3976},
+        {"comment after the root", bis("<R>", "</R>") + "<!-- a -- b -->", 3992},
+        {"instruction named xml after the root", bis("<R>", "</R>\n") + "<?xml version=\"1.0\"?>", 3977},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        XML_Tools x;
+        const QString pfad = Datei(f.inhalt);
+        EXPECT_FALSE(XmllintFehler(pfad).isEmpty());
+        EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+        const QString grund = LadeText(f.grund);
+        EXPECT_TRUE(x.Error_Description().contains(grund.left(grund.indexOf(u'%') < 0 ? grund.size() : grund.indexOf(u'%'))))
+            << x.Error_Description().left(300).toStdString();
+    }
+}
