@@ -555,3 +555,22 @@ TEST_F(TyvoLesen, AnIdentifierLongerThanAReaderTakesIsRefusedAtOnce)
     EXPECT_EQ(a.boxen, 0);
     EXPECT_TRUE(Datei() == inhalt);
 }
+
+// Declarations after the root element are refused like those before it, before any reader
+// meets them: as many as the file may hold markups, within the bounds of a refusal.
+TEST_F(TyvoLesen, DeclarationsAfterTheRootAreRefusedAtOnce)
+{
+    NUR_IM_OPTIMIERTEN_BUILD();
+    QByteArray block;
+    for (qint64 i = 0; i < 900000; ++i)
+        block += "<!ENTITY e" + QByteArray::number(i) + " 'x'>";
+    const QByteArray inhalt = Vorlage("gueltig.xml") + "<!DOCTYPE TYVO_Austauschdaten [" + block + "]>";
+    const int zeile = int(Vorlage("gueltig.xml").count('\n')) + 1;
+    Schreiben(inhalt);
+    meldungen.leeren();
+    const Abweisung a = LesenImKind(meldungen);
+    EXPECT_TRUE(a.inDenGrenzen);
+    EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(3972), {zeile, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+        << a.fehler.left(400).toStdString();
+    EXPECT_TRUE(Datei() == inhalt);
+}
