@@ -321,10 +321,6 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     const XmlWohlgeformt::Befund wohlgeformt = XmlWohlgeformt::Pruefe(
         m_puffer, static_cast<qsizetype>(d.nachName), static_cast<qsizetype>(d.stelle == std::string_view::npos ? 0 : d.ende - 1));
     const auto nichtWohlgeformt = [&](const XmlWohlgeformt::Befund& b) {
-        if (b.zuLang)
-            return scheitern(Text(3974, {VbVariant(b.zeile), VbVariant(XmlWohlgeformt::MaxNamenzeichen),
-                                         VbVariant(XmlWohlgeformt::MaxBezeichnerbytes), datei}),
-                             b.zeile);
         return scheitern(Text(3973, {VbVariant(b.zeile), b.grund, datei}), b.zeile);
     };
     QByteArray deklaration;

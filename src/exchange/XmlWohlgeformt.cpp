@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <vector>
 
 namespace XmlWohlgeformt {
 
@@ -69,43 +70,87 @@ QString Text(int id, const QList<VbVariant>& werte = {})
     return FormatText(LadeText(zustand().Sprachoffset + id), werte);
 }
 
-// Bytes of a text in UTF-8.
-qsizetype Utf8Bytes(QStringView s)
+// Long runs of letters, digits and characters beyond ASCII stand in the reader's way only by
+// their length: the reader appends them to a text one character at a time. Their middle is left
+// out; what is kept on each side holds more characters than a name may have, so a name stays too
+// long, a character reference keeps its value, and the neighbours of the gap are such characters
+// too, so no markup ("]]>", "--", "?>") can arise or vanish. Every character of the file was
+// checked before. Runs in the XML declaration are given whole.
+constexpr qsizetype Behalten = 4 * MaxNamenzeichen + 16;
+
+bool Schlicht(unsigned char b)
 {
-    qsizetype n = 0;
-    for (const QChar c : s)
-        n += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
-    return n;
+    return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
 }
 
-bool NameZuLang(QStringView s)
+bool Folgebyte(char b)
 {
-    return s.size() > MaxNamenzeichen;
+    return (static_cast<unsigned char>(b) & 0xC0) == 0x80;
 }
 
-bool BezeichnerZuLang(QStringView s)
+struct Luecke {
+    qsizetype von;
+    qsizetype bis;
+};
+
+std::vector<Luecke> Luecken(const QByteArray& t, qsizetype ab)
 {
-    return s.size() * 3 > MaxBezeichnerbytes && Utf8Bytes(s) > MaxBezeichnerbytes;
+    std::vector<Luecke> r;
+    const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
+    const qsizetype n = t.size();
+    for (qsizetype i = ab; i < n;) {
+        if (!Schlicht(b[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype anfang = i;
+        while (i < n && Schlicht(b[i]))
+            ++i;
+        if (i - anfang <= 2 * Behalten + 8)
+            continue;
+        qsizetype von = anfang + Behalten;
+        qsizetype bis = i - Behalten;
+        while (Folgebyte(t.at(von)))
+            ++von;
+        while (Folgebyte(t.at(bis)))
+            ++bis;
+        r.push_back({von, bis});
+    }
+    return r;
 }
 
-// The bytes the reader is given: the buffer, with those of one stretch read as blanks (line ends
-// kept, so that lines and offsets stay).
+// The bytes the reader is given: the buffer without the gaps, with those of one stretch read as
+// blanks (line ends kept, so that lines stay). Places are offsets into the buffer.
 struct Eingabe {
     const QByteArray& t;
     qsizetype leerVon;
     qsizetype leerBis;
+    std::vector<Luecke> luecken;
     char at(qsizetype i) const
     {
         const char c = t.at(i);
         return i >= leerVon && i < leerBis && c != '\r' && c != '\n' ? ' ' : c;
     }
+    // The gap a place lies in, or the first one after it.
+    std::vector<Luecke>::const_iterator LueckeAb(qsizetype i) const
+    {
+        return std::upper_bound(luecken.begin(), luecken.end(), i, [](qsizetype x, const Luecke& l) { return x < l.bis; });
+    }
     QByteArray Stueck(qsizetype von, qsizetype bis) const
     {
-        if (bis <= leerVon || von >= leerBis)
-            return QByteArray::fromRawData(t.constData() + von, bis - von);
-        QByteArray s = t.mid(von, bis - von);
-        for (qsizetype i = von; i < bis; ++i)
-            s[i - von] = at(i);
+        QByteArray s;
+        for (auto l = LueckeAb(von); von < bis; ++l) {
+            const qsizetype ende = l == luecken.end() ? bis : std::min(bis, std::max(von, l->von));
+            if (ende > von) {
+                if (ende <= leerVon || von >= leerBis) {
+                    s.append(t.constData() + von, ende - von);
+                } else {
+                    for (qsizetype i = von; i < ende; ++i)
+                        s.append(at(i));
+                }
+            }
+            von = l == luecken.end() ? bis : std::max(von, l->bis);
+        }
         return s;
     }
 };
@@ -115,20 +160,24 @@ struct Eingabe {
 bool Stueckende(const Eingabe& e, qsizetype ende)
 {
     const char l = e.at(ende - 1);
-    return l != '>' && l != ']' && l != ' ' && l != '\t' && l != '\r' && l != '\n'
-           && (static_cast<unsigned char>(e.at(ende)) & 0xC0) != 0x80;
+    return l != '>' && l != ']' && l != ' ' && l != '\t' && l != '\r' && l != '\n' && !Folgebyte(e.at(ende));
 }
 
-// The byte offset of a place the reader gives in UTF-16 units.
+// The place in the buffer of a place the reader gives in UTF-16 units of what it was given.
 qsizetype Byteoffset(const Eingabe& e, qint64 einheiten)
 {
     const qsizetype n = e.t.size();
     qsizetype i = 0;
+    auto l = e.luecken.begin();
     for (qint64 u = 0; i < n && u < einheiten; ++i) {
+        if (l != e.luecken.end() && i == l->von)
+            i = (l++)->bis;
+        if (i >= n)
+            break;
         const auto b = static_cast<unsigned char>(e.at(i));
-        u += (b & 0xC0) == 0x80 ? 0 : b >= 0xF0 ? 2 : 1;
+        u += Folgebyte(char(b)) ? 0 : b >= 0xF0 ? 2 : 1;
     }
-    while (i < n && (static_cast<unsigned char>(e.at(i)) & 0xC0) == 0x80)
+    while (i < n && Folgebyte(e.at(i)))
         ++i;
     return i;
 }
@@ -174,7 +223,10 @@ QString AnDerStelle(const QByteArray& utf8, qsizetype stelle)
 
 Befund Pruefe(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
 {
-    const Eingabe eingabe{utf8, leerVon, leerBis};
+    qsizetype deklarationsende = 0;
+    if (utf8.startsWith("<?xml"))
+        deklarationsende = std::max<qsizetype>(0, utf8.indexOf("?>") + 2);
+    const Eingabe eingabe{utf8, leerVon, leerBis, Luecken(utf8, deklarationsende)};
     // A reader made from a text decodes what it is given as UTF-8, whatever the XML declaration
     // names: the buffer was decoded from the file's encoding before.
     QXmlStreamReader r{QString()};
@@ -182,14 +234,16 @@ Befund Pruefe(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
     qsizetype gegeben = 0;
     const auto weiter = [&] {
         qsizetype ende = std::min(gegeben + Stueck, utf8.size());
-        while (ende < utf8.size() && !Stueckende(eingabe, ende))
-            ++ende;
+        while (ende < utf8.size() && !Stueckende(eingabe, ende)) {
+            const auto l = eingabe.LueckeAb(ende);
+            ende = l != eingabe.luecken.end() && l->von <= ende ? l->bis : ende + 1;
+        }
         r.addData(eingabe.Stueck(gegeben, ende));
         gegeben = ende;
     };
     weiter();
-    const auto befund = [&](QString grund, bool zuLang = false) {
-        return Befund{static_cast<int32_t>(std::clamp<qint64>(r.lineNumber(), 1, INT32_MAX)), std::move(grund), zuLang};
+    const auto befund = [&](QString grund) {
+        return Befund{static_cast<int32_t>(std::clamp<qint64>(r.lineNumber(), 1, INT32_MAX)), std::move(grund)};
     };
     for (;;) {
         const QXmlStreamReader::TokenType art = r.readNext();
@@ -200,28 +254,12 @@ Befund Pruefe(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
             }
             return befund(Grund(r, eingabe));
         }
-        switch (art) {
-        case QXmlStreamReader::StartElement:
-            if (NameZuLang(r.qualifiedName()))
-                return befund({}, true);
-            for (const QXmlStreamAttribute& a : r.attributes())
-                if (NameZuLang(a.qualifiedName()))
-                    return befund({}, true);
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            if (NameZuLang(r.processingInstructionTarget()))
-                return befund({}, true);
-            break;
-        case QXmlStreamReader::DTD:
-            if (NameZuLang(r.dtdName()) || BezeichnerZuLang(r.dtdPublicId()) || BezeichnerZuLang(r.dtdSystemId()))
-                return befund({}, true);
-            break;
-        case QXmlStreamReader::EndDocument:
-            // The pieces end where the reader cannot take that for the end: more is content after
-            // the root element.
+        // (The reader takes no name longer than MaxNamenzeichen; the document type's identifiers
+        // were bounded before.)
+        if (art == QXmlStreamReader::EndDocument) {
+            // The pieces end where the reader cannot take that for the end: more is content
+            // after the root element.
             return gegeben < utf8.size() ? befund(Text(TextNrNachDerWurzel)) : Befund{};
-        default:
-            break;
         }
     }
 }

@@ -11,14 +11,13 @@ namespace XmlWohlgeformt {
 
 // Longest name (element, attribute, instruction, document type) in characters (UTF-16 units) and
 // longest external identifier in UTF-8 bytes that a file may hold: the reader here takes no
-// longer names, the common readers no longer identifiers.
+// longer names, the common readers no longer identifiers (bounded by the caller, before).
 constexpr qsizetype MaxNamenzeichen = 4096;
 constexpr qsizetype MaxBezeichnerbytes = 50000;
 
 struct Befund {
     int32_t zeile = 0;  // 0: well-formed
     QString grund;      // why not, in German: one or two sentences
-    bool zuLang = false;  // a name or identifier beyond its bound (grund then empty)
     explicit operator bool() const { return zeile > 0; }
 };
 

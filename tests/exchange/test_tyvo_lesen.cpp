@@ -574,3 +574,19 @@ TEST_F(TyvoLesen, DeclarationsAfterTheRootAreRefusedAtOnce)
         << a.fehler.left(400).toStdString();
     EXPECT_TRUE(Datei() == inhalt);
 }
+
+// The reader's verdict on a long text costs no copy of the text: a file with 60 MB in one text
+// and a fault after it is refused for the fault within the bounds of a refusal.
+TEST_F(TyvoLesen, ALongTextCostsTheReaderNoCopy)
+{
+    NUR_IM_OPTIMIERTEN_BUILD();
+    QByteArray inhalt = Vorlage("gueltig.xml");
+    inhalt.replace("<Klartext>Heizzentrale Keller", "<Klartext>" + QByteArray(60 << 20, 'x'));
+    inhalt.replace("<Ergebnis>", "<Ergebnis a=\"1\" a=\"2\">");
+    Schreiben(inhalt);
+    meldungen.leeren();
+    const Abweisung a = LesenImKind(meldungen);
+    EXPECT_TRUE(a.inDenGrenzen);
+    EXPECT_TRUE(a.fehler.contains(FormatText(LadeText(3975), {QStringLiteral("a")}))) << a.fehler.left(400).toStdString();
+    EXPECT_TRUE(Datei() == inhalt);
+}

@@ -150,6 +150,11 @@ inline QList<Formfall> Formfaelle()
         {"encoding before version", "version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"UTF-8\" version=\"1.0\"", 3992,
          "<?xml e"},
         {"< in an attribute value", "<Klartext>", "<Klartext a=\"<\">", 3992, "<Klartext a=\"<"},
+        // The reader reads no name beyond 4096 characters: it stops in it.
+        {"element name longer than a reader takes", "<Klartext>", "<Klartext><" + langerName + "/>", 3992,
+         QByteArray(32, 'n')},
+        {"attribute name longer than a reader takes", "<Klartext>", "<Klartext " + langerName + "=\"1\">", 3992,
+         QByteArray(32, 'n')},
         {"end tag of another element", "</FehlerCode>", "</Fehlercode>", 3982},
         {"element after the root", "</TYVO_Austauschdaten>", "</TYVO_Austauschdaten><Nachsatz/>", 3983},
         {"system literal longer than a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + langerBezeichner + "\">", 3974,
