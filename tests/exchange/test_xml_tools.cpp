@@ -754,13 +754,8 @@ TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
         }
         const int zeile = FormfallZeile(inhalt, f);
         const QString datei = QDir::toNativeSeparators(pfad);
-        QList<VbVariant> werte = {zeile, datei};
-        if (f.rahmen == 3973)
-            werte.insert(1, FormatText(LadeText(f.grund), {QString::fromUtf8(f.zitat)}));
-        else if (f.rahmen == 3974)
-            werte = {zeile, 4096, 50000, datei};
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        EXPECT_EQ(x.Error_Description(), FormatText(LadeText(f.rahmen), werte) + QStringLiteral("\r\n"));
+        EXPECT_EQ(x.Error_Description(), FormfallMeldung(f, zeile, datei) + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), zeile);
         EXPECT_FALSE(x.Kontextknoten());
         EXPECT_EQ(Lesen(pfad), inhalt);

@@ -569,12 +569,7 @@ TEST_F(Hoststart, WhatNoReaderTakesTellsItsReasonOnceAndTheRestIsAnswered)
         const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(inhalt);
         const int zeile = FormfallZeile(inhalt, f);
         const QString datei = QDir::toNativeSeparators(zustand().TyvoDatei);
-        QList<VbVariant> werte = {zeile, datei};
-        if (f.rahmen == 3973)
-            werte.insert(1, FormatText(LadeText(f.grund), {QString::fromUtf8(f.zitat)}));
-        else if (f.rahmen == 3974)
-            werte = {zeile, 4096, 50000, datei};
-        EXPECT_TRUE(meldung.startsWith(FormatText(LadeText(f.rahmen), werte))) << meldung.left(400).toStdString();
+        EXPECT_TRUE(meldung.startsWith(FormfallMeldung(f, zeile, datei))) << meldung.left(400).toStdString();
     }
 }
 

@@ -5,6 +5,9 @@
 // reads none of them.
 #include <QByteArray>
 #include <QList>
+#include <QString>
+
+#include "base/AllgFunktionen.h"
 
 struct Deklarationsform {
     QByteArray name;
@@ -198,4 +201,14 @@ inline int Zeilennummer(const QByteArray& text, qsizetype stelle)
 inline int FormfallZeile(const QByteArray& inhalt, const Formfall& f)
 {
     return Zeilennummer(inhalt, inhalt.indexOf(f.marke.isEmpty() ? f.neu : f.marke));
+}
+
+// The message that refuses the case's file at that line.
+inline QString FormfallMeldung(const Formfall& f, int zeile, const QString& datei)
+{
+    if (f.rahmen == 3973)
+        return FormatText(LadeText(3973), {zeile, FormatText(LadeText(f.grund), {QString::fromUtf8(f.zitat)}), datei});
+    if (f.rahmen == 3974)
+        return FormatText(LadeText(3974), {zeile, 4096, 50000, datei});
+    return FormatText(LadeText(f.rahmen), {zeile, datei});
 }
