@@ -139,8 +139,10 @@ struct Eingabe {
     QByteArray Stueck(qsizetype von, qsizetype bis) const
     {
         QByteArray s;
-        for (auto l = LueckeAb(von); von < bis; ++l) {
-            const qsizetype ende = l == luecken.end() ? bis : std::min(bis, std::max(von, l->von));
+        auto l = LueckeAb(von);
+        while (von < bis) {
+            const bool lücke = l != luecken.end();
+            const qsizetype ende = lücke ? std::min(bis, std::max(von, l->von)) : bis;
             if (ende > von) {
                 if (ende <= leerVon || von >= leerBis) {
                     s.append(t.constData() + von, ende - von);
@@ -149,7 +151,9 @@ struct Eingabe {
                         s.append(at(i));
                 }
             }
-            von = l == luecken.end() ? bis : std::max(von, l->bis);
+            von = lücke ? std::max(ende, l->bis) : bis;
+            if (lücke)
+                ++l;
         }
         return s;
     }
