@@ -4,10 +4,12 @@
 #include "base/Programmzustand.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace XmlWohlgeformt {
@@ -104,6 +106,9 @@ std::vector<Luecke> Luecken(const QByteArray& t, qsizetype ab)
             continue;
         }
         const qsizetype anfang = i;
+        // Eight bytes at a time while none is ASCII.
+        for (uint64_t acht = 0; i + 8 <= n && (std::memcpy(&acht, b + i, 8), (acht & 0x8080808080808080u) == 0x8080808080808080u);)
+            i += 8;
         while (i < n && Schlicht(b[i]))
             ++i;
         if (i - anfang <= 2 * Behalten + 8)
@@ -225,7 +230,45 @@ QString AnDerStelle(const QByteArray& utf8, qsizetype stelle)
     return Text(TextNrStelle, {vorher});
 }
 
+namespace {
+
+// What the reader was given last and found well-formed, by two seeded hashes of it: the answer
+// loads the file once more, and the same bytes are not read twice.
+struct Gepruefte {
+    qsizetype größe = -1;
+    qsizetype leerVon = 0;
+    qsizetype leerBis = 0;
+    size_t h1 = 0;
+    size_t h2 = 0;
+    bool operator==(const Gepruefte&) const = default;
+};
+thread_local Gepruefte zuletztWohlgeformt;
+
+Befund Lesen(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis);
+
+Gepruefte Kennung(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
+{
+    const size_t saat = QHashSeed::globalSeed();
+    return {utf8.size(), leerVon, leerBis, qHashBits(utf8.constData(), static_cast<size_t>(utf8.size()), saat),
+            qHashBits(utf8.constData(), static_cast<size_t>(utf8.size()), ~saat)};
+}
+
+}  // namespace
+
 Befund Pruefe(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
+{
+    const Gepruefte kennung = Kennung(utf8, leerVon, leerBis);
+    if (kennung == zuletztWohlgeformt)
+        return {};
+    Befund b = Lesen(utf8, leerVon, leerBis);
+    if (!b)
+        zuletztWohlgeformt = kennung;
+    return b;
+}
+
+namespace {
+
+Befund Lesen(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
 {
     qsizetype deklarationsende = 0;
     if (utf8.startsWith("<?xml"))
@@ -267,5 +310,7 @@ Befund Pruefe(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
         }
     }
 }
+
+}  // namespace
 
 }  // namespace XmlWohlgeformt
