@@ -11,6 +11,7 @@
 #include "exchange/XmlKodierung.h"
 #include "exchange/XmlVerweise.h"
 #include "exchange/XmlVorzaehlung.h"
+#include "exchange/XmlWohlgeformt.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,8 +29,9 @@ QString Text(int id, const QList<VbVariant>& werte = {})
 
 // What stands beside the root element of a document parsed as a fragment: only white space
 // (which is then removed, as a document parse keeps none there), the declaration, the document
-// type, comments and processing instructions. Gives the reason and the node when more is there.
-std::pair<const char*, pugi::xml_node> AusserhalbDerWurzel(pugi::xml_document& dokument)
+// type, comments and processing instructions. Gives the reason (its text number) and the node
+// when more is there.
+std::pair<int, pugi::xml_node> AusserhalbDerWurzel(pugi::xml_document& dokument)
 {
     pugi::xml_node wurzel;
     for (pugi::xml_node k = dokument.first_child(); k;) {
@@ -37,25 +39,35 @@ std::pair<const char*, pugi::xml_node> AusserhalbDerWurzel(pugi::xml_document& d
         switch (k.type()) {
         case pugi::node_element:
             if (wurzel)
-                return {"Content after the root element", k};
+                return {3983, k};
             wurzel = k;
             break;
         case pugi::node_pcdata:
             for (const char* c = k.value(); *c; ++c)
                 if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
-                    return {"Text outside the root element", k};
+                    return {wurzel ? 3983 : 3984, k};
             dokument.remove_child(k);
             break;
         case pugi::node_cdata:
-            return {"Text outside the root element", k};
+            return {wurzel ? 3983 : 3984, k};
         default:
             break;
         }
         k = nächster;
     }
     if (!wurzel)
-        return {"No document element found", pugi::xml_node()};
-    return {nullptr, pugi::xml_node()};
+        return {3985, pugi::xml_node()};
+    return {0, pugi::xml_node()};
+}
+
+// The reason for a parse the parser itself refused, when the reader before it found nothing.
+int Parsergrund(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_end_element_mismatch: return 3982;
+    case pugi::status_no_document_element: return 3985;
+    default: return 0;
+    }
 }
 
 // A document type as an exchange file may have it: the root element's name and at most an
@@ -80,10 +92,14 @@ bool NurNameUndBezeichner(std::string_view wert)
 
 // The document type declaration the parser reads before the root element, looked at before
 // anything is counted or parsed: its place (of "<"), and whether it holds more than a name and an
-// external identifier (an internal subset, or no ">" at all). No place when there is none.
+// external identifier (an internal subset, or no ">" at all), or a name or literal longer than a
+// reader takes. No place when there is none.
 struct Vorabtyp {
     size_t stelle = std::string_view::npos;
     bool mehr = false;
+    bool zuLang = false;
+    size_t ende = 0;       // after its ">"
+    size_t nachName = 0;  // after its name: the external identifier up to ">"
 };
 Vorabtyp DoctypeVorab(std::string_view t)
 {
@@ -104,19 +120,67 @@ Vorabtyp DoctypeVorab(std::string_view t)
         return {};
     // Up to its ">" outside quoted literals; a "[" before it opens an internal subset.
     size_t j = i + anfang.size();
+    const size_t namensanfang = std::min(t.find_first_not_of(" \t\r\n", j), t.size());
+    const size_t namensende = std::min(t.find_first_of(" \t\r\n>[\"'", namensanfang), t.size());
+    // The name's characters as UTF-16 counts them: a four-byte character is two.
+    const std::string_view name = t.substr(namensanfang, namensende - namensanfang);
+    const auto zeichen = std::count_if(name.begin(), name.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }) + std::count_if(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
+    bool zuLang = zeichen > XmlWohlgeformt::MaxNamenzeichen;
     while (j < t.size() && t[j] != '>' && t[j] != '[') {
         if (t[j] == '"' || t[j] == '\'') {
             const size_t e = t.find(t[j], j + 1);
+            zuLang = zuLang || (e == std::string_view::npos ? t.size() : e) - j - 1
+                                   > static_cast<size_t>(XmlWohlgeformt::MaxBezeichnerbytes);
             j = e == std::string_view::npos ? t.size() : e + 1;
         } else {
             ++j;
         }
     }
+    if (zuLang)
+        return {i, false, true};
     if (j >= t.size() || t[j] == '[')
         return {i, true};
     const std::string_view nach = t.substr(i + anfang.size(), j - i - anfang.size());
     const size_t a = nach.find_first_not_of(" \t\r\n");
-    return {i, a == 0 || a == std::string_view::npos || !NurNameUndBezeichner(nach.substr(a))};
+    return {i, a == 0 || a == std::string_view::npos || !NurNameUndBezeichner(nach.substr(a)), false, j + 1,
+            std::min(namensende, j)};
+}
+
+// The place of a further document type declaration from ab on, where it stands as markup: not in
+// a comment, a CDATA section, a processing instruction or a tag's quoted value. npos when there is
+// none. (A reader would read its declarations wherever it stands.)
+size_t WeitererDoctype(std::string_view t, size_t ab)
+{
+    constexpr std::string_view anfang = "<!DOCTYPE";
+    constexpr auto npos = std::string_view::npos;
+    if (t.find(anfang, ab) == npos)
+        return npos;
+    const auto bis = [&](size_t i, std::string_view ende) {
+        const size_t e = t.find(ende, i);
+        return e == npos ? npos : e + ende.size();
+    };
+    for (size_t i = t.find('<', ab); i != npos; i = t.find('<', i)) {
+        const std::string_view rest = t.substr(i);
+        if (rest.starts_with(anfang))
+            return i;
+        if (rest.starts_with("<!--")) {
+            i = bis(i + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            i = bis(i + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            i = bis(i + 2, "?>");
+        } else {
+            // A tag, up to its ">" outside quoted values.
+            ++i;
+            while (i < t.size() && t[i] != '>' && t[i] != '<')
+                i = t[i] == '"' || t[i] == '\'' ? bis(i + 1, t.substr(i, 1)) : i + 1;
+        }
+        if (i == npos)
+            return npos;
+    }
+    return npos;
 }
 
 // The first reference in a text or an element's attribute value below start that no XML reader
@@ -208,9 +272,24 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     // The exchange file declares nothing: a document type with more than a name and an external
     // identifier is refused before anything is counted or parsed, however large its declarations.
     const QString datei = QDir::toNativeSeparators(pfad);
-    if (const Vorabtyp d = DoctypeVorab(text); d.mehr) {
-        const auto zeile = static_cast<int32_t>(std::min<qint64>(std::count(text.begin(), text.begin() + d.stelle, '\n') + 1, INT32_MAX));
+    // Nor can a reader meet one further on: it would read its declarations.
+    const auto zeileBis = [&](size_t stelle) {
+        return static_cast<int32_t>(std::min<qint64>(XmlZeilenenden(text.substr(0, stelle)) + 1, INT32_MAX));
+    };
+    const Vorabtyp d = DoctypeVorab(text);
+    if (d.zuLang) {
+        const int32_t zeile = zeileBis(d.stelle);
+        return scheitern(Text(3974, {VbVariant(zeile), VbVariant(XmlWohlgeformt::MaxNamenzeichen),
+                                     VbVariant(XmlWohlgeformt::MaxBezeichnerbytes), datei}),
+                         zeile);
+    }
+    if (d.mehr) {
+        const int32_t zeile = zeileBis(d.stelle);
         return scheitern(Text(3971, {VbVariant(zeile), datei}), zeile);
+    }
+    if (const size_t weiterer = WeitererDoctype(text, d.ende); weiterer != std::string_view::npos) {
+        const int32_t zeile = zeileBis(weiterer);
+        return scheitern(Text(3972, {VbVariant(zeile), datei}), zeile);
     }
     // What the parser builds is bounded before it runs. The line feeds are marked on the way,
     // for the lines of later errors.
@@ -235,6 +314,15 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
             return scheitern(Text(3172), zeile);
         return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
     }
+    // What a conforming reader finds wrong with the file; told when none of the program's own
+    // checks below names a more particular reason.
+    // The document type was checked above: a name and an external identifier that is not read.
+    // The reader, which would take an "&" in a system literal for a reference, is given its name.
+    const XmlWohlgeformt::Befund wohlgeformt = XmlWohlgeformt::Pruefe(
+        m_puffer, static_cast<qsizetype>(d.nachName), static_cast<qsizetype>(d.stelle == std::string_view::npos ? 0 : d.ende - 1));
+    const auto nichtWohlgeformt = [&](const XmlWohlgeformt::Befund& b) {
+        return scheitern(Text(3973, {VbVariant(b.zeile), b.grund, datei}), b.zeile);
+    };
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
         if (const qsizetype ende = m_puffer.indexOf("?>"); ende >= 0 && ende < 4096)
@@ -254,8 +342,13 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         m_puffer.isEmpty() ? m_dokument.load_string("", optionen)
                            : m_dokument.load_buffer_inplace(m_puffer.data(), static_cast<size_t>(m_puffer.size()) + 1,
                                                             optionen, pugi::encoding_utf8);
-    if (!r)
-        return scheitern(AusUtf8(r.description()), Zeile(r.offset));
+    if (!r) {
+        if (wohlgeformt)
+            return nichtWohlgeformt(wohlgeformt);
+        const int32_t zeile = Zeile(r.offset);
+        const int grund = Parsergrund(r.status);
+        return nichtWohlgeformt({zeile, grund ? Text(grund) : XmlWohlgeformt::AnDerStelle(m_puffer, r.offset + 1)});
+    }
     // What the parser made is counted as well.
     if (const qint64 baum = XmlBaumumfang(m_dokument); baum > höchstensBaum)
         return zuGroß(baum);
@@ -274,9 +367,9 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         erster = false;
         ende.clear();
     }
-    if (const auto [fehler, knoten] = AusserhalbDerWurzel(m_dokument); fehler) {
-        const int32_t zeile = knoten ? Zeile(knoten.offset_debug()) : 1;
-        return scheitern(AusUtf8(fehler), zeile);
+    if (const auto [grund, knoten] = AusserhalbDerWurzel(m_dokument); grund) {
+        const int32_t zeile = knoten ? Zeile(knoten.offset_debug()) : Zeile(-1);
+        return nichtWohlgeformt({zeile, Text(grund)});
     }
     // A file nested absurdly deep is no exchange file: refused like one that does not parse.
     int32_t zuTief = 0;
@@ -319,6 +412,8 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         case A::Keiner: break;
         }
     }
+    if (wohlgeformt)
+        return nichtWohlgeformt(wohlgeformt);
     m_zeilen = {};
     m_lücken = lücken;
     m_ende = ende;

@@ -24,6 +24,17 @@ bool Verweisname(std::string_view n)
     });
 }
 
+// The reference a text begins with, as a short excerpt: up to its ";", or up to what cannot be
+// part of it.
+std::string_view Verweistext(std::string_view rest)
+{
+    size_t n = 1;
+    while (n < rest.size() && n < Auszug && rest[n] != ';' && !Leer(rest[n]) && rest[n] != '<' && rest[n] != '"'
+           && rest[n] != '\'')
+        ++n;
+    return rest.substr(0, n < rest.size() && rest[n] == ';' && n < Auszug ? n + 1 : n);
+}
+
 // What the predefined entity of that name stands for; a null character when there is none.
 QChar Vordefiniert(QStringView name)
 {
@@ -80,10 +91,8 @@ Fehler Prüfe(std::string_view roh)
         if (rest.starts_with("&#")) {
             const XmlKodierung::Referenzfehler r = XmlKodierung::ErsteVerboteneReferenz(rest);
             if (r.stelle == 0)
-                return r.keinZeichen
-                           ? Fehler{Fehlerart::KeinZeichen, i, 0,
-                                    std::string(rest.substr(0, std::min<size_t>(Auszug, static_cast<size_t>(r.länge))))}
-                           : Fehler{Fehlerart::VerbotenesZeichen, i, r.zeichen, {}};
+                return r.keinZeichen ? Fehler{Fehlerart::KeinZeichen, i, 0, std::string(Verweistext(rest))}
+                                     : Fehler{Fehlerart::VerbotenesZeichen, i, r.zeichen, {}};
             continue;
         }
         const size_t e = rest.find(';');

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Markups, end tags, texts after a markup and assignments of a text; line feeds marked in
+// Markups, end tags, texts after a markup and assignments of a text; line ends marked in
 // zeilen (one bit per byte) when given.
 struct Zeichen {
     qint64 marken = 0;
@@ -33,6 +33,11 @@ Zeichen Zähle(std::string_view t, uint64_t* zeilen)
         case '=':
             ++z.zuweisungen;
             break;
+        case '\r':
+            // A carriage return ends a line of its own unless a line feed follows.
+            if (zeilen && (i + 1 == n || t[i + 1] != '\n'))
+                zeilen[i / 64] |= uint64_t(1) << (i % 64);
+            break;
         case '\n':
             if (zeilen)
                 zeilen[i / 64] |= uint64_t(1) << (i % 64);
@@ -56,6 +61,14 @@ XmlVorzählung XmlVorzählen(std::string_view text, uint64_t* zeilen)
     v.zuweisungen = z.zuweisungen;
     v.baum = (z.marken - z.endmarken + texte + 1) * XML_Tools::BaumKnoten + z.zuweisungen * XML_Tools::BaumAttribut;
     return v;
+}
+
+qint64 XmlZeilenenden(std::string_view text)
+{
+    qint64 n = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        n += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return n;
 }
 
 qint64 XmlBaumumfang(pugi::xml_node dokument)

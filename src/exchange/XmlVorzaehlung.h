@@ -15,8 +15,12 @@ struct XmlVorzählung {
     qint64 baum = 0;
 };
 
-// Counts a text (UTF-8); zeilen, when given (one bit per byte), gets a bit at each line feed.
+// Counts a text (UTF-8); zeilen, when given (one bit per byte), gets a bit at each line end as
+// XML counts them: a line feed, a carriage return, or both together once.
 XmlVorzählung XmlVorzählen(std::string_view text, uint64_t* zeilen);
+
+// The line ends of a text, counted as XmlVorzählen marks them.
+qint64 XmlZeilenenden(std::string_view text);
 
 // What the nodes and attributes of a parsed document take, counted as XmlVorzählen counts.
 qint64 XmlBaumumfang(pugi::xml_node dokument);

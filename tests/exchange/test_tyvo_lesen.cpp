@@ -492,7 +492,7 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
         {"&#x110000;", "den Zeichenbezug \"&#x110000;\", der kein Zeichen nennt, das in XML vorkommen darf."},
         {"&#99999999999999999999;",
          "den Zeichenbezug \"&#99999999999999\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#X41;", "den Zeichenbezug \"&#\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#X41;", "den Zeichenbezug \"&#X41;\", der kein Zeichen nennt, das in XML vorkommen darf."},
         {"&#;", "den Zeichenbezug \"&#;\", der kein Zeichen nennt, das in XML vorkommen darf."},
     };
     const QByteArray gültig = Vorlage("gueltig.xml");
@@ -537,4 +537,56 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
             }
         }
     }
+}
+
+// A system literal of 60 MiB, far beyond what a reader takes, is refused before anything is read
+// or parsed: within two seconds of processor time and 150 MB, the file left as it was.
+TEST_F(TyvoLesen, AnIdentifierLongerThanAReaderTakesIsRefusedAtOnce)
+{
+    NUR_IM_OPTIMIERTEN_BUILD();
+    QByteArray inhalt = Vorlage("gueltig.xml");
+    inhalt.insert(inhalt.indexOf("?>") + 2, "\n<!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + QByteArray(60 << 20, 'x') + "\">");
+    Schreiben(inhalt);
+    meldungen.leeren();
+    const Abweisung a = LesenImKind(meldungen);
+    EXPECT_TRUE(a.inDenGrenzen);
+    EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(3974), {2, 4096, 50000, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+        << a.fehler.left(400).toStdString();
+    EXPECT_EQ(a.boxen, 0);
+    EXPECT_TRUE(Datei() == inhalt);
+}
+
+// Declarations after the root element are refused like those before it, before any reader
+// meets them: as many as the file may hold markups, within the bounds of a refusal.
+TEST_F(TyvoLesen, DeclarationsAfterTheRootAreRefusedAtOnce)
+{
+    NUR_IM_OPTIMIERTEN_BUILD();
+    QByteArray block;
+    for (qint64 i = 0; i < 900000; ++i)
+        block += "<!ENTITY e" + QByteArray::number(i) + " 'x'>";
+    const QByteArray inhalt = Vorlage("gueltig.xml") + "<!DOCTYPE TYVO_Austauschdaten [" + block + "]>";
+    const int zeile = int(Vorlage("gueltig.xml").count('\n')) + 1;
+    Schreiben(inhalt);
+    meldungen.leeren();
+    const Abweisung a = LesenImKind(meldungen);
+    EXPECT_TRUE(a.inDenGrenzen);
+    EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(3972), {zeile, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+        << a.fehler.left(400).toStdString();
+    EXPECT_TRUE(Datei() == inhalt);
+}
+
+// The reader's verdict on a long text costs no copy of the text: a file with 60 MB in one text
+// and a fault after it is refused for the fault within the bounds of a refusal.
+TEST_F(TyvoLesen, ALongTextCostsTheReaderNoCopy)
+{
+    NUR_IM_OPTIMIERTEN_BUILD();
+    QByteArray inhalt = Vorlage("gueltig.xml");
+    inhalt.replace("<Klartext>Heizzentrale Keller", "<Klartext>" + QByteArray(60 << 20, 'x'));
+    inhalt.replace("<Ergebnis>", "<Ergebnis a=\"1\" a=\"2\">");
+    Schreiben(inhalt);
+    meldungen.leeren();
+    const Abweisung a = LesenImKind(meldungen);
+    EXPECT_TRUE(a.inDenGrenzen);
+    EXPECT_TRUE(a.fehler.contains(FormatText(LadeText(3975), {QStringLiteral("a")}))) << a.fehler.left(400).toStdString();
+    EXPECT_TRUE(Datei() == inhalt);
 }

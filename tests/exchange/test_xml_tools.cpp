@@ -11,7 +11,9 @@
 #include "support/ImKind.h"
 #include "exchange/XML_Tools.h"
 #include "base/AllgFunktionen.h"
+#include "support/Deklarationsformen.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 
 namespace {
 
@@ -430,7 +432,7 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
         {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
         {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy",
          "<U a=\"&quot;\"><V b=\"1&quot;\"/>x<V c=\"'\">y</V><!--z--></U>"},
-        {"comments with hyphens", "<U><!-- a -- b -->x<!-- Ende ---><!----></U>", "x"},
+        {"comments with hyphens", "<U><!-- a - b -->x<!-- Ende - --><!----></U>", "x"},
         {"CDATA", "<U><![CDATA[&ort;]]></U>", "&ort;"},
     };
     const QByteArray kopf = "<?xml version=\"1.0\"?>\r\n<!DOCTYPE R\r\n  SYSTEM \"r.dtd\">\r\n";
@@ -517,16 +519,17 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
         QByteArray inhalt;
         int zeile;  // 0: loads
         const char* grund;
+        int text = 0;  // not well-formed: the reason's text number
     };
     const QByteArray kopf = "<?xml version=\"1.0\"?>\n<R>\n  <A>1</A>\n</R>\n";
     const Fall fälle[] = {
         {"NUL and an element after the root", kopf + QByteArray("\0<B/>\n", 6), 5, "Die Datei enthält ein unzulässiges Zeichen (Nullzeichen)."},
         {"NUL inside a text", QByteArray("<R><A>1\0 2</A></R>", 18), 1, "Die Datei enthält ein unzulässiges Zeichen (Nullzeichen)."},
-        {"second element", kopf + "<B/>\n", 5, "Content after the root element"},
-        {"text after the root", kopf + "Rest", 4, "Text outside the root element"},
-        {"text before the root", "Vorsatz\n<R/>\n", 1, "Text outside the root element"},
-        {"CDATA after the root", kopf + "<![CDATA[x]]>", 5, "Text outside the root element"},
-        {"no element", "<?xml version=\"1.0\"?>\n<!-- nur -->\n", 1, "No document element found"},
+        {"second element", kopf + "<B/>\n", 5, nullptr, 3983},
+        {"text after the root", kopf + "Rest", 4, nullptr, 3983},
+        {"text before the root", "Vorsatz\n<R/>\n", 1, nullptr, 3984},
+        {"CDATA after the root", kopf + "<![CDATA[x]]>", 5, nullptr, 3983},
+        {"no element", "<?xml version=\"1.0\"?>\n<!-- nur -->\n", 3, nullptr, 3985},
         {"comment and instruction after the root", kopf + "<!-- Ende -->\n<?pi x?>\n\n", 0, ""},
         // Bytes that are no UTF-8 in a file that declares no other encoding, at their line.
         {"a Latin-1 letter", kopf.left(26) + "\xF6" + kopf.mid(26), 3,
@@ -561,7 +564,9 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
             continue;
         }
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        EXPECT_EQ(x.Error_Description(), QString::fromUtf8(f.grund) + QStringLiteral("\r\n"));
+        const QString grund = f.text ? FormatText(LadeText(3973), {f.zeile, LadeText(f.text), QDir::toNativeSeparators(pfad)})
+                                     : QString::fromUtf8(f.grund);
+        EXPECT_EQ(x.Error_Description(), grund + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), f.zeile);
         EXPECT_FALSE(x.Kontextknoten());
         EXPECT_EQ(Lesen(pfad), f.inhalt);
@@ -597,7 +602,8 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
         {"&#xFFFE;", "In Zeile 2 enthält die Datei das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
         {"&#xDC00;", "In Zeile 2 enthält die Datei das Zeichen U+DC00, das in XML nicht vorkommen darf."},
         {"&#1114112;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#1114112;\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#xG;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#x\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#xG;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#xG;\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#X41;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#X41;\", der kein Zeichen nennt, das in XML vorkommen darf."},
         {"&#9;&#xA;&#13;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;&#0065;", nullptr},
     };
     for (const Ort& o : orte) {
@@ -724,3 +730,94 @@ TEST(XmlKodierungTest, SingleByteEncodingsAreExact)
 }
 
 }  // namespace
+
+// A file a lenient parser would read but a reader of XML refuses is refused at load, with the
+// reason, the line and the file; a file a reader takes loads, and its answer is read by xmllint.
+// xmllint's own verdict on each input keeps the table honest.
+TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
+{
+    QFile vorlage(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
+    ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
+    const QByteArray gültig = vorlage.readAll();
+    for (const Formfall& f : Formfaelle()) {
+        SCOPED_TRACE(f.name.constData());
+        const QByteArray inhalt = MitFormfall(gültig, f);
+        ASSERT_NE(inhalt, gültig);
+        const QString pfad = Datei(inhalt);
+        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.grund == 0) << XmllintFehler(pfad).left(300).toStdString();
+        XML_Tools x;
+        if (f.grund == 0) {
+            ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
+            ASSERT_EQ(x.SaveXMLDocument(), 0);
+            EXPECT_EQ(XmllintFehler(pfad), QString());
+            continue;
+        }
+        const int zeile = FormfallZeile(inhalt, f);
+        const QString datei = QDir::toNativeSeparators(pfad);
+        EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+        EXPECT_EQ(x.Error_Description(), FormfallMeldung(f, zeile, datei) + QStringLiteral("\r\n"));
+        EXPECT_EQ(x.ErrorLine(), zeile);
+        EXPECT_FALSE(x.Kontextknoten());
+        EXPECT_EQ(Lesen(pfad), inhalt);
+    }
+}
+
+// Lines end at a line feed, a carriage return, or both together, as XML counts them, in every
+// message of a load.
+TEST_F(XmlToolsTest, LinesAreCountedAsXmlCountsThem)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        int zeile;
+    };
+    for (const char* ende : {"\n", "\r", "\r\n"}) {
+        const QByteArray e(ende);
+        const Fall fälle[] = {
+            {"end tag of another element", "<R>" + e + e + "<A></B></R>", 3},
+            {"a forbidden character", "<R>" + e + e + "\x0B</R>", 3},
+            {"a reference no reader resolves", "<R>" + e + e + "&e;</R>", 3},
+            {"an element after the root", "<R/>" + e + e + "<B/>", 3},
+            {"a document type with declarations", e + e + "<!DOCTYPE R [<!ENTITY e 'x'>]><R/>", 3},
+        };
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(std::string(f.name) + (e == "\r" ? " CR" : e == "\n" ? " LF" : " CRLF"));
+            XML_Tools x;
+            EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt)), 2);
+            EXPECT_EQ(x.ErrorLine(), f.zeile);
+            EXPECT_TRUE(x.Error_Description().contains(QStringLiteral("Zeile %1 ").arg(f.zeile)))
+                << x.Error_Description().toStdString();
+        }
+    }
+}
+
+// The reader is given a large file piece by piece; where a piece ends it cannot tell a fault
+// across the end from the end of the document. A fault right at the first piece's end (1 MiB)
+// is found as one anywhere else.
+TEST_F(XmlToolsTest, AFaultAtTheEndOfAPieceIsFound)
+{
+    constexpr qsizetype stück = qsizetype(1) << 20;
+    const auto bis = [&](const QByteArray& anfang, const QByteArray& vorDerGrenze) {
+        return anfang + QByteArray(stück - anfang.size() - vorDerGrenze.size(), 'x') + vorDerGrenze;
+    };
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        int grund;
+    };
+    const Fall fälle[] = {
+        {"]]> split after ]]", bis("<R>", "]]") + ">x</R>", 3976},
+        {"comment after the root", bis("<R>", "</R>") + "<!-- a -- b -->", 3992},
+        {"instruction named xml after the root", bis("<R>", "</R>\n") + "<?xml version=\"1.0\"?>", 3977},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        XML_Tools x;
+        const QString pfad = Datei(f.inhalt);
+        EXPECT_FALSE(XmllintFehler(pfad).isEmpty());
+        EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+        const QString grund = LadeText(f.grund);
+        EXPECT_TRUE(x.Error_Description().contains(grund.left(grund.indexOf(u'%') < 0 ? grund.size() : grund.indexOf(u'%'))))
+            << x.Error_Description().left(300).toStdString();
+    }
+}

@@ -488,7 +488,8 @@ const Abweisfall Abweisfälle[] = {
      "eine zweite Dokumenttypdeklaration"},
     // Files that do not parse, or that the program does not read: no answer can be written, so
     // none is tried.
-    {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 0, "Parse Error Line: 3"},
+    {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 3973,
+     "In Zeile 3 ist die Datei kein wohlgeformtes XML: Ein End-Tag schließt ein anderes Element als das offene."},
     {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3172},
     {"NestedTooDeep",
      [] {
@@ -549,6 +550,33 @@ TEST_F(Hoststart, DocumentTypeWithoutDeclarationsIsAnswered)
         EXPECT_TRUE(datei.open(QIODevice::ReadOnly) && datei.readAll().contains("?>" + doctype + "\n<TYVO_Austauschdaten>"));
         EXPECT_EQ(XmllintFehler(zustand().TyvoDatei), QString());
         Schemagerecht();
+    }
+}
+
+// A file that is no XML, though a lenient parser would read it, ends the start with one message
+// naming the line, the reason and the file, and stays as the host wrote it; a file close to
+// those that a reader takes is answered, and xmllint reads the answer.
+TEST_F(Hoststart, WhatNoReaderTakesTellsItsReasonOnceAndTheRestIsAnswered)
+{
+    for (const Formfall& f : Formfaelle()) {
+        SCOPED_TRACE(f.name.constData());
+        fenster.reset();
+        zustandZuruecksetzen();
+        meldungen.leeren();
+        if (f.grund == 0) {
+            Starten(1, MitFormfall(Auslegbar(), f));
+            fenster->show();
+            Ereignisse();
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+            EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QStringLiteral("1"));
+            EXPECT_EQ(XmllintFehler(zustand().TyvoDatei), QString());
+            continue;
+        }
+        const QByteArray inhalt = MitFormfall(Vorlage(), f);
+        const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(inhalt);
+        const int zeile = FormfallZeile(inhalt, f);
+        const QString datei = QDir::toNativeSeparators(zustand().TyvoDatei);
+        EXPECT_TRUE(meldung.startsWith(FormfallMeldung(f, zeile, datei))) << meldung.left(400).toStdString();
     }
 }
 

@@ -5,6 +5,9 @@
 // reads none of them.
 #include <QByteArray>
 #include <QList>
+#include <QString>
+
+#include "base/AllgFunktionen.h"
 
 struct Deklarationsform {
     QByteArray name;
@@ -116,4 +119,96 @@ inline QByteArray MitDoctype(QByteArray vorlage, const Deklarationsform& f)
     if (!f.klartext.isEmpty())
         vorlage.replace("<Klartext>", "<Klartext>" + f.klartext);
     return vorlage.insert(vorlage.indexOf("?>") + 2, f.doctype);
+}
+
+// Host files that are no XML although a lenient parser reads them, each with the reason the
+// program gives (its text number, with what it quotes) and the line it names; and files a reader
+// takes although they look close to those. xmllint judges both, independently of the program.
+struct Formfall {
+    QByteArray name;
+    QByteArray alt;      // replaced in the host file, first place
+    QByteArray neu;
+    int grund = 0;       // 0: the file is XML and is answered; else the reason's text number
+    QByteArray zitat = {};  // what the reason quotes
+    int rahmen = 3973;   // the message the reason stands in
+    QByteArray marke = {};  // the line named is that of this text's first place (default: neu)
+};
+
+inline QList<Formfall> Formfaelle()
+{
+    // Names up to 4096 characters, identifiers up to 50000 bytes; a name beyond what either
+    // reader takes.
+    const QByteArray langerName(50001, 'n');
+    const QByteArray langerBezeichner(50001, 'n');
+    const QByteArray name(4096, 'n');
+    const QByteArray bezeichner(50000, 'n');
+    return {
+        {"duplicate attribute", "<Klartext>", "<Klartext a=\"1\" a=\"2\">", 3975, "a"},
+        {"bare ]]> in a text", "<Klartext>", "<Klartext>a ]]> b", 3976},
+        {"comment holding --", "<Klartext>", "<Klartext><!-- a -- b -->", 3992, "<Klartext><!-- a -- "},
+        {"XML declaration after a comment", "<?xml", "<!-- c --><?xml", 3977},
+        {"version 9.9", "version=\"1.0\"", "version=\"9.9\"", 3978},
+        {"standalone maybe", "encoding=\"UTF-8\"", "encoding=\"UTF-8\" standalone=\"maybe\"", 3980},
+        {"standalone before encoding", "encoding=\"UTF-8\"", "standalone=\"yes\" encoding=\"UTF-8\"", 3979},
+        {"encoding before version", "version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"UTF-8\" version=\"1.0\"", 3992,
+         "<?xml e"},
+        {"< in an attribute value", "<Klartext>", "<Klartext a=\"<\">", 3992, "<Klartext a=\"<"},
+        // The reader reads no name beyond 4096 characters: it stops in it.
+        {"element name longer than a reader takes", "<Klartext>", "<Klartext><" + langerName + "/>", 3992,
+         QByteArray(32, 'n')},
+        {"attribute name longer than a reader takes", "<Klartext>", "<Klartext " + langerName + "=\"1\">", 3992,
+         QByteArray(32, 'n')},
+        {"end tag of another element", "</FehlerCode>", "</Fehlercode>", 3982},
+        {"element after the root", "</TYVO_Austauschdaten>", "</TYVO_Austauschdaten><Nachsatz/>", 3983},
+        {"system literal longer than a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + langerBezeichner + "\">", 3974,
+         {}, 3974},
+        {"public identifier longer than a reader takes", "?>",
+         "?><!DOCTYPE TYVO_Austauschdaten PUBLIC \"" + langerBezeichner + "\" \"x.dtd\">", 3974, {}, 3974},
+        {"document type name longer than a reader takes", "?>", "?><!DOCTYPE " + langerName + ">", 3974, {}, 3974},
+        {"document type with declarations after the root", "</TYVO_Austauschdaten>",
+         "</TYVO_Austauschdaten>\n<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]>", 3972, {}, 3972, "<!DOCTYPE TYVO_Austauschdaten ["},
+        {"second document type with declarations", "?>",
+         "?><!DOCTYPE TYVO_Austauschdaten>\n<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]>", 3972, {}, 3972,
+         "<!DOCTYPE TYVO_Austauschdaten ["},
+        // What a reader takes.
+        {"system literal holding &", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"http://host/t.dtd?a=1&b=2\">"},
+        {"system literal as long as a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + bezeichner + "\">"},
+        {"names as long as the reader takes", "<Klartext>", "<Klartext " + name + "=\"1\"><" + name + "/><?" + name + " x?>"},
+        {"document type in a comment after the root", "</TYVO_Austauschdaten>",
+         "</TYVO_Austauschdaten>\n<!-- <!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]> -->"},
+        {"comment with single hyphens and ]] in a text", "<Klartext>", "<Klartext><!-- a - b -->]] >"},
+        {"standalone after encoding", "encoding=\"UTF-8\"", "encoding=\"UTF-8\" standalone=\"yes\""},
+    };
+}
+
+// The host file with the case's change.
+inline QByteArray MitFormfall(QByteArray vorlage, const Formfall& f)
+{
+    const qsizetype i = vorlage.indexOf(f.alt);
+    return vorlage.replace(i, f.alt.size(), f.neu);
+}
+
+// The line a reader names for a place: line ends counted as XML counts them.
+inline int Zeilennummer(const QByteArray& text, qsizetype stelle)
+{
+    int n = 1;
+    for (qsizetype i = 0; i < stelle; ++i)
+        n += text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
+    return n;
+}
+
+// The line the program names for the case.
+inline int FormfallZeile(const QByteArray& inhalt, const Formfall& f)
+{
+    return Zeilennummer(inhalt, inhalt.indexOf(f.marke.isEmpty() ? f.neu : f.marke));
+}
+
+// The message that refuses the case's file at that line.
+inline QString FormfallMeldung(const Formfall& f, int zeile, const QString& datei)
+{
+    if (f.rahmen == 3973)
+        return FormatText(LadeText(3973), {zeile, FormatText(LadeText(f.grund), {QString::fromUtf8(f.zitat)}), datei});
+    if (f.rahmen == 3974)
+        return FormatText(LadeText(3974), {zeile, 4096, 50000, datei});
+    return FormatText(LadeText(f.rahmen), {zeile, datei});
 }
