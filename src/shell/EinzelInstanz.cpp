@@ -182,6 +182,8 @@ EinzelInstanz::~EinzelInstanz()
     // The file stays: removing it would let a start that has it open lock a name no one else finds.
     if (m_sperre >= 0)
         ::close(m_sperre);
+    if (m_lauf >= 0)
+        ::close(m_lauf);
     if (m_daten >= 0)
         ::close(m_daten);
 }
@@ -193,13 +195,24 @@ QString EinzelInstanz::Sperrdatei()
 
 void EinzelInstanz::HalteOrdner()
 {
-    // Where the folder cannot be locked at all (a share without such locks) the lock file alone
-    // decides, as for a start alone.
-    m_allein = ::flock(m_daten, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    // Another start holds it alone only while it asks.
+    // Every instance holds the run file, which only the user can open: held by another, one of
+    // the user's instances runs. The folder no one can remove keeps a start from being alone
+    // beside one whose run file was removed; another account may hold the folder too (it may
+    // read it), which makes no start alone but is never taken for an instance. Where neither
+    // can be locked (a share without such locks) the lock file alone decides.
+    const auto allein = [](int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; };
+    m_andere = m_lauf >= 0 && !allein(m_lauf);
+    m_allein = m_lauf >= 0 && !m_andere && allein(m_daten);
+    // Another start holds them alone only while it asks.
     const QDeadlineTimer frist(1000);
-    while (::flock(m_daten, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && !frist.hasExpired())
-        QThread::msleep(5);
+    for (const int fd : {m_lauf, m_daten})
+        while (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && !frist.hasExpired())
+            QThread::msleep(5);
+}
+
+QString EinzelInstanz::Laufdatei()
+{
+    return QStringLiteral("Kelvor.run");
 }
 
 EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
@@ -241,6 +254,15 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
     if (verzeichnis.fd < 0)
         return gescheitert(errno);
     m_daten = std::exchange(verzeichnis.fd, -1);
+    // The run file is the user's alone, as the lock file; one of another account's is not held.
+    const QByteArray laufname = QFile::encodeName(Laufdatei());
+    if (Deskriptor lauf{::openat(m_daten, laufname.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                                 0600)};
+        lauf.fd >= 0) {
+        struct stat st {};
+        if (::fstat(lauf.fd, &st) == 0 && st.st_uid == Dateinutzer() && S_ISREG(st.st_mode) && (st.st_mode & 077) == 0)
+            m_lauf = std::exchange(lauf.fd, -1);
+    }
     HalteOrdner();
     Deskriptor sperre{::openat(m_daten, sperrname.constData(),
                                O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
@@ -272,7 +294,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
         QString grund;
         if (Fragen(früher, andereAktivieren, grund, true) == Antwort::Gefragt)
             return Start::Andere;
-    } else if (!m_allein) {
+    } else if (m_andere) {
         if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
             return *start;
     }
@@ -378,7 +400,7 @@ std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool ge
         if (gehalten) {
             // The other instance on the data folder has ended.
             HalteOrdner();
-            if (m_allein)
+            if (!m_andere)
                 return std::nullopt;
         } else if (::flock(sperre, LOCK_EX | LOCK_NB) == 0) {
             return std::nullopt;

@@ -35,6 +35,8 @@ public:
 
     // The lock file's name in the data folder.
     static QString Sperrdatei();
+    // The file every instance holds while it runs, beside the lock file.
+    static QString Laufdatei();
 
     // andereAktivieren false: a running instance is not asked to come to the front. Notes in
     // zustand().NebenAndererInstanz whether another instance may run beside this one (any but the
@@ -54,7 +56,8 @@ private:
     // Andere at once), while the lock is held elsewhere (gehalten false) or, with the lock taken
     // here, while another instance still holds the data folder. Nothing once that has ended.
     std::optional<Start> Erreichen(int sperre, bool gehalten, bool aktivieren);
-    // Takes the data folder shared; m_allein says whether no other instance held it.
+    // Takes the run file and the data folder shared: m_andere says whether another instance of
+    // the user's holds the file, m_allein whether no other instance held either.
     void HalteOrdner();
     bool Lauschen(QString& grund);
     void NeueVerbindung();
@@ -65,7 +68,9 @@ private:
     QString m_ordner;
     QString m_grund;
     bool m_allein = false;
+    bool m_andere = false;
     int m_daten = -1;         // the data folder, held shared while this instance runs
+    int m_lauf = -1;          // the run file beside the lock file, held shared likewise
     int m_sperre = -1;        // the lock file's descriptor while this instance holds it
     int m_socketOrdner = -1;  // the folder of the socket this instance listens on
     int m_lauscher = -1;

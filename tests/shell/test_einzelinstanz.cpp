@@ -31,6 +31,7 @@
 #include <poll.h>
 #include <grp.h>
 #include <pwd.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -353,6 +354,42 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
         ASSERT_EQ(schreiber.write("fertig"), 6);
         ASSERT_TRUE(schreiber.abschließen());
         EXPECT_EQ(QFileInfo::exists(halb), hostLäuft);
+    }
+}
+
+// Any account that may read the data folder may lock it. Held so, exclusive or shared, from the
+// first start on: the first neither waits for an instance that is not there nor counts as alone
+// (what ended runs left stays), a later start finds it, and the file every instance holds is the
+// user's alone.
+TEST_F(EinzelInstanzTest, AHoldOnTheDataFolderIsNoInstance)
+{
+    for (const int art : {LOCK_EX, LOCK_SH}) {
+        SCOPED_TRACE(art == LOCK_EX ? "exklusiv" : "geteilt");
+        QDir(daten).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(daten));
+        const QString halb = QDir(daten).filePath(QStringLiteral("Bericht.txt.kelvor-AbCdEf.tmp"));
+        {
+            QFile datei(halb);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        }
+        const int fremd = ::open(QFile::encodeName(daten).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fremd, 0);
+        ASSERT_EQ(::flock(fremd, art | LOCK_NB), 0);
+        {
+            EinzelInstanz erste(daten);
+            ASSERT_EQ(erste.Starten(), Start::Erste);
+            EXPECT_TRUE(zustand().NebenAndererInstanz);
+            Dateischreiber schreiber(QDir(daten).filePath(QStringLiteral("Bericht.txt")));
+            ASSERT_TRUE(schreiber.öffnen());
+            ASSERT_TRUE(schreiber.abschließen());
+            EXPECT_TRUE(QFileInfo::exists(halb));
+            EinzelInstanz zweite(daten);
+            EXPECT_EQ(zweite.Starten(false), Start::Andere);
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(QDir(daten).filePath(EinzelInstanz::Laufdatei())).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+        }
+        ::close(fremd);
     }
 }
 
