@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "base/forms/Auswahlgitter.h"
 #include "design/cooling/forms/Form200.h"
@@ -39,6 +40,16 @@
 #include "support/ModalSchliesser.h"
 #include "support/Fristen.h"
 #include "support/Testpfade.h"
+
+// The clipboard while it lives: keeps the text the program puts there.
+class Ablage : public Zwischenablage {
+public:
+    Ablage() { setzeZwischenablage(this); }
+    ~Ablage() override { setzeZwischenablage(nullptr); }
+    void leeren() override { text.clear(); }
+    void setzeText(const QString& t) override { text = t; }
+    QString text;
+};
 
 // A project of every system type designed through the real pages on the demo article database,
 // with the symbol library in the program folder. Angekommen() is called on every page of the
@@ -184,6 +195,8 @@ protected:
         QStringList gewählt;  // the article chosen last: number and short text
     };
     Entlüftungswahl entlüftung{*this};
+    // The heating's one generator and its consumers, in kW.
+    int kesselleistung = 150;
 
     // The page's calculation button, then group nr on the vessel page that follows.
     template <class Gefäßseite>
@@ -207,7 +220,7 @@ public:
         Angekommen(false);
         auto* s = dynamic_cast<Form101*>(Aktuell());
         ASSERT_NE(s, nullptr);
-        HeizungsdialogeFüllen();
+        HeizungsdialogeFüllen(nullptr, kesselleistung);
         // Each dialog is looked at before it is answered.
         Heizungsformen::modalZeigen() = [this, füllen = Heizungsformen::modalZeigen()](QDialog& d) {
             DialogAnsehen(d);

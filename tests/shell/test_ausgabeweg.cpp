@@ -40,15 +40,6 @@
 // then every output command of the menu as a user runs it, each through its seam.
 namespace {
 
-class Ablage : public Zwischenablage {
-public:
-    Ablage() { setzeZwischenablage(this); }
-    ~Ablage() override { setzeZwischenablage(nullptr); }
-    void leeren() override { text.clear(); }
-    void setzeText(const QString& t) override { text = t; }
-    QString text;
-};
-
 class Speicherziel : public DateiDialogSeam {
 public:
     Speicherziel() { setzeDateiDialog(this); }
