@@ -41,16 +41,6 @@
 #include "support/Fristen.h"
 #include "support/Testpfade.h"
 
-// The clipboard while it lives: keeps the text the program puts there.
-class Ablage : public Zwischenablage {
-public:
-    Ablage() { setzeZwischenablage(this); }
-    ~Ablage() override { setzeZwischenablage(nullptr); }
-    void leeren() override { text.clear(); }
-    void setzeText(const QString& t) override { text = t; }
-    QString text;
-};
-
 // A project of every system type designed through the real pages on the demo article database,
 // with the symbol library in the program folder. Angekommen() is called on every page of the
 // design as it opens and again once its calculation has locked it.
@@ -299,6 +289,16 @@ public:
     }
 
 protected:
+    // The clipboard while it lives: keeps the text the program puts there.
+    class Ablage : public Zwischenablage {
+    public:
+        Ablage() { setzeZwischenablage(this); }
+        ~Ablage() override { setzeZwischenablage(nullptr); }
+        void leeren() override { text.clear(); }
+        void setzeText(const QString& t) override { text = t; }
+        QString text;
+    };
+
     // Runs a menu command; modal dialogs that come up are answered by antwort and noted.
     QStringList Befehl(QAction* punkt, const std::function<void(QWidget*)>& antwort = {})
     {
