@@ -298,6 +298,12 @@ protected:
         void setzeText(const QString& t) override { text = t; }
         QString text;
     };
+    // The printer while it lives: prints into the PDF file datei.
+    class Pdfdruck : public PdfDrucker {
+    public:
+        explicit Pdfdruck(const QString& datei) : PdfDrucker(datei) { setzeDrucker(this); }
+        ~Pdfdruck() override { setzeDrucker(nullptr); }
+    };
 
     // Runs a menu command; modal dialogs that come up are answered by antwort and noted.
     QStringList Befehl(QAction* punkt, const std::function<void(QWidget*)>& antwort = {})

@@ -127,11 +127,7 @@ TEST_P(Ausgabeweg, JedeAnlagenartDurchAlleAusgaben)
     Ablage ablage;
     Speicherziel ziel;
     const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
-    PdfDrucker druck(pdf);
-    setzeDrucker(&druck);
-    struct Zurück {
-        ~Zurück() { setzeDrucker(nullptr); }
-    } zurück;
+    Pdfdruck druck(pdf);
 
     const Typ& t = Art();
     const QString art = QString::fromUtf8(t.art);

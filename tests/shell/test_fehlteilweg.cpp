@@ -65,11 +65,7 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
 
     // The report on paper, read from its PDF by another program.
     const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
-    PdfDrucker druck(pdf);
-    setzeDrucker(&druck);
-    struct Zurück {
-        ~Zurück() { setzeDrucker(nullptr); }
-    } zurück;
+    Pdfdruck druck(pdf);
     Befehl(fenster->Mkurztextdrucken, Preise);
     KeineMeldung("Kurztext drucken");
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
