@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "base/AllgFunktionen.h"
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "design/heating/GlobDatenHeizung.h"
