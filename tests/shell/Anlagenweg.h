@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "base/forms/Auswahlgitter.h"
 #include "design/cooling/forms/Form200.h"
@@ -184,6 +185,8 @@ protected:
         QStringList gewählt;  // the article chosen last: number and short text
     };
     Entlüftungswahl entlüftung{*this};
+    // The heating's one generator and its consumers, in kW.
+    int kesselleistung = 150;
 
     // The page's calculation button, then group nr on the vessel page that follows.
     template <class Gefäßseite>
@@ -207,7 +210,7 @@ public:
         Angekommen(false);
         auto* s = dynamic_cast<Form101*>(Aktuell());
         ASSERT_NE(s, nullptr);
-        HeizungsdialogeFüllen();
+        HeizungsdialogeFüllen(nullptr, kesselleistung);
         // Each dialog is looked at before it is answered.
         Heizungsformen::modalZeigen() = [this, füllen = Heizungsformen::modalZeigen()](QDialog& d) {
             DialogAnsehen(d);
@@ -286,6 +289,22 @@ public:
     }
 
 protected:
+    // The clipboard while it lives: keeps the text the program puts there.
+    class Ablage : public Zwischenablage {
+    public:
+        Ablage() { setzeZwischenablage(this); }
+        ~Ablage() override { setzeZwischenablage(nullptr); }
+        void leeren() override { text.clear(); }
+        void setzeText(const QString& t) override { text = t; }
+        QString text;
+    };
+    // The printer while it lives: prints into the PDF file datei.
+    class Pdfdruck : public PdfDrucker {
+    public:
+        explicit Pdfdruck(const QString& datei) : PdfDrucker(datei) { setzeDrucker(this); }
+        ~Pdfdruck() override { setzeDrucker(nullptr); }
+    };
+
     // Runs a menu command; modal dialogs that come up are answered by antwort and noted.
     QStringList Befehl(QAction* punkt, const std::function<void(QWidget*)>& antwort = {})
     {

@@ -40,15 +40,6 @@
 // then every output command of the menu as a user runs it, each through its seam.
 namespace {
 
-class Ablage : public Zwischenablage {
-public:
-    Ablage() { setzeZwischenablage(this); }
-    ~Ablage() override { setzeZwischenablage(nullptr); }
-    void leeren() override { text.clear(); }
-    void setzeText(const QString& t) override { text = t; }
-    QString text;
-};
-
 class Speicherziel : public DateiDialogSeam {
 public:
     Speicherziel() { setzeDateiDialog(this); }
@@ -136,11 +127,7 @@ TEST_P(Ausgabeweg, JedeAnlagenartDurchAlleAusgaben)
     Ablage ablage;
     Speicherziel ziel;
     const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
-    PdfDrucker druck(pdf);
-    setzeDrucker(&druck);
-    struct Zurück {
-        ~Zurück() { setzeDrucker(nullptr); }
-    } zurück;
+    Pdfdruck druck(pdf);
 
     const Typ& t = Art();
     const QString art = QString::fromUtf8(t.art);

@@ -131,19 +131,20 @@ bool Hauptfensterweg::NeuesProjekt(int knopf, const QString& nr)
     return true;
 }
 
-void Hauptfensterweg::HeizungsdialogeFüllen(QStringList* geöffnet)
+void Hauptfensterweg::HeizungsdialogeFüllen(QStringList* geöffnet, int kilowatt)
 {
-    Heizungsformen::modalZeigen() = [geöffnet](QDialog& d) {
+    const QString leistung = QString::number(kilowatt);
+    Heizungsformen::modalZeigen() = [geöffnet, leistung](QDialog& d) {
         if (geöffnet)
             *geöffnet << d.objectName();
         if (auto* a = dynamic_cast<Form101a*>(&d)) {
-            a->Text1[1]->setText(QStringLiteral("150"));
+            a->Text1[1]->setText(leistung);
             a->PrüfeLeistung(1);
             a->Text2[1]->setText(QStringLiteral("40"));
             a->PrüfeInhalt(1);
             a->Weiter();
         } else if (auto* b = dynamic_cast<Form101b*>(&d)) {
-            b->Text1[0]->setText(QStringLiteral("150"));
+            b->Text1[0]->setText(leistung);
             b->PrüfeLeistung(0);
             b->Fernleitungen();
             b->Weiter();

@@ -38,10 +38,10 @@ protected:
     // From the start page or the project page: the system type of choice button knopf, a new
     // project nr on the project page, Weiter to the type's first page. False when a step failed.
     bool NeuesProjekt(int knopf, const QString& nr);
-    // The heating dialogs of page 101 answer for a small plant: one heat generator of 150 kW
-    // with 40 l, consumers of 150 kW with the distribution pipes, 100 m of pipe in row 4.
-    // geöffnet, when given, collects the dialogs' object names.
-    static void HeizungsdialogeFüllen(QStringList* geöffnet = nullptr);
+    // The heating dialogs of page 101 answer for a small plant: one heat generator of kilowatt
+    // (150 kW) with 40 l, consumers of the same output with the distribution pipes, 100 m of pipe
+    // in row 4. geöffnet, when given, collects the dialogs' object names.
+    static void HeizungsdialogeFüllen(QStringList* geöffnet = nullptr, int kilowatt = 150);
     // From page 100 to page 101, its three dialogs answered as above and the plant calculated.
     void HeizungBerechnen();
     // The content dialog of page 600 answers 120 l of pipes and 20 l of exchangers.
