@@ -38,45 +38,39 @@ awk -v g="$(gesamt eins)" 'BEGIN { exit !(g > 0) }' || fehler "the step that end
 awk -v g="$(gesamt "zwei (failed)")" 'BEGIN { exit !(g > 0) }' || fehler "the failed step shows no time"
 grep -q "(failed in: zwei)" "$arbeit/aus" || fehler "the failed step is not named"
 
-# A step whose work runs in a child of its command, until the command is ended by a signal.
-lauf "schritt drei bash -c 'bash -c \"echo \\\$\\\$ >$arbeit/pid; while :; do :; done\" & wait'"
-rm -f "$arbeit/pid"
-bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 &
-skript=$!
-until [ -s "$arbeit/pid" ]; do sleep 0.05; done
-arbeiter=$(cat "$arbeit/pid")
-# What the step runs is ended in the end, also when the test fails.
-reste=("$arbeiter" "$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $2}')")
-# Until the worker has used 20 clock ticks.
-until [ "$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $12 + $13}')" -ge 20 ]; do sleep 0.05; done
-kill -TERM "$skript"
-code=0
-wait "$skript" || code=$?
-[ "$code" = 143 ] || fehler "ended by a signal: exit $code, not 143"
-awk -v g="$(gesamt "drei (failed)")" 'BEGIN { exit !(g >= 20 / 60) }' \
-  || fehler "the step ended by a signal shows $(gesamt "drei (failed)"), not its work"
-# Gone, or ended and not yet waited for by its new parent.
-zustand=$(sed 's/.*) //' "/proc/$arbeiter/stat" 2>/dev/null | cut -c1 || true)
-[ -z "$zustand" ] || [ "$zustand" = Z ] || fehler "the step's worker outlived the command"
+# abbrechen NAME TICKS COMMAND: the step NAME runs COMMAND, whose worker writes its id to
+# $arbeit/pid, until the worker has used TICKS clock ticks and the script is ended by a signal:
+# the step's line shows that work, and the worker is ended with the script.
+abbrechen() {
+  local name=$1 takte=$2 skript arbeiter eltern code zustand
+  lauf "schritt $name $3"
+  rm -f "$arbeit/pid"
+  bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 &
+  skript=$!
+  until [ -s "$arbeit/pid" ]; do sleep 0.05; done
+  arbeiter=$(cat "$arbeit/pid")
+  # What the step runs is ended in the end, also when the test fails: the worker, and its parent
+  # when that is the step's (an orphan's is whoever took it in).
+  eltern=$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $2}')
+  reste=("$arbeiter")
+  ! tr '\0' ' ' <"/proc/$eltern/cmdline" 2>/dev/null | grep -qF "$arbeit/pid" || reste+=("$eltern")
+  until [ "$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $12 + $13}')" -ge "$takte" ]; do sleep 0.05; done
+  kill -TERM "$skript"
+  code=0
+  wait "$skript" || code=$?
+  [ "$code" = 143 ] || fehler "$name, ended by a signal: exit $code, not 143"
+  awk -v g="$(gesamt "$name (failed)")" -v t="$takte" 'BEGIN { exit !(g >= t / 60) }' \
+    || fehler "the step $name ended by a signal shows $(gesamt "$name (failed)"), not its work"
+  # Gone, or ended and not yet waited for by its new parent.
+  zustand=$(sed 's/.*) //' "/proc/$arbeiter/stat" 2>/dev/null | cut -c1 || true)
+  [ -z "$zustand" ] || [ "$zustand" = Z ] || fehler "the worker of the step $name outlived the command"
+}
 
-# The same with the work in a process orphaned before the signal: its parent has ended, so it
-# hangs below no process of the step.
-lauf "schritt vier bash -c '(bash -c \"echo \\\$\\\$ >$arbeit/pid; while :; do :; done\" &); while :; do sleep 1; done'"
-rm -f "$arbeit/pid"
-bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 &
-skript=$!
-until [ -s "$arbeit/pid" ]; do sleep 0.05; done
-arbeiter=$(cat "$arbeit/pid")
-reste=("$arbeiter")
-until [ "$(sed 's/.*) //' "/proc/$arbeiter/stat" | awk '{print $12 + $13}')" -ge 150 ]; do sleep 0.05; done
-kill -TERM "$skript"
-code=0
-wait "$skript" || code=$?
-[ "$code" = 143 ] || fehler "ended by a signal with an orphan: exit $code, not 143"
-awk -v g="$(gesamt "vier (failed)")" 'BEGIN { exit !(g >= 150 / 60) }' \
-  || fehler "the step whose work was orphaned shows $(gesamt "vier (failed)"), not its work"
-zustand=$(sed 's/.*) //' "/proc/$arbeiter/stat" 2>/dev/null | cut -c1 || true)
-[ -z "$zustand" ] || [ "$zustand" = Z ] || fehler "the step's orphaned worker outlived the command"
+# The work in a child of the step's command.
+abbrechen drei 20 "bash -c 'bash -c \"echo \\\$\\\$ >$arbeit/pid; while :; do :; done\" & wait'"
+# The work in a process orphaned before the signal: its parent has ended, so it hangs below no
+# process of the step.
+abbrechen vier 150 "bash -c '(bash -c \"echo \\\$\\\$ >$arbeit/pid; while :; do :; done\" &); while :; do sleep 1; done'"
 
 # A ctest run (ctest of the test's own on PATH) that skipped one test whole and two cases of one
 # test program, one of them listed twice as GoogleTest lists it.
