@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -60,6 +61,8 @@ struct Programmzustand {
     QString TyvoDatei;
     // The exchange file the host start read: every answer goes into that file only.
     Dateikennung TyvoDateikennung;
+    // And what it held then (a digest of its bytes): a file changed in place gets no answer.
+    QByteArray TyvoInhalt;
     bool TyvoVorgabenPrüfen = false;
     // The exchange record; the highest heat-generator position read and the number read (<= 6).
     TyvoAustauschdaten TyvoDaten;

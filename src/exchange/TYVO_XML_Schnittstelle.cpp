@@ -115,6 +115,7 @@ bool TYVO_XML_Schnittstelle::LesenAlleXMLDatenVonTyvo(int modus)
 {
     m_xml = std::make_unique<XML_Tools>();
     zustand().TyvoDateikennung = {};
+    zustand().TyvoInhalt.clear();
     m_fehlerCode = 0;
     m_allgErrorDescription.clear();
     m_ergebnis = 0;
@@ -131,7 +132,7 @@ bool TYVO_XML_Schnittstelle::LesenAlleXMLDatenVonTyvo(int modus)
 std::unique_ptr<XML_Tools> TYVO_XML_Schnittstelle::Antwortdokument()
 {
     auto x = std::make_unique<XML_Tools>();
-    x->BindeAnDatei(zustand().TyvoDateikennung);
+    x->BindeAnDatei(zustand().TyvoDateikennung, zustand().TyvoInhalt);
     return x;
 }
 
@@ -143,6 +144,7 @@ bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
     if (x.LoadXMLDocument(z.TyvoDatei) != 0)
         return false;
     z.TyvoDateikennung = x.GeleseneDatei();
+    z.TyvoInhalt = x.GelesenerInhalt();
     // A file whose answer the program could not read back is refused before anything is read
     // or answered: it stays as the host wrote it.
     XML_Tools::Umfang antwort = Antwortumfang(x);
@@ -324,9 +326,9 @@ bool TYVO_XML_Schnittstelle::EntferneAlteRückgabe(int modus, XML_Tools& xml, bo
 {
     bool fehler = false;
     bool allgGescheitert = false;
-    if (neuLaden && xml.LoadXMLDocument(zustand().TyvoDatei) != 0) {
-        fehler = true;
-    } else {
+    if (neuLaden && !AntwortLaden(xml))
+        return false;
+    {
         if (xml.SetNewKontextNode(MAGDaten, false) != 0)
             fehler = true;
         else
@@ -345,6 +347,15 @@ bool TYVO_XML_Schnittstelle::EntferneAlteRückgabe(int modus, XML_Tools& xml, bo
     if (fehler && !allgGescheitert)
         SpeicherfehlerMelden();
     return !fehler;
+}
+
+bool TYVO_XML_Schnittstelle::AntwortLaden(XML_Tools& xml)
+{
+    if (xml.LoadXMLDocument(zustand().TyvoDatei) == 0)
+        return true;
+    Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + TextDateiNichtGeschrieben),
+            QDir::toNativeSeparators(zustand().TyvoDatei), xml.Error_Description());
+    return false;
 }
 
 void TYVO_XML_Schnittstelle::EntferneAlleKinder(XML_Tools& xml, const QString& name)
@@ -378,8 +389,10 @@ bool TYVO_XML_Schnittstelle::SchreibeAllgDaten(int modus, XML_Tools& xml)
         return false;
     }
     // A later answer of this run goes into the file this one wrote.
-    if (zustand().TyvoDateikennung.gültig())
+    if (zustand().TyvoDateikennung.gültig()) {
         zustand().TyvoDateikennung = xml.GeleseneDatei();
+        zustand().TyvoInhalt = xml.GelesenerInhalt();
+    }
     if (!gut)
         SpeicherfehlerMelden();
     return gut;
@@ -451,9 +464,9 @@ bool TYVO_XML_Schnittstelle::SchreibeRückgabeErfolgreich(int modus, GlobDaten* 
     XML_Tools& x = *m_xml;
     bool fehler = false;
     bool allgGescheitert = false;
-    if (x.LoadXMLDocument(zustand().TyvoDatei) != 0) {
-        fehler = true;
-    } else {
+    if (!AntwortLaden(x))
+        return false;
+    {
         // Old results go first.
         if (x.SetNewKontextNode(MAGDaten, false) != 0)
             fehler = true;

@@ -70,6 +70,9 @@ private:
     // False, with the document discarded as a load error, when the program could not read that
     // answer back.
     static bool AntwortPasst(XML_Tools& x, const XML_Tools::Umfang& antwort);
+    // Loads the exchange file for the answer; when it is not the file and content the start read,
+    // or does not load, says so with the reason and gives false.
+    bool AntwortLaden(XML_Tools& xml);
     // Both return true when nothing failed; each shows the save-failure message at most once.
     bool EntferneAlteRückgabe(int modus, XML_Tools& xml, bool neuLaden);
     bool SchreibeAllgDaten(int modus, XML_Tools& xml);

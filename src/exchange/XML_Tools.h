@@ -114,8 +114,30 @@ public:
     // the links the checked writer follows, and a save into it writes only while its name still
     // leads to it.
     const Dateikennung& GeleseneDatei() const { return m_gelesen; }
-    // From now on a load reads only that file (another one under the name is a load error).
-    void BindeAnDatei(const Dateikennung& datei) { m_gebunden = datei; }
+    // What that file held then: a digest of its bytes.
+    const QByteArray& GelesenerInhalt() const { return m_inhalt; }
+    // From now on a load reads only that file holding that (another one under the name, or this
+    // one changed since, is a load error).
+    void BindeAnDatei(const Dateikennung& datei, const QByteArray& inhalt)
+    {
+        m_gebunden = datei;
+        m_gebundenerInhalt = inhalt;
+    }
+    // What GelesenerInhalt gives of bytes, taken in any pieces: two hashes with this process's
+    // seeds, over blocks of a fixed size.
+    class Inhaltskennung {
+    public:
+        void addData(const char* daten, qsizetype größe);
+        void addData(const QByteArray& daten) { addData(daten.constData(), daten.size()); }
+        QByteArray result();
+        static QByteArray Von(const QByteArray& daten);
+
+    private:
+        void block(const char* daten, qsizetype größe);
+        QByteArray m_rest;
+        qsizetype m_größe = 0;
+        size_t m_a = 0, m_b = 0;
+    };
 
     // What a save writes now: the whole document, one node with its descendants, or a text the
     // program sets (SetElementText), each in the encoding of the loaded file.
@@ -157,6 +179,8 @@ private:
     QString m_dateiname;
     Dateikennung m_gelesen;
     Dateikennung m_gebunden;
+    QByteArray m_inhalt;
+    QByteArray m_gebundenerInhalt;
     pugi::xpath_node_set m_liste;
     bool m_hatListe = false;
     pugi::xml_node m_element;

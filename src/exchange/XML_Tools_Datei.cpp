@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QHashFunctions>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -233,6 +234,53 @@ int32_t XML_Tools::scheitern(const QString& beschreibung, int32_t zeile)
     return m_errorCode;
 }
 
+namespace {
+constexpr qsizetype Kennungsblock = qsizetype(1) << 16;
+}
+
+void XML_Tools::Inhaltskennung::block(const char* daten, qsizetype größe)
+{
+    const size_t saat = QHashSeed::globalSeed();
+    m_a = qHashMulti(saat, m_a, qHashBits(daten, size_t(größe), saat));
+    m_b = qHashMulti(~saat, m_b, qHashBits(daten, size_t(größe), ~saat));
+}
+
+void XML_Tools::Inhaltskennung::addData(const char* daten, qsizetype größe)
+{
+    m_größe += größe;
+    if (!m_rest.isEmpty()) {
+        const qsizetype n = std::min(größe, Kennungsblock - m_rest.size());
+        m_rest.append(daten, n);
+        daten += n;
+        größe -= n;
+        if (m_rest.size() < Kennungsblock)
+            return;
+        block(m_rest.constData(), m_rest.size());
+        m_rest.clear();
+    }
+    for (; größe >= Kennungsblock; daten += Kennungsblock, größe -= Kennungsblock)
+        block(daten, Kennungsblock);
+    m_rest.append(daten, größe);
+}
+
+QByteArray XML_Tools::Inhaltskennung::result()
+{
+    if (!m_rest.isEmpty())
+        block(m_rest.constData(), m_rest.size());
+    m_rest.clear();
+    QByteArray aus;
+    for (const quint64 w : {quint64(m_größe), quint64(m_a), quint64(m_b)})
+        aus.append(reinterpret_cast<const char*>(&w), sizeof w);
+    return aus;
+}
+
+QByteArray XML_Tools::Inhaltskennung::Von(const QByteArray& daten)
+{
+    Inhaltskennung k;
+    k.addData(daten);
+    return k.result();
+}
+
 int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
 {
     Zurücksetzen();
@@ -248,12 +296,16 @@ int32_t XML_Tools::LoadXMLDocument(const QString& pfad)
         return scheitern(Text(3171, {grund, pfad}), 0);
     if (gelesen != Fremdlesen::Gelesen)
         return scheitern(Text(3171, {grund, pfad}), 0);
-    if (m_gebunden.gültig() && datei != m_gebunden)
+    // The file is read once here; a host that rewrote it in place since the first load gets no
+    // answer built from what it holds now.
+    QByteArray inhalt = Inhaltskennung::Von(roh);
+    if (m_gebunden.gültig() && (datei != m_gebunden || (!m_gebundenerInhalt.isEmpty() && inhalt != m_gebundenerInhalt)))
         return scheitern(Text(3409, {QDir::toNativeSeparators(pfad)}), 0);
     if (laden(std::move(roh), pfad) != 0)
         return m_errorCode;
     m_dateiname = pfad;
     m_gelesen = datei;
+    m_inhalt = std::move(inhalt);
     return m_errorCode;
 }
 
@@ -504,8 +556,10 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
     if (ziel == m_dateiname && m_gelesen.gültig())
         datei.erwarteDatei(m_gelesen);
     bool ok = datei.öffnen();
+    Inhaltskennung geschrieben;
     if (ok) {
         XmlAusgabe a(m_kodierung, m_bom, &datei);
+        a.inhalt = &geschrieben;
         Ausgeben(a);
         ok = a.Ende() && datei.abschließen();
     }
@@ -515,6 +569,7 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
         m_errorDescription = datei.fehler();
     } else if (ziel == m_dateiname) {
         m_gelesen = datei.geschrieben();  // the loaded document is now in this file
+        m_inhalt = geschrieben.result();
     }
     return m_errorCode;
 }

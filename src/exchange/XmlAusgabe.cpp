@@ -172,5 +172,7 @@ void XmlAusgabe::leeren()
 {
     if (m_ziel && !m_fehler && !m_puffer.isEmpty() && m_ziel->write(m_puffer) != m_puffer.size())
         m_fehler = true;
+    if (inhalt && !m_fehler)
+        inhalt->addData(m_puffer);
     m_puffer.resize(0);
 }

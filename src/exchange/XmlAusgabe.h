@@ -24,6 +24,8 @@ public:
     bool Ende();
 
     XML_Tools::Umfang umfang;
+    // Given: takes what is written to the device.
+    XML_Tools::Inhaltskennung* inhalt = nullptr;
 
 private:
     void anfang(pugi::xml_node k);

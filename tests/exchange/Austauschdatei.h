@@ -43,6 +43,9 @@ protected:
         QFile f(zustand().TyvoDatei);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
+        // Read by the run under way, as a new start would read it: its answer goes into this.
+        if (!zustand().TyvoInhalt.isEmpty())
+            zustand().TyvoInhalt = XML_Tools::Inhaltskennung::Von(inhalt);
     }
     QByteArray Datei() const
     {

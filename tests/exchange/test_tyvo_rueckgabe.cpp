@@ -205,8 +205,11 @@ TEST_F(TyvoRueckgabe, MissingElementsAndUnsaveableFilesGiveTheMessageOnce)
         meldungen.leeren();
         Erfolg();
         EXPECT_EQ(meldungen.boxen.size(), f.meldung ? 1 : 0);
-        if (f.meldung) {
+        // A file that no longer loads is named with its reason; a missing element by the save's message.
+        if (f.meldung && f.gespeichert) {
             EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
+        } else if (f.meldung) {
+            EXPECT_EQ(meldungen.boxen.value(0).textIds, QList<int>{2241});
         }
         if (f.gespeichert) {
             EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/FehlerCode")), QStringLiteral("1"));
@@ -331,6 +334,45 @@ TEST_F(TyvoRueckgabe, DieAntwortGehtNurInDieGeleseneDatei)
     }
 }
 
+// The host rewrites the exchange file in place (the same file, other bytes) after the program
+// read it and answered twice: a further answer, which would carry what the file holds now beside
+// a result reached from what it held then, is refused as any failed answer is, with one message;
+// the file stays as the host rewrote it. The program's own answers are no such change.
+TEST_F(TyvoRueckgabe, EineInPlatzGeaenderteDateiBekommtKeineAntwort)
+{
+    const QByteArray gültig = Vorlage(QStringLiteral("gueltig.xml"));
+    QByteArray geändert = gültig;
+    const qsizetype projekt = geändert.indexOf("<TyvoProjekt>") + qsizetype(sizeof("<TyvoProjekt>") - 1);
+    ASSERT_GT(projekt, qsizetype(sizeof("<TyvoProjekt>") - 1));
+    geändert.insert(projekt, "Nachher ");
+    QByteArray kaputt = gültig;
+    kaputt.insert(projekt, "&undef;");
+    const std::pair<const char*, QByteArray> fälle[] = {{"gültig geändert", geändert}, {"ungültig geändert", kaputt}};
+    for (const auto& [name, neu] : fälle) {
+        SCOPED_TRACE(name);
+        Lesen(1);
+        meldungen.leeren();
+        Erfolg();
+        Erfolg();
+        ASSERT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+        const Dateikennung vorher = Dateikennung::VonPfad(QFile::encodeName(zustand().TyvoDatei));
+        {
+            QFile f(zustand().TyvoDatei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(neu), neu.size());
+        }
+        ASSERT_TRUE(Dateikennung::VonPfad(QFile::encodeName(zustand().TyvoDatei)) == vorher);
+        meldungen.leeren();
+        Erfolg();
+        ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(u'\n').toStdString();
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
+        EXPECT_TRUE(meldungen.boxen[0].werte.value(1).startsWith(
+            FormatText(LadeText(3409), {QDir::toNativeSeparators(zustand().TyvoDatei)})))
+            << meldungen.boxen[0].werte.value(1).toStdString();
+        EXPECT_EQ(Datei(), neu);
+    }
+}
+
 // The exchange file lies in a folder others may write, without the sticky bit: another account
 // renames a file of its own onto the writer's temporary name right before the answer takes the
 // exchange file's place. That file is not made the answer: one message, the exchange file as it
@@ -379,7 +421,9 @@ TEST_F(TyvoRueckgabe, EineAndereDateiUnterDemNamenBekommtKeineAntwort)
     meldungen.leeren();
     Erfolg();
     ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].text, Speicherfehler);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(1).startsWith(
+        FormatText(LadeText(3409), {QDir::toNativeSeparators(zustand().TyvoDatei)})));
     EXPECT_TRUE(UnverändertGültig(andere));
 }
 

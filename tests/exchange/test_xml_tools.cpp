@@ -821,3 +821,26 @@ TEST_F(XmlToolsTest, AFaultAtTheEndOfAPieceIsFound)
             << x.Error_Description().left(300).toStdString();
     }
 }
+
+// What an answer writes in pieces is known again when the whole file is read: the same bytes in
+// any pieces give the same mark, one byte changed another.
+TEST_F(XmlToolsTest, TheMarkOfAFileDoesNotDependOnItsPieces)
+{
+    QByteArray daten(200 * 1024 + 13, '\0');
+    for (qsizetype i = 0; i < daten.size(); ++i)
+        daten[i] = char((i * 131) ^ (i >> 9));
+    const QByteArray ganz = XML_Tools::Inhaltskennung::Von(daten);
+    for (const qsizetype stück : {qsizetype(1), qsizetype(7), qsizetype(65535), qsizetype(65536), qsizetype(65537), daten.size()}) {
+        SCOPED_TRACE(stück);
+        XML_Tools::Inhaltskennung k;
+        for (qsizetype i = 0; i < daten.size(); i += stück)
+            k.addData(daten.constData() + i, std::min(stück, daten.size() - i));
+        EXPECT_EQ(k.result(), ganz);
+    }
+    for (const qsizetype stelle : {qsizetype(0), qsizetype(65536), daten.size() - 1}) {
+        QByteArray anders = daten;
+        anders[stelle] = char(anders[stelle] ^ 1);
+        EXPECT_NE(XML_Tools::Inhaltskennung::Von(anders), ganz) << stelle;
+    }
+    EXPECT_NE(XML_Tools::Inhaltskennung::Von(daten + '\0'), ganz);
+}
