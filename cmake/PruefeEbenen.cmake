@@ -4,7 +4,11 @@
 # base/forms/ and the forms/ of its own folder, and a design/<type>/forms/ file also the pages of
 # the vessel selection (design/selection/forms/) that the system types build on; shell and app
 # may include everything. The program never steps into its own test seams (base/Pruefnaehte.h):
-# only tests set them.
+# only tests set them. A file is written only by the checked writer (base/Dateischreiber.*, its
+# system calls in base/Dateiaufrufe.*): elsewhere no device is opened for writing by name, nothing
+# renamed or copied by name, and a PDF is drawn only onto that writer (base/DruckerSeam.cpp); bytes
+# serialised in memory go into a Speicherpuffer. Lock files, written in place on the descriptor
+# that holds them, open themselves with O_NOFOLLOW.
 if(NOT QUELLEN)
   message(FATAL_ERROR "QUELLEN not set")
 endif()
@@ -35,6 +39,19 @@ foreach(datei ${dateien})
     file(STRINGS ${QUELLEN}/${datei} eingriffe ENCODING UTF-8 REGEX "Prüfnähte::[A-Za-z_]+\\.setzen|::Eingriff")
     if(eingriffe)
       string(APPEND fehler "  ${datei}: sets a test seam\n")
+    endif()
+  endif()
+  if(NOT datei MATCHES "^base/(Dateischreiber[_A-Za-z]*|Dateiaufrufe|Speicherpuffer)\\.")
+    file(STRINGS ${QUELLEN}/${datei} schreibend ENCODING UTF-8 REGEX
+         "QIODevice::(WriteOnly|ReadWrite|Append)|QSaveFile|QImageWriter|fopen|ofstream|QFile::(rename|copy|link)|[^a-z_]rename(at)?\\(")
+    if(schreibend)
+      string(APPEND fehler "  ${datei}: writes outside the checked writer\n")
+    endif()
+    if(NOT datei STREQUAL "base/DruckerSeam.cpp")
+      file(STRINGS ${QUELLEN}/${datei} pdf ENCODING UTF-8 REGEX "QPdfWriter")
+      if(pdf)
+        string(APPEND fehler "  ${datei}: writes outside the checked writer\n")
+      endif()
     endif()
   endif()
   if(datei MATCHES "^(shell|app)/")
@@ -73,7 +90,7 @@ foreach(datei ${dateien})
 endforeach()
 
 if(fehler)
-  message(FATAL_ERROR "Includes that run up a floor:\n${fehler}")
+  message(FATAL_ERROR "Includes that run up a floor, and other breaches of the house:\n${fehler}")
 endif()
 list(LENGTH dateien anzahl)
 message(STATUS "Floors kept in ${anzahl} files")

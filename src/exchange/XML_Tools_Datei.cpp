@@ -6,6 +6,7 @@
 #include "base/Dateileser.h"
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
+#include "base/Speicherpuffer.h"
 #include "exchange/XmlAusgabe.h"
 #include "exchange/XmlDurchlauf.h"
 #include "exchange/XmlKodierung.h"
@@ -13,7 +14,6 @@
 #include "exchange/XmlVorzaehlung.h"
 #include "exchange/XmlWohlgeformt.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QHashFunctions>
 #include <QRegularExpression>
@@ -604,8 +604,7 @@ QString XML_Tools::Unlesbar(const QString& ziel) const
         return {};
     QByteArray antwort;
     {
-        QBuffer puffer(&antwort);
-        puffer.open(QIODevice::WriteOnly);
+        Speicherpuffer puffer(&antwort);
         XmlAusgabe a(m_kodierung, m_bom, &puffer);
         Ausgeben(a);
         a.Ende();

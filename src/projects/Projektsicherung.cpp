@@ -1,6 +1,5 @@
 #include "projects/Projektsicherung.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +12,7 @@
 #include "data/Tabellenaufbau.h"
 #include "projects/Projektseite.h"
 #include "base/AllgFunktionen.h"
+#include "base/Speicherpuffer.h"
 #include "base/Arbeitsdatei.h"
 #include "base/Dateischreiber.h"
 #include "base/ModResFiles.h"
@@ -238,8 +238,7 @@ bool Projektsicherung::prüfeZeichen(QStringList& projekte)
         if (leser.Save_OpenDBConnection() != TransferErgebnis::Fertig)
             return true;  // the writing reports it
         for (const QString& nr : std::as_const(projekte)) {
-            QBuffer probe;
-            probe.open(QIODevice::WriteOnly);
+            Speicherpuffer probe;
             bool fremd = false;
             sichereProjekt(leser, nr, probe, &fremd);
             if (fremd)
@@ -327,8 +326,7 @@ long Projektsicherung::schreibe(ManipDatenbank& schreiber, QIODevice& datei, con
             r = TransferErgebnis::Benutzerabbruch;
             break;
         }
-        QBuffer block;
-        block.open(QIODevice::WriteOnly);
+        Speicherpuffer block;
         r = sichereProjekt(schreiber, nr, block);
         if (r == TransferErgebnis::Benutzerabbruch)
             break;
