@@ -73,6 +73,13 @@ protected:
         setzeTyvoAnbindung(nullptr);
         zustandZuruecksetzen();
     }
+    // Before each case of a table: no window, the state as at a start, no message seen.
+    void Neubeginn()
+    {
+        fenster.reset();
+        zustandZuruecksetzen();
+        meldungen.leeren();
+    }
     QByteArray Starten(int modus, const QByteArray& inhalt)
     {
         Programmzustand& z = zustand();
@@ -404,9 +411,7 @@ TEST_F(Hoststart, ArticleReadStoppedByTheBudgetFailsTheAnswerWithOneMessage)
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        fenster.reset();
-        zustandZuruecksetzen();
-        meldungen.leeren();
+        Neubeginn();
         {
             const Anweisungsbremse bremse(f.anweisung);
             Starten(1, Auslegbar());
@@ -520,9 +525,7 @@ TEST_F(Hoststart, DocumentTypeDeclaringAnythingTellsItsReasonOnce)
 {
     for (const Deklarationsform& f : Deklarationsformen()) {
         SCOPED_TRACE(f.name.constData());
-        fenster.reset();
-        zustandZuruecksetzen();
-        meldungen.leeren();
+        Neubeginn();
         const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(MitDoctype(Vorlage(), f));
         EXPECT_TRUE(meldung.startsWith(FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
             << meldung.left(400).toStdString();
@@ -536,9 +539,7 @@ TEST_F(Hoststart, DocumentTypeWithoutDeclarationsIsAnswered)
     for (const QByteArray& doctype : {QByteArray("<!DOCTYPE TYVO_Austauschdaten>"),
                                      QByteArray("\n<!DOCTYPE TYVO_Austauschdaten SYSTEM \"tyvo.dtd\">")}) {
         SCOPED_TRACE(doctype.constData());
-        fenster.reset();
-        zustandZuruecksetzen();
-        meldungen.leeren();
+        Neubeginn();
         QByteArray inhalt = Auslegbar();
         Starten(1, inhalt.insert(inhalt.indexOf("?>") + 2, doctype));
         fenster->show();
@@ -560,9 +561,7 @@ TEST_F(Hoststart, WhatNoReaderTakesTellsItsReasonOnceAndTheRestIsAnswered)
 {
     for (const Formfall& f : Formfaelle()) {
         SCOPED_TRACE(f.name.constData());
-        fenster.reset();
-        zustandZuruecksetzen();
-        meldungen.leeren();
+        Neubeginn();
         if (f.grund == 0) {
             Starten(1, MitFormfall(Auslegbar(), f));
             fenster->show();
@@ -637,9 +636,7 @@ void Hoststart::HinterEinemVerweis(Zellen gruppe)
             continue;
         for (const Hinterlassenes& h : HinterlassenesAmZiel) {
             SCOPED_TRACE(std::string(w.name) + ", " + h.name);
-            fenster.reset();
-            zustandZuruecksetzen();
-            meldungen.leeren();
+            Neubeginn();
             const QString ablage = dir.filePath(QStringLiteral("ablage-%1").arg(++n));
             ASSERT_TRUE(QDir().mkpath(ablage));
             const QString datei = ablage + QStringLiteral("/Artikeld.db");
