@@ -68,6 +68,9 @@ EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 465, 510
 # with an intermediate vessel it lies in that line, the vessel above it; both are narrow, so that
 # the labels of the own devices, right of them, stand nearer to them than to the next generator
 EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
+# the note of a generator's cap valve that could not be designed: one line, level with the cap
+# valve in the return, below the own vessel's line
+KV_NOTIZ_X, KV_NOTIZ_Y = 420, 168
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
@@ -518,13 +521,11 @@ def entspannungstopf_fehlt(s):
 
 
 def kappenventil_fehlt(s):
-    """The cap valve's note below the expansion line, right of the generator's return. The upper
-    line is long, so it stands well clear of the return; the short lower one in boxes of the same
-    width per letter, so that both come out in one size, further left, clear of the label of the
-    next generator's dirt separator."""
-    x, y = ERZEUGER_RUECKLAUF_X + 25, ABSPERR_RUECKLAUF_Y + 5
-    nicht_ausgelegt(x, y, ["Kappenventil nicht"], breite=430)(s)
-    nicht_ausgelegt(x + 27, y - NOTIZ_ZEILENABSTAND, ["ausgelegt"], breite=215)(s)
+    """The note of a generator's cap valve, in one line between the expansion line and the
+    generator, right of its return: beside the cap valve in the return, and right below the one
+    in the own vessel's line. It stands clear of the return, of the own line and the devices in it
+    and of the next generator."""
+    nicht_ausgelegt(KV_NOTIZ_X, KV_NOTIZ_Y, ["KV nicht ausgelegt"], breite=300)(s)
 
 
 def eigene_leitung(s, bis):
@@ -945,7 +946,9 @@ def bibliothek():
         "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y, ["SV nicht", "ausgelegt"])),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
-        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8, ["VB nicht", "ausgelegt"])),
+        # its last line where the intermediate vessel's label stands, above the cap valve's note
+        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8 + NOTIZ_ZEILENABSTAND,
+                                                           ["VB nicht", "ausgelegt"])),
         # left of the expansion line on its way down, below the network's return: right of it the
         # frame may follow too closely for the note
         "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(20, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
