@@ -409,11 +409,13 @@ def druckerhoehung():
     s.linie(480, 360, 740, 360, farbe=BLAU, ende=ANSCHLUSS)
     pfeil(s, 740, 360, -1, 0, BLAU)
     s.text(640, 1000, 390, "Zulauf")
-    # pressure header out to the left: the vessel hangs from the pressure line
+    # pressure header out to the left, down to the water line and along it to x 300, where the
+    # vessel's line takes it on (a flow-through vessel's outlet comes up there)
     s.linie(480, 500, 560, 500, farbe=BLAU)
     s.linie(480, 500, KALTWASSER_X, 500, farbe=BLAU)
     s.linie(KALTWASSER_X, 500, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
-    s.punkt(KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
+    s.linie(KALTWASSER_X, SAMMLER_Y, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
+    s.punkt(DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
     pfeil(s, OFFENES_ENDE_X, SAMMLER_Y, -1, 0, BLAU)
     s.text(400, 800, 650, "Druckerhöhung")
     s.text(640, 1000, 470, "Förderstrom1")
@@ -600,7 +602,7 @@ def schlammabscheider_erzeuger(s):
 
 # --- Lower row --------------------------------------------------------------------------------
 
-def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=KALTWASSER_X):
+def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=DURCHFLUSS_X):
     """A vessel hanging from the header; art names its kind in a second line. A vessel drawn in
     the block of its plant hangs from the plant's water line (up to x bis) instead of a header
     stub."""
@@ -982,7 +984,7 @@ def bibliothek():
         "Mlieg.dxf": gefaess("MAG", form="liegend", art="liegend"),
         "Quendod.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True),
         "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=175),
-        "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True, bis=DURCHFLUSS_X),
+        "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True),
         "Mk.dxf": automat("Kompressor-", verdichter, modul="automat"),
         "Mp.dxf": automat("Pumpenautomat", pumpe),
         "Mp2.dxf": automat("Pumpenautomat", pumpe, zweite=pumpe, modul="Doppelpumpe"),

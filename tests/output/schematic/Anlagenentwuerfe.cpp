@@ -799,9 +799,13 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                                           {"m_Zub_SichVentil_ArtNr", "26020"}}},
                                             {QStringLiteral("Gruppe %1 %2x").arg(g).arg(n),
                                              {{"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
-        for (int n : {1, 20})
-            dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung %1x").arg(n),
-                                         {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
+        // pressure boosting with each vessel symbol: the end-pressure vessel, flow-through vessels
+        // and the plain drinking-water vessel (groups an article database may release for it)
+        for (int g : {15, 17, 18, 19, 20})
+            for (int n : {1, 20})
+                dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung Gruppe %1 %2x").arg(g).arg(n),
+                                             {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n},
+                                              {"m_GefaessArtNr", "V-1"}}}});
         for (int n : {1, 20}) {
             dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher ohne SV %1x").arg(n),
                                          {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", " "},

@@ -157,6 +157,7 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Heizung Kappenventile der Gefäße nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|DN 32|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
           "100|Pravon.dxf|", "101|Pravon.dxf|", "102|Pravon.dxf|", "100|KVGfehlt.dxf|", "100|Stm.dxf|"}},
+        {"Druckerhöhung durchströmt", {"1|Druckerh.dxf|2,2 m³/h|", "1|Quendoa.dxf|MAG 300|"}},
     };
     return a;
 }
