@@ -69,8 +69,9 @@ EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 465, 510
 # the labels of the own devices, right of them, stand nearer to them than to the next generator
 EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
 # the note of a generator's cap valve that could not be designed: one line, level with the cap
-# valve in the return, below the own vessel's line
-KV_NOTIZ_X, KV_NOTIZ_Y = 420, 168
+# valve in the return, below the own vessel's line, its middle far enough right that the print's
+# larger letters keep clear of the return
+KV_NOTIZ_X, KV_NOTIZ_Y = 455, 168
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14

@@ -105,7 +105,9 @@ QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
         if (qstrcmp(w.name, "m_Leist_m_value") == 0 && w.wert.toDouble() > 0)
             mitLeistung << w.index;
     const bool einzeln = Wertvon(werte, "m_Sicherung") == 1;
-    for (int i : mitLeistung) {
+    // (a plant given by its whole output only is one generator, generator 1)
+    const QList<int> erzeuger = mitLeistung.isEmpty() && Wertvon(werte, "m_Leist_ges") > 0 ? QList<int>{1} : mitLeistung;
+    for (int i : erzeuger) {
         if (einzeln && !gesetzt("m_KesselVol_m_value", i))
             werte << Wert{"m_KesselVol_m_value", 40, i};
         const bool bestellt = einzeln ? !artikel("m_Einzel_GefässArtNr_m_value", i).isEmpty() : mitLeistung.size() > 1;

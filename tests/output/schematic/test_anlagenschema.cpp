@@ -918,22 +918,20 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         if (e.teil == T::KappenventileBehälter && (a.art == u"He" || a.art == u"Kü"))
             spalte = -1;
         const QString wo = e.erzeuger > 0 ? QStringLiteral("generator %1").arg(e.erzeuger) : QStringLiteral("the plant");
-        // a generator's cap valve: the valve nearest to its note is a cap valve in its generator's
-        // column of the upper row, not another valve beside it
-        if (e.teil == T::KappenventilErzeuger)
-            for (const Hydraulik::Schild& n : notizen) {
-                if (n.text != s.text || n.erzeuger != spalte)
-                    continue;
-                const bool amKappenventil = n.ventil >= 0 && h.Geräte()[n.ventil].art == A::Kappenventil &&
-                                            h.Erzeugerspalte(n.ventil) == spalte;
-                if (!amKappenventil)
-                    f << QStringLiteral("note \"%1\" at %2 nearest to a valve of kind %3 in generator column %4, not its cap valve")
+        // a generator's cap valve: its note stands in the column of the valve nearest to it, which
+        // is a cap valve of the upper row, not another valve beside it
+        const bool amVentil = e.teil == T::KappenventilErzeuger;
+        const auto spalteVon = [&](const Hydraulik::Schild& n) {
+            return !amVentil ? n.erzeuger : n.ventil >= 0 ? h.Erzeugerspalte(n.ventil) : -1;
+        };
+        if (amVentil)
+            for (const Hydraulik::Schild& n : notizen)
+                if (n.text == s.text && spalteVon(n) == spalte && h.Geräte()[n.ventil].art != A::Kappenventil)
+                    f << QStringLiteral("note \"%1\" at %2 nearest to a valve of kind %3, not its cap valve")
                              .arg(n.text, wo)
-                             .arg(n.ventil >= 0 ? int(h.Geräte()[n.ventil].art) : -1)
-                             .arg(n.ventil >= 0 ? h.Erzeugerspalte(n.ventil) : -1);
-            }
+                             .arg(int(h.Geräte()[n.ventil].art));
         NimmSchild(notizen, QStringLiteral("note"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
-            return n.text == s.text && (spalte == -2 || n.erzeuger == spalte);
+            return n.text == s.text && (spalte == -2 || spalteVon(n) == spalte);
         }, f);
     }
     for (const Hydraulik::Schild& n : notizen)
@@ -1434,11 +1432,12 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
-    const QSet<QString> kreis{"Kappenv.dxf", "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
+    // (a cooling orders no cap valve for its chillers)
+    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
-        {"He", kreis + QSet<QString>{"Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
+        {"He", kreis + QSet<QString>{"Kappenv.dxf", "Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf"}},
