@@ -68,6 +68,10 @@ EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 465, 510
 # with an intermediate vessel it lies in that line, the vessel above it; both are narrow, so that
 # the labels of the own devices, right of them, stand nearer to them than to the next generator
 EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
+# the note of a generator's cap valve that could not be designed: one line, level with the cap
+# valve in the return, below the own vessel's line, its middle far enough right that the print's
+# larger letters keep clear of the return
+KV_NOTIZ_X, KV_NOTIZ_Y = 455, 168
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
@@ -406,11 +410,13 @@ def druckerhoehung():
     s.linie(480, 360, 740, 360, farbe=BLAU, ende=ANSCHLUSS)
     pfeil(s, 740, 360, -1, 0, BLAU)
     s.text(640, 1000, 390, "Zulauf")
-    # pressure header out to the left: the vessel hangs from the pressure line
+    # pressure header out to the left, down to the water line and along it to x 300, where the
+    # vessel's line takes it on (a flow-through vessel's outlet comes up there)
     s.linie(480, 500, 560, 500, farbe=BLAU)
     s.linie(480, 500, KALTWASSER_X, 500, farbe=BLAU)
     s.linie(KALTWASSER_X, 500, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
-    s.punkt(KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
+    s.linie(KALTWASSER_X, SAMMLER_Y, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
+    s.punkt(DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
     pfeil(s, OFFENES_ENDE_X, SAMMLER_Y, -1, 0, BLAU)
     s.text(400, 800, 650, "Druckerhöhung")
     s.text(640, 1000, 470, "Förderstrom1")
@@ -518,13 +524,11 @@ def entspannungstopf_fehlt(s):
 
 
 def kappenventil_fehlt(s):
-    """The cap valve's note below the expansion line, right of the generator's return. The upper
-    line is long, so it stands well clear of the return; the short lower one in boxes of the same
-    width per letter, so that both come out in one size, further left, clear of the label of the
-    next generator's dirt separator."""
-    x, y = ERZEUGER_RUECKLAUF_X + 25, ABSPERR_RUECKLAUF_Y + 5
-    nicht_ausgelegt(x, y, ["Kappenventil nicht"], breite=430)(s)
-    nicht_ausgelegt(x + 27, y - NOTIZ_ZEILENABSTAND, ["ausgelegt"], breite=215)(s)
+    """The note of a generator's cap valve, in one line between the expansion line and the
+    generator, right of its return: beside the cap valve in the return, and right below the one
+    in the own vessel's line. It stands clear of the return, of the own line and the devices in it
+    and of the next generator."""
+    nicht_ausgelegt(KV_NOTIZ_X, KV_NOTIZ_Y, ["KV nicht ausgelegt"], breite=300)(s)
 
 
 def eigene_leitung(s, bis):
@@ -599,7 +603,7 @@ def schlammabscheider_erzeuger(s):
 
 # --- Lower row --------------------------------------------------------------------------------
 
-def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=KALTWASSER_X):
+def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=DURCHFLUSS_X):
     """A vessel hanging from the header; art names its kind in a second line. A vessel drawn in
     the block of its plant hangs from the plant's water line (up to x bis) instead of a header
     stub."""
@@ -945,7 +949,9 @@ def bibliothek():
         "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y, ["SV nicht", "ausgelegt"])),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
-        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8, ["VB nicht", "ausgelegt"])),
+        # its last line where the intermediate vessel's label stands, above the cap valve's note
+        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8 + NOTIZ_ZEILENABSTAND,
+                                                           ["VB nicht", "ausgelegt"])),
         # left of the expansion line on its way down, below the network's return: right of it the
         # frame may follow too closely for the note
         "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(20, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
@@ -979,7 +985,7 @@ def bibliothek():
         "Mlieg.dxf": gefaess("MAG", form="liegend", art="liegend"),
         "Quendod.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True),
         "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=175),
-        "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True, bis=DURCHFLUSS_X),
+        "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True),
         "Mk.dxf": automat("Kompressor-", verdichter, modul="automat"),
         "Mp.dxf": automat("Pumpenautomat", pumpe),
         "Mp2.dxf": automat("Pumpenautomat", pumpe, zweite=pumpe, modul="Doppelpumpe"),

@@ -115,9 +115,11 @@ private:
     void Druckhaltungsartikel();
     // Generator blocks (1..6, 0 for none); true in per-generator mode.
     void Erzeugerblöcke(bool einzeln);
-    // Each generator's cap valve in its return: one for each where several have an output, as
-    // the design orders them; none for one.
-    void Kappenventile(bool einzeln);
+    // Each generator's cap valve in its return where the design orders it there (imRücklauf): one
+    // for each where several have an output, none for one. Under a heating's single protection the
+    // one it orders is the own vessel's, drawn in the vessel's line; cooling orders none. A cap
+    // valve the design could not provide gets its note beside it, wherever it stands.
+    void Kappenventile(bool einzeln, bool imRücklauf);
     void Hauptkreis(bool ena);
     // The pressure maintenance's devices, with weitere symbols of the row after them.
     void Druckhaltung(bool sonderfallErlaubt, int weitere);
@@ -174,14 +176,14 @@ void Lauf::Erzeugerblöcke(bool einzeln)
     }
 }
 
-void Lauf::Kappenventile(bool einzeln)
+void Lauf::Kappenventile(bool einzeln, bool imRücklauf)
 {
     const int bis = einzeln ? MaxErzeuger : 1;
     int mitLeistung = 0;
     for (int i = 1; i <= bis; ++i)
         if (ganz("m_Leist_m_value", i) > 0)
             ++mitLeistung;
-    const QString symbol = mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
+    const QString symbol = imRücklauf && mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
     for (int i = 1; i <= bis; ++i)
         if (m_block[i] != 0) {
             schreibe(m_block[i], symbol);
@@ -401,7 +403,9 @@ QStringList Lauf::Heizung()
             schreibe(m_block[i], QStringLiteral("Maxdrube.dxf"));
     }
 
-    if (ganz("m_Sicherung") == 1) {
+    // single protection: each generator with a vessel of its own
+    const bool eigeneGefäße = ganz("m_Sicherung") == 1;
+    if (eigeneGefäße) {
         for (int i = 1; i <= MaxErzeuger; ++i) {
             if (m_block[i] == 0)
                 continue;
@@ -422,7 +426,7 @@ QStringList Lauf::Heizung()
         }
     }
 
-    Kappenventile(einzeln);
+    Kappenventile(einzeln, !eigeneGefäße);
     Hauptkreis(ena);
     const bool vorlageGezeichnet = vorlage || vorlageFehlt;
     Druckhaltung(true, int(vorlageGezeichnet) + int(ena));
@@ -455,7 +459,7 @@ QStringList Lauf::Kälte()
 
     Erzeugerblöcke(einzeln);
     // One safety valve set protects the whole plant: it sits at the first chiller, which the others
-    // reach through their cap valves.
+    // reach through the expansion line.
     bool erste = true;
     for (int i = 1; i <= MaxErzeuger; ++i) {
         if (m_block[i] == 0)
@@ -468,7 +472,7 @@ QStringList Lauf::Kälte()
             schreibe(m_block[i], QStringLiteral("Kaeltema_ohneSV.dxf"), {leistung});
         erste = false;
     }
-    Kappenventile(einzeln);
+    Kappenventile(einzeln, false);
     Hauptkreis(ena);
     Druckhaltung(false, int(ena));
     Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));

@@ -79,8 +79,11 @@ QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
     return werte;
 }
 
-// A plant's values with what a heating's design adds for several generators where the values leave
-// it out: each generator's cap valve and the expansion collector line (one generator has neither).
+// A plant's values with the generators' cap valves and the expansion collector line a heating's
+// design adds where the values leave them out. Under total protection a cap valve for each generator
+// where several have an output; under single protection each generator's water content (the pages
+// ask for it) and the cap valve of its own vessel, where one was designed. The collector line where
+// several have an output.
 QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
 {
     if (art != u"He")
@@ -89,16 +92,29 @@ QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
         return std::any_of(werte.begin(), werte.end(),
                            [&](const Wert& w) { return qstrcmp(w.name, name) == 0 && w.index == index; });
     };
+    // the last value set for a generator (later ones overwrite earlier ones)
+    const auto artikel = [&](const char* name, int index) {
+        QString nr;
+        for (const Wert& w : werte)
+            if (qstrcmp(w.name, name) == 0 && w.index == index)
+                nr = w.wert.toString().trimmed();
+        return nr;
+    };
     QList<int> mitLeistung;
     for (const Wert& w : werte)
         if (qstrcmp(w.name, "m_Leist_m_value") == 0 && w.wert.toDouble() > 0)
             mitLeistung << w.index;
-    if (mitLeistung.size() < 2)
-        return werte;
-    for (int i : mitLeistung)
-        if (!gesetzt("m_Zub_KappV_Erz_ArtNr_m_value", i))
+    const bool einzeln = Wertvon(werte, "m_Sicherung") == 1;
+    // (a plant given by its whole output only is one generator, generator 1)
+    const QList<int> erzeuger = mitLeistung.isEmpty() && Wertvon(werte, "m_Leist_ges") > 0 ? QList<int>{1} : mitLeistung;
+    for (int i : erzeuger) {
+        if (einzeln && !gesetzt("m_KesselVol_m_value", i))
+            werte << Wert{"m_KesselVol_m_value", 40, i};
+        const bool bestellt = einzeln ? !artikel("m_Einzel_GefässArtNr_m_value", i).isEmpty() : mitLeistung.size() > 1;
+        if (bestellt && !gesetzt("m_Zub_KappV_Erz_ArtNr_m_value", i))
             werte << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", i};
-    if (!gesetzt("m_Zub_Sammelleit_DN", 0))
+    }
+    if (mitLeistung.size() > 1 && !gesetzt("m_Zub_Sammelleit_DN", 0))
         werte << Wert{"m_Zub_Sammelleit_DN", 32};
     return werte;
 }
@@ -715,14 +731,18 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                     for (int sicherung : {0, 2})
                         dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, sicherung), f, Gefäße(1, 2), Nachspeisung(3),
                                                     Zubehör(e, false, false, 1, false)});
-            // an own vessel's intermediate vessel and cap valve
-            for (const Teil& f : {Teil{QStringLiteral("ohne VB 2"), {{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0},
-                                                                      {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}}},
-                                  Teil{QStringLiteral("ohne Kappenventil 2"), {{"m_KesselVol_m_value", 40, 2},
-                                                                                {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}}})
-                for (const Teil& e : {zwei, sechs})
-                    dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, 2), f, Gefäße(1, 2), Nachspeisung(1),
+            // an own vessel's intermediate vessel and cap valve, each alone and both at one
+            // generator; the cap valve with and without the intermediate vessel, on one generator too
+            for (const auto& [e, i] : {qMakePair(einer, 1), qMakePair(zwei, 2), qMakePair(sechs, 2)}) {
+                const Teil ohneVorlage{QStringLiteral("ohne VB %1").arg(i), {{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0},
+                                                                             {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", i}}};
+                const Teil ohneKappe{QStringLiteral("ohne Kappenventil %1").arg(i), {{"m_KesselVol_m_value", 40, i},
+                                                                                     {"m_Zub_KappV_Erz_ArtNr_m_value", " ", i}}};
+                for (const auto& [f, sicherung] : {qMakePair(ohneVorlage, 2), qMakePair(ohneKappe, 1), qMakePair(ohneKappe, 2),
+                                                   qMakePair(ohneVorlage + ohneKappe, 2)})
+                    dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, sicherung), f, Gefäße(1, 2), Nachspeisung(1),
                                                 Zubehör(e, false, false, 1, false)});
+            }
             const Teil ohneBeistell{QStringLiteral("ohne Beistellbehälter"), {{"m_BeistellArtNr", " "}}};
             for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(60, 1, 2), Automat(9, 3, 17)})
                 for (int art : {1, 3}) {
@@ -781,9 +801,13 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                                           {"m_Zub_SichVentil_ArtNr", "26020"}}},
                                             {QStringLiteral("Gruppe %1 %2x").arg(g).arg(n),
                                              {{"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
-        for (int n : {1, 20})
-            dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung %1x").arg(n),
-                                         {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
+        // pressure boosting with each vessel symbol: the end-pressure vessel, flow-through vessels
+        // and the plain drinking-water vessel (groups an article database may release for it)
+        for (int g : {15, 17, 18, 19, 20})
+            for (int n : {1, 20})
+                dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung Gruppe %1 %2x").arg(g).arg(n),
+                                             {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n},
+                                              {"m_GefaessArtNr", "V-1"}}}});
         for (int n : {1, 20}) {
             dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher ohne SV %1x").arg(n),
                                          {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", " "},

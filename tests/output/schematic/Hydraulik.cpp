@@ -62,6 +62,13 @@ double Abstand(QPointF p, const QRectF& r)
     return std::hypot(dx, dy);
 }
 
+double Abstand(const QRectF& a, const QRectF& b)
+{
+    const double dx = std::max({b.left() - a.right(), 0.0, a.left() - b.right()});
+    const double dy = std::max({b.top() - a.bottom(), 0.0, a.top() - b.bottom()});
+    return std::hypot(dx, dy);
+}
+
 // The base line of a text: it is centred on its second point, its first one is where it may start.
 QLineF Grundlinie(const Entity& e)
 {
@@ -845,6 +852,13 @@ QStringList Hydraulik::Durchflussfehler(bool durchströmt) const
     return f;
 }
 
+int Hydraulik::Erzeugerspalte(int gerät) const
+{
+    QList<int> erzeuger = Knoten(Art::Erzeuger);
+    std::sort(erzeuger.begin(), erzeuger.end(), [&](int a, int b) { return Ort(a).x() < Ort(b).x(); });
+    return int(erzeuger.indexOf(ErzeugerVon(gerät)));
+}
+
 QList<Hydraulik::Schild> Hydraulik::Schilder() const
 {
     QList<int> erzeuger = Knoten(Art::Erzeuger);
@@ -868,6 +882,16 @@ QList<Hydraulik::Schild> Hydraulik::Schilder() const
             n.art = m_geräte[n.gerät].art;
             n.erzeuger = int(erzeuger.indexOf(ErzeugerVon(n.gerät)));
         }
+        // the box its base line spans, as high as the text
+        const QLineF grund = Grundlinie(e);
+        const QRectF fläche = QRectF(grund.p1(), grund.p2() + QPointF(0, e.r)).normalized();
+        double ventilabstand = 1e18;
+        for (int g = 0; g < m_geräte.size(); ++g)
+            if (const double d = Abstand(fläche, m_geräte[g].rahmen);
+                d < ventilabstand && (m_geräte[g].art == Art::Ventil || m_geräte[g].art == Art::Kappenventil)) {
+                ventilabstand = d;
+                n.ventil = g;
+            }
         // a label that stands for no device: the generator in whose column it stands
         if (n.erzeuger < 0 && !erzeuger.isEmpty() && mitte.y() >= m_obenAb) {
             double nächster = 1e18;

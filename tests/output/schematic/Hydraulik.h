@@ -79,14 +79,19 @@ public:
     // Every label of the plant, the device nearest to it (valves are no such device: they carry no
     // label of their own), and the generator (0 the leftmost) whose
     // column it stands in: that device's, or for a label nearest to no device of a generator, the
-    // column itself (-1 for the lower row).
+    // column itself (-1 for the lower row). ventil: the valve (plain or cap valve) nearest to the
+    // label's box, -1 for none.
     struct Schild {
         QString text;
         int gerät;
         Art art;
         int erzeuger;
+        int ventil = -1;
     };
     QList<Schild> Schilder() const;
+    // The generator (0 the leftmost) whose column a device of the upper row stands in; -1 for a
+    // device of the lower row.
+    int Erzeugerspalte(int gerät) const;
     // Fresh water reaches system water only through a system separator, green up to it and in the
     // system's colours after it; every make-up is fed from an inlet: of fresh water, or of make-up
     // water in the system's colour where no separator was chosen.

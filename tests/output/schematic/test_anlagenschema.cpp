@@ -855,8 +855,8 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
 }
 
 // Each part the record of missing parts names carries its note in its place: in its generator's
-// column (a generator's part), beside a device of its kind where it has a symbol; and the drawing
-// has no other note. A note ends in "ausgelegt"; where that line does not name the part, the
+// column (a generator's part), beside a device of its kind where it has a symbol (a generator's
+// cap valve: that cap valve the valve nearest to it); and the drawing has no other note. A note ends in "ausgelegt"; where that line does not name the part, the
 // line written before it does (the note's first line, or the title of the symbol it marks).
 QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
 {
@@ -876,7 +876,7 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         case T::Entspannungsgefäß:
             return Soll{QStringLiteral("ET nicht ausgelegt"), A::Entspannungstopf};
         case T::KappenventilErzeuger:
-            return Soll{QStringLiteral("Kappenventil nicht ausgelegt"), std::nullopt};
+            return Soll{QStringLiteral("KV nicht ausgelegt"), std::nullopt};
         case T::VorlagebehälterEinzel:
             return Soll{QStringLiteral("VB nicht ausgelegt"), A::Zwischengefäß};
         case T::Vorlagebehälter:
@@ -918,8 +918,20 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         if (e.teil == T::KappenventileBehälter && (a.art == u"He" || a.art == u"Kü"))
             spalte = -1;
         const QString wo = e.erzeuger > 0 ? QStringLiteral("generator %1").arg(e.erzeuger) : QStringLiteral("the plant");
+        // a generator's cap valve: its note stands in the column of the valve nearest to it, which
+        // is a cap valve of the upper row, not another valve beside it
+        const bool amVentil = e.teil == T::KappenventilErzeuger;
+        const auto spalteVon = [&](const Hydraulik::Schild& n) {
+            return !amVentil ? n.erzeuger : n.ventil >= 0 ? h.Erzeugerspalte(n.ventil) : -1;
+        };
+        if (amVentil)
+            for (const Hydraulik::Schild& n : notizen)
+                if (n.text == s.text && spalteVon(n) == spalte && h.Geräte()[n.ventil].art != A::Kappenventil)
+                    f << QStringLiteral("note \"%1\" at %2 nearest to a valve of kind %3, not its cap valve")
+                             .arg(n.text, wo)
+                             .arg(int(h.Geräte()[n.ventil].art));
         NimmSchild(notizen, QStringLiteral("note"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
-            return n.text == s.text && (spalte == -2 || n.erzeuger == spalte);
+            return n.text == s.text && (spalte == -2 || spalteVon(n) == spalte);
         }, f);
     }
     for (const Hydraulik::Schild& n : notizen)
@@ -927,27 +939,28 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     return f;
 }
 
-// A heating under total protection: each generator's cap valve is drawn where the design orders one
-// for it (its article row, or the record names it missing), and nowhere else in the generators'
-// row. (Under single protection the one ordered is the own vessel's, in its own line.)
+// Each generator's cap valves in the generators' row: as many in its column as the design orders
+// for it (a heating's article row, or the record names it missing: under total protection the one
+// in its return, under single protection its own vessel's), whatever the protection; a cooling
+// orders none for its chillers.
 QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
 {
-    if (a.art != u"He" || a.Einzeln())
+    if (a.art != u"He" && a.art != u"Kü")
         return {};
     const Fehlteile fehlteile(a.d->Member(), a.art);
-    int bestellt = 0;
-    for (int i : a.Erzeuger())
-        bestellt += !a.artikel("m_Zub_KappV_Erz_ArtNr_m_value", i).isEmpty()
-                    || fehlteile.fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
-    // the generators' row: above its blocks' origin (the connection's cap valve lies below it)
-    Festkomma x, oben;
-    Schemazeichner::Blockursprung(1, x, oben);
-    int gezeichnet = 0;
-    for (const Hydraulik::Gerät& g : h.Geräte())
-        gezeichnet += g.art == Hydraulik::Art::Kappenventil && g.rahmen.center().y() > oben.AlsDouble();
-    if (gezeichnet == bestellt)
-        return {};
-    return {QStringLiteral("%1 cap valves in the generators' row, %2 ordered").arg(gezeichnet).arg(bestellt)};
+    const QList<int> erzeuger = a.Erzeuger();
+    QStringList f;
+    for (int k = 0; k < erzeuger.size(); ++k) {
+        const int i = erzeuger[k];
+        const int bestellt = a.art == u"He" && (!a.artikel("m_Zub_KappV_Erz_ArtNr_m_value", i).isEmpty() ||
+                                                 fehlteile.fehlt(Fehlteile::Teil::KappenventilErzeuger, i));
+        int gezeichnet = 0;
+        for (int g = 0; g < h.Geräte().size(); ++g)
+            gezeichnet += h.Geräte()[g].art == Hydraulik::Art::Kappenventil && h.Erzeugerspalte(g) == k;
+        if (gezeichnet != bestellt)
+            f << QStringLiteral("%1 cap valves at generator %2, %3 ordered").arg(gezeichnet).arg(i).arg(bestellt);
+    }
+    return f;
 }
 
 // The article list in the title block names each article the design counts (pressure
@@ -1419,11 +1432,12 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
-    const QSet<QString> kreis{"Kappenv.dxf", "NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
+    // (a cooling orders no cap valve for its chillers)
+    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
-        {"He", kreis + QSet<QString>{"Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
+        {"He", kreis + QSet<QString>{"Kappenv.dxf", "Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf"}},

@@ -200,7 +200,7 @@ const QList<Fall>& Heizungsfälle()
          {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Waermeta.dxf|200 kW| |", "1|SVfehlt.dxf|", "2|Waermeta.dxf|350 kW| |",
           "2|SVfehlt.dxf|", "2|Entspato.dxf| |",
           "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Kseinvb.dxf|Einzelvorlage|Einzelgefäß|",
-          "2|Kseinabs.dxf|Einzelgefäß|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "3|Entlueft.dxf|",
+          "2|Kseinabs.dxf|Einzelgefäß|", "1|NoKappv.dxf|", "2|NoKappv.dxf|", "3|Entlueft.dxf|",
           "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Sirtova.dxf|", "101|VB_ohneENA.dxf|"}},
         {"Vorlage mit Nachspeiseautomat, Abscheider je Erzeuger",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
@@ -218,8 +218,8 @@ const QList<Fall>& Heizungsfälle()
           {"m_Zub_Schlamm_ArtNr_m_value", "AS-600", 2}, {"m_Zub_Sammelleit_DN", 32}},
          {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|SVfehlt.dxf|", "2|Kessel.dxf|600 kW| |", "2|SVfehlt.dxf|",
           "3|Kessel.dxf|150 kW| |", "3|SVfehlt.dxf|", "2|Maxdrube.dxf|",
-          "1|Kseinabs.dxf|Einzelgefäß|", "2|Kseinfehlt.dxf|", "3|Kseinfehlt.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
-          "3|Kappenv.dxf|", "4|Entlueft_NO.dxf|", "4|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 150|", "2|AsErz.dxf|SA 600|",
+          "1|Kseinabs.dxf|Einzelgefäß|", "2|Kseinfehlt.dxf|", "3|Kseinfehlt.dxf|", "1|NoKappv.dxf|", "2|NoKappv.dxf|",
+          "3|NoKappv.dxf|", "4|Entlueft_NO.dxf|", "4|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 150|", "2|AsErz.dxf|SA 600|",
           "3|AsErz.dxf||", "4|As_NO.dxf|"}},
         // The lower row: each device a symbol of its own while all fit with their labels at a
         // legible size (seven blocks), otherwise each kind once with its count; nothing left out.
@@ -358,7 +358,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
           {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}, {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1}, {"m_Zub_SichVentil_ArtNr", "SV-20"},
           {"m_Zub_SichVentil_Anz", 1}},
          // the plant's one valve at the first chiller
-         {"5=1 Stck Beistellgefäß", "[OBJEKT]", "1|Kaeltema.dxf|100 kW|DN 20|", "2|Kaeltema_ohneSV.dxf|50 kW|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
+         {"5=1 Stck Beistellgefäß", "[OBJEKT]", "1|Kaeltema.dxf|100 kW|DN 20|", "2|Kaeltema_ohneSV.dxf|50 kW|", "1|NoKappv.dxf|", "2|NoKappv.dxf|",
           "3|Entlueft.dxf|", "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Mpbeistl.dxf|", "101|Mp2.dxf|",
           "101|Pa.dxf|"}},
         {"Kälte gesamt mit Nachspeiseautomat", QStringLiteral("Kü"),

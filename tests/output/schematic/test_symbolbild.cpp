@@ -166,7 +166,8 @@ const QList<QStringList>& Gruppen()
 {
     static const QList<QStringList> g = {{"Speicher.dxf", "Quendoa.dxf"},
                                          {"Speicher.dxf", "Quendode.dxf"},
-                                         {"Druckerh.dxf", "Quendod.dxf"}};
+                                         {"Druckerh.dxf", "Quendod.dxf"},
+                                         {"Druckerh.dxf", "Quendoa.dxf"}};
     return g;
 }
 
