@@ -946,7 +946,8 @@ def bibliothek():
         "Kseinvb.dxf": sicherheit_klein(einzelabsicherung_vorlage),
         "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
         # the notes beside parts the design could not provide, each where its part stands
-        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y, ["SV nicht", "ausgelegt"])),
+        # (its lower line's descenders clear of the valve's "SV")
+        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y + 10, ["SV nicht", "ausgelegt"])),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8, ["VB nicht", "ausgelegt"])),

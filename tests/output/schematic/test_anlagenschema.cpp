@@ -1011,9 +1011,10 @@ QStringList Lesbarkeitsfehler(const QList<Strich>& striche, qsizetype anzahl)
     return f;
 }
 
-// Labels that lie on each other where the surface draws them: the whole box each one's glyphs
-// take in the labels' font (capitals, ascenders, descenders, accents), each line of a note on its
-// own, found in the cell the surface measured for it.
+// Labels that lie on each other or touch where the surface draws them: the whole box each one's
+// glyphs take in the labels' font (capitals, ascenders, descenders, accents), each line of a note on
+// its own, found in the cell the surface measured for it; two boxes keep a gap of a fifth of the
+// capitals' height.
 QStringList Überdeckungsfehler(const QList<Strich>& striche)
 {
     const QFontMetricsF m = Schriftmaße();
@@ -1022,9 +1023,11 @@ QStringList Überdeckungsfehler(const QList<Strich>& striche)
         if (s.art != Strich::Text || s.text.trimmed().isEmpty())
             continue;
         const double k = s.fläche.height() / m.height();
+        const double luft = m.capHeight() * k / 10;
         const QRectF g = m.tightBoundingRect(s.text);
         texte.append(qMakePair(s.text, QRectF(s.fläche.x() + g.x() * k, s.fläche.y() + (m.ascent() + g.y()) * k,
-                                              g.width() * k, g.height() * k)));
+                                              g.width() * k, g.height() * k)
+                                           .adjusted(-luft, -luft, luft, luft)));
     }
     QStringList f;
     for (qsizetype i = 0; i < texte.size(); ++i)
