@@ -6,11 +6,18 @@
 Each drawing must load, its audit must report no errors, and its model space must hold the
 entities of its entity stream in the same order: the same kinds, layers, colours, line types,
 points (every vertex, a text's both ends), radii, arc angles and texts, all that the drawing test
-reads a plant from. Exit code 0 when all holds; otherwise the faults are printed and the code is 1.
+reads a plant from. Where a CAD program sets its labels, no label lies on a pipe or on another
+label. Exit code 0 when all holds; otherwise the faults are printed and the code is 1.
 """
 import sys
 
 import ezdxf
+from ezdxf.tools.text_size import text_size
+
+# The measure of a label does not depend on the fonts this machine has installed: ezdxf's own,
+# which sets each character as wide as the text is high times its width factor (as the file's
+# font "txt" sets its letters), the descenders a third of the height below the baseline.
+ezdxf.options.use_matplotlib = False
 
 ARTEN = {"LINE", "CIRCLE", "ARC", "POINT", "TEXT", "POLYLINE"}
 
@@ -64,6 +71,76 @@ def nah(a, b):
     return abs(a - b) < 1e-6
 
 
+def textkasten(e):
+    """The box a CAD program sets a TEXT in (left, bottom, right, top): ezdxf's measure of its
+    width, capitals and descenders at its height and width factor, placed by its alignment (the
+    alignment point for centred and right-aligned text, both points for aligned and fitted text)."""
+    mass = text_size(e)
+    h = mass.cap_height
+    unter = mass.total_height - h
+    breite = mass.width
+    einfuegen = e.dxf.insert
+    ausrichtung = e.dxf.get("align_point", einfuegen)
+    waagrecht, senkrecht = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+    anker = einfuegen if waagrecht == 0 and senkrecht == 0 else ausrichtung
+    if waagrecht in (3, 5):
+        links, rechts = sorted((einfuegen.x, ausrichtung.x))
+    elif waagrecht in (1, 4):
+        links, rechts = anker.x - breite / 2, anker.x + breite / 2
+    elif waagrecht == 2:
+        links, rechts = anker.x - breite, anker.x
+    else:
+        links, rechts = anker.x, anker.x + breite
+    if waagrecht == 4 or senkrecht == 2:
+        grund = anker.y - h / 2
+    elif senkrecht == 1:
+        grund = anker.y + unter
+    elif senkrecht == 3:
+        grund = anker.y - h
+    else:
+        grund = anker.y
+    return links, grund - unter, rechts, grund + h
+
+
+def trifft(strecke, kasten):
+    """Does the segment ((x1, y1), (x2, y2)) pass through the box (left, bottom, right, top)?"""
+    (x1, y1), (x2, y2) = strecke
+    links, unten, rechts, oben = kasten
+    von, bis = 0.0, 1.0
+    for d, a, lo, hi in ((x2 - x1, x1, links, rechts), (y2 - y1, y1, unten, oben)):
+        if d == 0:
+            if a < lo or a > hi:
+                return False
+            continue
+        t1, t2 = sorted(((lo - a) / d, (hi - a) / d))
+        von, bis = max(von, t1), min(bis, t2)
+        if von > bis:
+            return False
+    return True
+
+
+def beschriftungsfehler(doc):
+    """Labels that lie on a pipe (a solid line in red, green or blue) or on another label, where a
+    CAD program sets them."""
+    texte, rohre = [], []
+    for e in doc.modelspace():
+        if e.dxftype() == "TEXT" and e.dxf.text.strip():
+            texte.append((e.dxf.text, textkasten(e)))
+        elif (e.dxftype() == "LINE" and e.dxf.color in (1, 3, 5) and e.dxf.linetype.upper() != "PUNKT"
+              and e.dxf.start != e.dxf.end):
+            rohre.append(((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)))
+    fehler = []
+    for text, k in texte:
+        for r in rohre:
+            if trifft(r, k):
+                fehler.append(f"Beschriftung {text!r} auf dem Rohr {r[0]}-{r[1]}")
+    for i, (a, ka) in enumerate(texte):
+        for b, kb in texte[i + 1:]:
+            if ka[0] < kb[2] and kb[0] < ka[2] and ka[1] < kb[3] and kb[1] < ka[3]:
+                fehler.append(f"Beschriftung {a!r} auf {b!r}")
+    return fehler
+
+
 def pruefe(zeichnung, stromdatei):
     """The faults of one drawing against its entity stream."""
     fehler = []
@@ -114,7 +191,7 @@ def pruefe(zeichnung, stromdatei):
             soll = tuple(c for v in s["ecken"] for c in (v.get("10", 0), v.get("20", 0)))
         if len(ist) != len(soll) or not all(nah(a, b) for a, b in zip(ist, soll)):
             fehler.append(f"Entity {n} ({art}): {ist} statt {soll}")
-    return fehler
+    return fehler + beschriftungsfehler(doc)
 
 
 def main():

@@ -82,7 +82,7 @@ KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's below right of it
 GROESSE_X, SV_ANZAHL_Y, SV_GROESSE_Y = 260, 650, 700
-ET_TEXT_X, ET_ANZAHL_Y, ET_GROESSE_Y = 560, 440, 402
+ET_TEXT_X, ET_ANZAHL_Y, ET_GROESSE_Y = 560, 445, 400
 # a generator's own dirt separator in its return, between the shut-off and the return header
 ERZ_SA_X = 300
 RUECKLAUF_SAMMLER_X = 240
@@ -91,6 +91,9 @@ RUECKLAUF_SAMMLER_X = 240
 AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, -100, -300
 # the flow's open end to the network
 NETZ_VORLAUF_X = 560
+# the collector line's note: its right end well left of the make-up line, which the drawing run
+# brings down 40 left of the expansion line
+SL_NOTIZ_X, SL_NOTIZ_RECHTS = -130, AUSDEHNUNG_X - 110
 # the solar plant's expansion line off the collector return, its cap valve, the intermediate
 # vessel lying in it and the vessel at its end
 SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 460, 540
@@ -501,9 +504,10 @@ def einzelabsicherung_vorlage(s):
 def einzelabsicherung_fehlt(s):
     """The generator's own vessel could not be designed: where it would stand, the drawing says
     so, and draws no line to it."""
-    # two lines of their own heights: each keeps the size it fits at
-    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y + 40, "MAG nicht", hoehe=16)
-    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y - 20, "ausgelegt", hoehe=15)
+    # two lines of their own heights: each keeps the size it fits at; the upper one low enough
+    # that the descenders of the trap's note above it stay clear
+    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y + 20, "MAG nicht", hoehe=16)
+    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y - 40, "ausgelegt", hoehe=15)
 
 
 def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
@@ -946,16 +950,18 @@ def bibliothek():
         "Kseinvb.dxf": sicherheit_klein(einzelabsicherung_vorlage),
         "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
         # the notes beside parts the design could not provide, each where its part stands
-        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y, ["SV nicht", "ausgelegt"])),
+        # (its lower line's descenders clear of the valve's "SV")
+        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y + 10, ["SV nicht", "ausgelegt"])),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         # its last line where the intermediate vessel's label stands, above the cap valve's note
         "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8 + NOTIZ_ZEILENABSTAND,
                                                            ["VB nicht", "ausgelegt"])),
-        # left of the expansion line on its way down, below the network's return: right of it the
-        # frame may follow too closely for the note
-        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(20, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
-                                                        breite=AUSDEHNUNG_X - 40)),
+        # left of the expansion line on its way down, below the network's return, and clear of the
+        # make-up line that comes down beside the expansion line: right of it the frame may follow
+        # too closely for the note
+        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SL_NOTIZ_X, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
+                                                        breite=SL_NOTIZ_RECHTS - SL_NOTIZ_X)),
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -450, ["nicht ausgelegt"], breite=340)),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's

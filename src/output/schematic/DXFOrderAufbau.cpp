@@ -253,7 +253,10 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             ++m_blocknummer;
         };
         const bool nachspeiseautomat = g == 60 || g == 61;
-        if (!passt(j + k)) {
+        // A separator's name is wider than a block: units that carry one never stand side by side
+        // (as they would with fewer add-on vessels than units between them), they are drawn once.
+        const bool trennerNebeneinander = systemtrenner && j > 1 && j > k;
+        if (!passt(j + k) || trennerNebeneinander) {
             // Add-on vessels first, so that the automat keeps its place beside them.
             if (nachspeiseautomat) {
                 einheit(j);

@@ -86,8 +86,9 @@ public:
     static constexpr int UntereReiheBis = 2600;
     static constexpr int UntereReiheAb = 200;
     // Its labels at that height need their block nearly at full width (the widest beside one of
-    // its kind, "Pumpenautomat", 0.92 of it): the row is drawn at no less than this factor, so it
-    // holds at most UntereReiheHöchstens blocks. The order-file builder draws several devices as
+    // its kind, "Pumpenautomat", 0.92 of it; a separator's name, wider than a block, never stands
+    // beside another): the row is drawn at no less than this factor, so it holds at most
+    // UntereReiheHöchstens blocks. The order-file builder draws several devices as
     // one symbol with their count where more would not fit.
     static constexpr double UntereReiheMindestmassstab = 0.92;
     static constexpr int UntenRaster = 350;

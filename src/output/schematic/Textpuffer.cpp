@@ -1,5 +1,7 @@
 #include "output/schematic/Textpuffer.h"
 
+#include <cmath>
+
 #include "base/Fremdtext.h"
 #include "base/Zahlen.h"
 #include "output/schematic/DXFSymbollauf.h"
@@ -83,11 +85,24 @@ Einpassung Einpassen(Zeichenflaeche& flaeche, const QString& messtext, double W,
     return e;
 }
 
+Festkomma BreitenfaktorImPlatz(Festkomma breitenfaktor, double W, int zeichen, double höhe)
+{
+    if (zeichen <= 0 || !(höhe > 0) || !(W > 0))
+        return breitenfaktor;
+    const double passend = W / (zeichen * höhe);
+    // rounded down to the file's four decimals, so that the label stays inside
+    const auto zehntausendstel = static_cast<int64_t>(std::floor(passend * 10000));
+    if (zehntausendstel <= 0 || !(passend < breitenfaktor.AlsDouble()))
+        return breitenfaktor;
+    return Festkomma::AusZehntausendsteln(zehntausendstel);
+}
+
 bool DXFSymbollauf::Text()
 {
     Beginne(QStringLiteral("TEXT"));
     Textpuffer puffer;
     Festkomma x1, y1, x2, y2, w;
+    Festkomma höhe = Mindesthöhe;
     Festkomma breitenfaktor;
     QString label;
     bool fest = false;
@@ -139,6 +154,8 @@ bool DXFSymbollauf::Text()
             ok = koordinate(Festkomma(), w);
             if (ok && w < Mindesthöhe)
                 puffer[puffer.Letzte()] = Formatiere(Mindesthöhe);
+            else if (ok)
+                höhe = w;
             m_anzahl = 3;
         } else if (zeile == u" 41") {
             QString wert;
@@ -224,7 +241,8 @@ bool DXFSymbollauf::Text()
     }
     // Without group 41 there is no place for the width factor.
     if (puffer.Stelle41 >= 0)
-        puffer[puffer.Stelle41] = Formatiere(breitenfaktor);
+        puffer[puffer.Stelle41] =
+            Formatiere(BreitenfaktorImPlatz(breitenfaktor, x2.AlsDouble() - x1.AlsDouble(), int(label.size()), höhe.AlsDouble()));
 
     for (const QString& z : puffer.Zeilen())
         Schreibe(z);

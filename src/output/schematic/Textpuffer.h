@@ -51,3 +51,9 @@ struct Einpassung {
 // the text is wider than W; the width factor loses 0.08 at each lowering while it is above 1.08.
 // The surface keeps the font found.
 Einpassung Einpassen(Zeichenflaeche& flaeche, const QString& messtext, double W, Festkomma breitenfaktor);
+
+// The width factor the file gets for a label of zeichen characters, höhe high, in its place of
+// width W (drawing units): a CAD program sets the file's font ("txt") with each character about as
+// wide as the text is high, times the factor, so the factor is narrowed where the label would run
+// out of its place there. An empty label or a place of no width keeps the factor.
+Festkomma BreitenfaktorImPlatz(Festkomma breitenfaktor, double W, int zeichen, double höhe);

@@ -665,8 +665,9 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             druckhaltung << v;
         for (int g : {1, 4, 7, 8})
             druckhaltung << Gefäße(g, 10, g == 7 ? 80 : 0);
+        // (three units and one add-on vessel: the units stand side by side)
         for (const auto& [g, modul] : QList<QPair<int, int>>{{9, 0}, {11, 0}, {11, 2}, {14, 0}, {14, 1}})
-            for (const auto& [j, b] : QList<QPair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {2, 3}, {3, 6}})
+            for (const auto& [j, b] : QList<QPair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {2, 3}, {3, 6}, {3, 1}})
                 druckhaltung << Automat(g, j, b, modul);
         for (int b : {0, 1, 2})
             druckhaltung << Automat(60, 1, b);
@@ -731,6 +732,16 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                     for (int sicherung : {0, 2})
                         dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, sicherung), f, Gefäße(1, 2), Nachspeisung(3),
                                                     Zubehör(e, false, false, 1, false)});
+            // the collector line on the largest plants, with a make-up set whose line comes down
+            // beside the expansion line: direct heating with a full row of vessels, heat exchangers
+            // with a pump automat
+            const Teil ohneSammelleitung{QStringLiteral("ohne Sammelleitung"), {{"m_Zub_Sammelleit_DN", 0}}};
+            for (const Teil& e : {zwei, sechs}) {
+                dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, 0), ohneSammelleitung, Gefäße(1, 19),
+                                            Nachspeisung(1), Zubehör(e, false, false, 1, false)});
+                dazu(QStringLiteral("He"), {e, Sicherheit(e, 1, 1, false, 0), ohneSammelleitung, Automat(11, 1, 2),
+                                            Nachspeisung(2), Zubehör(e, false, false, 2, true)});
+            }
             // an own vessel's intermediate vessel and cap valve, each alone and both at one
             // generator; the cap valve with and without the intermediate vessel, on one generator too
             for (const auto& [e, i] : {qMakePair(einer, 1), qMakePair(zwei, 2), qMakePair(sechs, 2)}) {

@@ -3,7 +3,8 @@
 // connection point, the colours are the same in the window, on paper and in the file, nothing
 // touches the frame, a safety valve is drawn where the plant has one and nothing shuts it off from
 // what it protects, no line is written twice and no pipe lies on one of another colour, a system
-// separator has one inlet and one outlet, no pipe crosses a label, labels of one kind have one
+// separator has one inlet and one outlet, no pipe crosses a label and no label lies on another (in
+// the window, and in the file where a CAD program sets its labels), labels of one kind have one
 // size, every label can be read on A4 paper (the printed PDF and the DXF file fitted to A4, each
 // read by another program). The plants together draw every symbol the builder can write.
 #include <gtest/gtest.h>
@@ -1023,23 +1024,29 @@ QStringList Lesbarkeitsfehler(const QList<Strich>& striche, qsizetype anzahl)
     return f;
 }
 
-// Labels that lie on each other where the surface draws them: the part of their cells their
-// capitals take (from about a sixth of the cell to the base line at four fifths).
+// Labels that lie on each other or touch where the surface draws them: the whole box each one's
+// glyphs take in the labels' font (capitals, ascenders, descenders, accents), each line of a note on
+// its own, found in the cell the surface measured for it; two boxes keep a gap of a fifth of the
+// capitals' height.
 QStringList Überdeckungsfehler(const QList<Strich>& striche)
 {
-    QList<const Strich*> texte;
-    for (const Strich& s : striche)
-        if (s.art == Strich::Text && !s.text.trimmed().isEmpty())
-            texte << &s;
-    const auto versalien = [](const Strich& s) {
-        const QRectF& z = s.fläche;
-        return QRectF(z.x() + 0.01 * z.width(), z.y() + 0.17 * z.height(), 0.98 * z.width(), 0.64 * z.height());
-    };
+    const QFontMetricsF m = Schriftmaße();
+    QList<QPair<QString, QRectF>> texte;
+    for (const Strich& s : striche) {
+        if (s.art != Strich::Text || s.text.trimmed().isEmpty())
+            continue;
+        const double k = s.fläche.height() / m.height();
+        const double luft = m.capHeight() * k / 10;
+        const QRectF g = m.tightBoundingRect(s.text);
+        texte.append(qMakePair(s.text, QRectF(s.fläche.x() + g.x() * k, s.fläche.y() + (m.ascent() + g.y()) * k,
+                                              g.width() * k, g.height() * k)
+                                           .adjusted(-luft, -luft, luft, luft)));
+    }
     QStringList f;
     for (qsizetype i = 0; i < texte.size(); ++i)
         for (qsizetype j = i + 1; j < texte.size(); ++j)
-            if (versalien(*texte[i]).intersects(versalien(*texte[j])))
-                f << QStringLiteral("\"%1\" on \"%2\"").arg(texte[i]->text, texte[j]->text);
+            if (texte[i].second.intersects(texte[j].second))
+                f << QStringLiteral("\"%1\" on \"%2\"").arg(texte[i].first, texte[j].first);
     return f;
 }
 
@@ -1201,6 +1208,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
         EXPECT_EQ(Abweichungen(ents, striche, rahmenAb), QStringList());
         EXPECT_EQ(Schriftfehler(ents, striche), QStringList());
         EXPECT_EQ(Beschriftungsfehler(ents, striche, rahmenAb), QStringList());
+        EXPECT_EQ(Überdeckungsfehler(striche), QStringList());
     }
 
     // The file, read by the independent reader.

@@ -227,6 +227,18 @@ const QList<Fall>& Heizungsfälle()
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
               {"100|Pravon.dxf|", "101|Pravon.dxf|", "102|Pravon.dxf|", "103|Pravon.dxf|", "104|Pravon.dxf|",
                "105|Pravon.dxf|", "106|Pravon.dxf|"})},
+        // modular units with their separators, whose names are wider than a block: side by side
+        // only once, with their count; parted by add-on vessels each on its own
+        {"drei Modulautomaten mit Systemtrenner, ein Beistellgefäß",
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 4},
+                         {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}}),
+         nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Kelmatbl.dxf|", "101|Kelmat.dxf|3 x|", "101|Systemtr.dxf|"})},
+        {"zwei Modulautomaten mit Systemtrenner, zwei Beistellgefäße",
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4},
+                         {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}}),
+         nach({"5=2 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen,
+              {"100|Kelmatbl.dxf|", "101|Kelmat.dxf|", "101|Systemtr.dxf|", "102|Kelmatbl.dxf|", "103|Kelmat.dxf|",
+               "103|Systemtr.dxf|"})},
         {"acht Gefäße einmal mit Anzahl", mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 8}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Pravon.dxf|8 x|"})},
         {"zwanzig Gefäße einmal mit Anzahl", mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 20}}),

@@ -67,10 +67,11 @@ TEST(Textpuffer, TextWirdVerschobenZentriertUndMitBreitenfaktorGeschrieben)
     l.bild = Zeichenrecorder(1000, 0.6, 1.2, OhneVersalien);
     l.zeichneEntities(Text("Leistung1"), "1", {"150 KW"});
     EXPECT_EQ(l.strom.zeilen, (QStringList{"TEXT", "  8", "0", " 10", "90", " 20", "1850", " 30", "0.0", " 40", "30",
-                                           "  1", "150 KW", " 41", "1.1", " 72", "    1", " 11", "140", " 21", "1850",
+                                           "  1", "150 KW", " 41", "0.5555", " 72", "    1", " 11", "140", " 21", "1850",
                                            " 31", "0.0", "  0"}));
     // Centred: 140 - width of the label / 2; the top at H - (y + text height / 1.5). The height
-    // of 18 in the file is raised to the smallest legible one.
+    // of 18 in the file is raised to the smallest legible one; the width factor keeps its six
+    // characters, each as wide as that height, within the place of 100 (100 / 180, rounded down).
     EXPECT_EQ(l.bild.aufrufe, (QStringList{"schrift Arial 10 normal", "text 122 -858 150 KW #000000"}));
     EXPECT_TRUE(l.meldungstexte().isEmpty());
 }
@@ -104,7 +105,9 @@ TEST(Textpuffer, SteuerzeichenUndZirkumflexImLabel)
 
 TEST(Textpuffer, EinpassenVerkleinertDieSchriftBisDerTextPasst)
 {
-    // The recorder measures 0.6 x size per character; "00000000" is 48 wide at 10 points.
+    // The recorder measures 0.6 x size per character; "00000000" is 48 wide at 10 points. The
+    // places are ten times as wide in the file and drawn at a tenth: the picture fits as before,
+    // and the file's labels have room for their width factor.
     struct Fall {
         const char* name;
         QString wert, x2;
@@ -124,10 +127,35 @@ TEST(Textpuffer, EinpassenVerkleinertDieSchriftBisDerTextPasst)
     for (const Fall& f : fälle) {
         Symbollauf l;
         l.bild = Zeichenrecorder(1000, 0.6, 1.2, OhneVersalien);
-        l.zeichneEntities(Text(f.wert, "0", f.x2), "1", f.felder);
+        l.zeichneEntities(Text(f.wert, "0", QString::number(f.x2.toInt() * 10)), "1", f.felder, 0.1f);
         EXPECT_EQ(LetzteSchrift(l), f.schrift) << f.name;
         EXPECT_EQ(l.strom.zeilen.value(14), f.faktor) << f.name;
         EXPECT_EQ(l.aufrufe("text").size(), 1) << f.name;
+    }
+}
+
+// A CAD program sets each character of the file's labels about as wide as the label is high,
+// times the width factor: the factor is narrowed so that the label stays within its place (in a
+// block of the lower row drawn closer too), rounded down, and kept where the label has room.
+TEST(Textpuffer, BreitenfaktorHaeltDieBeschriftungInIhremPlatz)
+{
+    struct Fall {
+        const char* name;
+        const char* x2;  // the place from 0
+        int untereBlöcke;
+        const char* block;
+        const char* faktor;
+    };
+    const Fall fälle[] = {
+        {"Platz genug", "400", 0, "1", "1.1"},
+        {"enger Platz", "60", 0, "1", "0.6666"},
+        {"untere Reihe enger gezeichnet", "100", 12, "101", "0.6349"},
+    };
+    for (const Fall& f : fälle) {
+        Symbollauf l;
+        l.z.UntereReiheEinpassen(f.untereBlöcke);
+        l.zeichneEntities(Text("MAG", "0", f.x2), f.block);
+        EXPECT_EQ(l.strom.zeilen.value(14), QString::fromLatin1(f.faktor)) << f.name;
     }
 }
 
