@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -34,20 +35,36 @@ namespace {
 
 constexpr qint64 MiB = qint64(1) << 20;
 
+// n times the unit in texts a reader takes whole, jeText units each, a comment between them.
+QByteArray InTexten(const QByteArray& einheit, qint64 n, qint64 jeText)
+{
+    QByteArray r;
+    r.reserve(einheit.size() * n + n / jeText * 8);
+    for (qint64 i = 0; i < n; i += jeText)
+        r += (i ? QByteArray("<!---->") : QByteArray()) + einheit.repeated(std::min(jeText, n - i));
+    return r;
+}
+// ISO-8859-1 "ä", two bytes when read.
+QByteArray Latin1Text(qint64 n)
+{
+    return InTexten("\xE4", std::max<qint64>(0, n), XML_Tools::MaxTextbytes / 2);
+}
+
 // As many elements with an attribute as a file of that size may hold, the rest ISO-8859-1
-// text that doubles when decoded.
+// text that doubles when decoded, in texts a reader takes whole.
 QByteArray teuerste(qint64 größe)
 {
     QByteArray d = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R>";
     const QByteArray element = "<e a=''/>";
     const qint64 baum = std::max(XML_Tools::MaxBaumGrund, XML_Tools::MaxBaumFaktor * größe);
-    // The declaration and the root's two tags are markups too.
-    const qint64 anzahl = std::min({XML_Tools::MaxMarken - 3, XML_Tools::MaxZuweisungen,
-                                    baum / (XML_Tools::BaumKnoten + XML_Tools::BaumAttribut) - 8});
+    // The declaration, the root's two tags and the comments between the texts are markups too.
+    const qint64 kommentare = größe / (XML_Tools::MaxTextbytes / 2) + 1;
+    const qint64 anzahl = std::min({XML_Tools::MaxMarken - 3 - kommentare, XML_Tools::MaxZuweisungen,
+                                    baum / (XML_Tools::BaumKnoten + XML_Tools::BaumAttribut) - 8 - 2 * kommentare});
     d.reserve(größe);
     for (qint64 i = 0; i < anzahl && d.size() + element.size() + 4 < größe; ++i)
         d += element;
-    d += QByteArray(std::max<qint64>(0, größe - d.size() - 4), '\xE4');
+    d += Latin1Text(größe - d.size() - 4 - kommentare * 7);
     return d + "</R>";
 }
 
@@ -81,6 +98,7 @@ QByteArray Latin1(QByteArray d)
     return d.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
 }
 
+
 const Form Formen[] = {
     {"Elemente und ISO-8859-1-Text im Klartext",
      [](qint64 größe) {
@@ -90,26 +108,26 @@ const Form Formen[] = {
                                          XML_Tools::MaxZuweisungen - TYVO_XML_Schnittstelle::Antwortreserve.zuweisungen - 1000,
                                          baum / (XML_Tools::BaumKnoten + XML_Tools::BaumAttribut) - 1000});
          const QByteArray polster = "<P>" + QByteArray("<e a=''/>").repeated(anzahl) + "</P>";
-         return Latin1(MitPolster({}, polster, QByteArray(std::max<qint64>(0, größe - polster.size() - 2000), '\xE4')));
+         return Latin1(MitPolster({}, polster, Latin1Text(größe - polster.size() - 2000)));
      }},
     {"kleinste Elemente und ISO-8859-1-Text, so groß, dass ihr Baum gerade zulässig ist",
      [](qint64) {
          const qint64 anzahl = XML_Tools::MaxMarken - TYVO_XML_Schnittstelle::Antwortreserve.marken - 1000;
          const qint64 größe = (anzahl + 5000) * XML_Tools::BaumKnoten / XML_Tools::MaxBaumFaktor;
          const QByteArray polster = "<P>" + QByteArray("<e/>").repeated(anzahl) + "</P>";
-         return Latin1(MitPolster({}, polster, QByteArray(größe - polster.size(), '\xE4')));
+         return Latin1(MitPolster({}, polster, Latin1Text(größe - polster.size())));
      }},
     {"ISO-8859-1-Text im Klartext",
-     [](qint64 größe) { return Latin1(MitPolster({}, {}, QByteArray(größe - 2000, '\xE4'))); }},
+     [](qint64 größe) { return Latin1(MitPolster({}, {}, Latin1Text(größe - 2000))); }},
     {"UTF-16-Text im Klartext",
      [](qint64 größe) {
-         const QString s = QString::fromUtf8(MitPolster({}, {}, QByteArray(größe / 2 - 2000, 'x')));
+         const QString s = QString::fromUtf8(MitPolster({}, {}, InTexten("x", größe / 2 - 2000, XML_Tools::MaxTextbytes)));
          QByteArray r("\xFF\xFE");
          return r.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
      }},
     {"Zeichenbezüge im Klartext",
-     [](qint64 größe) { return MitPolster({}, {}, QByteArray("&#228;").repeated((größe - 2000) / 6)); }},
-    {"Anführungszeichen in einem Attribut, so viele die Antwort zulässt",
+     [](qint64 größe) { return MitPolster({}, {}, InTexten("&#228;", (größe - 2000) / 6, XML_Tools::MaxTextbytes / 2)); }},
+    {"Anführungszeichen in Attributen, so viele die Antwort zulässt",
      [](qint64 größe) {
          // The answer's room holds the article texts of the baskets as well (a document not
          // loaded counts in UTF-8, as this file is written).
@@ -117,7 +135,11 @@ const Form Formen[] = {
          const qint64 platz = XML_Tools::MaxDateigroesse - TYVO_XML_Schnittstelle::Antwortreserve.bytes
                               - TYVO_XML_Schnittstelle::Artikelumfang(utf8).bytes - 4000;
          const qint64 n = std::min(größe - 2000, platz / 6);
-         return MitPolster({}, "<P a='" + QByteArray(n, '"') + "'/>", "Heizzentrale Keller");
+         // In tags a reader takes whole also as the answer writes them.
+         QByteArray polster;
+         for (qint64 i = 0; i < n; i += 1'500'000)
+             polster += "<P a='" + QByteArray(std::min<qint64>(1'500'000, n - i), '"') + "'/>";
+         return MitPolster({}, polster, "Heizzentrale Keller");
      }},
 };
 

@@ -16,9 +16,12 @@
 
 #include <QDir>
 #include <QHashFunctions>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -30,9 +33,9 @@ QString Text(int id, const QList<VbVariant>& werte = {})
 
 // What stands beside the root element of a document parsed as a fragment: only white space
 // (which is then removed, as a document parse keeps none there), the declaration, the document
-// type, comments and processing instructions. Gives the reason (its text number) and the node
-// when more is there.
-std::pair<int, pugi::xml_node> AusserhalbDerWurzel(pugi::xml_document& dokument)
+// type, comments and processing instructions. Gives the reason (its text number) and where in the
+// buffer it begins (-1: at the end) when more is there.
+std::pair<int, std::ptrdiff_t> AusserhalbDerWurzel(pugi::xml_document& dokument)
 {
     pugi::xml_node wurzel;
     for (pugi::xml_node k = dokument.first_child(); k;) {
@@ -40,25 +43,25 @@ std::pair<int, pugi::xml_node> AusserhalbDerWurzel(pugi::xml_document& dokument)
         switch (k.type()) {
         case pugi::node_element:
             if (wurzel)
-                return {3983, k};
+                return {3983, k.offset_debug()};
             wurzel = k;
             break;
         case pugi::node_pcdata:
             for (const char* c = k.value(); *c; ++c)
                 if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
-                    return {wurzel ? 3983 : 3984, k};
+                    return {wurzel ? 3983 : 3984, k.offset_debug() + (c - k.value())};
             dokument.remove_child(k);
             break;
         case pugi::node_cdata:
-            return {wurzel ? 3983 : 3984, k};
+            return {wurzel ? 3983 : 3984, k.offset_debug()};
         default:
             break;
         }
         k = nächster;
     }
     if (!wurzel)
-        return {3985, pugi::xml_node()};
-    return {0, pugi::xml_node()};
+        return {3985, -1};
+    return {0, -1};
 }
 
 // The reason for a parse the parser itself refused, when the reader before it found nothing.
@@ -206,6 +209,109 @@ std::pair<XmlVerweise::Fehler, const char*> ErsterVerweisfehler(pugi::xml_node s
     return r;
 }
 
+// The bytes a reader of XML makes of a text, value, comment, CDATA section or instruction as the
+// file wrote it: a CR LF one line end, and in a text or value (verweise) a reference the
+// character it stands for (the file holds no others than character references and the five
+// predefined entities).
+qint64 Leselänge(std::string_view roh, bool verweise)
+{
+    auto n = static_cast<qint64>(roh.size());
+    for (size_t i = roh.find('\r'); i != std::string_view::npos; i = roh.find('\r', i + 1))
+        n -= i + 1 < roh.size() && roh[i + 1] == '\n';
+    for (size_t i = verweise ? roh.find('&') : std::string_view::npos; i != std::string_view::npos; i = roh.find('&', i + 1)) {
+        const size_t ende = roh.find(';', i);
+        if (ende == std::string_view::npos)
+            break;
+        qint64 zeichen = 1;
+        if (roh[i + 1] == '#') {
+            const bool hex = roh[i + 2] == 'x';
+            uint32_t z = 0;
+            std::from_chars(roh.data() + i + (hex ? 3 : 2), roh.data() + ende, z, hex ? 16 : 10);
+            zeichen = z < 0x80 ? 1 : z < 0x800 ? 2 : z < 0x10000 ? 3 : 4;
+        }
+        n -= static_cast<qint64>(ende - i + 1) - zeichen;
+    }
+    return n;
+}
+
+// A name's characters as UTF-16 counts them (a four-byte character is two), as the reader here
+// bounds them.
+qsizetype Namenszeichen(const char* name)
+{
+    qsizetype n = 0;
+    for (const char* c = name; *c; ++c) {
+        const auto b = static_cast<unsigned char>(*c);
+        n += (b & 0xC0) != 0x80 ? (b >= 0xF0 ? 2 : 1) : 0;
+    }
+    return n;
+}
+
+// The first node of a document parsed in place from puffer that a reader of XML does not take in
+// one piece, or the first name longer than the reader here takes; stelle: where it begins.
+struct Überlänge {
+    enum Art { Keine, Name, Text, Starttag } art = Keine;
+    const char* stelle = nullptr;
+};
+Überlänge ErsteÜberlänge(pugi::xml_node dokument, std::string_view puffer)
+{
+    const auto imPuffer = [&](const char* p) {
+        const auto a = reinterpret_cast<uintptr_t>(puffer.data());
+        return reinterpret_cast<uintptr_t>(p) >= a && reinterpret_cast<uintptr_t>(p) <= a + puffer.size();
+    };
+    Überlänge r;
+    const auto name = [&](const char* n) {
+        if (Namenszeichen(n) > XmlWohlgeformt::MaxNamenzeichen)
+            r = {Überlänge::Name, n};
+        return r.art == Überlänge::Keine;
+    };
+    XmlDurchlaufe(dokument, [&](pugi::xml_node k, int) {
+        const char* wert = k.value();
+        switch (k.type()) {
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+        case pugi::node_comment:
+            if (std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, k.type() == pugi::node_pcdata) > XML_Tools::MaxTextbytes)
+                r = {Überlänge::Text, wert};
+            break;
+        case pugi::node_pi:
+            if (!name(k.name()))
+                return false;
+            if (std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, false) > XML_Tools::MaxTextbytes)
+                r = {Überlänge::Text, k.name()};
+            break;
+        case pugi::node_element: {
+            if (!name(k.name()))
+                return false;
+            // The tag from its "<" to the closing quote of its last value, and as an answer
+            // writes it: each value in double quotes, a double quote in it as "&quot;".
+            const char* ende = k.name();
+            auto geschrieben = static_cast<qint64>(std::strlen(k.name())) + 1;
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
+                if (!name(a.name()))
+                    return false;
+                const std::string_view wert = a.value();
+                geschrieben += static_cast<qint64>(std::strlen(a.name()) + wert.size()) + 4
+                               + 5 * std::count(wert.begin(), wert.end(), '"');
+                if (imPuffer(a.value()))
+                    ende = a.value() + wert.size() + 1;
+            }
+            if (imPuffer(k.name()) && std::max<qint64>(ende - (k.name() - 1), geschrieben) > XML_Tools::MaxStarttagbytes)
+                r = {Überlänge::Starttag, k.name() - 1};
+            break;
+        }
+        default: break;
+        }
+        return r.art == Überlänge::Keine;
+    });
+    return r;
+}
+
+// A large number as the German texts write it: "10.000.000".
+QString Tausender(qint64 n)
+{
+    return QLocale(QLocale::German).toString(n);
+}
+
 // A character's number as U+ shows it: four hexadecimal digits at least.
 QString Zeichennummer(char32_t zeichen)
 {
@@ -315,15 +421,23 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     QByteArray kodierung;
     bool bom = false;
     QString fehler;
+    // Every refusal names the file.
+    const QString datei = QDir::toNativeSeparators(pfad);
+    const auto abweisen = [&](const QString& grund, int32_t zeile) { return scheitern(Text(3993, {grund, datei}), zeile); };
+    const auto nichtWohlgeformt = [&](const XmlWohlgeformt::Befund& b) {
+        return scheitern(Text(3973, {VbVariant(b.zeile), b.grund, datei}), b.zeile);
+    };
     // The decoded text is parsed in place and stays as the document's store; a UTF-8 file is
     // not copied.
-    if (!XmlKodierung::NachUtf8(roh, m_puffer, kodierung, bom, fehler))
-        return scheitern(fehler, 1);
+    if (qint64 zeile = 1; !XmlKodierung::NachUtf8(roh, m_puffer, kodierung, bom, fehler, &zeile))
+        return abweisen(fehler, static_cast<int32_t>(std::min<qint64>(zeile, INT32_MAX)));
     roh = QByteArray();  // shared with the buffer, or no longer needed
+    // A reader takes one byte order mark; a second one is content before the document.
+    if (m_puffer.startsWith("\xEF\xBB\xBF"))
+        return nichtWohlgeformt({1, Text(3996)});
     const std::string_view text(m_puffer.constData(), static_cast<size_t>(m_puffer.size()));
     // The exchange file declares nothing: a document type with more than a name and an external
     // identifier is refused before anything is counted or parsed, however large its declarations.
-    const QString datei = QDir::toNativeSeparators(pfad);
     // Nor can a reader meet one further on: it would read its declarations.
     const auto zeileBis = [&](size_t stelle) {
         return static_cast<int32_t>(std::min<qint64>(XmlZeilenenden(text.substr(0, stelle)) + 1, INT32_MAX));
@@ -348,10 +462,10 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     m_zeilen.assign(static_cast<size_t>(m_puffer.size()) / 64 + 1, 0);
     const XmlVorzählung vorher = XmlVorzählen(text, m_zeilen.data());
     if (vorher.marken > MaxMarken || vorher.zuweisungen > MaxZuweisungen)
-        return scheitern(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
+        return abweisen(Text(3175, {VbVariant(MaxMarken), VbVariant(MaxZuweisungen)}), 1);
     const qint64 höchstensBaum = std::max(MaxBaumGrund, MaxBaumFaktor * dateigröße);
     const auto zuGroß = [&](qint64 baum) {
-        return scheitern(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
+        return abweisen(Text(3282, {VbVariant((baum + (1 << 20) - 1) >> 20)}), 1);
     };
     if (vorher.baum > höchstensBaum)
         return zuGroß(vorher.baum);
@@ -361,10 +475,8 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     if (const XmlKodierung::Fehlstelle f = XmlKodierung::ErsteFehlstelle(text); f.stelle >= 0) {
         const int32_t zeile = Zeile(f.stelle);
         if (f.kaputt)
-            return scheitern(Text(3801, {VbVariant(zeile)}), zeile);
-        if (f.zeichen == 0)
-            return scheitern(Text(3172), zeile);
-        return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
+            return abweisen(Text(3801, {VbVariant(zeile)}), zeile);
+        return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(f.zeichen)}), zeile);
     }
     // What a conforming reader finds wrong with the file; told when none of the program's own
     // checks below names a more particular reason.
@@ -372,9 +484,6 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     // The reader, which would take an "&" in a system literal for a reference, is given its name.
     const XmlWohlgeformt::Befund wohlgeformt = XmlWohlgeformt::Pruefe(
         m_puffer, static_cast<qsizetype>(d.nachName), static_cast<qsizetype>(d.stelle == std::string_view::npos ? 0 : d.ende - 1));
-    const auto nichtWohlgeformt = [&](const XmlWohlgeformt::Befund& b) {
-        return scheitern(Text(3973, {VbVariant(b.zeile), b.grund, datei}), b.zeile);
-    };
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
         if (const qsizetype ende = m_puffer.indexOf("?>"); ende >= 0 && ende < 4096)
@@ -419,10 +528,8 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         erster = false;
         ende.clear();
     }
-    if (const auto [grund, knoten] = AusserhalbDerWurzel(m_dokument); grund) {
-        const int32_t zeile = knoten ? Zeile(knoten.offset_debug()) : Zeile(-1);
-        return nichtWohlgeformt({zeile, Text(grund)});
-    }
+    if (const auto [grund, stelle] = AusserhalbDerWurzel(m_dokument); grund)
+        return nichtWohlgeformt({Zeile(stelle), Text(grund)});
     // A file nested absurdly deep is no exchange file: refused like one that does not parse.
     int32_t zuTief = 0;
     XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int tiefe) {
@@ -432,7 +539,7 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         return false;
     });
     if (zuTief > 0)
-        return scheitern(Text(3173, {VbVariant(MaxTiefe)}), zuTief);
+        return abweisen(Text(3994, {VbVariant(zuTief), VbVariant(MaxTiefe)}), zuTief);
     // The document type the parser read: at most one, before the root element, a name and an
     // external identifier only.
     bool doctype = false;
@@ -457,11 +564,22 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         using A = XmlVerweise::Fehlerart;
         switch (verweis.art) {
         case A::VerbotenesZeichen:
-            return scheitern(Text(3802, {VbVariant(zeile), Zeichennummer(verweis.zeichen)}), zeile);
-        case A::KeinZeichen: return scheitern(Text(3803, {VbVariant(zeile), auszug}), zeile);
-        case A::KeinVerweis: return scheitern(Text(3965, {VbVariant(zeile), auszug}), zeile);
-        case A::NichtDeklariert: return scheitern(Text(3962, {VbVariant(zeile), auszug}), zeile);
+            return abweisen(Text(3802, {VbVariant(zeile), Zeichennummer(verweis.zeichen)}), zeile);
+        case A::KeinZeichen: return abweisen(Text(3803, {VbVariant(zeile), auszug}), zeile);
+        case A::KeinVerweis: return abweisen(Text(3965, {VbVariant(zeile), auszug}), zeile);
+        case A::NichtDeklariert: return abweisen(Text(3962, {VbVariant(zeile), auszug}), zeile);
         case A::Keiner: break;
+        }
+    }
+    // What a reader takes in one piece, and names as long as the reader here reads them.
+    if (const Überlänge ü = ErsteÜberlänge(m_dokument, text); ü.art != Überlänge::Keine) {
+        const int32_t zeile = Zeile(ü.stelle - m_puffer.constData());
+        switch (ü.art) {
+        case Überlänge::Name:
+            return abweisen(Text(3997, {VbVariant(zeile), VbVariant(XmlWohlgeformt::MaxNamenzeichen)}), zeile);
+        case Überlänge::Text: return abweisen(Text(3998, {VbVariant(zeile), Tausender(MaxTextbytes)}), zeile);
+        case Überlänge::Starttag: return abweisen(Text(3999, {VbVariant(zeile), Tausender(MaxStarttagbytes)}), zeile);
+        case Überlänge::Keine: break;
         }
     }
     if (wohlgeformt)
@@ -586,7 +704,7 @@ QString XML_Tools::Unlesbar(const QString& ziel) const
         const auto lesbar = [&](const char* wert) {
             const std::string_view w(wert);
             if (w.find('<') == std::string_view::npos && XmlKodierung::ErsteFehlstelle(w).stelle < 0
-                && !XmlVerweise::Prüfe(w))
+                && !XmlVerweise::Prüfe(w) && (qint64(w.size()) <= MaxTextbytes || Leselänge(w, true) <= MaxTextbytes))
                 return true;
             unlesbar = true;
             fehlerhaft = wert;

@@ -2,6 +2,7 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "exchange/XmlVorzaehlung.h"
 
 #include <algorithm>
 #include <array>
@@ -12,11 +13,12 @@ using XmlKodierung::Einbyte;
 
 namespace {
 
-// Code points 0x80..0x9F of code page 1252 (the unassigned ones keep their own value).
+// Code points 0x80..0x9F of code page 1252; 0 where the code page leaves the byte unassigned
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D), which its readers refuse.
 constexpr std::array<char16_t, 32> Cp1252Hoch = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 // The eight places where ISO-8859-15 differs from ISO-8859-1.
 constexpr std::array<std::pair<unsigned char, char16_t>, 8> Latin9 = {{{0xA4, 0x20AC},
                                                                        {0xA6, 0x0160},
@@ -202,7 +204,7 @@ QByteArray Deklariert(const QByteArray& roh)
     return dekl.mid(i + 1, e - i - 1).trimmed().toUpper();
 }
 
-bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bool& bom, QString& fehler)
+bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bool& bom, QString& fehler, qint64* fehlerzeile)
 {
     bom = false;
     kodierung.clear();
@@ -233,6 +235,21 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
     if (art == Einbyte::Keine) {
         fehler = FormatText(LadeText(zustand().Sprachoffset + 3176), {QString::fromLatin1(name)});
         return false;
+    }
+    // A byte the code page leaves unassigned is no character: the file's own readers refuse it.
+    if (art == Einbyte::Cp1252) {
+        for (qsizetype i = 0; i < roh.size(); ++i) {
+            const auto b = static_cast<unsigned char>(roh.at(i));
+            if (b >= 0x80 && b <= 0x9F && Cp1252Hoch[b - 0x80] == 0) {
+                const qint64 zeile = XmlZeilenenden(std::string_view(roh.constData(), static_cast<size_t>(i))) + 1;
+                if (fehlerzeile)
+                    *fehlerzeile = zeile;
+                fehler = FormatText(LadeText(zustand().Sprachoffset + 3995),
+                                    {VbVariant(zeile), QStringLiteral("%1").arg(uint(b), 2, 16, QLatin1Char('0')).toUpper(),
+                                     QString::fromLatin1(name)});
+                return false;
+            }
+        }
     }
     kodierung = name;
     utf8 = Utf8Aus([&](auto besuche) {

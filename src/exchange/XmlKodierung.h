@@ -10,10 +10,11 @@
 namespace XmlKodierung {
 // The encoding named by the XML declaration (upper case), empty when none is declared.
 QByteArray Deklariert(const QByteArray& roh);
-// Decodes to UTF-8; false when the encoding is not supported or is UTF-16 without its byte order
-// mark (fehler says which). kodierung gets the name used.
+// Decodes to UTF-8; false when the encoding is not supported, is UTF-16 without its byte order
+// mark, or a byte is no character of it (fehler says which, with the line). kodierung gets the
+// name used.
 bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bool& bom,
-              QString& fehler);
+              QString& fehler, qint64* fehlerzeile = nullptr);
 // Encodes UTF-8 text back; characters the encoding lacks are written as character references.
 QByteArray AusUtf8(const QByteArray& utf8, const QByteArray& kodierung, bool bom);
 

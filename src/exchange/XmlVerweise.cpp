@@ -24,6 +24,15 @@ bool Verweisname(std::string_view n)
     });
 }
 
+// The first n bytes of a text, fewer where the n-th would cut a character in two.
+std::string_view Ganz(std::string_view text, size_t n)
+{
+    n = std::min(n, text.size());
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.substr(0, n);
+}
+
 // The reference a text begins with, as a short excerpt: up to its ";", or up to what cannot be
 // part of it.
 std::string_view Verweistext(std::string_view rest)
@@ -32,7 +41,7 @@ std::string_view Verweistext(std::string_view rest)
     while (n < rest.size() && n < Auszug && rest[n] != ';' && !Leer(rest[n]) && rest[n] != '<' && rest[n] != '"'
            && rest[n] != '\'')
         ++n;
-    return rest.substr(0, n < rest.size() && rest[n] == ';' && n < Auszug ? n + 1 : n);
+    return Ganz(rest, n < rest.size() && rest[n] == ';' && n < Auszug ? n + 1 : n);
 }
 
 // What the predefined entity of that name stands for; a null character when there is none.
@@ -98,7 +107,7 @@ Fehler Prüfe(std::string_view roh)
         const size_t e = rest.find(';');
         const std::string_view name = e == std::string_view::npos ? std::string_view() : rest.substr(1, e - 1);
         if (!Verweisname(name))
-            return {Fehlerart::KeinVerweis, i, 0, std::string(roh.substr(i, Auszug))};
+            return {Fehlerart::KeinVerweis, i, 0, std::string(Ganz(roh.substr(i), Auszug))};
         if (name != "lt" && name != "gt" && name != "amp" && name != "apos" && name != "quot")
             return {Fehlerart::NichtDeklariert, i, 0, std::string(name)};
     }

@@ -78,11 +78,19 @@ QString Text(int id, const QList<VbVariant>& werte = {})
 // long, a character reference keeps its value, and the neighbours of the gap are such characters
 // too, so no markup ("]]>", "--", "?>") can arise or vanish. Every character of the file was
 // checked before. Runs in the XML declaration are given whole.
+// So are the middles of long runs of one of ">", "]", blank and tab: what is kept on each side
+// holds any "]]>" at the run's ends, and no markup arises from the same character twice. (Line
+// ends stay: they give the lines of a fault.)
 constexpr qsizetype Behalten = 4 * MaxNamenzeichen + 16;
 
 bool Schlicht(unsigned char b)
 {
     return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
+
+bool Gleichlauf(unsigned char b)
+{
+    return b == '>' || b == ']' || b == ' ' || b == '\t';
 }
 
 bool Folgebyte(char b)
@@ -101,6 +109,14 @@ std::vector<Luecke> Luecken(const QByteArray& t, qsizetype ab)
     const auto* b = reinterpret_cast<const unsigned char*>(t.constData());
     const qsizetype n = t.size();
     for (qsizetype i = ab; i < n;) {
+        if (Gleichlauf(b[i])) {
+            const qsizetype anfang = i;
+            while (i < n && b[i] == b[anfang])
+                ++i;
+            if (i - anfang > 2 * Behalten + 8)
+                r.push_back({anfang + Behalten, i - Behalten});
+            continue;
+        }
         if (!Schlicht(b[i])) {
             ++i;
             continue;
@@ -124,12 +140,38 @@ std::vector<Luecke> Luecken(const QByteArray& t, qsizetype ab)
     return r;
 }
 
+// The reader here takes no character beyond U+FFFF in a name, though XML allows U+10000 to
+// U+EFFFF there. Such a character is given to it as two letters it takes ("éé"): as many bytes
+// and UTF-16 units, allowed wherever the character is (a name, a text, a value, a comment); where
+// neither is allowed (a public identifier, the XML declaration) both are refused alike.
+void ZeichenÜberFFFF(char* von, char* bis)
+{
+    for (char* p = von; p + 4 <= bis; ++p) {
+        // Eight bytes at a time while all are ASCII.
+        if (uint64_t acht = 0; p + 8 <= bis && (std::memcpy(&acht, p, 8), (acht & 0x8080808080808080u) == 0)) {
+            p += 7;
+            continue;
+        }
+        const auto b0 = static_cast<unsigned char>(p[0]);
+        if (b0 < 0xF0)
+            continue;
+        // The bytes were checked before: a lead byte and three continuation bytes.
+        const auto b1 = static_cast<unsigned char>(p[1]);
+        const char32_t z = (char32_t(b0 & 0x07) << 18) | (char32_t(b1 & 0x3F) << 12);
+        if (z <= 0xEFFFF)
+            std::memcpy(p, "\xC3\xA9\xC3\xA9", 4);
+        p += 3;
+    }
+}
+
 // The bytes the reader is given: the buffer without the gaps, with those of one stretch read as
-// blanks (line ends kept, so that lines stay). Places are offsets into the buffer.
+// blanks (line ends kept, so that lines stay), and characters beyond U+FFFF as ZeichenÜberFFFF
+// gives them after the XML declaration. Places are offsets into the buffer.
 struct Eingabe {
     const QByteArray& t;
     qsizetype leerVon;
     qsizetype leerBis;
+    qsizetype deklarationsende;
     std::vector<Luecke> luecken;
     char at(qsizetype i) const
     {
@@ -143,6 +185,7 @@ struct Eingabe {
     }
     QByteArray Stueck(qsizetype von, qsizetype bis) const
     {
+        const qsizetype anfang = von;
         QByteArray s;
         auto l = LueckeAb(von);
         while (von < bis) {
@@ -160,6 +203,8 @@ struct Eingabe {
             if (lücke)
                 ++l;
         }
+        const qsizetype ab = std::clamp<qsizetype>(deklarationsende - anfang, 0, s.size());
+        ZeichenÜberFFFF(s.data() + ab, s.data() + s.size());
         return s;
     }
 };
@@ -203,8 +248,12 @@ QString Grund(const QXmlStreamReader& r, const Eingabe& e)
         const QRegularExpressionMatch treffer =
             QRegularExpression(QRegularExpression::anchoredPattern(muster), QRegularExpression::DotMatchesEverythingOption)
                 .match(meldung);
-        if (treffer.hasMatch())
-            return Text(m.text, {treffer.captured(1).left(40)});
+        if (treffer.hasMatch()) {
+            QString zitat = treffer.captured(1);
+            if (zitat.size() > 40)
+                zitat.truncate(zitat.at(39).isHighSurrogate() ? 39 : 40);
+            return Text(m.text, {zitat});
+        }
     }
     // "Expected ..., but got ..." and "Unexpected ...": the place tells more than the tokens.
     return AnDerStelle(e.t, Byteoffset(e, r.characterOffset()));
@@ -225,6 +274,8 @@ QString AnDerStelle(const QByteArray& utf8, qsizetype stelle)
     }
     // (A buffer the parser has read holds a NUL where it ended a name or value.)
     QString vorher = QString::fromUtf8(utf8.constData() + anfang, stelle - anfang).replace(QChar(0), u' ').right(32);
+    if (vorher.size() == 32 && vorher.front().isLowSurrogate())
+        vorher.remove(0, 1);
     if (const qsizetype markup = vorher.indexOf(u'<'); markup > 0)
         vorher = vorher.mid(markup);
     return Text(TextNrStelle, {vorher});
@@ -273,7 +324,7 @@ Befund Lesen(const QByteArray& utf8, qsizetype leerVon, qsizetype leerBis)
     qsizetype deklarationsende = 0;
     if (utf8.startsWith("<?xml"))
         deklarationsende = std::max<qsizetype>(0, utf8.indexOf("?>") + 2);
-    const Eingabe eingabe{utf8, leerVon, leerBis, Luecken(utf8, deklarationsende)};
+    const Eingabe eingabe{utf8, leerVon, leerBis, deklarationsende, Luecken(utf8, deklarationsende)};
     // A reader made from a text decodes what it is given as UTF-8, whatever the XML declaration
     // names: the buffer was decoded from the file's encoding before.
     QXmlStreamReader r{QString()};

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "Austauschdatei.h"
+#include "base/AllgFunktionen.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,21 +29,28 @@ const Fall Fälle[] = {
 
 }  // namespace
 
-// Double quotes in a single-quoted attribute grow sixfold in the answer. 10.4 MiB of them leave
+// Double quotes in single-quoted attributes grow sixfold in the answer. 10.4 MiB of them leave
 // room for the answer's own elements (1 MiB), not for the baskets' article texts as well (some
-// 1.6 MiB in a UTF-8 file); 10.1 MiB leave room for both.
+// 1.6 MiB in a UTF-8 file); 10.1 MiB leave room for both. (At most 1 MiB in one attribute: the
+// answer's tag stays as long as a reader takes.)
 TEST_P(AntwortArtikeldaten, RaumFürDieArtikeltexteWirdVorDemLesenGezählt)
 {
     const Fall& f = Fälle[GetParam()];
     QByteArray inhalt = Vorlage("gueltig.xml");
-    ASSERT_TRUE(inhalt.contains("<Klartext>"));
-    inhalt.replace("<Klartext>", "<Klartext a='" + QByteArray(f.anführungszeichen, '"') + "'>");
+    ASSERT_TRUE(inhalt.contains("</Klartext>"));
+    QByteArray attribute;
+    for (qint64 i = 0; i < f.anführungszeichen; i += 1024 * KiB)
+        attribute += "<P a='" + QByteArray(std::min(1024 * KiB, f.anführungszeichen - i), '"') + "'/>";
+    inhalt.replace("</Klartext>", "</Klartext>" + attribute);
     Schreiben(inhalt);
     meldungen.leeren();
     TYVO_XML_Schnittstelle lesen;
     QString id;
     QString fehler;
     EXPECT_EQ(lesen.LesenAlleXMLDatenVonTyvo(1, id, fehler), f.gelesen) << fehler.left(300).toStdString();
+    if (!f.gelesen) {
+        EXPECT_TRUE(fehler.contains(LadeText(3280).section(u'(', 0, 0))) << fehler.left(300).toStdString();
+    }
     EXPECT_TRUE(Datei() == inhalt);
 }
 

@@ -31,21 +31,25 @@ QByteArray Ersetzt(QByteArray text, const QByteArray& alt, const QByteArray& neu
 }
 
 // What grows when written back: a double quote of a single-quoted attribute becomes "&quot;",
-// a ">" of ProjektID "&gt;".
+// a ">" of ProjektID "&gt;". The quotes stand in attributes of elements of their own, so that no
+// tag of the answer is longer than a reader takes.
 QByteArray Anführungszeichen(qint64 n)
 {
-    return Ersetzt(Vorlage("gueltig.xml"), "<Klartext>", "<Klartext a='" + QByteArray(n, '"') + "'>");
+    QByteArray p;
+    for (qint64 i = 0; i < n; i += MiB)
+        p += "<P a='" + QByteArray(std::min(MiB, n - i), '"') + "'/>";
+    return Ersetzt(Vorlage("gueltig.xml"), "</Klartext>", "</Klartext>" + p);
 }
-QByteArray ProjektIdAusGrößerZeichen(qint64 n)
+QByteArray ProjektIdAusGrößerZeichen(qint64 n, qint64 anführungszeichen = 0)
 {
-    return Ersetzt(Vorlage("gueltig.xml"), "<ProjektID>P-2026-014</ProjektID>",
-                   "<ProjektID>" + QByteArray(n, '>') + "</ProjektID>");
+    return Ersetzt(anführungszeichen ? Anführungszeichen(anführungszeichen) : Vorlage("gueltig.xml"),
+                   "<ProjektID>P-2026-014</ProjektID>", "<ProjektID>" + QByteArray(n, '>') + "</ProjektID>");
 }
 
 class Austauschantwort : public Austauschdateitest, public ::testing::WithParamInterface<int> {};
 
-// A text of ">" set into a small file, each written as "&gt;": the answer's size and what the
-// save does with it.
+// Texts of ">" set into two elements of a small file (each as long as a reader takes a text),
+// each ">" written as "&gt;": the answer's size and what the save does with it.
 struct Speicherfall {
     const char* name;
     qint64 zeichen;
@@ -71,7 +75,7 @@ TEST_F(Austauschantwort, WasBeimZurückschreibenWächstIstGezählt)
     };
     const Fall fälle[] = {
         {"Anführungszeichen", Anführungszeichen, [](const XML_Tools& x, qint64) { return x.Dokumentumfang().bytes; }, 6},
-        {"ProjektID aus \">\"", ProjektIdAusGrößerZeichen,
+        {"ProjektID aus \">\"", [](qint64 n) { return ProjektIdAusGrößerZeichen(n); },
          [](const XML_Tools& x, qint64 n) { return x.Textumfang(QString(n, u'>')).bytes; }, 4},
     };
     constexpr qint64 Mehr = 1000;
@@ -113,8 +117,12 @@ TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
         {"11 MB Anführungszeichen: 66 MB Antwort", Anführungszeichen(11 * MiB), false},
         {"ohne ProjektID, 11 MB Anführungszeichen: 66 MB Antwort",
          Ersetzt(Anführungszeichen(11 * MiB), "<ProjektID>P-2026-014</ProjektID>", ""), false},
-        {"ProjektID aus 15 MB \">\": 60 MB Antwort", ProjektIdAusGrößerZeichen(15 * MiB), true},
-        {"ProjektID aus 16 MB \">\": 64 MB Antwort", ProjektIdAusGrößerZeichen(16 * MiB), false},
+        // ProjektID as long as a reader takes a text, written back as 40 MB, and quotes that fit
+        // beside it only while it is counted as read.
+        {"ProjektID aus 10 MB \">\" und 3 MB Anführungszeichen: 59 MB Antwort",
+         ProjektIdAusGrößerZeichen(XML_Tools::MaxTextbytes, 3 * MiB), true},
+        {"ProjektID aus 10 MB \">\" und 4,5 MB Anführungszeichen: 68 MB Antwort",
+         ProjektIdAusGrößerZeichen(XML_Tools::MaxTextbytes, 9 * MiB / 2), false},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -152,13 +160,14 @@ TEST_F(Austauschantwort, DieAntwortWirdVorDemLesenGezählt)
 // A save that would write more than a load reads writes nothing: the file stays as it was.
 TEST_P(Austauschantwort, SpeichernSchreibtNieMehrAlsGelesenWird)
 {
-    const QByteArray vorher = "<R><t>klein</t></R>\n";
+    const QByteArray vorher = "<R><t>klein</t><u>klein</u></R>\n";
     Schreiben(vorher);
     const Speicherfall& f = Speicherfälle[GetParam()];
     XML_Tools x;
     ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0);
     ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
-    ASSERT_EQ(x.SetElementText(QString(f.zeichen, QLatin1Char('>')), QStringLiteral("t")), 0);
+    ASSERT_EQ(x.SetElementText(QString(f.zeichen / 2, QLatin1Char('>')), QStringLiteral("t")), 0);
+    ASSERT_EQ(x.SetElementText(QString(f.zeichen - f.zeichen / 2, QLatin1Char('>')), QStringLiteral("u")), 0);
     EXPECT_EQ(x.SaveXMLDocument(), f.code);
     if (f.code != 0) {
         EXPECT_EQ(x.Error_Description(), Antwortgrenze());
@@ -166,7 +175,7 @@ TEST_P(Austauschantwort, SpeichernSchreibtNieMehrAlsGelesenWird)
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("austausch.xml")});
         return;
     }
-    EXPECT_EQ(Datei().size(), 4 * f.zeichen + qint64(vorher.size()) - 5);
+    EXPECT_EQ(Datei().size(), 4 * f.zeichen + qint64(vorher.size()) - 10);
     XML_Tools y;
     EXPECT_EQ(y.LoadXMLDocument(zustand().TyvoDatei), 0);
 }

@@ -1,9 +1,12 @@
 // What one exchange file may cost as a whole: its size, its elements and attributes; what is
 // refused is told in German from the text table.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "Austauschdatei.h"
 #include "base/AllgFunktionen.h"
@@ -27,21 +30,25 @@ protected:
     MeldungsRecorder meldungen;
 };
 
-// A root element holding n empty elements, each with the attribute text given, then polster
-// bytes of text.
+// A root element holding n empty elements, each with the attribute text given, and polster
+// bytes of text, in texts as long as a reader takes after the first ones.
 QByteArray Elemente(qint64 n, const QByteArray& attribute = {}, qint64 polster = 0)
 {
     QByteArray kind = "<e" + attribute + "/>";
     QByteArray r = "<R>";
     r.reserve(r.size() + n * kind.size() + polster + 4);
-    for (qint64 i = 0; i < n; ++i)
+    for (qint64 i = 0; i < n; ++i) {
         r += kind;
-    r += QByteArray(polster, 'x');
+        const qint64 text = std::min(polster, XML_Tools::MaxTextbytes);
+        r += QByteArray(text, 'x');
+        polster -= text;
+    }
     return r + "</R>";
 }
 
-// Text enough that the parser's nodes of a million elements take no more than the file may.
-constexpr qint64 Polster = (XML_Tools::MaxMarken + 4) * XML_Tools::BaumKnoten / XML_Tools::MaxBaumFaktor;
+// Text enough that the parser's nodes of a million elements (and the texts) take no more than
+// the file may.
+constexpr qint64 Polster = (XML_Tools::MaxMarken + 8) * XML_Tools::BaumKnoten / XML_Tools::MaxBaumFaktor;
 
 QString Vorlagenanfang(int id)
 {
@@ -75,10 +82,10 @@ const Zählfall Zählfälle[] = {
          return dtd + "]>" + Elemente(1);
      },
      3971},
-    // 500000 empty elements, the root and a text are 500003 nodes of 64 bytes: 32000192 bytes,
-    // which a file of half that size may hold, not one byte less.
-    {"500000ElementeIn16000096Bytes", [] { return Elemente(500000, {}, 14000089); }, 0},
-    {"500000ElementeIn16000095Bytes", [] { return Elemente(500000, {}, 14000088); }, 3282},
+    // 500000 empty elements, the root, two texts and the document are 500004 nodes of 64 bytes:
+    // 32000256 bytes, which a file of half that size may hold, not one byte less.
+    {"500000ElementeIn16000128Bytes", [] { return Elemente(500000, {}, 14000121); }, 0},
+    {"500000ElementeIn16000127Bytes", [] { return Elemente(500000, {}, 14000120); }, 3282},
 };
 
 }  // namespace
@@ -94,7 +101,9 @@ TEST_P(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
     EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt())), 2);
     if (f.text == 3175)
         EXPECT_EQ(x.Error_Description(),
-                  FormatText(LadeText(3175), {XML_Tools::MaxMarken, XML_Tools::MaxZuweisungen}) + QStringLiteral("\r\n"));
+                  FormatText(LadeText(3993), {FormatText(LadeText(3175), {XML_Tools::MaxMarken, XML_Tools::MaxZuweisungen}),
+                                              QDir::toNativeSeparators(dir.filePath(QStringLiteral("tyvo.xml")))})
+                      + QStringLiteral("\r\n"));
     else
         EXPECT_TRUE(x.Error_Description().startsWith(Vorlagenanfang(f.text))) << x.Error_Description().toStdString();
     EXPECT_EQ(x.ErrorLine(), 1);
@@ -121,7 +130,7 @@ TEST_F(AustauschdateiGrenzen, GrößeUndLesefehlerInDeutsch)
         int text;
     };
     const Fall fälle[] = {
-        {"Nullzeichen", QByteArray("<R>\0</R>", 8), 3172},
+        {"Nullzeichen", QByteArray("<R>\0</R>", 8), 3802},
         {"unbekannte Kodierung", "<?xml version='1.0' encoding='EBCDIC'?><R/>", 3176},
     };
     for (const Fall& f : fälle) {

@@ -247,7 +247,7 @@ TEST_F(TyvoLesen, UnloadableFilesStayByteForByte)
          int(Vorlage("gueltig.xml").count('\n')) + 1},
         {"a second element after the root element", Vorlage("gueltig.xml") + "<Nachsatz/>\n",
          int(Vorlage("gueltig.xml").count('\n')) + 1},
-        {"text after the root element", Vorlage("gueltig.xml") + "Nachsatz\n", int(Vorlage("gueltig.xml").count('\n'))},
+        {"text after the root element", Vorlage("gueltig.xml") + "Nachsatz\n", int(Vorlage("gueltig.xml").count('\n')) + 1},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -575,13 +575,15 @@ TEST_F(TyvoLesen, DeclarationsAfterTheRootAreRefusedAtOnce)
     EXPECT_TRUE(Datei() == inhalt);
 }
 
-// The reader's verdict on a long text costs no copy of the text: a file with 60 MB in one text
-// and a fault after it is refused for the fault within the bounds of a refusal.
+// The reader's verdict on long texts costs no copy of them: a file with 60 MB in six texts as
+// long as a reader takes and a fault after them is refused for the fault within the bounds of a
+// refusal.
 TEST_F(TyvoLesen, ALongTextCostsTheReaderNoCopy)
 {
     NUR_IM_OPTIMIERTEN_BUILD();
     QByteArray inhalt = Vorlage("gueltig.xml");
-    inhalt.replace("<Klartext>Heizzentrale Keller", "<Klartext>" + QByteArray(60 << 20, 'x'));
+    inhalt.replace("<Klartext>Heizzentrale Keller",
+                   "<Klartext>" + (QByteArray(XML_Tools::MaxTextbytes, 'x') + "<!---->").repeated(6));
     inhalt.replace("<Ergebnis>", "<Ergebnis a=\"1\" a=\"2\">");
     Schreiben(inhalt);
     meldungen.leeren();

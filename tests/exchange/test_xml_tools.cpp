@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "Xmllint.h"
 #include "support/ImKind.h"
 #include "exchange/XML_Tools.h"
@@ -88,7 +90,7 @@ TEST_F(XmlToolsTest, SaveWithEmptyPathUsesTheLastSuccessfulLoad)
 TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
 {
     struct Fall {
-        const char* roh;  // a text placed in the document as it stands
+        QByteArray roh;  // a text placed in the document as it stands
         QString grund;
     };
     const Fall fälle[] = {
@@ -96,18 +98,22 @@ TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
         {"a&#38;#1;", {}},
         {"&fremd;", FormatText(LadeText(3962), {3, "fremd"})},
         {"a & b", FormatText(LadeText(3965), {3, "& b"})},
+        // A text as long as a reader takes, counted as it reads it, and one byte more.
+        {QByteArray(XML_Tools::MaxTextbytes - 2, 'x') + "&#228;", {}},
+        {QByteArray(XML_Tools::MaxTextbytes - 1, 'x') + "&#228;", FormatText(LadeText(3998), {3, "10.000.000"})},
     };
     const QByteArray datei = "<?xml version=\"1.0\"?>\n<R>\n<A>x</A></R>\n";
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.roh);
+        SCOPED_TRACE(f.roh.left(40).constData());
         const QString pfad = Datei(datei);
         XML_Tools x;
         ASSERT_EQ(x.LoadXMLDocument(pfad), 0);
         ASSERT_TRUE(x.GetSingleNodeByXpathAndSetNewKontextNode(QStringLiteral("R/A"), false));
-        x.Kontextknoten().first_child().set_value(f.roh);
+        x.Kontextknoten().first_child().set_value(f.roh.constData());
         if (f.grund.isEmpty()) {
             EXPECT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
-            EXPECT_EQ(Lesen(pfad), "<?xml version=\"1.0\"?>\n<R>\n<A>" + QByteArray(f.roh) + "</A></R>\n");
+            EXPECT_EQ(Lesen(pfad), "<?xml version=\"1.0\"?>\n<R>\n<A>" + f.roh + "</A></R>\n");
+            EXPECT_EQ(XmllintFehler(pfad), QString());
             continue;
         }
         EXPECT_EQ(x.SaveXMLDocument(), 4);
@@ -395,7 +401,10 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
         EXPECT_EQ(x.LoadXMLDocument(Datei(Verschachtelt(f.tiefe))), f.code);
         if (f.code != 0) {
             EXPECT_EQ(x.ErrorLine(), 3);
-            EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3173), {XML_Tools::MaxTiefe}) + QStringLiteral("\r\n"))
+            EXPECT_EQ(x.Error_Description(),
+                      FormatText(LadeText(3993), {FormatText(LadeText(3994), {3, XML_Tools::MaxTiefe}),
+                                                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("a.xml")))})
+                          + QStringLiteral("\r\n"))
                 << x.Error_Description().toStdString();
             EXPECT_FALSE(x.Kontextknoten());
             continue;
@@ -523,10 +532,12 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
     };
     const QByteArray kopf = "<?xml version=\"1.0\"?>\n<R>\n  <A>1</A>\n</R>\n";
     const Fall fälle[] = {
-        {"NUL and an element after the root", kopf + QByteArray("\0<B/>\n", 6), 5, "Die Datei enthält ein unzulässiges Zeichen (Nullzeichen)."},
-        {"NUL inside a text", QByteArray("<R><A>1\0 2</A></R>", 18), 1, "Die Datei enthält ein unzulässiges Zeichen (Nullzeichen)."},
+        {"NUL and an element after the root", kopf + QByteArray("\0<B/>\n", 6), 5,
+         "In Zeile 5 enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf."},
+        {"NUL inside a text", QByteArray("<R><A>1\0 2</A></R>", 18), 1,
+         "In Zeile 1 enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf."},
         {"second element", kopf + "<B/>\n", 5, nullptr, 3983},
-        {"text after the root", kopf + "Rest", 4, nullptr, 3983},
+        {"text after the root", kopf + "Rest", 5, nullptr, 3983},
         {"text before the root", "Vorsatz\n<R/>\n", 1, nullptr, 3984},
         {"CDATA after the root", kopf + "<![CDATA[x]]>", 5, nullptr, 3983},
         {"no element", "<?xml version=\"1.0\"?>\n<!-- nur -->\n", 3, nullptr, 3985},
@@ -564,8 +575,9 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
             continue;
         }
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        const QString grund = f.text ? FormatText(LadeText(3973), {f.zeile, LadeText(f.text), QDir::toNativeSeparators(pfad)})
-                                     : QString::fromUtf8(f.grund);
+        const QString datei = QDir::toNativeSeparators(pfad);
+        const QString grund = f.text ? FormatText(LadeText(3973), {f.zeile, LadeText(f.text), datei})
+                                     : FormatText(LadeText(3993), {QString::fromUtf8(f.grund), datei});
         EXPECT_EQ(x.Error_Description(), grund + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), f.zeile);
         EXPECT_FALSE(x.Kontextknoten());
@@ -617,7 +629,8 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
                 continue;
             }
             EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-            EXPECT_EQ(x.Error_Description(), QString::fromUtf8(b.grund) + QStringLiteral("\r\n"));
+            EXPECT_EQ(x.Error_Description(),
+                      FormatText(LadeText(3993), {QString::fromUtf8(b.grund), QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
             EXPECT_EQ(x.ErrorLine(), 2);
             EXPECT_EQ(Lesen(pfad), inhalt);
         }
@@ -635,7 +648,8 @@ TEST_F(XmlToolsTest, ManyReferencesInOneTextCostTheirText)
         const auto [code, beschreibung] = LadenImKind(pfad, 10000);
         EXPECT_EQ(code, ende.isEmpty() ? 0 : 2) << beschreibung.toStdString();
         if (!ende.isEmpty()) {
-            EXPECT_EQ(beschreibung, FormatText(LadeText(3802), {2, "0001"}) + QStringLiteral("\r\n"));
+            EXPECT_EQ(beschreibung, FormatText(LadeText(3993), {FormatText(LadeText(3802), {2, "0001"}), QDir::toNativeSeparators(pfad)})
+                                        + QStringLiteral("\r\n"));
         }
     }
 }
@@ -684,10 +698,11 @@ TEST_F(XmlToolsTest, DocumentTypeDeclaresNothing)
             continue;
         }
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        const QList<VbVariant> werte = f.text == 3971 || f.text == 3972
-                                           ? QList<VbVariant>{f.zeile, QDir::toNativeSeparators(pfad)}
-                                           : QList<VbVariant>{f.zeile} + f.werte;
-        EXPECT_EQ(x.Error_Description(), FormatText(LadeText(f.text), werte) + QStringLiteral("\r\n"));
+        const QString meldung =
+            f.text == 3971 || f.text == 3972
+                ? FormatText(LadeText(f.text), {f.zeile, QDir::toNativeSeparators(pfad)})
+                : FormatText(LadeText(3993), {FormatText(LadeText(f.text), QList<VbVariant>{f.zeile} + f.werte), QDir::toNativeSeparators(pfad)});
+        EXPECT_EQ(x.Error_Description(), meldung + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), f.zeile);
         EXPECT_FALSE(x.Kontextknoten());
         EXPECT_EQ(Lesen(pfad), datei);
@@ -701,6 +716,9 @@ TEST_F(XmlToolsTest, DocumentTypeDeclaresNothing)
     }
 }
 
+// The bytes code page 1252 leaves unassigned, which its readers refuse.
+constexpr unsigned char Cp1252Frei[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+
 // Every character of a single-byte encoding goes back to its byte, and one it lacks becomes a
 // character reference. (What encoding costs against UTF-16: bench_kodierung.)
 TEST(XmlKodierungTest, SingleByteEncodingsAreExact)
@@ -710,23 +728,46 @@ TEST(XmlKodierungTest, SingleByteEncodingsAreExact)
         const QByteArray deklaration = "<?xml version=\"1.0\" encoding=\"" + name + "\"?>";
         QByteArray alle = deklaration;
         for (int b = 1; b < 256; ++b)
-            alle.append(char(b));
+            if (name != "WINDOWS-1252" || std::find(std::begin(Cp1252Frei), std::end(Cp1252Frei), b) == std::end(Cp1252Frei))
+                alle.append(char(b));
         QByteArray utf8;
         QByteArray kodierung;
         bool bom = false;
         QString fehler;
         ASSERT_TRUE(XmlKodierung::NachUtf8(alle, utf8, kodierung, bom, fehler));
         const QByteArray zurück = XmlKodierung::AusUtf8(utf8, kodierung, bom);
-        // The bytes 0x80..0x9F that code page 1252 leaves unassigned, and every other byte.
         EXPECT_EQ(zurück, alle);
-        const QByteArray fremd = XmlKodierung::AusUtf8(QStringLiteral("Ω¤Š€").toUtf8(), kodierung, bom);
+        // The C1 controls of those places are no characters of code page 1252 either.
+        const QByteArray fremd = XmlKodierung::AusUtf8(QStringLiteral("Ω¤Š€\u0081").toUtf8(), kodierung, bom);
         if (name == "ISO-8859-1")
-            EXPECT_EQ(fremd, "&#937;\xA4&#352;&#8364;");
+            EXPECT_EQ(fremd, "&#937;\xA4&#352;&#8364;\x81");
         else if (name == "ISO-8859-15")
-            EXPECT_EQ(fremd, "&#937;&#164;\xA6\xA4");
+            EXPECT_EQ(fremd, "&#937;&#164;\xA6\xA4\x81");
         else
-            EXPECT_EQ(fremd, "&#937;\xA4\x8A\x80");
+            EXPECT_EQ(fremd, "&#937;\xA4\x8A\x80&#129;");
     }
+}
+
+// A byte code page 1252 leaves unassigned is no character of a file that declares it: the load
+// names the byte, its line and the file, as its readers refuse it; xmllint agrees.
+TEST_F(XmlToolsTest, BytesCodePage1252LeavesUnassignedAreRefused)
+{
+    for (const unsigned char b : Cp1252Frei) {
+        SCOPED_TRACE(int(b));
+        const QByteArray inhalt = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<R>\r\n<A>\x80 \x9F " + QByteArray(1, char(b)) + "</A></R>";
+        const QString pfad = Datei(inhalt);
+        EXPECT_FALSE(XmllintFehler(pfad).isEmpty());
+        XML_Tools x;
+        EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+        const QString grund = FormatText(LadeText(3995), {3, QStringLiteral("%1").arg(int(b), 2, 16).toUpper(), QStringLiteral("WINDOWS-1252")});
+        EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
+        EXPECT_EQ(x.ErrorLine(), 3);
+        EXPECT_EQ(Lesen(pfad), inhalt);
+    }
+    // The assigned bytes beside them load.
+    XML_Tools x;
+    EXPECT_EQ(x.LoadXMLDocument(Datei("<?xml version=\"1.0\" encoding=\"windows-1252\"?><R>\x80\x8E\x9F</R>")), 0)
+        << x.Error_Description().toStdString();
 }
 
 }  // namespace
@@ -744,7 +785,7 @@ TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
         const QByteArray inhalt = MitFormfall(gültig, f);
         ASSERT_NE(inhalt, gültig);
         const QString pfad = Datei(inhalt);
-        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.grund == 0) << XmllintFehler(pfad).left(300).toStdString();
+        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.grund == 0 || f.xmllintLiest) << XmllintFehler(pfad).left(300).toStdString();
         XML_Tools x;
         if (f.grund == 0) {
             ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
@@ -759,6 +800,71 @@ TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
         EXPECT_EQ(x.ErrorLine(), zeile);
         EXPECT_FALSE(x.Kontextknoten());
         EXPECT_EQ(Lesen(pfad), inhalt);
+    }
+}
+
+namespace {
+// A document whose root holds inhalt on its third line.
+QByteArray ImR(const QByteArray& inhalt, const char* kodierung = "UTF-8")
+{
+    return "<?xml version=\"1.0\" encoding=\"" + QByteArray(kodierung) + "\"?>\n<R>\n" + inhalt + "</R>\n";
+}
+}  // namespace
+
+// A text, comment, CDATA section or instruction a reader of XML takes in one piece without a
+// special option (bytes as it reads them: references resolved, a CR LF one line end, a file's
+// encoding decoded), and a start tag as long as the program takes, load, and xmllint reads their
+// answer; one byte more is refused at load with its line and the file, and xmllint refuses it too
+// (for the start tag: beyond what it reads wherever the tag stands).
+TEST_F(XmlToolsTest, WhatAReaderTakesInOnePieceBoundsAFile)
+{
+    constexpr qint64 text = XML_Tools::MaxTextbytes;
+    constexpr qint64 tag = XML_Tools::MaxStarttagbytes;
+    struct Fall {
+        const char* name;
+        QByteArray (*inhalt)(qint64 mehr);  // mehr 0: at the bound, 1: one byte over it
+        int grund;
+        qint64 xmllintMehr = 1;  // an excess xmllint refuses
+    };
+    static const Fall fälle[] = {
+        {"text", [](qint64 m) { return ImR("<A>" + QByteArray(text + m, 'x') + "</A>"); }, 3998},
+        {"text with references", [](qint64 m) { return ImR("<A>" + QByteArray(text - 3 + m, 'x') + "&amp;&#228;</A>"); }, 3998},
+        {"text of CR LF", [](qint64 m) { return ImR("<A>" + QByteArray("\r\n").repeated(text) + QByteArray(m, 'x') + "</A>"); }, 3998},
+        {"text of two-byte characters",
+         [](qint64 m) { return ImR("<A>" + QByteArray("\xC3\xA4").repeated(text / 2) + QByteArray(m, 'x') + "</A>"); }, 3998},
+        {"ISO-8859-1 text that doubles when read",
+         [](qint64 m) { return ImR("<A>" + QByteArray(text / 2, '\xE4') + QByteArray(m, 'x') + "</A>", "ISO-8859-1"); }, 3998},
+        {"comment", [](qint64 m) { return ImR("<!--" + QByteArray(text + m, 'x') + "-->"); }, 3998},
+        // A comment resolves nothing: "&amp;" there is five bytes.
+        {"comment holding &amp;", [](qint64 m) { return ImR("<!--" + QByteArray(text - 5 + m, 'x') + "&amp;-->"); }, 3998},
+        {"CDATA section", [](qint64 m) { return ImR("<![CDATA[" + QByteArray(text + m, 'x') + "]]>"); }, 3998},
+        {"instruction", [](qint64 m) { return ImR("<?pi " + QByteArray(text + m, 'x') + "?>"); }, 3998},
+        // From "<" to the closing quote of the last value (11 bytes before the value).
+        {"start tag", [](qint64 m) { return ImR("<A b='' a=\"" + QByteArray(tag - 12 + m, 'x') + "\"/>"); }, 3999,
+         text - tag + 1},
+    };
+    for (const Fall& f : fälle) {
+        std::vector<qint64> überschüsse = {0, 1};
+        if (f.xmllintMehr > 1)
+            überschüsse.push_back(f.xmllintMehr);
+        for (const qint64 mehr : überschüsse) {
+            SCOPED_TRACE(std::string(f.name) + " +" + std::to_string(mehr));
+            const QByteArray inhalt = f.inhalt(mehr);
+            const QString pfad = Datei(inhalt);
+            EXPECT_EQ(XmllintFehler(pfad).isEmpty(), mehr < f.xmllintMehr) << XmllintFehler(pfad).left(200).toStdString();
+            XML_Tools x;
+            if (mehr == 0) {
+                ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
+                ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
+                EXPECT_EQ(XmllintFehler(pfad), QString());
+                continue;
+            }
+            EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+            const QString grund = FormatText(LadeText(f.grund), {3, f.grund == 3998 ? "10.000.000" : "9.900.000"});
+            EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
+            EXPECT_EQ(x.ErrorLine(), 3);
+            EXPECT_EQ(Lesen(pfad), inhalt);
+        }
     }
 }
 

@@ -72,15 +72,17 @@ printf '<?xml version="1.0"?>\n' >"$arbeit/nul.xml"
 sed 1d "$auslegbar" >>"$arbeit/nul.xml"
 printf '\0<Nachsatz>bleibt</Nachsatz>\n' >>"$arbeit/nul.xml"
 vorher=$(sha256sum "$arbeit/nul.xml")
-# A file whose answer would be larger than the program reads: 11 MiB of double quotes in a
-# single-quoted attribute, each written back as "&quot;".
-{ printf "<?xml version=\"1.0\"?>\n<TYVO_Austauschdaten a='"; head -c $((11 << 20)) /dev/zero | tr '\0' '"'
-  printf "'>\n"; sed '1,2d' "$auslegbar"; } >"$arbeit/antwort.xml"
+# A file whose answer would be larger than the program reads: 11 MiB of double quotes in
+# single-quoted attributes of 1 MiB each (start tags an answer writes no longer than a reader
+# takes), each written back as "&quot;".
+{ printf "<?xml version=\"1.0\"?>\n<TYVO_Austauschdaten>\n"
+  for i in $(seq 11); do printf "<P a='"; head -c $((1 << 20)) /dev/zero | tr '\0' '"'; printf "'/>\n"; done
+  sed '1,2d' "$auslegbar"; } >"$arbeit/antwort.xml"
 antwortVorher=$(sha256sum "$arbeit/antwort.xml")
 keineDatei="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Ordner).):"
 declare -A ladefehler=([fifo]="$keineDatei $arbeit/fifo.xml"
                        [null]="$keineDatei $arbeit/null.xml"
-                       [nul]="Ladefehler: Die Datei enthält ein unzulässiges Zeichen (Nullzeichen). Parse Error Line: $(wc -l <"$arbeit/nul.xml")"
+                       [nul]="Ladefehler: In Zeile $(wc -l <"$arbeit/nul.xml") enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf. Das Programm hat die Datei nicht gelesen: $arbeit/nul.xml Parse Error Line: $(wc -l <"$arbeit/nul.xml")"
                        [antwort]="Ladefehler: Die Datei kann nicht gelesen werden (Die Antwort in diese Datei wäre größer, als das Programm liest")
 for fall in fifo null nul antwort; do
   datei=$arbeit/$fall.xml

@@ -444,28 +444,41 @@ QByteArray MitEntität(const QByteArray& deklarationen, const QByteArray& klarte
     return VorlageMit("<Klartext>", klartext).replace("?>", "?><!DOCTYPE TYVO_Austauschdaten [" + deklarationen + "]>");
 }
 
+// The template in code page 1252 with a byte it leaves unassigned in Klartext.
+QByteArray Cp1252Mit(char byte)
+{
+    return VorlageMit("encoding=\"UTF-8\"", "encoding=\"windows-1252\"").replace("<Klartext>", "<Klartext>\x80" + QByteArray(1, byte));
+}
+
 struct Abweisfall {
     const char* name;
     QByteArray (*inhalt)();
     int text;
     const char* grund = nullptr;  // what the message holds; nullptr: the text's start
+    bool xmllintLiest = false;    // refused by the program's own bounds only
 };
+// Every refusal of the load, by the text it gives.
 const Abweisfall Abweisfälle[] = {
     // Each double quote of a single-quoted attribute is written back as six characters.
     {"AnswerLargerThanTheProgramReads",
-     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(11 << 20, '"') + "'>"); }, 3280},
+     [] {
+         return VorlageMit("<TYVO_Austauschdaten>\n",
+                           "<TYVO_Austauschdaten>\n" + QByteArray("<P a='" + QByteArray(1 << 20, '"') + "'/>\n").repeated(11));
+     },
+     3280, nullptr, true},
     {"MoreElementsThanTheProgramReads",
      [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(XML_Tools::MaxMarken) + "</P>"); },
-     3175},
+     3175, nullptr, true},
     {"ElementsTakingMoreMemoryThanSuchAFileMay",
-     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"); }, 3282},
+     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"); }, 3282,
+     nullptr, true},
     // Bytes that are no text in the file's encoding: no answer can be written into it either.
     {"Utf16WithoutByteOrderMark",
      [] {
          const QString t = QString::fromUtf8(Vorlage()).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
          return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
      },
-     3800},
+     3800, nullptr, true},
     {"EncodingTheProgramDoesNotRead", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3176},
     {"Latin1WithoutDeclaration",
      [] {
@@ -474,11 +487,24 @@ const Abweisfall Abweisfälle[] = {
          return t.replace("<Klartext>", "<Klartext>Gr\xF6\xDF" "e");
      },
      3801},
+    {"InvalidUtf8", [] { return VorlageMit("<Klartext>", "<Klartext>\xC3\x28"); }, 3801},
+    // Bytes code page 1252 leaves unassigned, named with their line.
+    {"UnassignedByteOfCodePage1252",
+     [] { return Cp1252Mit('\x81'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x81, das in der Kodierung WINDOWS-1252 kein Zeichen ist."},
+    {"AnotherUnassignedByteOfCodePage1252",
+     [] { return Cp1252Mit('\x9D'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x9D, das in der Kodierung WINDOWS-1252 kein Zeichen ist."},
     // A character XML does not allow, as it stands or written as a reference: no reader takes an
     // answer with it.
     {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3802},
+    {"NoncharacterFFFE", [] { return VorlageMit("<Klartext>", "<Klartext>\xEF\xBF\xBE"); }, 3802,
+     "In Zeile 17 enthält die Datei das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
     {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3802},
     {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3803},
+    // The quoted reference ends before a character it would cut.
+    {"ReferenceToNoCharacterBeforeAnUmlaut", [] { return VorlageMit("<Klartext>", "<Klartext>&#1234567890123\xC3\xA4"); },
+     3803, "den Zeichenbezug \"&#1234567890123\", der"},
+    {"AmpersandBeginningNoReference", [] { return VorlageMit("<Klartext>", "<Klartext>&abcdefghijklmn\xC3\xA4 x"); }, 3965,
+     "In Zeile 17 enthält die Datei ein \"&\", das keinen gültigen Verweis beginnt (\"&abcdefghijklmn\")."},
     // The file declares nothing: an entity whose value encodes the reference once more, directly
     // or declared by a parameter entity, is refused with its declaration.
     {"CharacterReachedThroughAnEntity",
@@ -495,13 +521,31 @@ const Abweisfall Abweisfälle[] = {
     // none is tried.
     {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 3973,
      "In Zeile 3 ist die Datei kein wohlgeformtes XML: Ein End-Tag schließt ein anderes Element als das offene."},
-    {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3172},
+    {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3802,
+     "In Zeile 17 enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf."},
     {"NestedTooDeep",
      [] {
          return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XML_Tools::MaxTiefe)
                                              + QByteArray("</k>").repeated(XML_Tools::MaxTiefe));
      },
-     3173},
+     3994, "In Zeile 17 sind die Elemente tiefer als 1000 Ebenen verschachtelt."},
+    {"TwoByteOrderMarks", [] { return "\xEF\xBB\xBF\xEF\xBB\xBF" + Vorlage(); }, 3996},
+    {"DocumentTypeNameTooLong", [] { return VorlageMit("?>", "?><!DOCTYPE " + QByteArray(4097, 'n') + ">"); }, 3974,
+     nullptr, true},
+    {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
+     3997, "In Zeile 17 enthält die Datei einen Namen, der länger ist als 4096 Zeichen;", true},
+    // What a reader takes in one piece without a special option.
+    {"TextLongerThanAReaderTakes", [] { return VorlageMit("<Klartext>", "<Klartext>" + QByteArray(10'000'001, 'x')); }, 3998,
+     "In Zeile 17 enthält die Datei einen Text, einen Kommentar, einen CDATA-Abschnitt oder eine Verarbeitungsanweisung von mehr als 10.000.000 Bytes;"},
+    {"CommentLongerThanAReaderTakes",
+     [] { return VorlageMit("<Klartext>", "<Klartext><!--" + QByteArray(10'000'001, 'x') + "-->"); }, 3998,
+     "In Zeile 17 enthält die Datei einen Text, einen Kommentar, einen CDATA-Abschnitt oder eine Verarbeitungsanweisung von mehr als 10.000.000 Bytes;"},
+    {"StartTagLongerThanAReaderTakes",
+     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(10'000'001, 'x') + "'>"); }, 3999,
+     "In Zeile 17 enthält die Datei ein Start-Tag, das mit seinen Attributen, wie die Datei oder eine Antwort es schreibt, länger ist als 9.900.000 Bytes"},
+    {"StartTagThatAnAnswerWritesLongerThanAReaderTakes",
+     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(1'650'000, '"') + "'>"); }, 3999,
+     "In Zeile 17 enthält die Datei ein Start-Tag, das mit seinen Attributen, wie die Datei oder eine Antwort es schreibt, länger ist als 9.900.000 Bytes", true},
 };
 
 }  // namespace
@@ -514,6 +558,9 @@ TEST_P(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
     const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(f.inhalt());
     const QString grund = f.grund ? QString::fromUtf8(f.grund) : Vorlagenanfang(f.text);
     EXPECT_TRUE(meldung.contains(grund)) << meldung.left(400).toStdString();
+    // The message names the file, and xmllint, reading on its own, refuses what no reader takes.
+    EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(zustand().TyvoDatei))) << meldung.left(400).toStdString();
+    EXPECT_EQ(XmllintFehler(zustand().TyvoDatei).isEmpty(), f.xmllintLiest) << XmllintFehler(zustand().TyvoDatei).left(300).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Hoststart, ::testing::Range(0, int(std::size(Abweisfälle))),

@@ -130,8 +130,9 @@ struct Formfall {
     QByteArray neu;
     int grund = 0;       // 0: the file is XML and is answered; else the reason's text number
     QByteArray zitat = {};  // what the reason quotes
-    int rahmen = 3973;   // the message the reason stands in
+    int rahmen = 3973;   // the message the reason stands in (3993: the reason names the line itself)
     QByteArray marke = {};  // the line named is that of this text's first place (default: neu)
+    bool xmllintLiest = false;  // refused for a bound of the program's own, which xmllint has not
 };
 
 inline QList<Formfall> Formfaelle()
@@ -142,6 +143,12 @@ inline QList<Formfall> Formfaelle()
     const QByteArray langerBezeichner(50001, 'n');
     const QByteArray name(4096, 'n');
     const QByteArray bezeichner(50000, 'n');
+    // A character beyond U+FFFF that XML allows in names, and one it does not (plane 15).
+    const QByteArray u10000 = "\xF0\x90\x80\x80";
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray erste = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TYVO_Austauschdaten>";
+    const QByteArray namenlänge = QByteArray::number(4096);
+    const QByteArray textlänge = "10.000.000";
     return {
         {"duplicate attribute", "<Klartext>", "<Klartext a=\"1\" a=\"2\">", 3975, "a"},
         {"bare ]]> in a text", "<Klartext>", "<Klartext>a ]]> b", 3976},
@@ -153,11 +160,25 @@ inline QList<Formfall> Formfaelle()
         {"encoding before version", "version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"UTF-8\" version=\"1.0\"", 3992,
          "<?xml e"},
         {"< in an attribute value", "<Klartext>", "<Klartext a=\"<\">", 3992, "<Klartext a=\"<"},
-        // The reader reads no name beyond 4096 characters: it stops in it.
-        {"element name longer than a reader takes", "<Klartext>", "<Klartext><" + langerName + "/>", 3992,
-         QByteArray(32, 'n')},
-        {"attribute name longer than a reader takes", "<Klartext>", "<Klartext " + langerName + "=\"1\">", 3992,
-         QByteArray(32, 'n')},
+        // The reader here reads no name beyond 4096 characters (xmllint up to 50000).
+        {"element name of 4097 characters", "<Klartext>", "<Klartext><" + name + "n/>", 3997, namenlänge, 3993, {}, true},
+        {"element name of 200000 characters", "<Klartext>", "<Klartext><" + QByteArray(200000, 'n') + "/>", 3997,
+         namenlänge, 3993},
+        {"element name longer than a reader takes", "<Klartext>", "<Klartext><" + langerName + "/>", 3997, namenlänge,
+         3993},
+        {"attribute name of 4097 characters", "<Klartext>", "<Klartext " + name + "n=\"1\">", 3997, namenlänge, 3993, {}, true},
+        {"attribute name longer than a reader takes", "<Klartext>", "<Klartext " + langerName + "=\"1\">", 3997,
+         namenlänge, 3993},
+        {"instruction name of 4097 characters", "<Klartext>", "<Klartext><?" + name + "n x?>", 3997, namenlänge, 3993, {}, true},
+        {"name of 2049 characters beyond U+FFFF", "<Klartext>", "<Klartext><" + u10000.repeated(2049) + "/>", 3997,
+         namenlänge, 3993, {}, true},
+        // One byte order mark begins a file; another one is content before the document.
+        {"two byte order marks before the declaration", "<?xml", bom + bom + "<?xml", 3996},
+        {"a byte order mark before the root", erste, bom + erste.left(erste.indexOf('\n') + 1) + bom + "<TYVO_Austauschdaten>",
+         3984, {}, 3973, bom + "<TYVO_Austauschdaten>"},
+        // A text longer than a reader takes without a special option, and one as long as it takes.
+        {"text longer than a reader takes", "<Klartext>", "<Klartext><!---->" + QByteArray(10'000'001, 'x') + "<!---->",
+         3998, textlänge, 3993},
         {"end tag of another element", "</FehlerCode>", "</Fehlercode>", 3982},
         {"element after the root", "</TYVO_Austauschdaten>", "</TYVO_Austauschdaten><Nachsatz/>", 3983},
         {"system literal longer than a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + langerBezeichner + "\">", 3974,
@@ -174,6 +195,9 @@ inline QList<Formfall> Formfaelle()
         {"system literal holding &", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"http://host/t.dtd?a=1&b=2\">"},
         {"system literal as long as a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + bezeichner + "\">"},
         {"names as long as the reader takes", "<Klartext>", "<Klartext " + name + "=\"1\"><" + name + "/><?" + name + " x?>"},
+        {"names of characters beyond U+FFFF", "<Klartext>",
+         "<Klartext " + u10000 + "=\"1\"><" + u10000 + "a" + u10000 + "/><?" + u10000 + " x?><" + u10000.repeated(2048) + "/>"},
+        {"text as long as a reader takes", "<Klartext>", "<Klartext><!---->" + QByteArray(10'000'000, 'x') + "<!---->"},
         {"document type in a comment after the root", "</TYVO_Austauschdaten>",
          "</TYVO_Austauschdaten>\n<!-- <!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]> -->"},
         {"comment with single hyphens and ]] in a text", "<Klartext>", "<Klartext><!-- a - b -->]] >"},
@@ -210,5 +234,7 @@ inline QString FormfallMeldung(const Formfall& f, int zeile, const QString& date
         return FormatText(LadeText(3973), {zeile, FormatText(LadeText(f.grund), {QString::fromUtf8(f.zitat)}), datei});
     if (f.rahmen == 3974)
         return FormatText(LadeText(3974), {zeile, 4096, 50000, datei});
+    if (f.rahmen == 3993)
+        return FormatText(LadeText(3993), {FormatText(LadeText(f.grund), {zeile, QString::fromUtf8(f.zitat)}), datei});
     return FormatText(LadeText(f.rahmen), {zeile, datei});
 }
