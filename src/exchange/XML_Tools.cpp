@@ -69,6 +69,7 @@ void XML_Tools::Zurücksetzen()
 {
     m_errorCode = 0;
     m_errorDescription.clear();
+    m_ladegrund.clear();
     m_errorLine = 0;
 }
 

@@ -197,6 +197,8 @@ private:
     QString m_elementText;
     int32_t m_errorCode = 0;
     QString m_errorDescription;
+    // Why a load refused its bytes, without the file: a refused answer held in memory has none.
+    QString m_ladegrund;
     int32_t m_errorLine = 0;
     QString m_kontextPfad;
     QString m_basisPfad;

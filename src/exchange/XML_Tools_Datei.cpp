@@ -423,8 +423,12 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     QString fehler;
     // Every refusal names the file.
     const QString datei = QDir::toNativeSeparators(pfad);
-    const auto abweisen = [&](const QString& grund, int32_t zeile) { return scheitern(Text(3993, {grund, datei}), zeile); };
+    const auto abweisen = [&](const QString& grund, int32_t zeile) {
+        m_ladegrund = grund;
+        return scheitern(Text(3993, {grund, datei}), zeile);
+    };
     const auto nichtWohlgeformt = [&](const XmlWohlgeformt::Befund& b) {
+        m_ladegrund = b.grund;
         return scheitern(Text(3973, {VbVariant(b.zeile), b.grund, datei}), b.zeile);
     };
     // The decoded text is parsed in place and stays as the document's store; a UTF-8 file is
@@ -729,6 +733,7 @@ QString XML_Tools::Unlesbar(const QString& ziel) const
     }
     XML_Tools zurück;
     if (zurück.laden(antwort, ziel) != 0)
-        return zurück.Error_Description().trimmed() + QStringLiteral(" (Zeile %1)").arg(zurück.ErrorLine());
+        return (zurück.m_ladegrund.isEmpty() ? zurück.Error_Description().trimmed() : zurück.m_ladegrund)
+               + QStringLiteral(" (Zeile %1)").arg(zurück.ErrorLine());
     return QStringLiteral("\"%1\"").arg(QString::fromUtf8(fehlerhaft).left(16));
 }

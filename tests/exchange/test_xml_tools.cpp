@@ -119,6 +119,9 @@ TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
         EXPECT_EQ(x.SaveXMLDocument(), 4);
         EXPECT_TRUE(x.Error_Description().startsWith(LadeText(3968).section(QStringLiteral("\r\n"), 0, 0)));
         EXPECT_TRUE(x.Error_Description().contains(f.grund)) << x.Error_Description().toStdString();
+        // Nothing was read: the reason is the answer's, not a refused file's.
+        EXPECT_FALSE(x.Error_Description().contains(QStringLiteral("Das Programm hat die Datei nicht gelesen")))
+            << x.Error_Description().toStdString();
         EXPECT_EQ(Lesen(pfad), datei);
     }
 }
