@@ -5,7 +5,7 @@ A batch includes its files one after the other, so a file may use a header or a 
 earlier file of its batch brought in, and then fails to compile with -DCMAKE_UNITY_BUILD=OFF. This
 takes the batches' commands from the build folder's compile_commands.json and runs each batched
 file through the compiler alone with the same options, parsing and checking only
-(-fsyntax-only).
+(-fsyntax-only). A file compiled outside the batches with a precompiled header is checked too.
 
     einzeln_pruefen.py BUILD_FOLDER [JOBS] [--seit REVISION]
 
@@ -53,19 +53,25 @@ def without_pch(args):
     return kept
 
 
-def alone(entry):
-    """The commands that compile each file of a batch alone, checking only."""
+def alone(entry, build):
+    """The commands that compile each file of a batch alone, or a source file outside the batches
+    without its precompiled header (not what the build folder generates), checking only."""
     args = shlex.split(entry["command"])
     out = args.index("-o")
     del args[out:out + 2]
-    args = without_pch(args)
-    batch = args.index(entry["file"])
-    with open(entry["file"], encoding="utf-8") as f:
-        files = INCLUDE.findall(f.read())
+    kept = without_pch(args)
+    batch = kept.index(entry["file"])
+    if BATCH.search(entry["file"]):
+        with open(entry["file"], encoding="utf-8") as f:
+            # A batch names its files relative to its real place (cmake/Stapel.cmake).
+            files = [os.path.realpath(os.path.join(os.path.dirname(entry["file"]), source))
+                     for source in INCLUDE.findall(f.read())]
+    elif kept != args and not os.path.realpath(entry["file"]).startswith(os.path.realpath(build) + os.sep):
+        files = [os.path.realpath(entry["file"])]
+    else:
+        files = []
     for source in files:
-        # A batch names its files relative to its real place (cmake/Stapel.cmake).
-        source = os.path.realpath(os.path.join(os.path.dirname(entry["file"]), source))
-        command = list(args)
+        command = list(kept)
         command[batch] = source
         command = [a for a in command if a != "-c"] + ["-fsyntax-only"]
         yield source, entry["directory"], command
@@ -127,22 +133,22 @@ def main():
     jobs = int(args[1]) if len(args) == 2 else 1
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
-    work = [job for e in entries if BATCH.search(e["file"]) for job in alone(e)]
+    work = [job for e in entries for job in alone(e, build)]
     if not work:
-        sys.exit(f"{build}: no batched files (a build with -DCMAKE_UNITY_BUILD=OFF needs no check)")
+        sys.exit(f"{build}: no batched files and no precompiled header (such a build needs no check)")
     root = os.path.dirname(os.path.dirname(os.path.realpath(__file__)))
     changed = changed_since(revision, root) if revision else None
     if changed is not None:
         hit = affected(changed, root)
         work = [job for job in work if os.path.relpath(job[0], root) in hit]
-        print(f"{len(work)} batched files changed since {revision} or include a changed header")
+        print(f"{len(work)} files changed since {revision} or include a changed header")
     failed = 0
     with ThreadPoolExecutor(jobs) as pool:
         for source, code, diagnostics in pool.map(check, work):
             if code or diagnostics.strip():
                 failed += 1
                 print(f"{source}: does not compile alone\n{diagnostics}", flush=True)
-    print(f"{len(work)} batched files compiled alone, {failed} with errors or warnings")
+    print(f"{len(work)} files compiled alone, {failed} with errors or warnings")
     return 1 if failed else 0
 
 

@@ -70,27 +70,29 @@ schritt() {
   schritt=""
 }
 
-# ctest_schritt NAME BUILD_FOLDER ARGS...: ctest in the build folder as a step; bericht names the
-# tests it skipped.
+# ctest_schritt NAME BUILD_FOLDER ARGS...: ctest in the build folder as a step, failed when it
+# finds no test to run; bericht names the tests it skipped.
 ctest_schritt() {
   local name=$1 ordner=$2
   shift 2
   ctestlaeufe+=("$ordner"$'\t'"$name")
   rm -f "$ordner/Testing/Temporary/LastTest.log" "$ordner/Testing/ctest-ausgabe.txt"
   mkdir -p "$ordner/Testing"
-  schritt "$name" bash -c 'cd "$1" && ctest "${@:2}" | tee Testing/ctest-ausgabe.txt; exit "${PIPESTATUS[0]}"' - \
+  schritt "$name" bash -c 'cd "$1" && ctest --no-tests=error "${@:2}" | tee Testing/ctest-ausgabe.txt; exit "${PIPESTATUS[0]}"' - \
     "$ordner" "$@"
 }
 
-# The tests a ctest run skipped: whole ones (as ctest lists them at its end) and the cases of a
-# test program (as GoogleTest lists them in its output), each "test: case".
+# The tests a ctest run skipped: whole ones (as ctest lists them at its end; a disabled one so
+# marked) and the cases of a test program (as GoogleTest lists them in its output), each
+# "test: case".
 uebersprungen() {
   local ordner=$1
   [ -f "$ordner/Testing/ctest-ausgabe.txt" ] &&
-    sed -n '/^The following tests did not run:/,/^$/s/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' \
+    sed -n -e '/^The following tests did not run:/,/^$/s/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' \
+      -e '/^The following tests did not run:/,/^$/s/^[[:space:]]*[0-9]* - \(.*\) (Disabled)$/\1 (disabled)/p' \
       "$ordner/Testing/ctest-ausgabe.txt"
   [ -f "$ordner/Testing/Temporary/LastTest.log" ] &&
-    awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+    awk '/^[0-9]+\/[0-9]+ Testing: / { test = $0; sub(/^[0-9]+\/[0-9]+ Testing: /, "", test) }
          /^\[  SKIPPED \] [^ ]+( \([0-9]+ ms\))?$/ { print test ": " $4 }' \
       "$ordner/Testing/Temporary/LastTest.log" | sort -u
   true

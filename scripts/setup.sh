@@ -37,27 +37,35 @@ done
 
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 # apt_warten ARGS...: apt-get with the arguments; while another process holds one of the package
-# manager's locks (apt-get update takes the lists' lock without waiting), tries again until the
-# bound, then names the holder as apt does.
+# manager's locks (apt-get update takes the lists' lock without waiting; dpkg's lock is waited for
+# DPkg::Lock::Timeout seconds, then refused in other words), tries again until the bound, then
+# names the holder. apt speaks English here, whatever the locale: its words are what is matched.
 fehler=$(mktemp)
 trap 'rm -f "$fehler"' EXIT
+gesperrt='Could not get lock|Unable to lock directory|is another process using it\?'
+# The processes that hold a lock of the package manager, as "PID (COMMAND) PATH" lines.
+halter() {
+  lslocks -n -r -o PID,COMMAND,PATH 2>/dev/null \
+    | awk '$3 ~ "^/var/lib/(dpkg|apt)/|^/var/cache/apt/" { print "process " $1 " (" $2 ") holds " $3 }' || true
+}
 apt_warten() {
   local ende=$((SECONDS + frist))
   while :; do
-    if DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout="$pause" "$@" 2>"$fehler"; then
+    if $SUDO env LC_ALL=C LANGUAGE= DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$pause" "$@" 2>"$fehler"; then
       cat "$fehler" >&2
       return 0
     fi
-    if ! grep -q "Could not get lock" "$fehler"; then
+    if ! grep -Eq "$gesperrt" "$fehler"; then
       cat "$fehler" >&2
       return 1
     fi
     if [ "$SECONDS" -ge "$ende" ]; then
       echo "setup: the package manager is still busy after ${frist} s (KELVOR_APT_FRIST):" >&2
-      grep "Could not get lock" "$fehler" | sed 's/^E: /  /' >&2
+      grep -E "$gesperrt" "$fehler" | sed 's/^E: /  /' >&2
+      halter | sed 's/^/  /' >&2
       return 1
     fi
-    echo "setup: waiting for the package manager: $(grep -m1 "Could not get lock" "$fehler" | sed 's/^E: //')" >&2
+    echo "setup: waiting for the package manager: $(grep -Em1 "$gesperrt" "$fehler" | sed 's/^E: //')" >&2
     sleep "$pause"
   done
 }

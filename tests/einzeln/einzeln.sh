@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# scripts/einzeln_pruefen.py on a batched file whose header lacks an include that the batch's
-# precompiled header brings: the batch compiles, the guard names the file; with the include in
-# place it passes. Each with clang's and GCC's form of the precompiled header.
+# scripts/einzeln_pruefen.py on a file whose header lacks an include that the precompiled header
+# brings: the build compiles, the guard names the file; with the include in place it passes. The
+# file in a batch and compiled outside the batches, each with clang's and GCC's form of the
+# precompiled header.
 # einzeln.sh SOURCE_DIR PYTHON
 set -euo pipefail
 quellen=$1
@@ -26,21 +27,24 @@ for compiler in clang++ g++; do
     "$compiler" -std=c++20 -x c++-header "$arbeit/pch/cmake_pch.hxx" -o "$arbeit/pch/cmake_pch.hxx.gch"
     vorkompiliert="-Winvalid-pch -include $arbeit/pch/cmake_pch.hxx"
   fi
-  befehl="$compiler -std=c++20 -Wall -Wextra -I$arbeit/src $vorkompiliert -o a.o -c $stapel"
-  printf '[{"directory": "%s", "command": "%s", "file": "%s"}]\n' "$arbeit/bau" "$befehl" "$stapel" \
-    >"$arbeit/bau/compile_commands.json"
-  # name|the header's includes|exit of the guard
-  for fall in "complete|#include <memory>\n#include <vector>|0" "lacks <vector>|#include <memory>|1"; do
-    IFS='|' read -r name koepfe code <<<"$fall"
-    printf "#pragma once\n$koepfe\n\nstruct A {\n    std::unique_ptr<std::vector<int>> werte;\n};\n" >"$arbeit/src/a.h"
-    # The batch itself compiles: the precompiled header brings what the header lacks.
-    (cd "$arbeit/bau" && $befehl) || fehler "$compiler, $name: the batch does not compile"
-    ergebnis=0
-    "$python" "$quellen/scripts/einzeln_pruefen.py" "$arbeit/bau" >"$arbeit/aus" 2>&1 || ergebnis=$?
-    [ "$ergebnis" = "$code" ] || fehler "$compiler, $name: the guard exits with $ergebnis, not $code"
-    if [ "$code" = 1 ]; then
-      grep -q "$arbeit/src/a.cpp: does not compile alone" "$arbeit/aus" || fehler "$compiler, $name: a.cpp not named"
-    fi
-    echo "ok: $compiler, $name"
+  for datei in "$stapel" "$arbeit/src/a.cpp"; do
+    befehl="$compiler -std=c++20 -Wall -Wextra -I$arbeit/src $vorkompiliert -o a.o -c $datei"
+    printf '[{"directory": "%s", "command": "%s", "file": "%s"}]\n' "$arbeit/bau" "$befehl" "$datei" \
+      >"$arbeit/bau/compile_commands.json"
+    # name|the header's includes|exit of the guard
+    for fall in "complete|#include <memory>\n#include <vector>|0" "lacks <vector>|#include <memory>|1"; do
+      IFS='|' read -r name koepfe code <<<"$fall"
+      name="$name, $(basename "$datei")"
+      printf "#pragma once\n$koepfe\n\nstruct A {\n    std::unique_ptr<std::vector<int>> werte;\n};\n" >"$arbeit/src/a.h"
+      # The build compiles: the precompiled header brings what the header lacks.
+      (cd "$arbeit/bau" && $befehl) || fehler "$compiler, $name: the build does not compile"
+      ergebnis=0
+      "$python" "$quellen/scripts/einzeln_pruefen.py" "$arbeit/bau" >"$arbeit/aus" 2>&1 || ergebnis=$?
+      [ "$ergebnis" = "$code" ] || fehler "$compiler, $name: the guard exits with $ergebnis, not $code"
+      if [ "$code" = 1 ]; then
+        grep -q "$arbeit/src/a.cpp: does not compile alone" "$arbeit/aus" || fehler "$compiler, $name: a.cpp not named"
+      fi
+      echo "ok: $compiler, $name"
+    done
   done
 done

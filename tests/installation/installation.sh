@@ -89,13 +89,13 @@ starte() {
 
 starte "$arbeit/erster.log"
 [ -f "$projektdb" ] || fehler "no project database in $daten"
-[ "$("${benutzer[@]}" sqlite3 "$projektdb" 'PRAGMA quick_check')" = ok ] || fehler "the project database is damaged"
-"${benutzer[@]}" sqlite3 "$projektdb" "CREATE TABLE installationstest (x); INSERT INTO installationstest VALUES (42)"
+[ "$("${benutzer[@]}" sqlite3 -init /dev/null "$projektdb" 'PRAGMA quick_check')" = ok ] || fehler "the project database is damaged"
+"${benutzer[@]}" sqlite3 -init /dev/null "$projektdb" "CREATE TABLE installationstest (x); INSERT INTO installationstest VALUES (42)"
 knoten=$(stat -c %i "$projektdb")
 
 starte "$arbeit/zweiter.log"
 [ "$(stat -c %i "$projektdb")" = "$knoten" ] || fehler "the second start made a new project database"
-[ "$("${benutzer[@]}" sqlite3 "$projektdb" 'SELECT x FROM installationstest')" = 42 ] \
+[ "$("${benutzer[@]}" sqlite3 -init /dev/null "$projektdb" 'SELECT x FROM installationstest')" = 42 ] \
   || fehler "the second start did not keep the first start's project database"
 
 # The program from a copy of bin/ whose qt.conf names a plugin folder without the SQL drivers;

@@ -18,7 +18,9 @@ Commitergebnis CommitVonAußen(const QString& pfad, const QString& sql)
     }
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programm, {QStringLiteral("-bail"), pfad,
+    // Without -init the tool reads ~/.sqliterc of the account (from the password database, not
+    // $HOME), whose settings would change what this commit does.
+    p.start(programm, {QStringLiteral("-init"), QStringLiteral("/dev/null"), QStringLiteral("-bail"), pfad,
                        QStringLiteral("BEGIN; ") + sql + QStringLiteral("; COMMIT;")});
     e.gelaufen = p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit;
     e.übernommen = e.gelaufen && p.exitCode() == 0;

@@ -101,4 +101,24 @@ erwartet="Skipped in tests: 3
   test_base: Datenpfade.AlsRoot
   test_base: Datenpfade.Geteilt/Bindfs"
 [ "$(sed -n '/^Skipped in/,$p' "$arbeit/aus")" = "$erwartet" ] || fehler "the skipped tests are not listed as expected"
+
+# The real ctest on tests of the test's own: a name with blanks keeps it whole, a disabled test is
+# named; a run that finds no test fails its step.
+mkdir -p "$arbeit/echt"
+cat >"$arbeit/echt/CTestTestfile.cmake" <<'CTEST'
+add_test("mit Leerzeichen" "/bin/sh" "-c" "echo '[  SKIPPED ] Zellen.Konto (0 ms)'")
+add_test("aus" "/bin/true")
+set_tests_properties("aus" PROPERTIES DISABLED TRUE)
+CTEST
+lauf "ctest_schritt echt $arbeit/echt -j2"
+bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 || fehler "the real ctest step failed"
+erwartet="Skipped in echt: 2
+  aus (disabled)
+  mit Leerzeichen: Zellen.Konto"
+[ "$(sed -n '/^Skipped in/,$p' "$arbeit/aus")" = "$erwartet" ] || fehler "the real ctest's skipped tests are not listed as expected"
+lauf "ctest_schritt leer $arbeit/echt -R gibtesnicht"
+code=0
+bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 || code=$?
+[ "$code" != 0 ] || fehler "a ctest run that found no test passed"
+grep -q "(failed in: leer)" "$arbeit/aus" || fehler "the ctest run that found no test is not named as failed"
 echo OK
