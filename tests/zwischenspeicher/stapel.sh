@@ -44,6 +44,6 @@ ohne a e
 EOF
 # Each batched file is found to be compiled alone: klein's two, viele's five, auch's three.
 python3 "$quellen/scripts/einzeln_pruefen.py" "$p/bau" | tail -1 |
-  grep -qx "10 batched files compiled alone, 0 with errors or warnings" ||
+  grep -qx "10 files compiled alone, 0 with errors or warnings" ||
   fehler "einzeln_pruefen.py: $(python3 "$quellen/scripts/einzeln_pruefen.py" "$p/bau" 2>&1)"
 echo "OK"
