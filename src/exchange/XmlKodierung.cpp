@@ -144,19 +144,21 @@ int Utf8Länge(char32_t z)
     return z < 0x80 ? 1 : z < 0x800 ? 2 : z < 0x10000 ? 3 : 4;
 }
 
-// The characters of UTF-16 text; a lone surrogate gives U+FFFD. besuche(character).
+char32_t Utf16Einheit(const QByteArray& roh, qsizetype i, bool le)
+{
+    const auto a = static_cast<unsigned char>(roh.at(i));
+    const auto b = static_cast<unsigned char>(roh.at(i + 1));
+    return static_cast<char32_t>(le ? (b << 8 | a) : (a << 8 | b));
+}
+
+// The characters of UTF-16 text (without a lone surrogate: EinzelneHälfte). besuche(character).
 template <class F>
 void Utf16Zeichen(const QByteArray& roh, bool le, F besuche)
 {
-    const auto einheit = [&](qsizetype i) {
-        const auto a = static_cast<unsigned char>(roh.at(i));
-        const auto b = static_cast<unsigned char>(roh.at(i + 1));
-        return static_cast<char32_t>(le ? (b << 8 | a) : (a << 8 | b));
-    };
     for (qsizetype i = 2; i + 1 < roh.size(); i += 2) {
-        const char32_t u = einheit(i);
+        const char32_t u = Utf16Einheit(roh, i, le);
         if (u >= 0xD800 && u <= 0xDBFF && i + 3 < roh.size()) {
-            const char32_t v = einheit(i + 2);
+            const char32_t v = Utf16Einheit(roh, i + 2, le);
             if (v >= 0xDC00 && v <= 0xDFFF) {
                 besuche(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
                 i += 2;
@@ -165,6 +167,34 @@ void Utf16Zeichen(const QByteArray& roh, bool le, F besuche)
         }
         besuche(u >= 0xD800 && u <= 0xDFFF ? char32_t(0xFFFD) : u);
     }
+}
+
+// The first UTF-16 unit that is half of a pair without its other half, with its line (CR LF, CR
+// and LF each end one); -1 when there is none. The file's own readers refuse such a unit.
+qsizetype EinzelneHälfte(const QByteArray& roh, bool le, qint64& zeile, char32_t& einheit)
+{
+    zeile = 1;
+    bool cr = false;
+    for (qsizetype i = 2; i + 1 < roh.size(); i += 2) {
+        const char32_t u = Utf16Einheit(roh, i, le);
+        if (u == '\n' && !cr)
+            ++zeile;
+        else if (u == '\r')
+            ++zeile;
+        cr = u == '\r';
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < roh.size()) {
+            const char32_t v = Utf16Einheit(roh, i + 2, le);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                i += 2;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF) {
+            einheit = u;
+            return i;
+        }
+    }
+    return -1;
 }
 
 // Decodes in two passes, the first counting, so that the text is built once at its size.
@@ -217,6 +247,15 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
         const bool le = roh.startsWith("\xFF\xFE");
         bom = true;
         kodierung = le ? "UTF-16LE" : "UTF-16BE";
+        qint64 zeile = 1;
+        char32_t einheit = 0;
+        if (EinzelneHälfte(roh, le, zeile, einheit) >= 0) {
+            if (fehlerzeile)
+                *fehlerzeile = zeile;
+            fehler = FormatText(LadeText(zustand().Sprachoffset + 3804),
+                                {VbVariant(zeile), QStringLiteral("%1").arg(uint(einheit), 4, 16, QLatin1Char('0')).toUpper()});
+            return false;
+        }
         utf8 = Utf8Aus([&](auto besuche) { Utf16Zeichen(roh, le, besuche); });
         return true;
     }

@@ -773,6 +773,54 @@ TEST_F(XmlToolsTest, BytesCodePage1252LeavesUnassignedAreRefused)
         << x.Error_Description().toStdString();
 }
 
+// UTF-16 in either byte order: half of a surrogate pair without its other half is no character
+// and is refused with its line, not read as U+FFFD; a whole pair loads and is written back.
+TEST_F(XmlToolsTest, HalfASurrogatePairIsRefused)
+{
+    const auto utf16 = [](const QString& text, bool le) {
+        QByteArray r = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            r.append(le ? lo : hi).append(le ? hi : lo);
+        }
+        return r;
+    };
+    const QString kopf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<R>\r");
+    const struct {
+        const char* name;
+        QString inhalt;  // line 3 on
+        QString einheit;  // empty: the file loads
+    } fälle[] = {
+        {"high half alone", QStringLiteral("<A>a") + QChar(0xD800) + QStringLiteral("b</A></R>"), QStringLiteral("D800")},
+        {"low half alone", QStringLiteral("<A>") + QChar(0xDFFF) + QStringLiteral("</A></R>"), QStringLiteral("DFFF")},
+        {"pair reversed", QStringLiteral("<A>") + QChar(0xDC00) + QChar(0xD800) + QStringLiteral("</A></R>"), QStringLiteral("DC00")},
+        {"high half at the end of an attribute", QStringLiteral("<A b=\"") + QChar(0xDBFF) + QStringLiteral("\"/></R>"),
+         QStringLiteral("DBFF")},
+        {"whole pair", QStringLiteral("<A b=\"") + QChar(0xD800) + QChar(0xDC00) + QStringLiteral("\">") + QChar(0xDBFF)
+                           + QChar(0xDFFF) + QStringLiteral("</A></R>"),
+         {}},
+    };
+    for (const auto& f : fälle)
+        for (const bool le : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (le ? ", little endian" : ", big endian"));
+            const QByteArray inhalt = utf16(kopf + f.inhalt, le);
+            const QString pfad = Datei(inhalt);
+            EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.einheit.isEmpty()) << XmllintFehler(pfad).left(200).toStdString();
+            XML_Tools x;
+            if (f.einheit.isEmpty()) {
+                ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
+                ASSERT_EQ(x.SaveXMLDocument(), 0);
+                EXPECT_EQ(Lesen(pfad), inhalt);
+                continue;
+            }
+            EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+            const QString grund = FormatText(LadeText(3804), {3, f.einheit});
+            EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
+            EXPECT_EQ(x.ErrorLine(), 3);
+            EXPECT_EQ(Lesen(pfad), inhalt);
+        }
+}
+
 }  // namespace
 
 // A file a lenient parser would read but a reader of XML refuses is refused at load, with the
