@@ -3,6 +3,7 @@
 #include "base/Dateischreiber.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "base/Speicherpuffer.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -24,11 +25,12 @@ public:
 
 DruckerSeam* g_drucker = nullptr;
 
-// A PDF drawn through the checked writer.
+// A PDF drawn in memory, never onto a file; the checked writer, opened before the drawing so
+// that a target it refuses is told at once, writes the bytes when the document is complete.
 class PdfAuftrag : public Druckauftrag {
 public:
     PdfAuftrag(const QString& datei, const Druckanfrage& anfrage, const QPageLayout& layout)
-        : m_datei(datei), m_writer(&m_datei)
+        : m_datei(datei), m_puffer(&m_bytes), m_writer(&m_puffer)
     {
         if (!m_datei.öffnen())
             return;
@@ -68,7 +70,7 @@ public:
     {
         // The painter writes the end of the document; only then is the file complete.
         const bool gezeichnet = m_painter.isActive() && m_painter.end();
-        if (gezeichnet && m_datei.abschließen())
+        if (gezeichnet && m_datei.write(m_bytes) == m_bytes.size() && m_datei.abschließen())
             return true;
         m_datei.verwerfen();
         m_fehler = {m_datei.ziel(), m_datei.fehler()};
@@ -84,6 +86,8 @@ public:
 
 private:
     Dateischreiber m_datei;
+    QByteArray m_bytes;
+    Speicherpuffer m_puffer;
     QPdfWriter m_writer;
     QPainter m_painter;
     bool m_geöffnet = false;
