@@ -134,11 +134,13 @@ const Form Formen[] = {
          const XML_Tools utf8;
          const qint64 platz = XML_Tools::MaxDateigroesse - TYVO_XML_Schnittstelle::Antwortreserve.bytes
                               - TYVO_XML_Schnittstelle::Artikelumfang(utf8).bytes - 4000;
-         const qint64 n = std::min(größe - 2000, platz / 6);
-         // In tags a reader takes whole also as the answer writes them.
+         // In tags a reader takes whole also as the answer writes them, with a comment between
+         // them after which a reader lets go of the tag before.
+         const QByteArray zwischen = "<!--" + QByteArray(33'000, 'c') + "-->";
+         const qint64 n = std::min(größe - 2000, platz / 6) - platz / 6 / 1'500'000 * zwischen.size();
          QByteArray polster;
          for (qint64 i = 0; i < n; i += 1'500'000)
-             polster += "<P a='" + QByteArray(std::min<qint64>(1'500'000, n - i), '"') + "'/>";
+             polster += (i ? zwischen : QByteArray()) + "<P a='" + QByteArray(std::min<qint64>(1'500'000, n - i), '"') + "'/>";
          return MitPolster({}, polster, "Heizzentrale Keller");
      }},
 };

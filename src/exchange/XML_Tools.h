@@ -50,12 +50,12 @@ public:
     static constexpr qint64 MaxBaumGrund = qint64(16) << 20;
 
     // The longest text, comment, CDATA section or instruction (in UTF-8 bytes as a reader reads
-    // it: references resolved, a CR LF one line end) and the longest start tag with its
-    // attributes that a reader of XML takes without a special option (libxml2's bound, less what
-    // it may still hold of the text before the tag). A longer one is a load error (code 2), and
-    // no answer holds a longer text.
+    // it: references resolved, a CR LF one line end; CDATA sections with nothing between them
+    // one text) that a reader of XML takes without a special option, and the most of its input
+    // (decoded) such a reader may have to hold at once, counted as in ErsteÜberlänge: libxml2's
+    // bound less a margin. More is a load error (code 2), and no answer holds more.
     static constexpr qint64 MaxTextbytes = 10'000'000;
-    static constexpr qint64 MaxStarttagbytes = 9'900'000;
+    static constexpr qint64 MaxGehaltenbytes = 9'990'000;
 
     // The size of a text as a save writes it, and the markups ("<") and assignments ("=") in it,
     // which the load counts against MaxMarken and MaxZuweisungen.

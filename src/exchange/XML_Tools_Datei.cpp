@@ -23,6 +23,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -246,63 +247,205 @@ qsizetype Namenszeichen(const char* name)
     return n;
 }
 
-// The first node of a document parsed in place from puffer that a reader of XML does not take in
-// one piece, or the first name longer than the reader here takes; stelle: where it begins.
+// What libxml2 (without its option for huge documents) may still hold of its input, which it
+// bounds: it stops once it would read on holding more than 10,000,000 bytes (decoded) since the
+// last place it let go. It lets go only where it reads on with less than 500 bytes ahead, never
+// inside a start tag, and surely inside a text, comment, CDATA section or instruction longer than
+// Weit (it reads ahead at most 12 KB decoded) and in a stretch of Weit bytes of nodes each under
+// Klein bytes. Counted here from the last such place (with Weit for what it read ahead) to the end
+// of each node, so start tags with long values add up unless such a place lies between them.
+struct Vorrat {
+    static constexpr qint64 Weit = 32 * 1024;
+    static constexpr qint64 Klein = 200;
+    qint64 gehalten = 0;
+    qint64 kleine = 0;  // the stretch of small nodes up to here
+    // A node and what follows it up to the next one, stück bytes; danach: the bytes after the
+    // place in it where a long text lets go, -1 when it has none.
+    void weiter(qint64 stück, qint64 danach)
+    {
+        if (danach >= 0) {
+            gehalten = Weit + danach;
+            kleine = 0;
+            return;
+        }
+        gehalten += stück;
+        kleine = stück < Klein ? kleine + stück : 0;
+        if (kleine >= Weit)
+            gehalten = std::min(gehalten, Weit);
+    }
+};
+
+// Where in a comment, CDATA section or instruction, counted from its first byte, the stretch ends
+// inside which a reader surely lets go of what it holds; -1 when it is too short. (A text is read
+// up to each reference, and each reference on its own: those are its pieces.)
+qint64 Loslassen(pugi::xml_node k)
+{
+    const auto n = static_cast<qint64>(std::strlen(k.value()));
+    if (n < Vorrat::Weit)
+        return -1;
+    switch (k.type()) {
+    case pugi::node_comment: return 4 + n;
+    case pugi::node_cdata: return 9 + n;
+    case pugi::node_pi: return 3 + static_cast<qint64>(std::strlen(k.name())) + n;
+    default: return -1;
+    }
+}
+
+// A node's own markup as an answer writes it (an element's start tag: each value in double
+// quotes, a double quote in it as "&quot;"), without an element's children and end tag.
+qint64 Geschrieben(pugi::xml_node k)
+{
+    const auto n = [](const char* s) { return static_cast<qint64>(std::strlen(s)); };
+    switch (k.type()) {
+    case pugi::node_element:
+    case pugi::node_declaration: {
+        // "<" name ">", "<" name "/>", "<?" name "?>"
+        qint64 g = n(k.name()) + (k.type() == pugi::node_declaration ? 4 : k.first_child() ? 2 : 3);
+        for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view wert = a.value();
+            g += n(a.name()) + static_cast<qint64>(wert.size()) + 4 + 5 * std::count(wert.begin(), wert.end(), '"');
+        }
+        return g;
+    }
+    case pugi::node_pcdata: return n(k.value());
+    case pugi::node_comment: return n(k.value()) + 7;
+    case pugi::node_cdata: return n(k.value()) + 12;
+    case pugi::node_pi: return n(k.name()) + n(k.value()) + 5;
+    default: return n(k.value()) + 11;
+    }
+}
+
+// Where a node's markup begins in the buffer it was parsed from in place; -1 when it is not from
+// there.
+qint64 Markupanfang(pugi::xml_node k, std::string_view puffer)
+{
+    const auto von = [&](const char* p, qint64 davor) {
+        const auto a = reinterpret_cast<uintptr_t>(puffer.data());
+        const auto q = reinterpret_cast<uintptr_t>(p);
+        return !puffer.empty() && q >= a + uintptr_t(davor) && q <= a + puffer.size() ? qint64(q - a) - davor : -1;
+    };
+    switch (k.type()) {
+    case pugi::node_element: return von(k.name(), 1);
+    case pugi::node_pcdata: return von(k.value(), 0);
+    case pugi::node_comment: return von(k.value(), 4);
+    case pugi::node_cdata: return von(k.value(), 9);
+    case pugi::node_pi:
+    case pugi::node_declaration: return von(k.name(), 2);
+    default: return von(k.value(), 10);
+    }
+}
+
+// The first node of a document that a reader of XML does not take in one piece, or after which it
+// would hold more than it takes (as the document was parsed in place from puffer, when it was, and
+// as an answer writes it), or the first name longer than the reader here takes; stelle: where it
+// begins (in puffer, when it is from there).
 struct Überlänge {
-    enum Art { Keine, Name, Text, Starttag } art = Keine;
+    enum Art { Keine, Name, Text, Gehalten } art = Keine;
     const char* stelle = nullptr;
 };
 Überlänge ErsteÜberlänge(pugi::xml_node dokument, std::string_view puffer)
 {
-    const auto imPuffer = [&](const char* p) {
-        const auto a = reinterpret_cast<uintptr_t>(puffer.data());
-        return reinterpret_cast<uintptr_t>(p) >= a && reinterpret_cast<uintptr_t>(p) <= a + puffer.size();
-    };
     Überlänge r;
     const auto name = [&](const char* n) {
         if (Namenszeichen(n) > XmlWohlgeformt::MaxNamenzeichen)
             r = {Überlänge::Name, n};
         return r.art == Überlänge::Keine;
     };
-    XmlDurchlaufe(dokument, [&](pugi::xml_node k, int) {
+    // What a reader holds, of the file and of an answer. The node before the one visited: where it
+    // begins, its own markup as written, and where a long text in it lets go.
+    Vorrat datei;
+    Vorrat antwort;
+    qint64 voriger = puffer.empty() ? -1 : 0;
+    qint64 vorigerUmfang = 0;
+    qint64 vorigesLoslassen = -1;
+    std::vector<std::pair<int, qint64>> offen;  // elements with children: depth, their end tag's bytes
+    const auto prüfe = [&] {
+        if (datei.gehalten > XML_Tools::MaxGehaltenbytes || antwort.gehalten > XML_Tools::MaxGehaltenbytes)
+            r = {Überlänge::Gehalten, voriger >= 0 ? puffer.data() + voriger : nullptr};
+    };
+    const auto bis = [&](qint64 anfang, int tiefe) {
+        qint64 endtags = 0;
+        for (; !offen.empty() && offen.back().first >= tiefe; offen.pop_back())
+            endtags += offen.back().second;
+        const qint64 geschrieben = vorigerUmfang + endtags;
+        antwort.weiter(geschrieben, vorigesLoslassen < 0 ? -1 : geschrieben - vorigesLoslassen);
+        if (voriger >= 0 && anfang >= voriger) {
+            const qint64 stück = anfang - voriger;
+            datei.weiter(stück, vorigesLoslassen < 0 ? -1 : std::max<qint64>(0, stück - vorigesLoslassen));
+        }
+        prüfe();
+        return r.art == Überlänge::Keine;
+    };
+    // A text's pieces before its last: as long in the file as in an answer.
+    const auto textstück = [&](qint64 n, bool lauf) {
+        const qint64 danach = lauf && n >= Vorrat::Weit ? 0 : -1;
+        antwort.weiter(n, danach);
+        if (voriger >= 0)
+            datei.weiter(n, danach);
+        prüfe();
+        if (voriger >= 0)
+            voriger += n;
+        return r.art == Überlänge::Keine;
+    };
+    // libxml2 joins CDATA sections that follow each other with nothing between into one text.
+    pugi::xml_node vorigeCdata;
+    qint64 cdataLauf = 0;
+    const char* cdataAnfang = nullptr;
+    XmlDurchlaufe(dokument, [&](pugi::xml_node k, int tiefe) {
         const char* wert = k.value();
         switch (k.type()) {
-        case pugi::node_pcdata:
         case pugi::node_cdata:
+            if (!vorigeCdata || k.previous_sibling() != vorigeCdata) {
+                cdataLauf = 0;
+                cdataAnfang = wert;
+            }
+            vorigeCdata = k;
+            cdataLauf += Leselänge(wert, false);
+            if (cdataLauf > XML_Tools::MaxTextbytes)
+                r = {Überlänge::Text, cdataAnfang};
+            break;
+        case pugi::node_pcdata:
         case pugi::node_comment:
             if (std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, k.type() == pugi::node_pcdata) > XML_Tools::MaxTextbytes)
                 r = {Überlänge::Text, wert};
             break;
         case pugi::node_pi:
-            if (!name(k.name()))
-                return false;
-            if (std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, false) > XML_Tools::MaxTextbytes)
+            if (name(k.name()) && std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, false) > XML_Tools::MaxTextbytes)
                 r = {Überlänge::Text, k.name()};
             break;
-        case pugi::node_element: {
+        case pugi::node_element:
             if (!name(k.name()))
                 return false;
-            // The tag from its "<" to the closing quote of its last value, and as an answer
-            // writes it: each value in double quotes, a double quote in it as "&quot;".
-            const char* ende = k.name();
-            auto geschrieben = static_cast<qint64>(std::strlen(k.name())) + 1;
-            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute())
                 if (!name(a.name()))
                     return false;
-                const std::string_view wert = a.value();
-                geschrieben += static_cast<qint64>(std::strlen(a.name()) + wert.size()) + 4
-                               + 5 * std::count(wert.begin(), wert.end(), '"');
-                if (imPuffer(a.value()))
-                    ende = a.value() + wert.size() + 1;
-            }
-            if (imPuffer(k.name()) && std::max<qint64>(ende - (k.name() - 1), geschrieben) > XML_Tools::MaxStarttagbytes)
-                r = {Überlänge::Starttag, k.name() - 1};
             break;
-        }
         default: break;
         }
-        return r.art == Überlänge::Keine;
+        const qint64 anfang = Markupanfang(k, puffer);
+        if (r.art != Überlänge::Keine || !bis(anfang, tiefe))
+            return false;
+        voriger = anfang;
+        vorigerUmfang = Geschrieben(k);
+        vorigesLoslassen = Loslassen(k);
+        if (k.type() == pugi::node_pcdata) {
+            const std::string_view t = wert;
+            size_t a = 0;
+            for (size_t e; (e = t.find('&', a)) != std::string_view::npos;) {
+                const size_t ende = std::min(t.find(';', e), t.size() - 1);
+                if ((e > a && !textstück(static_cast<qint64>(e - a), true)) || !textstück(static_cast<qint64>(ende + 1 - e), false))
+                    return false;
+                a = ende + 1;
+            }
+            vorigerUmfang = static_cast<qint64>(t.size() - a);
+            vorigesLoslassen = vorigerUmfang >= Vorrat::Weit ? vorigerUmfang : -1;
+        }
+        if (k.type() == pugi::node_element && k.first_child())
+            offen.emplace_back(tiefe, static_cast<qint64>(std::strlen(k.name())) + 3);
+        return true;
     });
+    if (r.art == Überlänge::Keine)
+        bis(static_cast<qint64>(puffer.size()), 0);
     return r;
 }
 
@@ -582,7 +725,7 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
         case Überlänge::Name:
             return abweisen(Text(3997, {VbVariant(zeile), VbVariant(XmlWohlgeformt::MaxNamenzeichen)}), zeile);
         case Überlänge::Text: return abweisen(Text(3998, {VbVariant(zeile), Tausender(MaxTextbytes)}), zeile);
-        case Überlänge::Starttag: return abweisen(Text(3999, {VbVariant(zeile), Tausender(MaxStarttagbytes)}), zeile);
+        case Überlänge::Gehalten: return abweisen(Text(3999, {VbVariant(zeile), Tausender(MaxGehaltenbytes)}), zeile);
         case Überlänge::Keine: break;
         }
     }
@@ -722,6 +865,8 @@ QString XML_Tools::Unlesbar(const QString& ziel) const
                     return false;
         return true;
     });
+    // Nor what a reader takes in one piece or holds at once, once nodes were removed or added.
+    unlesbar = unlesbar || ErsteÜberlänge(m_dokument, {}).art != Überlänge::Keine;
     if (!unlesbar)
         return {};
     QByteArray antwort;

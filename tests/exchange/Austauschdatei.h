@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@ inline QByteArray Vorlage(const QString& name)
 inline QByteArray Vorlage(const char* name)
 {
     return Vorlage(QString::fromLatin1(name));
+}
+
+// n double quotes in single-quoted attributes, each written back as "&quot;": in tags of at most
+// 1.5 MiB, with a comment between them long enough that a reader lets go of one tag before the
+// next, also as the answer writes them.
+inline QByteArray AnführungszeichenInTags(qint64 n)
+{
+    constexpr qint64 jeTag = qint64(3) << 19;
+    QByteArray p;
+    for (qint64 i = 0; i < n; i += jeTag)
+        p += (i ? "<!--" + QByteArray(33'000, 'c') + "-->" : QByteArray()) + "<P a='" + QByteArray(std::min(jeTag, n - i), '"') + "'/>";
+    return p;
 }
 
 // Writes and inspects the exchange file zustand().TyvoDatei (the fixture places it in dir).

@@ -31,17 +31,13 @@ const Fall Fälle[] = {
 
 // Double quotes in single-quoted attributes grow sixfold in the answer. 10.4 MiB of them leave
 // room for the answer's own elements (1 MiB), not for the baskets' article texts as well (some
-// 1.6 MiB in a UTF-8 file); 10.1 MiB leave room for both. (At most 1 MiB in one attribute: the
-// answer's tag stays as long as a reader takes.)
+// 1.6 MiB in a UTF-8 file); 10.1 MiB leave room for both.
 TEST_P(AntwortArtikeldaten, RaumFürDieArtikeltexteWirdVorDemLesenGezählt)
 {
     const Fall& f = Fälle[GetParam()];
     QByteArray inhalt = Vorlage("gueltig.xml");
     ASSERT_TRUE(inhalt.contains("</Klartext>"));
-    QByteArray attribute;
-    for (qint64 i = 0; i < f.anführungszeichen; i += 1024 * KiB)
-        attribute += "<P a='" + QByteArray(std::min(1024 * KiB, f.anführungszeichen - i), '"') + "'/>";
-    inhalt.replace("</Klartext>", "</Klartext>" + attribute);
+    inhalt.replace("</Klartext>", "</Klartext>" + AnführungszeichenInTags(f.anführungszeichen));
     Schreiben(inhalt);
     meldungen.leeren();
     TYVO_XML_Schnittstelle lesen;

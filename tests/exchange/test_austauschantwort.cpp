@@ -31,14 +31,10 @@ QByteArray Ersetzt(QByteArray text, const QByteArray& alt, const QByteArray& neu
 }
 
 // What grows when written back: a double quote of a single-quoted attribute becomes "&quot;",
-// a ">" of ProjektID "&gt;". The quotes stand in attributes of elements of their own, so that no
-// tag of the answer is longer than a reader takes.
+// a ">" of ProjektID "&gt;".
 QByteArray Anführungszeichen(qint64 n)
 {
-    QByteArray p;
-    for (qint64 i = 0; i < n; i += MiB)
-        p += "<P a='" + QByteArray(std::min(MiB, n - i), '"') + "'/>";
-    return Ersetzt(Vorlage("gueltig.xml"), "</Klartext>", "</Klartext>" + p);
+    return Ersetzt(Vorlage("gueltig.xml"), "</Klartext>", "</Klartext>" + AnführungszeichenInTags(n));
 }
 QByteArray ProjektIdAusGrößerZeichen(qint64 n, qint64 anführungszeichen = 0)
 {

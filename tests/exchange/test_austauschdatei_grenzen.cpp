@@ -12,6 +12,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "exchange/XML_Tools.h"
+#include "exchange/XmlWohlgeformt.h"
 
 namespace {
 
@@ -112,6 +113,28 @@ TEST_P(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
 
 INSTANTIATE_TEST_SUITE_P(, AustauschdateiGrenzen, ::testing::Range(0, int(std::size(Zählfälle))),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(Zählfälle[info.param].name); });
+
+// A refusal claims only what was counted: a name's UTF-16 units (a character beyond U+FFFF is
+// two), every "<" (a file of a million elements has more), a memory estimate made from the counts.
+TEST_F(AustauschdateiGrenzen, DieMeldungBehauptetNurWasGezähltWurde)
+{
+    const QString astral = QString::fromUcs4(U"\U00010000").repeated(XmlWohlgeformt::MaxNamenzeichen / 2 + 1);
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        const char* unwahr;  // what the file does not hold
+    } fälle[] = {
+        {"2049 Zeichen jenseits von U+FFFF", "<R><" + astral.toUtf8() + "/></R>", "4096 Zeichen"},
+        {"eine Million Elemente", Elemente(XML_Tools::MaxMarken - 1, {}, Polster), "1000000 Elemente"},
+        {"Speicher vor dem Lesen geschätzt", Elemente(XML_Tools::MaxMarken - 2), "belegten"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(Datei(f.inhalt)), 2);
+        EXPECT_FALSE(x.Error_Description().contains(QString::fromUtf8(f.unwahr))) << x.Error_Description().toStdString();
+    }
+}
 
 TEST_F(AustauschdateiGrenzen, GrößeUndLesefehlerInDeutsch)
 {

@@ -870,7 +870,6 @@ QByteArray ImR(const QByteArray& inhalt, const char* kodierung = "UTF-8")
 TEST_F(XmlToolsTest, WhatAReaderTakesInOnePieceBoundsAFile)
 {
     constexpr qint64 text = XML_Tools::MaxTextbytes;
-    constexpr qint64 tag = XML_Tools::MaxStarttagbytes;
     struct Fall {
         const char* name;
         QByteArray (*inhalt)(qint64 mehr);  // mehr 0: at the bound, 1: one byte over it
@@ -890,9 +889,13 @@ TEST_F(XmlToolsTest, WhatAReaderTakesInOnePieceBoundsAFile)
         {"comment holding &amp;", [](qint64 m) { return ImR("<!--" + QByteArray(text - 5 + m, 'x') + "&amp;-->"); }, 3998},
         {"CDATA section", [](qint64 m) { return ImR("<![CDATA[" + QByteArray(text + m, 'x') + "]]>"); }, 3998},
         {"instruction", [](qint64 m) { return ImR("<?pi " + QByteArray(text + m, 'x') + "?>"); }, 3998},
-        // From "<" to the closing quote of the last value (11 bytes before the value).
-        {"start tag", [](qint64 m) { return ImR("<A b='' a=\"" + QByteArray(tag - 12 + m, 'x') + "\"/>"); }, 3999,
-         text - tag + 1},
+        // A reader joins CDATA sections with nothing between them into one text.
+        {"CDATA sections in a row",
+         [](qint64 m) {
+             return ImR("<A><![CDATA[" + QByteArray(text / 2, 'x') + "]]><![CDATA[]]><![CDATA[" + QByteArray(text / 2 + m, 'x')
+                        + "]]></A>");
+         },
+         3998},
     };
     for (const Fall& f : fälle) {
         std::vector<qint64> überschüsse = {0, 1};
@@ -911,11 +914,127 @@ TEST_F(XmlToolsTest, WhatAReaderTakesInOnePieceBoundsAFile)
                 continue;
             }
             EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-            const QString grund = FormatText(LadeText(f.grund), {3, f.grund == 3998 ? "10.000.000" : "9.900.000"});
+            const QString grund = FormatText(LadeText(f.grund), {3, "10.000.000"});
             EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
             EXPECT_EQ(x.ErrorLine(), 3);
             EXPECT_EQ(Lesen(pfad), inhalt);
         }
+    }
+}
+
+namespace {
+// Start tags with long values, separated as zwischen[i] says, in a document whose decoded bytes
+// number größe: the last value takes the rest. In ISO-8859-1 the values are of "é", two bytes
+// when decoded.
+QByteArray Starttags(const std::vector<QByteArray>& zwischen, qint64 größe, bool latin1)
+{
+    const QByteArray kopf = latin1 ? "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R>\n" : "<?xml version=\"1.0\"?>\n<R>\n";
+    const QByteArray fuß = "</R>\n";
+    const qint64 tags = static_cast<qint64>(zwischen.size()) + 1;
+    qint64 rest = größe - kopf.size() - fuß.size();
+    for (const QByteArray& z : zwischen)
+        rest -= z.size() + 9;
+    rest -= 9;  // the last tag's markup: <A a=''/>
+    QByteArray d = kopf;
+    const auto wert = [&](qint64 bytes) {
+        return latin1 ? QByteArray(bytes / 2, '\xE9') + QByteArray(bytes % 2, 'x') : QByteArray(bytes, 'x');
+    };
+    for (qint64 i = 0; i + 1 < tags; ++i)
+        d += "<A a='" + wert(rest / tags) + "'/>" + zwischen[static_cast<size_t>(i)];
+    return d + "<A a='" + wert(rest - (tags - 1) * (rest / tags)) + "'/>" + fuß;
+}
+}  // namespace
+
+// A reader without a special option stops once it holds too much of its input at once; it never
+// lets go inside a start tag, so long ones in a row add up with what stands between them, unless
+// a long text or a stretch of short nodes lies between. A document that holds up to the bound at
+// once, as the file has it and as the answer writes it, loads and xmllint reads the file and the
+// answer; one byte more is refused at load with its line, the file unchanged.
+TEST_F(XmlToolsTest, WhatAReaderHoldsAtOnceBoundsAFile)
+{
+    constexpr qint64 grenze = XML_Tools::MaxGehaltenbytes;
+    const QByteArray kleine = QByteArray("<z>x</z>").repeated(1000);
+    const struct {
+        const char* name;
+        std::vector<QByteArray> zwischen;
+    } formen[] = {
+        {"one tag", {}},
+        {"two tags in a row", {""}},
+        {"three tags, a line end between", {"\n", "\n"}},
+        {"two tags, a text between", {QByteArray(20'000, 't')}},
+        {"two tags, a comment between", {"<!--" + QByteArray(20'000, 'c') + "-->"}},
+        {"two tags, an instruction between", {"<?p " + QByteArray(20'000, 'c') + "?>"}},
+        {"two tags, a CDATA section between", {"<![CDATA[" + QByteArray(20'000, 'c') + "]]>"}},
+        {"two tags, short elements between", {kleine}},
+        {"five tags, a short element after each", {"<z>x</z>", "<z>x</z>", "<z>x</z>", "<z>x</z>"}},
+        {"two tags, text with references between", {QByteArray("aaaaaaaaaaaaaaaaaaaaaaaa&amp;").repeated(1000)}},
+    };
+    for (const auto& f : formen) {
+        for (const bool latin1 : {false, true}) {
+            for (const qint64 mehr : {0, 1}) {
+                SCOPED_TRACE(std::string(f.name) + (latin1 ? " ISO-8859-1" : " UTF-8") + " +" + std::to_string(mehr));
+                const QByteArray inhalt = Starttags(f.zwischen, grenze + mehr, latin1);
+                const QString pfad = Datei(inhalt);
+                XML_Tools x;
+                if (mehr == 0) {
+                    EXPECT_EQ(XmllintFehler(pfad), QString());
+                    ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
+                    ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
+                    EXPECT_EQ(XmllintFehler(pfad), QString());
+                    continue;
+                }
+                EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+                // Named at the last tag, after which the reader would hold one byte too many.
+                const int zeile = 1 + static_cast<int>(inhalt.left(inhalt.lastIndexOf("<A a=")).count('\n'));
+                EXPECT_EQ(x.ErrorLine(), zeile);
+                const QString grund = FormatText(LadeText(3999), {zeile, "9.990.000"});
+                EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"))
+                    << x.Error_Description().toStdString();
+                EXPECT_EQ(Lesen(pfad), inhalt);
+            }
+        }
+    }
+}
+
+// What a reader lets go of: a long text, comment, CDATA section or instruction, or a stretch of
+// short nodes between long start tags. What holds in the file but not as the answer writes it
+// (a double quote becomes "&quot;"), and shapes xmllint refuses, are refused.
+TEST_F(XmlToolsTest, LongStartTagsLoadWhereAReaderLetsGoBetweenThem)
+{
+    const auto tag = [](qint64 n, char c = 'x') { return "<A a='" + QByteArray(n, c) + "'/>"; };
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        bool liest;
+        bool xmllintLiest;
+    } fälle[] = {
+        {"a text of 40,000 bytes between", tag(9'900'000) + QByteArray(40'000, 't') + tag(9'900'000), true, true},
+        {"a comment of 40,000 bytes between", tag(9'900'000) + "<!--" + QByteArray(40'000, 'c') + "-->" + tag(9'900'000), true, true},
+        {"40,000 bytes of short elements between",
+         tag(9'900'000) + QByteArray("<z>x</z>").repeated(5000) + tag(9'900'000), true, true},
+        {"a text of short pieces between references",
+         tag(9'900'000) + QByteArray("aaaaaaaaaaaaaaaaaaaaaaaa&amp;").repeated(2000) + tag(9'900'000), true, true},
+        {"double quotes an answer writes six times as long", tag(1'700'000, '"'), false, true},
+        {"two of 5.1 MB", tag(5'100'000) + "\n" + tag(5'100'000), false, false},
+        {"three of 3.4 MB", tag(3'400'000) + "\n" + tag(3'400'000) + "\n" + tag(3'400'000), false, false},
+        {"5 MiB then 9.9 MB", tag(5 << 20) + tag(9'899'990), false, false},
+        // xmllint reads this one here, but not after the exchange file's first lines.
+        {"eleven of 1 MiB after an end tag", "<x></x>" + (tag(1 << 20) + "\n").repeated(11), false, true},
+        {"five of 9.9 MB, a short element after each", (tag(9'899'900) + "\n<z>x</z>").repeated(5), false, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = Datei("<?xml version=\"1.0\"?>\n<R>\n" + f.inhalt + "</R>\n");
+        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.xmllintLiest);
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(pfad), f.liest ? 0 : 2) << x.Error_Description().left(300).toStdString();
+        if (!f.liest) {
+            EXPECT_TRUE(x.Error_Description().startsWith(FormatText(LadeText(3999), {x.ErrorLine(), "9.990.000"})));
+            EXPECT_GE(x.ErrorLine(), 3);
+            continue;
+        }
+        ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
+        EXPECT_EQ(XmllintFehler(pfad), QString());
     }
 }
 

@@ -73,10 +73,13 @@ sed 1d "$auslegbar" >>"$arbeit/nul.xml"
 printf '\0<Nachsatz>bleibt</Nachsatz>\n' >>"$arbeit/nul.xml"
 vorher=$(sha256sum "$arbeit/nul.xml")
 # A file whose answer would be larger than the program reads: 11 MiB of double quotes in
-# single-quoted attributes of 1 MiB each (start tags an answer writes no longer than a reader
-# takes), each written back as "&quot;".
+# single-quoted attributes of 1 MiB each, each written back as "&quot;", with a comment between
+# the tags after which a reader lets go of the tag before.
 { printf "<?xml version=\"1.0\"?>\n<TYVO_Austauschdaten>\n"
-  for i in $(seq 11); do printf "<P a='"; head -c $((1 << 20)) /dev/zero | tr '\0' '"'; printf "'/>\n"; done
+  for i in $(seq 11); do
+    printf "<P a='"; head -c $((1 << 20)) /dev/zero | tr '\0' '"'; printf "'/>\n<!--"
+    head -c 33000 /dev/zero | tr '\0' c; printf -- "-->\n"
+  done
   sed '1,2d' "$auslegbar"; } >"$arbeit/antwort.xml"
 antwortVorher=$(sha256sum "$arbeit/antwort.xml")
 keineDatei="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Ordner).):"

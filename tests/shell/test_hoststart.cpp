@@ -28,6 +28,7 @@
 #include "data/datenbank.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
+#include "exchange/Austauschdatei.h"
 #include "base/Datenpfade.h"
 #include "shell/EinzelInstanz.h"
 #include "shell/forms/MDIForm1.h"
@@ -462,8 +463,7 @@ const Abweisfall Abweisfälle[] = {
     // Each double quote of a single-quoted attribute is written back as six characters.
     {"AnswerLargerThanTheProgramReads",
      [] {
-         return VorlageMit("<TYVO_Austauschdaten>\n",
-                           "<TYVO_Austauschdaten>\n" + QByteArray("<P a='" + QByteArray(1 << 20, '"') + "'/>\n").repeated(11));
+         return VorlageMit("<TYVO_Austauschdaten>\n", "<TYVO_Austauschdaten>\n" + AnführungszeichenInTags(11 << 20));
      },
      3280, nullptr, true},
     {"MoreElementsThanTheProgramReads",
@@ -533,19 +533,32 @@ const Abweisfall Abweisfälle[] = {
     {"DocumentTypeNameTooLong", [] { return VorlageMit("?>", "?><!DOCTYPE " + QByteArray(4097, 'n') + ">"); }, 3974,
      nullptr, true},
     {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
-     3997, "In Zeile 17 enthält die Datei einen Namen, der länger ist als 4096 Zeichen;", true},
+     3997, "In Zeile 17 enthält die Datei einen Namen aus mehr als 4096 UTF-16-Einheiten", true},
     // What a reader takes in one piece without a special option.
     {"TextLongerThanAReaderTakes", [] { return VorlageMit("<Klartext>", "<Klartext>" + QByteArray(10'000'001, 'x')); }, 3998,
-     "In Zeile 17 enthält die Datei einen Text, einen Kommentar, einen CDATA-Abschnitt oder eine Verarbeitungsanweisung von mehr als 10.000.000 Bytes;"},
+     "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
     {"CommentLongerThanAReaderTakes",
      [] { return VorlageMit("<Klartext>", "<Klartext><!--" + QByteArray(10'000'001, 'x') + "-->"); }, 3998,
-     "In Zeile 17 enthält die Datei einen Text, einen Kommentar, einen CDATA-Abschnitt oder eine Verarbeitungsanweisung von mehr als 10.000.000 Bytes;"},
+     "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
     {"StartTagLongerThanAReaderTakes",
      [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(10'000'001, 'x') + "'>"); }, 3999,
-     "In Zeile 17 enthält die Datei ein Start-Tag, das mit seinen Attributen, wie die Datei oder eine Antwort es schreibt, länger ist als 9.900.000 Bytes"},
+     "Mit dem Knoten, der in Zeile 17 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes"},
     {"StartTagThatAnAnswerWritesLongerThanAReaderTakes",
-     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(1'650'000, '"') + "'>"); }, 3999,
-     "In Zeile 17 enthält die Datei ein Start-Tag, das mit seinen Attributen, wie die Datei oder eine Antwort es schreibt, länger ist als 9.900.000 Bytes", true},
+     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(1'700'000, '"') + "'>"); }, 3999,
+     "Mit dem Knoten, der in Zeile 17 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes", true},
+    // A reader holds start tags in a row at once, and joins CDATA sections in a row.
+    {"StartTagsInARowLongerThanAReaderHolds",
+     [] {
+         const QByteArray tag = "<P a='" + QByteArray(5'100'000, 'x') + "'/>";
+         return VorlageMit("<Klartext>", tag + "\n" + tag + "<Klartext>");
+     },
+     3999, "Mit dem Knoten, der in Zeile 18 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes"},
+    {"CdataSectionsInARowLongerThanAReaderTakes",
+     [] {
+         const QByteArray abschnitt = "<![CDATA[" + QByteArray(5'000'000, 'x') + "]]>";
+         return VorlageMit("<Klartext>", "<Klartext>" + abschnitt + abschnitt + "<![CDATA[x]]>");
+     },
+     3998, "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
 };
 
 }  // namespace
