@@ -151,7 +151,8 @@ char32_t Utf16Einheit(const QByteArray& roh, qsizetype i, bool le)
     return static_cast<char32_t>(le ? (b << 8 | a) : (a << 8 | b));
 }
 
-// The characters of UTF-16 text (without a lone surrogate: EinzelneHälfte). besuche(character).
+// The characters of UTF-16 text, a pair of halves as one; a half without its other half is
+// visited as itself. besuche(character) returns false to stop.
 template <class F>
 void Utf16Zeichen(const QByteArray& roh, bool le, F besuche)
 {
@@ -160,41 +161,35 @@ void Utf16Zeichen(const QByteArray& roh, bool le, F besuche)
         if (u >= 0xD800 && u <= 0xDBFF && i + 3 < roh.size()) {
             const char32_t v = Utf16Einheit(roh, i + 2, le);
             if (v >= 0xDC00 && v <= 0xDFFF) {
-                besuche(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
                 i += 2;
+                if (!besuche(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00)))
+                    return;
                 continue;
             }
         }
-        besuche(u >= 0xD800 && u <= 0xDFFF ? char32_t(0xFFFD) : u);
+        if (!besuche(u))
+            return;
     }
 }
 
-// The first UTF-16 unit that is half of a pair without its other half, with its line (CR LF, CR
-// and LF each end one); -1 when there is none. The file's own readers refuse such a unit.
-qsizetype EinzelneHälfte(const QByteArray& roh, bool le, qint64& zeile, char32_t& einheit)
+// Whether UTF-16 text holds half of a pair without its other half: the first such unit, with its
+// line (CR LF, CR and LF each end one). The file's own readers refuse such a unit.
+bool EinzelneHälfte(const QByteArray& roh, bool le, qint64& zeile, char32_t& einheit)
 {
     zeile = 1;
     bool cr = false;
-    for (qsizetype i = 2; i + 1 < roh.size(); i += 2) {
-        const char32_t u = Utf16Einheit(roh, i, le);
-        if (u == '\n' && !cr)
-            ++zeile;
-        else if (u == '\r')
-            ++zeile;
-        cr = u == '\r';
-        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < roh.size()) {
-            const char32_t v = Utf16Einheit(roh, i + 2, le);
-            if (v >= 0xDC00 && v <= 0xDFFF) {
-                i += 2;
-                continue;
-            }
+    bool gefunden = false;
+    Utf16Zeichen(roh, le, [&](char32_t z) {
+        if (z >= 0xD800 && z <= 0xDFFF) {
+            einheit = z;
+            gefunden = true;
+            return false;
         }
-        if (u >= 0xD800 && u <= 0xDFFF) {
-            einheit = u;
-            return i;
-        }
-    }
-    return -1;
+        zeile += (z == '\n' && !cr) || z == '\r';
+        cr = z == '\r';
+        return true;
+    });
+    return gefunden;
 }
 
 // Decodes in two passes, the first counting, so that the text is built once at its size.
@@ -202,10 +197,10 @@ template <class F>
 QByteArray Utf8Aus(F durchlauf)
 {
     qsizetype n = 0;
-    durchlauf([&](char32_t z) { n += Utf8Länge(z); });
+    durchlauf([&](char32_t z) { n += Utf8Länge(z); return true; });
     QByteArray r(n, Qt::Uninitialized);
     char* p = r.data();
-    durchlauf([&](char32_t z) { Utf8Anhängen(p, z); });
+    durchlauf([&](char32_t z) { Utf8Anhängen(p, z); return true; });
     return r;
 }
 
@@ -249,7 +244,7 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, QByteArray& kodierung, bo
         kodierung = le ? "UTF-16LE" : "UTF-16BE";
         qint64 zeile = 1;
         char32_t einheit = 0;
-        if (EinzelneHälfte(roh, le, zeile, einheit) >= 0) {
+        if (EinzelneHälfte(roh, le, zeile, einheit)) {
             if (fehlerzeile)
                 *fehlerzeile = zeile;
             fehler = FormatText(LadeText(zustand().Sprachoffset + 3804),
