@@ -280,15 +280,15 @@ struct Vorrat {
 // up to each reference, and each reference on its own: those are its pieces.)
 qint64 Loslassen(pugi::xml_node k)
 {
-    const auto n = static_cast<qint64>(std::strlen(k.value()));
-    if (n < Vorrat::Weit)
-        return -1;
+    qint64 davor = 0;
     switch (k.type()) {
-    case pugi::node_comment: return 4 + n;
-    case pugi::node_cdata: return 9 + n;
-    case pugi::node_pi: return 3 + static_cast<qint64>(std::strlen(k.name())) + n;
+    case pugi::node_comment: davor = 4; break;
+    case pugi::node_cdata: davor = 9; break;
+    case pugi::node_pi: davor = 3 + static_cast<qint64>(std::strlen(k.name())); break;
     default: return -1;
     }
+    const auto n = static_cast<qint64>(std::strlen(k.value()));
+    return n < Vorrat::Weit ? -1 : davor + n;
 }
 
 // A node's own markup as an answer writes it (an element's start tag: each value in double
