@@ -582,7 +582,9 @@ int32_t XML_Tools::laden(QByteArray roh, const QString& pfad)
     // A reader takes one byte order mark; a second one is content before the document.
     if (m_puffer.startsWith("\xEF\xBB\xBF"))
         return nichtWohlgeformt({1, Text(3996)});
-    const std::string_view text(m_puffer.constData(), static_cast<size_t>(m_puffer.size()));
+    // The buffer the parser works in, so that places in the parsed document lie in this text (a
+    // text the caller still holds is copied here, once).
+    const std::string_view text(m_puffer.data(), static_cast<size_t>(m_puffer.size()));
     // The exchange file declares nothing: a document type with more than a name and an external
     // identifier is refused before anything is counted or parsed, however large its declarations.
     // Nor can a reader meet one further on: it would read its declarations.

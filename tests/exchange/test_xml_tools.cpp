@@ -126,6 +126,38 @@ TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
     }
 }
 
+// A node removed before a save can join what it separated: two long start tags a reader then
+// holds at once, or two CDATA sections it then reads as one text. Such an answer is not written,
+// and names its reason with the answer's line.
+TEST_F(XmlToolsTest, WhatARemovedNodeJoinsIsNotWritten)
+{
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        int grund;
+        const char* zahl;
+    } fälle[] = {
+        {"long start tags",
+         "<A a='" + QByteArray(5'100'000, 'x') + "'/><L>" + QByteArray(40'000, 't') + "</L><B a='" + QByteArray(5'100'000, 'x') + "'/>",
+         3999, "9.990.000"},
+        {"CDATA sections",
+         "<![CDATA[" + QByteArray(6'000'000, 'x') + "]]><L/><![CDATA[" + QByteArray(6'000'000, 'x') + "]]>", 3998, "10.000.000"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QByteArray datei = "<?xml version=\"1.0\"?>\n<R>\n" + f.inhalt + "</R>\n";
+        const QString pfad = Datei(datei);
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().left(200).toStdString();
+        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+        ASSERT_TRUE(x.RemoveChildNode(QStringLiteral("L")));
+        EXPECT_EQ(x.SaveXMLDocument(), 4);
+        EXPECT_TRUE(x.Error_Description().contains(FormatText(LadeText(f.grund), {3, f.zahl})))
+            << x.Error_Description().left(300).toStdString();
+        EXPECT_EQ(Lesen(pfad), datei);
+    }
+}
+
 TEST_F(XmlToolsTest, ParseErrorCarriesItsLine)
 {
     QByteArray text = "<?xml version=\"1.0\"?>\n<R>\n";
