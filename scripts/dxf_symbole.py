@@ -969,7 +969,7 @@ def bibliothek():
                                                         breite=EIGENE_TEXT_BREITE + 40)),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
-        # its last line where the intermediate vessel's label stands, above the cap valve's note
+        # its last line where the intermediate vessel's label stands, above the cap valve's note,
         # between the own vessel and the next generator
         "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, EINZEL_Y - 8 + NOTIZ_ZEILENABSTAND,
                                                            ["VB nicht", "ausgelegt"], breite=220)),
