@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Checks schematic drawings with an independent DXF reader.
 
-    dxf_pruefen.py ZEICHNUNG.dxf ENTITIES.tmp [ZEICHNUNG.dxf ENTITIES.tmp ...]
+    dxf_pruefen.py [--breitenfaktor=F] ZEICHNUNG.dxf ENTITIES.tmp [ZEICHNUNG.dxf ENTITIES.tmp ...]
 
 Each drawing must load, its audit must report no errors, and its model space must hold the
 entities of its entity stream in the same order: the same kinds, layers, colours, line types,
 points (every vertex, a text's both ends), radii, arc angles and texts, all that the drawing test
-reads a plant from. Where a CAD program sets its labels, no label lies on a pipe or on another
-label. Exit code 0 when all holds; otherwise the faults are printed and the code is 1.
+reads a plant from. Where a CAD program sets its labels, no label lies on a pipe, on a symbol's
+outline (every edge of a polyline) or on another label; with --breitenfaktor no label is set
+narrower than F times its height per character. Exit code 0 when all holds; otherwise the faults
+are printed and the code is 1.
 """
 import sys
 
@@ -119,21 +121,38 @@ def trifft(strecke, kasten):
     return True
 
 
-def beschriftungsfehler(doc):
-    """Labels that lie on a pipe (a solid line in red, green or blue) or on another label, where a
-    CAD program sets them."""
-    texte, rohre = [], []
+def kanten(e):
+    """The edges of a polyline, old-style or lightweight, closed ones with their closing edge."""
+    if e.dxftype() == "LWPOLYLINE":
+        punkte = [(x, y) for x, y in e.vertices()]
+    else:
+        punkte = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+    if (getattr(e, "is_closed", False) or getattr(e, "closed", False)) and len(punkte) > 2:
+        punkte.append(punkte[0])
+    return [(a, b) for a, b in zip(punkte, punkte[1:]) if a != b]
+
+
+def beschriftungsfehler(doc, breitenfaktor=None):
+    """Labels that lie on a pipe (a solid line in red, green or blue), on an edge of a polyline
+    (the symbols' outlines) or on another label, where a CAD program sets them; with breitenfaktor
+    the labels set narrower than that."""
+    texte, striche = [], []
+    fehler = []
     for e in doc.modelspace():
         if e.dxftype() == "TEXT" and e.dxf.text.strip():
             texte.append((e.dxf.text, textkasten(e)))
+            faktor = e.dxf.get("width", 1.0)
+            if breitenfaktor is not None and faktor < breitenfaktor:
+                fehler.append(f"Beschriftung {e.dxf.text!r} mit dem Breitenfaktor {faktor:g}")
         elif (e.dxftype() == "LINE" and e.dxf.color in (1, 3, 5) and e.dxf.linetype.upper() != "PUNKT"
               and e.dxf.start != e.dxf.end):
-            rohre.append(((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)))
-    fehler = []
+            striche.append(("dem Rohr", ((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y))))
+        elif e.dxftype() in ("POLYLINE", "LWPOLYLINE"):
+            striche += [("der Polylinie", k) for k in kanten(e)]
     for text, k in texte:
-        for r in rohre:
+        for art, r in striche:
             if trifft(r, k):
-                fehler.append(f"Beschriftung {text!r} auf dem Rohr {r[0]}-{r[1]}")
+                fehler.append(f"Beschriftung {text!r} auf {art} {r[0]}-{r[1]}")
     for i, (a, ka) in enumerate(texte):
         for b, kb in texte[i + 1:]:
             if ka[0] < kb[2] and kb[0] < ka[2] and ka[1] < kb[3] and kb[1] < ka[3]:
@@ -141,7 +160,7 @@ def beschriftungsfehler(doc):
     return fehler
 
 
-def pruefe(zeichnung, stromdatei):
+def pruefe(zeichnung, stromdatei, breitenfaktor=None):
     """The faults of one drawing against its entity stream."""
     fehler = []
     try:
@@ -191,16 +210,20 @@ def pruefe(zeichnung, stromdatei):
             soll = tuple(c for v in s["ecken"] for c in (v.get("10", 0), v.get("20", 0)))
         if len(ist) != len(soll) or not all(nah(a, b) for a, b in zip(ist, soll)):
             fehler.append(f"Entity {n} ({art}): {ist} statt {soll}")
-    return fehler + beschriftungsfehler(doc)
+    return fehler + beschriftungsfehler(doc, breitenfaktor)
 
 
 def main():
-    if len(sys.argv) < 3 or len(sys.argv) % 2 != 1:
+    argumente = sys.argv[1:]
+    breitenfaktor = None
+    if argumente and argumente[0].startswith("--breitenfaktor="):
+        breitenfaktor = float(argumente.pop(0).split("=", 1)[1])
+    if len(argumente) < 2 or len(argumente) % 2 != 0:
         print(__doc__)
         return 2
     alle = 0
-    for zeichnung, stromdatei in zip(sys.argv[1::2], sys.argv[2::2]):
-        fehler = pruefe(zeichnung, stromdatei)
+    for zeichnung, stromdatei in zip(argumente[0::2], argumente[1::2]):
+        fehler = pruefe(zeichnung, stromdatei, breitenfaktor)
         for f in fehler[:40]:
             print(f"{zeichnung}: {f}")
         if not fehler:

@@ -49,8 +49,11 @@ TRENNER_HALB, TRENNER_Y = 18, 10
 # that the header of one kind of device ends where the next kind takes it on
 GEFAESS_X = AUTOMAT_X = 175
 ERZEUGER_VORLAUF_X, ERZEUGER_RUECKLAUF_X = 220, 360
-# the generator's top and bottom edges and its safety valve on the flow just above it
+# the generator's top and bottom edges and its safety valve on the flow just above it; its left
+# and right edges, wide enough that its name ("Wärmetauscher") stays inside at the legible height,
+# its right one clear of the own devices beside it
 ERZEUGER_OBEN, ERZEUGER_UNTEN, SV_Y = 540, 240, 596
+ERZEUGER_LINKS, ERZEUGER_RECHTS = 140, 470
 # A generator's flow: the safety valve first, then (teed off to the left) its low-water protection
 # and pressure limiters, then its plain shut-off, then the flow header. The safety
 # valve blows off to the right, over the generator, down into the expansion trap where there is one.
@@ -63,15 +66,15 @@ ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # generator and the pressure maintenance; the shut-off lies beyond.
 KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 140, 95, 50
 # with single protection the generator's own vessel joins its return above all that, through a
-# cap valve of its own
-EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 222, 465, 510
+# cap valve of its own, low enough that the valve's cap stays below the generator
+EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
 # with an intermediate vessel it lies in that line, the vessel above it; both are narrow, so that
 # the labels of the own devices, right of them, stand nearer to them than to the next generator
 EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
 # the note of a generator's cap valve that could not be designed: one line, level with the cap
 # valve in the return, below the own vessel's line, its middle far enough right that the print's
 # larger letters keep clear of the return
-KV_NOTIZ_X, KV_NOTIZ_Y = 455, 168
+KV_NOTIZ_X, KV_NOTIZ_Y = 455, 160
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
@@ -334,7 +337,7 @@ def erzeuger(titel, innen, farbe=ROT, sv=True):
     size, the third their count)."""
     s = Symbol()
     oben_leitungen(s)
-    s.rechteck(140, ERZEUGER_UNTEN, 440, ERZEUGER_OBEN, farbe=farbe)
+    s.rechteck(ERZEUGER_LINKS, ERZEUGER_UNTEN, ERZEUGER_RECHTS, ERZEUGER_OBEN, farbe=farbe)
     s.linie(ERZEUGER_VORLAUF_X, ERZEUGER_OBEN, ERZEUGER_VORLAUF_X, SAMMLER_VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
     ruecklauf(s)
     # nothing can shut the safety valve off from the generator: it is the first thing on the
@@ -346,9 +349,9 @@ def erzeuger(titel, innen, farbe=ROT, sv=True):
         eigene_beschriftung(s, SV_ANZAHL_Y, "Anzahl3", x=GROESSE_X)
     ventil(s, ERZEUGER_VORLAUF_X, ABSPERR_VORLAUF_Y, farbe=ROT, groesse=10)
     innen(s)
-    s.text(150, 430, 505, titel)
+    s.text(ERZEUGER_LINKS + 5, ERZEUGER_RECHTS - 5, 505, titel)
     # its output low in the generator, clear of its bottom edge and of the return leaving it
-    s.text(150, 430, 265, "Leistung1")
+    s.text(ERZEUGER_LINKS + 5, ERZEUGER_RECHTS - 5, 265, "Leistung1")
     return s
 
 
@@ -443,7 +446,8 @@ def hauptkreis_leitungen(s):
     x, y = ERZEUGER_VORLAUF_X, SAMMLER_VORLAUF_Y
     s.linie(x, y, NETZ_VORLAUF_X, y, farbe=ROT, anfang=NETZ, ende=NETZ)
     pfeil(s, NETZ_VORLAUF_X, y, 1, 0, ROT)
-    s.text(440, 610, y - 40, "Vorlauf")
+    # below the arrow of the open end
+    s.text(440, 610, y - 45, "Vorlauf")
     x = RUECKLAUF_SAMMLER_X
     s.linie(x, NETZ_Y, x, RUECKLAUF_Y, farbe=BLAU, anfang=NETZ)
     pfeil(s, x, NETZ_Y, 0, 1, BLAU)
@@ -466,9 +470,10 @@ def geraet_am_vorlauf(s, y, x_rand):
 
 
 def wassermangel(s):
-    s.rechteck(60, WMS_Y - 20, 180, WMS_Y + 20, farbe=GELB)
+    # high enough for the label with the room a CAD program keeps below it for descenders
+    s.rechteck(60, WMS_Y - 25, 180, WMS_Y + 25, farbe=GELB)
     geraet_am_vorlauf(s, WMS_Y, 180)
-    s.text(65, 175, WMS_Y - 8, "WMS")
+    s.text(65, 175, WMS_Y - 10, "WMS")
 
 
 def druckbegrenzer(s, y, text):
@@ -505,9 +510,11 @@ def einzelabsicherung_fehlt(s):
     """The generator's own vessel could not be designed: where it would stand, the drawing says
     so, and draws no line to it."""
     # two lines of their own heights: each keeps the size it fits at; the upper one low enough
-    # that the descenders of the trap's note above it stay clear
-    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y + 20, "MAG nicht", hoehe=16)
-    s.text(EINZEL_X - 70, EINZEL_X + 130, EINZEL_MAG_Y - 40, "ausgelegt", hoehe=15)
+    # that the descenders of the trap's note above it stay clear; right of the generator, before
+    # the next one
+    x = ERZEUGER_RECHTS + 10
+    s.text(x, x + 220, EINZEL_MAG_Y + 20, "MAG nicht", hoehe=16)
+    s.text(x, x + 220, EINZEL_MAG_Y - 40, "ausgelegt", hoehe=15)
 
 
 def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
@@ -522,9 +529,12 @@ def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
 
 
 def entspannungstopf_fehlt(s):
-    """The trap's note in the places of its count and size, the upper line clear of the trap."""
-    nicht_ausgelegt(ABBLASE_X + 40, ET_ANZAHL_Y, ["ET nicht"], breite=OBEN_BREITE + 140 - ABBLASE_X - 40)(s)
-    nicht_ausgelegt(ET_TEXT_X, ET_GROESSE_Y, ["ausgelegt"])(s)
+    """The trap's note in the places of its count and size, after the trap's own name: the upper
+    line between the trap and the next generator, the lower one, below the trap, from the own
+    vessel to the next generator."""
+    naechster = OBEN_BREITE + ERZEUGER_LINKS
+    nicht_ausgelegt(ABBLASE_X + 40, ET_ANZAHL_Y, ["nicht"], breite=naechster - ABBLASE_X - 40)(s)
+    nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, ET_GROESSE_Y, ["ausgelegt"], breite=220)(s)
 
 
 def kappenventil_fehlt(s):
@@ -532,7 +542,7 @@ def kappenventil_fehlt(s):
     generator, right of its return: beside the cap valve in the return, and right below the one
     in the own vessel's line. It stands clear of the return, of the own line and the devices in it
     and of the next generator."""
-    nicht_ausgelegt(KV_NOTIZ_X, KV_NOTIZ_Y, ["KV nicht ausgelegt"], breite=300)(s)
+    nicht_ausgelegt(KV_NOTIZ_X - 70, KV_NOTIZ_Y, ["KV nicht ausgelegt"], breite=440)(s)
 
 
 def eigene_leitung(s, bis):
@@ -709,7 +719,9 @@ def zwischengefaess(mit_ena):
     s.linie(mitte, 100, mitte, VB_EINLASS_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, mitte, 200)
     s.linie(mitte, VB_EINLASS_Y, mitte + UNTEN_BREITE, VB_EINLASS_Y, layer="ZELT", farbe=BLAU)
-    s.text(5, 345, -400, "Vorschaltgefäß")
+    # its name a little wider than the block: the make-up automat after it has only a short
+    # count at that height
+    s.text(0, 366, -400, "Vorschaltgefäß")
     if mit_ena:
         # the make-up automat of the next block feeds the vessel
         s.linie(mitte + 50, -200, UNTEN_BREITE, -200, farbe=BLAU, anfang=ANSCHLUSS)
@@ -762,7 +774,7 @@ def nachspeisung(titel, zusatz, teile):
     separator and the system's water after it, in the system's colour."""
     s = Symbol()
     frischwasser(s)
-    s.text(0, 280, NACHSPEISE_Y + 80, "Frischwasser")
+    s.text(-20, 300, NACHSPEISE_Y + 80, "Frischwasser")
     x = 70
     farbe = GRUEN
     for teil in teile:
@@ -774,7 +786,8 @@ def nachspeisung(titel, zusatz, teile):
         x += 60
     # the unit's case around its devices
     s.rechteck(45, NACHSPEISE_Y - 32, x - 35, NACHSPEISE_Y + 32, farbe=GRUEN)
-    s.text(5, 345, NACHSPEISE_Y - 75, titel)
+    # its name wider than the block: nothing beside it stands at that height
+    s.text(-25, 375, NACHSPEISE_Y - 75, titel)
     s.text(5, 345, NACHSPEISE_Y - 135, zusatz)
     return s
 
@@ -819,7 +832,8 @@ def systemtrenner():
     s.linie(0, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     trenner(s, x, y)
     s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    s.text(5, 345, -505, "Systemtrenner BA")
+    # wider than the block: no automat beside it has a label this low
+    s.text(-35, 385, -505, "Systemtrenner BA")
     return s
 
 
@@ -865,7 +879,7 @@ def solaranlage(vorlage=False):
         liegender_behaelter(s, x1, x2, y - 30, y + 30, membran=False)
         s.linie(x2, y, x, y, farbe=BLAU, anfang=ANSCHLUSS)
         # right of the return and its pump, where the row is empty
-        s.text(x1 - 60, x2 + 140, y + 100, "Vorlagebehälter")
+        s.text(x1 - 85, x2 + 165, y + 100, "Vorlagebehälter")
         s.text(x1 - 60, x2 + 140, y + 50, "Vorlage2")
     else:
         s.linie(400, y, x, y, farbe=BLAU)
@@ -951,18 +965,22 @@ def bibliothek():
         "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
         # the notes beside parts the design could not provide, each where its part stands
         # (its lower line's descenders clear of the valve's "SV")
-        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X, SV_GROESSE_Y + 10, ["SV nicht", "ausgelegt"])),
+        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X - 20, SV_GROESSE_Y + 10, ["SV nicht", "ausgelegt"],
+                                                        breite=EIGENE_TEXT_BREITE + 40)),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
-        # its last line where the intermediate vessel's label stands, above the cap valve's note
-        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_TEXT_X, EINZEL_Y - 8 + NOTIZ_ZEILENABSTAND,
-                                                           ["VB nicht", "ausgelegt"])),
+        # its last line where the intermediate vessel's label stands, above the cap valve's note,
+        # between the own vessel and the next generator
+        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, EINZEL_Y - 8 + NOTIZ_ZEILENABSTAND,
+                                                           ["VB nicht", "ausgelegt"], breite=220)),
         # left of the expansion line on its way down, below the network's return, and clear of the
         # make-up line that comes down beside the expansion line: right of it the frame may follow
         # too closely for the note
         "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SL_NOTIZ_X, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
                                                         breite=SL_NOTIZ_RECHTS - SL_NOTIZ_X)),
-        "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -450, ["nicht ausgelegt"], breite=340)),
+        # after the device's name, in two lines narrower than its block: a separator's name beside
+        # it reaches into the block at the height of the lower line
+        "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
         # smallest factor; under the labels of the one vessel of a plant drawn in its own block;
@@ -970,10 +988,11 @@ def bibliothek():
         "KVGfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GEFAESS_X + 40, SAMMLER_Y - 55, KAPPEN_NOTIZ, breite=284)),
         "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -580, KAPPEN_NOTIZ, breite=340)),
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
-        "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 350, 380, ["SV nicht", "ausgelegt"], breite=170)),
-        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(600, 432, ["SV nicht", "ausgelegt"])),
-        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 80, SOLAR_AUSDEHNUNG_Y + 50,
-                                                          ["VB nicht ausgelegt"], breite=380)),
+        # above the valve's name, the lower line where its size would stand
+        "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 380, 430, ["SV nicht", "ausgelegt"], breite=230)),
+        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(590, 432, ["SV nicht", "ausgelegt"], breite=220)),
+        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 110, SOLAR_AUSDEHNUNG_Y + 50,
+                                                          ["VB nicht ausgelegt"], breite=440)),
         "Kappenv.dxf": sicherheit_klein(kappenventil_erzeuger),
         "NoKappv.dxf": sicherheit_klein(keine_kappe),
         "Entlueft.dxf": sicherheit_klein(entlueftung, leitungen=True),

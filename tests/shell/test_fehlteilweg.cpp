@@ -123,14 +123,20 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
         if (s.text.compare(QStringLiteral("600 kW"), Qt::CaseInsensitive) == 0)
             spalte = s.erzeuger;
     ASSERT_GE(spalte, 0) << "no label of the 600 kW boiler";
-    // A note's last line is "ausgelegt", the line before it names the part.
+    // A note's last line is "ausgelegt"; the lines before it, back to one that names the part
+    // (the note's first line, or the name of the symbol it marks), read with it.
     QStringList notizen;
-    for (qsizetype k = 1; k < schilder.size(); ++k)
-        if (schilder[k].text == u"ausgelegt")
-            notizen << QStringLiteral("%1 %2 in column %3%4")
-                           .arg(schilder[k - 1].text, schilder[k].text)
-                           .arg(schilder[k].erzeuger)
-                           .arg(schilder[k].art == Hydraulik::Art::Entspannungstopf ? QStringLiteral(" at a trap") : QString());
+    for (qsizetype k = 1; k < schilder.size(); ++k) {
+        if (schilder[k].text != u"ausgelegt")
+            continue;
+        QString text = schilder[k].text;
+        for (qsizetype vor = k - 1; (text == u"ausgelegt" || text == u"nicht ausgelegt") && vor >= 0; --vor)
+            text = schilder[vor].text + u' ' + text;
+        notizen << QStringLiteral("%1 in column %2%3")
+                       .arg(text)
+                       .arg(schilder[k].erzeuger)
+                       .arg(schilder[k].art == Hydraulik::Art::Entspannungstopf ? QStringLiteral(" at a trap") : QString());
+    }
     EXPECT_EQ(notizen, QStringList{QStringLiteral("ET nicht ausgelegt in column %1 at a trap").arg(spalte)});
     EXPECT_EQ(h.Anzahl(Hydraulik::Art::Entspannungstopf), 1);
     EXPECT_EQ(h.Entspannungstopffehler(), QStringList());

@@ -1000,6 +1000,16 @@ QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
 
 // ISO 3098's smallest lettering: the height of the capitals on paper, in millimetres.
 constexpr double Mindestversalhöhe = 1.8;
+// The narrowest a label of the DXF file may be set, as its width factor: below it a reader finds
+// the letters cramped, two-thirds of the window's.
+constexpr double KleinsterBreitenfaktor = 0.8;
+
+// The independent reader's check of DXF files and their entity streams (pairs of paths).
+QStringList DXFPrüfung(const QStringList& dateien)
+{
+    return QStringList{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")),
+                       QStringLiteral("--breitenfaktor=%1").arg(KleinsterBreitenfaktor)} + dateien;
+}
 
 // The measures of the labels' font, in thousandths of its size.
 QFontMetricsF Schriftmaße()
@@ -1024,29 +1034,70 @@ QStringList Lesbarkeitsfehler(const QList<Strich>& striche, qsizetype anzahl)
     return f;
 }
 
-// Labels that lie on each other or touch where the surface draws them: the whole box each one's
-// glyphs take in the labels' font (capitals, ascenders, descenders, accents), each line of a note on
-// its own, found in the cell the surface measured for it; two boxes keep a gap of a fifth of the
+// The whole box a label's glyphs take in the labels' font (capitals, ascenders, descenders,
+// accents), found in the cell the surface measured for it; widened on each side by luft times the
 // capitals' height.
-QStringList Überdeckungsfehler(const QList<Strich>& striche)
+QRectF Glyphenkasten(const Strich& s, double luft)
 {
     const QFontMetricsF m = Schriftmaße();
+    const double k = s.fläche.height() / m.height();
+    const double rand = m.capHeight() * k * luft;
+    const QRectF g = m.tightBoundingRect(s.text);
+    return QRectF(s.fläche.x() + g.x() * k, s.fläche.y() + (m.ascent() + g.y()) * k, g.width() * k, g.height() * k)
+        .adjusted(-rand, -rand, rand, rand);
+}
+
+// Labels that lie on each other or touch where the surface draws them: their glyph boxes, each
+// line of a note on its own, keep a gap of a fifth of the capitals' height.
+QStringList Überdeckungsfehler(const QList<Strich>& striche)
+{
     QList<QPair<QString, QRectF>> texte;
-    for (const Strich& s : striche) {
-        if (s.art != Strich::Text || s.text.trimmed().isEmpty())
-            continue;
-        const double k = s.fläche.height() / m.height();
-        const double luft = m.capHeight() * k / 10;
-        const QRectF g = m.tightBoundingRect(s.text);
-        texte.append(qMakePair(s.text, QRectF(s.fläche.x() + g.x() * k, s.fläche.y() + (m.ascent() + g.y()) * k,
-                                              g.width() * k, g.height() * k)
-                                           .adjusted(-luft, -luft, luft, luft)));
-    }
+    for (const Strich& s : striche)
+        if (s.art == Strich::Text && !s.text.trimmed().isEmpty())
+            texte.append(qMakePair(s.text, Glyphenkasten(s, 0.1)));
     QStringList f;
     for (qsizetype i = 0; i < texte.size(); ++i)
         for (qsizetype j = i + 1; j < texte.size(); ++j)
             if (texte[i].second.intersects(texte[j].second))
                 f << QStringLiteral("\"%1\" on \"%2\"").arg(texte[i].first, texte[j].first);
+    return f;
+}
+
+// Labels that a line or circle the surface drew runs through: a symbol's outline (its own one too,
+// which a label inside it must keep within), a pipe or the frame, against the label's glyph box.
+QStringList Umrissfehler(const QList<Strich>& striche)
+{
+    QStringList f;
+    for (const Strich& s : striche) {
+        if (s.art != Strich::Text || s.text.trimmed().isEmpty())
+            continue;
+        const QRectF r = Glyphenkasten(s, 0);
+        const QList<QLineF> kanten{{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                                   {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+        for (const Strich& l : striche) {
+            bool durch = false;
+            if (l.art == Strich::Linie) {
+                const QLineF linie(l.a, l.b);
+                durch = r.contains(l.a) || r.contains(l.b) || std::any_of(kanten.begin(), kanten.end(), [&](const QLineF& k) {
+                            return linie.intersects(k) == QLineF::BoundedIntersection;
+                        });
+            } else if (l.art == Strich::Kreis) {
+                // the circle passes through the box when the box's nearest point lies inside it and
+                // its farthest corner outside
+                const QPointF nächster(std::clamp(l.a.x(), r.left(), r.right()), std::clamp(l.a.y(), r.top(), r.bottom()));
+                double fernste = 0;
+                for (const QPointF& ecke : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+                    fernste = std::max(fernste, QLineF(l.a, ecke).length());
+                durch = QLineF(l.a, nächster).length() < l.r && l.r < fernste;
+            }
+            if (durch) {
+                f << QStringLiteral("label \"%1\" crossed by the %2 at %3 %4")
+                         .arg(s.text, l.art == Strich::Linie ? QStringLiteral("line") : QStringLiteral("circle"))
+                         .arg(l.a.x(), 0, 'f', 1).arg(l.a.y(), 0, 'f', 1);
+                break;
+            }
+        }
+    }
     return f;
 }
 
@@ -1209,13 +1260,13 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
         EXPECT_EQ(Schriftfehler(ents, striche), QStringList());
         EXPECT_EQ(Beschriftungsfehler(ents, striche, rahmenAb), QStringList());
         EXPECT_EQ(Überdeckungsfehler(striche), QStringList());
+        EXPECT_EQ(Umrissfehler(striche), QStringList());
     }
 
     // The file, read by the independent reader.
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")),
-                                                     o.lauf.Ausgabedateiname, o.entitätendatei()});
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), DXFPrüfung({o.lauf.Ausgabedateiname, o.entitätendatei()}));
     ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 
@@ -1234,7 +1285,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     // A PDF of the sheet to look at, printed from the window's sheet.
     QImage blattbild(1840, int(Schaltschemalauf::Bildhöhe * 1840 / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
     QPainter blattmaler(&blattbild);
-    Blattflaeche blatt(blattmaler, blattbild.width());
+    Aufnahme<Blattflaeche> blatt(blattmaler, blattbild.width());
     o.lauf.PictureDXF = &blatt;
     o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(blattbild.logicalDpiX());
     PdfDrucker pdf(Ausgabeordner() + u'/' + datei + QStringLiteral(".pdf"));
@@ -1243,6 +1294,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     setzeDrucker(nullptr);
     o.lauf.PictureDXF = nullptr;
     EXPECT_EQ(pdf.aufträge, 1);
+    EXPECT_EQ(Umrissfehler(blatt.striche), QStringList());
 }
 
 void Anlagenschema::PrüfeKombinationen(int erster, int teil)
@@ -1293,6 +1345,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
             const QList<Entity> gedruckt = Entities(o.lauf.Entitäten());
             EXPECT_EQ(Beschriftungsfehler(gedruckt, blatt.striche, gedruckt.size() - Rahmenentities()), QStringList());
             EXPECT_EQ(Überdeckungsfehler(blatt.striche), QStringList());
+            EXPECT_EQ(Umrissfehler(blatt.striche), QStringList());
         }
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
 
@@ -1306,7 +1359,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
     // The files, read by the independent reader, hold what the run wrote.
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py"))} + dateien);
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), DXFPrüfung(dateien));
     ASSERT_TRUE(p.waitForFinished(HängerMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 
@@ -1473,4 +1526,75 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
     QSet<QString> bibliothek(dateien.begin(), dateien.end());
     bibliothek.remove(QStringLiteral("DXF_GND1.dxf"));
     EXPECT_EQ(Sortiert(bibliothek), Sortiert(alle));
+}
+
+// The independent reader's label check on small drawings of its own: a label on a symbol's outline
+// (an edge of a polyline, the closing one too) or set narrower than the width factor it is given
+// is a fault; a label inside an outline, clear of its edges, is none.
+TEST(DXFPruefung, BeschriftungAufUmrissUndZuSchmal)
+{
+    // a box from 0 0 to 300 100, drawn as a polyline that returns to its first corner
+    const auto kasten = [] {
+        QStringList z{QStringLiteral("POLYLINE"), QStringLiteral("  8"), QStringLiteral("0"), QStringLiteral(" 62"),
+                      QStringLiteral("     1"), QStringLiteral(" 66"), QStringLiteral("     1"),
+                      QStringLiteral(" 10"), QStringLiteral("0.0"), QStringLiteral(" 20"), QStringLiteral("0.0"),
+                      QStringLiteral(" 30"), QStringLiteral("0.0"), QStringLiteral(" 70"), QStringLiteral("     0")};
+        for (const QPointF& p : {QPointF(0, 0), QPointF(300, 0), QPointF(300, 100), QPointF(0, 100), QPointF(0, 0)})
+            z << QStringLiteral("  0") << QStringLiteral("VERTEX") << QStringLiteral("  8") << QStringLiteral("0")
+              << QStringLiteral(" 10") << QString::number(p.x(), 'f', 1) << QStringLiteral(" 20")
+              << QString::number(p.y(), 'f', 1) << QStringLiteral(" 30") << QStringLiteral("0.0");
+        return z << QStringLiteral("  0") << QStringLiteral("SEQEND");
+    };
+    // a label centred between x1 and x2 at height y, 30 high
+    const auto text = [](double x1, double x2, double y, const char* wert, double faktor) {
+        return QStringList{QStringLiteral("  0"), QStringLiteral("TEXT"), QStringLiteral("  8"), QStringLiteral("0"),
+                           QStringLiteral(" 10"), QString::number(x1, 'f', 1), QStringLiteral(" 20"), QString::number(y, 'f', 1),
+                           QStringLiteral(" 30"), QStringLiteral("0.0"), QStringLiteral(" 40"), QStringLiteral("30.0"),
+                           QStringLiteral("  1"), QString::fromUtf8(wert), QStringLiteral(" 41"), QString::number(faktor, 'f', 4),
+                           QStringLiteral(" 72"), QStringLiteral("     1"), QStringLiteral(" 11"),
+                           QString::number((x1 + x2) / 2, 'f', 1), QStringLiteral(" 21"), QString::number(y, 'f', 1),
+                           QStringLiteral(" 31"), QStringLiteral("0.0")};
+    };
+    struct Fall {
+        const char* name;
+        QStringList entities;
+        QString option;
+        const char* befund;  // nullptr: the drawing passes
+    };
+    const QList<Fall> fälle{
+        {"label inside the box", kasten() + text(0, 300, 40, "Kessel", 1), QString(), nullptr},
+        {"label across the box's right edge", kasten() + text(150, 450, 40, "Kessel", 1), QString(), "Polylinie"},
+        {"label across the box's last edge, back to its first corner", kasten() + text(-150, 150, 40, "Kessel", 1), QString(), "Polylinie"},
+        {"label across the box's top edge", kasten() + text(0, 300, 85, "Kessel", 1), QString(), "Polylinie"},
+        {"label at the factor given", kasten() + text(0, 300, 40, "Kessel", 0.8), QStringLiteral("--breitenfaktor=0.8"), nullptr},
+        {"label narrower than the factor given", kasten() + text(0, 300, 40, "Kessel", 0.7),
+         QStringLiteral("--breitenfaktor=0.8"), "Breitenfaktor 0.7"},
+    };
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        // the entity stream starts after the "  0" of its first entity; the file has them in its
+        // ENTITIES section
+        const QByteArray strom = f.entities.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+        const QString dxf = ordner.filePath(QStringLiteral("zeichnung.dxf")), tmp = ordner.filePath(QStringLiteral("strom.tmp"));
+        QFile d(dxf), t(tmp);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate) && t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\n" + strom + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+        t.write(strom);
+        d.close();
+        t.close();
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList argumente{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py"))};
+        if (!f.option.isEmpty())
+            argumente << f.option;
+        p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), argumente << dxf << tmp);
+        ASSERT_TRUE(p.waitForFinished(HängerMs));
+        const QString aus = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), f.befund ? 1 : 0) << aus.toStdString();
+        if (f.befund) {
+            EXPECT_TRUE(aus.contains(QString::fromUtf8(f.befund))) << aus.toStdString();
+        }
+    }
 }
