@@ -1,6 +1,9 @@
 #include "Anlagenentwuerfe.h"
 
+#include <algorithm>
+
 #include <QHash>
+#include <QMap>
 #include <QPair>
 #include <QSet>
 
@@ -598,6 +601,18 @@ Teil Sicherheit(const Teil& erzeuger, int beheiz, int mangel, bool topf, int sic
     return t;
 }
 
+// The same values, in whatever order the parts set them (a later value overwrites an earlier one).
+bool GleicheWerte(const QList<Wert>& a, const QList<Wert>& b)
+{
+    const auto gesetzt = [](const QList<Wert>& werte) {
+        QMap<QPair<QByteArray, int>, QString> m;
+        for (const Wert& w : werte)
+            m.insert({QByteArray(w.name), w.index}, w.wert.toString());
+        return m;
+    };
+    return gesetzt(a) == gesetzt(b);
+}
+
 // Why the pages do not leave a plant so: empty when they do.
 QString Abgelehnt(const QList<Wert>& werte)
 {
@@ -633,6 +648,14 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 return;
             }
             n.werte = MitKappenventilen(art, MitSicherheitsventilen(art, n.werte));
+            // Two loops may reach the same plant: it is kept once. A name is a file name of the
+            // outputs, so two plants under one name are refused.
+            const auto gleich = [&](const Kombination& a) { return a.name == n.name; };
+            if (const auto da = std::find_if(k.cbegin(), k.cend(), gleich); da != k.cend()) {
+                if (!GleicheWerte(da->werte, n.werte))
+                    abgelehnte << n.name + QStringLiteral(": a different plant of the same name");
+                return;
+            }
             k << n;
         };
         const QList<Teil> erzeuger{Erzeuger({90}, true), Erzeuger({400}), Erzeuger({150, 400}),

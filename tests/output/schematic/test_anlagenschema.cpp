@@ -1394,6 +1394,15 @@ TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
         bibliothek << d;
     bibliothek -= QSet<QString>{QStringLiteral("DXF_GND1.dxf"), QStringLiteral("Rahmen2.dxf")};
     EXPECT_EQ(Sortiert(bibliothek - symbole), QStringList());
+    // each plant under a name of its own: its outputs' files are named by it
+    QSet<QString> namen;
+    QStringList doppelt;
+    for (const Kombination& k : alle) {
+        if (namen.contains(k.name))
+            doppelt << k.name;
+        namen << k.name;
+    }
+    EXPECT_EQ(doppelt, QStringList());
     // the pages' refusals are the separator rule's only
     for (const QString& a : abgelehnt)
         EXPECT_TRUE(a.endsWith(QStringLiteral("without the make-up automat"))) << a.toStdString();
