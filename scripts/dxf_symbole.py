@@ -617,10 +617,11 @@ def schlammabscheider_erzeuger(s):
 
 # --- Lower row --------------------------------------------------------------------------------
 
-def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=DURCHFLUSS_X):
+def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=DURCHFLUSS_X, kappe=True):
     """A vessel hanging from the header; art names its kind in a second line. A vessel drawn in
     the block of its plant hangs from the plant's water line (up to x bis) instead of a header
-    stub."""
+    stub. kappe: its line carries a cap valve (a group whose vessels are ordered without one has
+    none)."""
     s = Symbol()
     if eigener_block:
         wasserlinie(s, bis)
@@ -640,7 +641,8 @@ def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, b
     else:
         liegender_behaelter(s, 40, 310, -160, 0)
         s.linie(GEFAESS_X, 0, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    kappenventil(s, GEFAESS_X, 190)
+    if kappe:
+        kappenventil(s, GEFAESS_X, 190)
     s.text(5, 345, -400, titel)
     if eigener_block:
         if art:
@@ -981,6 +983,8 @@ def bibliothek():
         # after the device's name, in two lines narrower than its block: a separator's name beside
         # it reaches into the block at the height of the lower line
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),
+        # add-on vessels drawn once for several that could not be designed: below their count
+        "BBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -500, ["nicht ausgelegt"], breite=340)),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
         # smallest factor; under the labels of the one vessel of a plant drawn in its own block;
@@ -1009,6 +1013,7 @@ def bibliothek():
         "Mgefaess.dxf": gefaess("MAG", art="kompakt"),
         "Mlieg.dxf": gefaess("MAG", form="liegend", art="liegend"),
         "Quendod.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True),
+        "Quendod_ohneKV.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True, kappe=False),
         "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=175),
         "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True),
         "Mk.dxf": automat("Kompressor-", verdichter, modul="automat"),

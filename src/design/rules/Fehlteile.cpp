@@ -70,9 +70,10 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
     }
     // An automat's vessels beyond its control vessels are add-on vessels of one article.
     const auto beistellbehälter = [&] {
-        fehlend(Teil::Beistellbehälter, 0,
-                d.ganz("m_SteuerbehAnzahl") > 0 && d.ganz("m_GefaessAnzahl") > d.ganz("m_SteuerbehAnzahl")
-                    && d.leer("m_BeistellArtNr"));
+        const int beistell = d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl");
+        fehlend(Teil::Beistellbehälter, 0, d.ganz("m_SteuerbehAnzahl") > 0 && beistell > 0 && d.leer("m_BeistellArtNr"));
+        if (fehlt(Teil::Beistellbehälter))
+            m_beistellbehälter = beistell;
     };
     if (projektart == QStringLiteral("Dr")) {
         kappenventileBehälter();
@@ -145,7 +146,14 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
     }
 }
 
-QString Fehlteile::Hinweis(Teil teil, int erzeuger)
+int Fehlteile::anzahl(Teil teil, int erzeuger) const
+{
+    if (!fehlt(teil, erzeuger))
+        return 0;
+    return teil == Teil::Beistellbehälter ? m_beistellbehälter : 1;
+}
+
+QString Fehlteile::Hinweis(Teil teil, int erzeuger, int anzahl)
 {
     const auto namenstext = [teil] {
         switch (teil) {
@@ -169,7 +177,7 @@ QString Fehlteile::Hinweis(Teil teil, int erzeuger)
         }
         return FehlteiltextGefäß;
     };
-    const QString name = LadeText(namenstext());
+    const QString name = anzahl > 1 ? QStringLiteral("%1 %2").arg(anzahl).arg(LadeText(namenstext())) : LadeText(namenstext());
     if (erzeuger == 0)
         return FormatZeile(LadeText(FehlteiltextAnlage), {name});
     return FormatZeile(LadeText(FehlteiltextErzeuger), {name, VbVariant::integer(static_cast<int16_t>(erzeuger))});
@@ -179,7 +187,7 @@ QStringList Fehlteile::Hinweise() const
 {
     QStringList h;
     for (const Eintrag& e : m_fehlend)
-        h << Hinweis(e.teil, e.erzeuger);
+        h << Hinweis(e.teil, e.erzeuger, anzahl(e.teil, e.erzeuger));
     return h;
 }
 

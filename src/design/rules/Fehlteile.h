@@ -34,8 +34,12 @@ public:
     const QList<Eintrag>& liste() const { return m_fehlend; }
     bool leer() const { return m_fehlend.isEmpty(); }
 
-    // The notice of a missing part: "... nicht ausgelegt", with "(Erz. n)" for a generator's.
-    static QString Hinweis(Teil teil, int erzeuger);
+    // How many of a missing part the design needed: the add-on vessels' count, one of any other.
+    int anzahl(Teil teil, int erzeuger = 0) const;
+
+    // The notice of a missing part: "... nicht ausgelegt", with "(Erz. n)" for a generator's and
+    // the count before the name where more than one is missing.
+    static QString Hinweis(Teil teil, int erzeuger, int anzahl = 1);
     // The notices of every missing part, in bill order.
     QStringList Hinweise() const;
 
@@ -46,4 +50,5 @@ public:
 private:
     QList<Eintrag> m_fehlend;
     QList<Eintrag> m_entfallend;
+    int m_beistellbehälter = 0;
 };

@@ -266,7 +266,7 @@ private:
     // The record of the current data object, made on first use.
     const Fehlteile& Fehlteilbefund() const;
     // The notice for the part: "... nicht ausgelegt (Erz. n)".
-    static QString Fehlhinweis(Fehlteil teil, int erzeuger);
+    QString Fehlhinweis(Fehlteil teil, int erzeuger) const;
     // The notice as an article-list line, when the part is missing at that generator.
     void AusgabeFehlteilKurz(Fehlteil teil, int erzeuger = 0);
     // The notices of every generator (or the plant) whose part is missing, as blocks of notes.

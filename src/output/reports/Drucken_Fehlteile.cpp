@@ -34,9 +34,9 @@ bool Drucken::Entfällt(Fehlteil teil, int erzeuger) const
     return Fehlteilbefund().entfällt(teil, erzeuger);
 }
 
-QString Drucken::Fehlhinweis(Fehlteil teil, int erzeuger)
+QString Drucken::Fehlhinweis(Fehlteil teil, int erzeuger) const
 {
-    return Fehlteile::Hinweis(teil, erzeuger);
+    return Fehlteile::Hinweis(teil, erzeuger, Fehlteilbefund().anzahl(teil, erzeuger));
 }
 
 void Drucken::AusgabeFehlteilKurz(Fehlteil teil, int erzeuger)

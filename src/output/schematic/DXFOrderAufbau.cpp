@@ -115,8 +115,8 @@ private:
     void Druckhaltungsartikel();
     // Generator blocks (1..6, 0 for none); true in per-generator mode.
     void Erzeugerblöcke(bool einzeln);
-    // Each generator's cap valve in its return where the design orders it there (imRücklauf): one
-    // for each where several have an output, none for one. Under a heating's single protection the
+    // Each generator's cap valve in its return where the design orders it there (imRücklauf): where
+    // its article row names one or the record names it missing. Under a heating's single protection the
     // one it orders is the own vessel's, drawn in the vessel's line; cooling orders none. A cap
     // valve the design could not provide gets its note beside it, wherever it stands.
     void Kappenventile(bool einzeln, bool imRücklauf);
@@ -179,15 +179,13 @@ void Lauf::Erzeugerblöcke(bool einzeln)
 void Lauf::Kappenventile(bool einzeln, bool imRücklauf)
 {
     const int bis = einzeln ? MaxErzeuger : 1;
-    int mitLeistung = 0;
-    for (int i = 1; i <= bis; ++i)
-        if (ganz("m_Leist_m_value", i) > 0)
-            ++mitLeistung;
-    const QString symbol = imRücklauf && mitLeistung > 1 ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf");
     for (int i = 1; i <= bis; ++i)
         if (m_block[i] != 0) {
-            schreibe(m_block[i], symbol);
-            if (fehlt(Fehlteile::Teil::KappenventilErzeuger, i))
+            // as the article row has it: ordered, or named missing
+            const bool fehlend = fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
+            const bool kappe = imRücklauf && (Gewählt(text("m_Zub_KappV_Erz_ArtNr_m_value", i)) || fehlend);
+            schreibe(m_block[i], kappe ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf"));
+            if (fehlend)
                 schreibe(m_block[i], QStringLiteral("KVfehlt.dxf"));
         }
 }
@@ -233,14 +231,18 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
     if (DXFOrderAufbau::IstAutomatGruppe(g)) {
         int j = ganz("m_SteuerbehAnzahl");
         int k = std::max(ganz("m_GefaessAnzahl") - j, 0);
-        // Add-on vessels that could not be designed: one in their place, with the note.
-        const bool beistellFehlt = fehlt(Fehlteile::Teil::Beistellbehälter);
-        if (beistellFehlt)
+        // Add-on vessels that could not be designed: one in their place with their count, and the
+        // note below the count.
+        const int beistellFehlend = m_fehlteile.anzahl(Fehlteile::Teil::Beistellbehälter);
+        if (beistellFehlend > 0)
             k = 1;
         const auto beistell = [&](bool links, const QStringList& texte) {
-            schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), texte);
-            if (beistellFehlt)
-                schreibe(m_blocknummer, QStringLiteral("Untenfehlt.dxf"));
+            if (beistellFehlend > 0) {
+                schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), {Anzahltext(beistellFehlend)});
+                schreibe(m_blocknummer, beistellFehlend > 1 ? QStringLiteral("BBfehlt.dxf") : QStringLiteral("Untenfehlt.dxf"));
+            } else {
+                schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), texte);
+            }
             ++m_blocknummer;
         };
         const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"));
@@ -582,6 +584,9 @@ QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt)
         return QStringLiteral("Mlieg.dxf");
     case 15:
         return QStringLiteral("Quendod.dxf");
+    case 16:
+        // its vessels are ordered without a cap valve
+        return QStringLiteral("Quendod_ohneKV.dxf");
     case 17: case 18: case 20:
         return QStringLiteral("Quendoa.dxf");
     case 19:

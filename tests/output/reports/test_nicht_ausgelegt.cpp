@@ -226,9 +226,17 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
     };
     const QList<Fall> fälle{
         {{"vollständig", he, {}, {}, {}, -1, automat(2, 3)}, {}},
-        // the add-on vessels are named; what serves only them is not ordered
-        {{"Beistellbehälter", he, {}, {"Beistellbehälter nicht ausgelegt"}, "Wärmedämmung Grundbehälter 200 l", -1, automat(0, 1)},
+        // the add-on vessels are named with their count where there are several; what serves only
+        // them is not ordered
+        {{"Beistellbehälter", he, {}, {"2 Beistellbehälter nicht ausgelegt"}, "Wärmedämmung Grundbehälter 200 l", -1,
+          automat(0, 1)},
          {{"m_BeistellArtNr", " "}}},
+        {{"ein Beistellbehälter", he, {}, {"Beistellbehälter nicht ausgelegt"}, "Wärmedämmung Grundbehälter 200 l", -1,
+          automat(0, 1)},
+         {{"m_BeistellArtNr", " "}, {"m_GefaessAnzahl", 2}}},
+        {{"16 Beistellbehälter", he, {}, {"16 Beistellbehälter nicht ausgelegt"}, "Wärmedämmung Grundbehälter 200 l", -1,
+          automat(0, 1)},
+         {{"m_BeistellArtNr", " "}, {"m_GefaessAnzahl", 17}}},
         {{"eigenes Gefäß", he, {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"}, "Ausdehnungsgefäß 50 l"},
          {{"m_Einzel_GefässArtNr_m_value", " ", 2}}},
         // A valve that failed leaves its trap unsized: the valve is named, not the trap.
@@ -325,7 +333,7 @@ TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
     const QString kü = QStringLiteral("Kü"), tr = QStringLiteral("Tr"), dr = QStringLiteral("Dr");
     const QList<Lücke> fälle{
         {"Kälte vollständig", kü, {}, {}, {}},
-        {"Kälte Beistellbehälter", kü, {{"m_BeistellArtNr", " "}}, {"Beistellbehälter nicht ausgelegt"}, "Fernanzeige", -1,
+        {"Kälte Beistellbehälter", kü, {{"m_BeistellArtNr", " "}}, {"2 Beistellbehälter nicht ausgelegt"}, "Fernanzeige", -1,
          {{"22380", "Anschluss-Set Beistellbehälter", 0}, {"17791", "Membranbruchsensor Kompressorautomat", 1}}},
         {"Kälte Kappenventile", kü, {{"m_Zub_KappV_Beh_ArtNr", " "}},
          {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"}, "Sicherheitsventil 6 bar"},

@@ -1,6 +1,9 @@
 #include "Anlagenentwuerfe.h"
 
+#include <algorithm>
+
 #include <QHash>
+#include <QMap>
 #include <QPair>
 #include <QSet>
 
@@ -378,6 +381,13 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
           {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
          true},
+        // An output below 1 kW is held in whole kW, 0: the one generator left with an output
+        // still has the cap valve its article row names (as a stored design may hold it).
+        {"Heizung 0,4 kW neben 150 kW", "He",
+         {{"m_Leist_m_value", 0.4, 1}, {"m_Leist_m_value", 150, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 2},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true},
         {"Heizung Sicherheitsventil und Sammelleitung nicht ausgelegt", "He",
          {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
           {"m_Zub_SichVentil_ArtNr_m_value", "26025", 1}, {"m_Zub_SichVentil_Anz_m_value", 1, 1},
@@ -403,9 +413,20 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_BeistellArtNr", " "}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
           {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
          true},
+        {"Heizung Kompressorautomat 16 Beistellbehaelter nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 400, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_ArtDruckhaltung", 1},
+          {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 17}, {"m_GefaessArtNr", "ST-1"},
+          {"m_KomprPumpeArtNr", "K-1"}, {"m_BeistellArtNr", " "}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
         {"Kaelte Pumpenautomat Beistellbehaelter nicht ausgelegt", "Kü",
          {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "P-1"}, {"m_BeistellArtNr", " "}},
+         true},
+        {"Kaelte Pumpenautomat ein Beistellbehaelter nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "P-1"}, {"m_BeistellArtNr", " "}},
          true},
         {"Trinkwasser Sicherheitsventil nicht ausgelegt", "Tr",
          {{"m_VolAnlage", 300}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
@@ -433,6 +454,11 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", "V-80"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}},
          true},
+        // a group whose vessels are ordered without cap valves
+        {"Druckerhoehung Gruppe 16", "Dr",
+         {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 16}, {"m_GefaessAnzahl", 2}, {"m_GefaessInhalt", 300},
+          {"m_GefaessArtNr", "41603"}},
+         false},
         {"Druckerhoehung Kappenventile nicht ausgelegt", "Dr",
          {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"},
           {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
@@ -598,6 +624,18 @@ Teil Sicherheit(const Teil& erzeuger, int beheiz, int mangel, bool topf, int sic
     return t;
 }
 
+// The same values, in whatever order the parts set them (a later value overwrites an earlier one).
+bool GleicheWerte(const QList<Wert>& a, const QList<Wert>& b)
+{
+    const auto gesetzt = [](const QList<Wert>& werte) {
+        QMap<QPair<QByteArray, int>, QString> m;
+        for (const Wert& w : werte)
+            m.insert({QByteArray(w.name), w.index}, w.wert.toString());
+        return m;
+    };
+    return gesetzt(a) == gesetzt(b);
+}
+
 // Why the pages do not leave a plant so: empty when they do.
 QString Abgelehnt(const QList<Wert>& werte)
 {
@@ -633,6 +671,14 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 return;
             }
             n.werte = MitKappenventilen(art, MitSicherheitsventilen(art, n.werte));
+            // Two loops may reach the same plant: it is kept once. A name is a file name of the
+            // outputs, so two plants under one name are refused.
+            const auto gleich = [&](const Kombination& a) { return a.name == n.name; };
+            if (const auto da = std::find_if(k.cbegin(), k.cend(), gleich); da != k.cend()) {
+                if (!GleicheWerte(da->werte, n.werte))
+                    abgelehnte << n.name + QStringLiteral(": a different plant of the same name");
+                return;
+            }
             k << n;
         };
         const QList<Teil> erzeuger{Erzeuger({90}, true), Erzeuger({400}), Erzeuger({150, 400}),
@@ -814,7 +860,7 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                              {{"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n}, {"m_GefaessArtNr", "V-1"}}}});
         // pressure boosting with each vessel symbol: the end-pressure vessel, flow-through vessels
         // and the plain drinking-water vessel (groups an article database may release for it)
-        for (int g : {15, 17, 18, 19, 20})
+        for (int g : {15, 16, 17, 18, 19, 20})
             for (int n : {1, 20})
                 dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung Gruppe %1 %2x").arg(g).arg(n),
                                              {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", g}, {"m_GefaessAnzahl", n},

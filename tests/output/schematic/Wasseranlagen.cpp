@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 
 namespace wasserschema {
@@ -83,6 +84,14 @@ QList<Wert> Vorlage(bool gewählt, const QString& nr = QStringLiteral(" "))
 
 }  // namespace
 
+bool MitKappenventil(int gruppe)
+{
+    bool mit = false;
+    Artikelabfrage(QStringLiteral("SELECT AnzahlAbsperrventile FROM [Gruppen MAG] WHERE Gruppe = %1").arg(gruppe),
+                   [&](const QSqlQuery& q) { mit = q.value(0).toInt() > 0; });
+    return mit;
+}
+
 const QHash<QString, QString>& Dxftexte()
 {
     static const QHash<QString, QString> texte = [] {
@@ -102,7 +111,11 @@ const QList<Wasseranlage>& Wasserkombinationen()
             for (int n : {1, 2})
                 k << Wasseranlage{QStringLiteral("Trinkwasser Gruppe %1 %2 x %3").arg(gruppe).arg(n).arg(gefäß.nr), QStringLiteral("Tr"),
                                   Speicher(800, 60) + Gefäße(gruppe, n, gefäß)};
-        for (const auto& [gruppe, gefäß] : Gruppen("Druckerhöhung", false))
+        // (and group 16, which an article database of its own may release for pressure boosting)
+        QList<QPair<int, Gefäß>> druckerhöhung = Gruppen("Druckerhöhung", false);
+        if (std::none_of(druckerhöhung.begin(), druckerhöhung.end(), [](const auto& g) { return g.first == 16; }))
+            druckerhöhung << qMakePair(16, Gefäß{QStringLiteral("41603"), 300});
+        for (const auto& [gruppe, gefäß] : druckerhöhung)
             for (int n : {1, 2})
                 k << Wasseranlage{QStringLiteral("Druckerhoehung Gruppe %1 %2 x %3").arg(gruppe).arg(n).arg(gefäß.nr),
                                   QStringLiteral("Dr"), QList<Wert>{{"m_MaxVolStrom", 4.0}} + Gefäße(gruppe, n, gefäß)};

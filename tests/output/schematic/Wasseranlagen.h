@@ -16,10 +16,14 @@ struct Wasseranlage {
     QList<Wert> werte;
 };
 
+// Whether the article database orders a vessel of the group with its cap valve.
+bool MitKappenventil(int gruppe);
+
 // The schematic text of every article of the article database, by article number.
 const QHash<QString, QString>& Dxftexte();
 
-// Every vessel group of each type with its largest vessel, at each count the vessel page can
+// Every vessel group of each type with its largest vessel (and pressure boosting's group 16, which
+// an article database of its own may release), at each count the vessel page can
 // choose (one or two for drinking water and pressure boosting; one to four and the ten of the
 // automatic choice for solar), the solar plants each with and without an intermediate vessel, and
 // one whose intermediate vessel could not be designed.

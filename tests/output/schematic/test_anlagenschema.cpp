@@ -708,7 +708,8 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
                                (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1 && !a.artikel("m_Zub_Vorlagebeh_ArtNr").isEmpty()) +
                                fehlt.fehlt(T::Vorlagebehälter);
     const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0;
-    const int beistell = fehlt.fehlt(T::Beistellbehälter) ? 1 : a.ganz("m_GefaessAnzahl") - steuer;
+    // (add-on vessels that could not be designed: drawn once, their count beside them)
+    const int beistell = a.ganz("m_GefaessAnzahl") - steuer;
     n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
     n["vessel"] = !kreis ? std::max(a.ganz("m_GefaessAnzahl"), 1) : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : beistell);
     // the compact unit has no symbol of its own
@@ -899,8 +900,11 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         Hydraulik::Schild n = schilder[k];
         if (!n.text.endsWith(QStringLiteral("ausgelegt")))
             continue;
+        // (a count the part's symbol carries stands between its title and the note)
+        static const QRegularExpression anzahl(QStringLiteral("^\\d+ x$"), QRegularExpression::CaseInsensitiveOption);
         for (qsizetype vor = k - 1; (n.text == u"ausgelegt" || n.text == u"nicht ausgelegt") && vor >= 0; --vor)
-            n.text = schilder[vor].text + u' ' + n.text;
+            if (!anzahl.match(schilder[vor].text).hasMatch())
+                n.text = schilder[vor].text + u' ' + n.text;
         notizen << n;
     }
     QStringList f;
@@ -1447,6 +1451,15 @@ TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
         bibliothek << d;
     bibliothek -= QSet<QString>{QStringLiteral("DXF_GND1.dxf"), QStringLiteral("Rahmen2.dxf")};
     EXPECT_EQ(Sortiert(bibliothek - symbole), QStringList());
+    // each plant under a name of its own: its outputs' files are named by it
+    QSet<QString> namen;
+    QStringList doppelt;
+    for (const Kombination& k : alle) {
+        if (namen.contains(k.name))
+            doppelt << k.name;
+        namen << k.name;
+    }
+    EXPECT_EQ(doppelt, QStringList());
     // the pages' refusals are the separator rule's only
     for (const QString& a : abgelehnt)
         EXPECT_TRUE(a.endsWith(QStringLiteral("without the make-up automat"))) << a.toStdString();
@@ -1494,7 +1507,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf"};
     // (a cooling orders no cap valve for its chillers)
-    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "KVGfehlt.dxf",
+    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "BBfehlt.dxf", "KVGfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
@@ -1505,7 +1518,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf"}},
-        {"Dr", {"Druckerh.dxf", "Quendod.dxf", "KVGobenfehlt.dxf"}},
+        {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf"}},
     };
     QMap<QString, QSet<QString>> gezeichnet;
     for (const Anlage& anlage : AusgelegteAnlagen())

@@ -77,7 +77,8 @@ int Textanzahl(const QString& datei)
                                                {"Rahmen2.dxf", 4},  {"Kaeltema_ohneSV.dxf", 1}, {"Entspato.dxf", 2},
                                                {"ENA_fuerVB.dxf", 2}, {"ENA_ohneVB.dxf", 2}, {"ENA_fuerVB_ohneST.dxf", 2},
                                                {"ENA_ohneVB_ohneST.dxf", 2}, {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
-                                               {"Quendod.dxf", 1}, {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
+                                               {"Quendod.dxf", 1}, {"Quendod_ohneKV.dxf", 1},
+                                               {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
                                                // the lower row's devices, drawn once with their count
                                                {"Pravon.dxf", 1}, {"Sirtova.dxf", 1}, {"Mabrine.dxf", 1},
                                                {"Bgefaess.dxf", 1}, {"M80.dxf", 1}, {"Mgefaess.dxf", 1},
@@ -101,7 +102,7 @@ enum class Reihe {
 Reihe ReiheVon(const QString& datei)
 {
     static const QSet<QString> eigenblock = {"Speicher.dxf", "Druckerh.dxf", "Quendoa.dxf", "Quendod.dxf",
-                                             "Quendode.dxf"};
+                                             "Quendod_ohneKV.dxf", "Quendode.dxf"};
     static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "Entlueft.dxf",
                                        "Entlueft_NO.dxf"};
     static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf",
@@ -167,7 +168,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 71);
+    EXPECT_EQ(namen.size(), 73);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);

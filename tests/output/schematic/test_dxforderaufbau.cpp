@@ -263,9 +263,15 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 20},
                          {"m_BeistellArtNr", "B-9"}}),
          nach({"5=17 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|17 x|", "101|Mk.dxf|3 x|"})},
-        // add-on vessels the design could not provide: one in their place, with the note
+        // add-on vessels the design could not provide: one in their place with their count, and
+        // the note below the count; one alone without a count
         {"Beistellgefäße nicht ausgelegt",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 5},
+                         {"m_BeistellArtNr", " "}}),
+         nach({"5=", "[OBJEKT]"}, einKesselZeilen,
+              {"100|Mkbeil.dxf|3 x|", "100|BBfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
+        {"ein Beistellgefäß nicht ausgelegt",
+         mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 3},
                          {"m_BeistellArtNr", " "}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
               {"100|Mkbeil.dxf|", "100|Untenfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},

@@ -155,6 +155,7 @@ QStringList Felder(const QString& datei)
         {"Quendoa.dxf", {"2 X MAG 2000"}},
         {"Quendode.dxf", {"2 X MAG 2000"}},
         {"Quendod.dxf", {"2 X MAG 1000"}},
+        {"Quendod_ohneKV.dxf", {"2 X MAG 1000"}},
         {"Solaranlage_DE.dxf", {"10 X MAG 1000", "DN 32"}},
         {"SolarVB.dxf", {"10 X MAG 1000", "VB 1000"}},
     };
@@ -167,6 +168,7 @@ const QList<QStringList>& Gruppen()
     static const QList<QStringList> g = {{"Speicher.dxf", "Quendoa.dxf"},
                                          {"Speicher.dxf", "Quendode.dxf"},
                                          {"Druckerh.dxf", "Quendod.dxf"},
+                                         {"Druckerh.dxf", "Quendod_ohneKV.dxf"},
                                          {"Druckerh.dxf", "Quendoa.dxf"}};
     return g;
 }

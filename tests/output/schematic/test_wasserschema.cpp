@@ -33,7 +33,7 @@ QMap<QString, int> Ausgelegt(const schema::Entwurf& e, bool vorlage)
             {"vessel", 1},
             {"intermediate vessel", vorlage ? 1 : 0},
             {"safety valve", e.art == u"Dr" ? 0 : 1},
-            {"cap valve", 1},
+            {"cap valve", wasserschema::MitKappenventil(e.ganz("m_GefaessGruppe")) ? 1 : 0},
             {"automat", 0},
             {"make-up", 0},
             {"system separator", 0}};
@@ -119,8 +119,10 @@ void Wasserschema::Prüfe(const wasserschema::Wasseranlage& anlage)
     EXPECT_EQ(vorlageGewählt && vorlage.isEmpty(), std::any_of(schilder.begin(), schilder.end(), [](const auto& s) {
                   return s.text.contains(QStringLiteral("nicht ausgelegt"), Qt::CaseInsensitive);
               }));
-    // a flow-through vessel has two connections, neither of which may be shut off alone
-    EXPECT_EQ(h.Anlagengefäßfehler(!durchströmt, !vorlage.isEmpty()), QStringList());
+    // a flow-through vessel has two connections, neither of which may be shut off alone; a group
+    // ordered without cap valves has none
+    EXPECT_EQ(h.Anlagengefäßfehler(!durchströmt && wasserschema::MitKappenventil(e.ganz("m_GefaessGruppe")), !vorlage.isEmpty()),
+              QStringList());
     if (e.art != u"So") {
         EXPECT_EQ(h.Durchflussfehler(durchströmt), QStringList());
     }
@@ -142,17 +144,26 @@ TEST_F(Wasserschema, TrinkwasseranlageMitZweiDurchstroemtenGrossbehaeltern)
     Prüfe(wasserschema::TrinkwasserMitZweiGefäßen());
 }
 
+// Group 16, which the shipped data does not release for pressure boosting and an article
+// database of its own may: its vessels drawn without a cap valve, as they are ordered.
+TEST_F(Wasserschema, DruckerhoehungMitGruppe16)
+{
+    Prüfe({QStringLiteral("Druckerhoehung Gruppe 16 2 x 300"), QStringLiteral("Dr"),
+           {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 16}, {"m_GefaessAnzahl", 2}, {"m_GefaessInhalt", 300},
+            {"m_GefaessArtNr", "41603"}}});
+}
+
 TEST_F(Wasserschema, KombinationenUmfassenJedeAngeboteneGruppe)
 {
-    // every type with each group its pages offer: three drinking-water groups, one
-    // pressure-boosting group, nine solar groups
+    // every type with each group its pages offer: three drinking-water groups, the two
+    // pressure-boosting groups, nine solar groups
     QMap<QString, QSet<int>> gruppen;
     for (const wasserschema::Wasseranlage& a : wasserschema::Wasserkombinationen())
         for (const Wert& w : a.werte)
             if (qstrcmp(w.name, "m_GefaessGruppe") == 0)
                 gruppen[a.art] << int(w.wert.toDouble());
     EXPECT_EQ(gruppen.value("Tr").size(), 3);
-    EXPECT_EQ(gruppen.value("Dr").size(), 1);
+    EXPECT_EQ(gruppen.value("Dr"), (QSet<int>{15, 16}));
     EXPECT_EQ(gruppen.value("So").size(), 9);
 }
 
