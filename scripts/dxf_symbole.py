@@ -983,8 +983,9 @@ def bibliothek():
         # after the device's name, in two lines narrower than its block: a separator's name beside
         # it reaches into the block at the height of the lower line
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),
-        # add-on vessels drawn once for several that could not be designed: below their count
-        "BBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -500, ["nicht ausgelegt"], breite=340)),
+        # add-on vessels drawn once for several that could not be designed: below their count, in
+        # one line reaching into the blocks' margins (the row's lowest line, above the article list)
+        "BBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(-30, -500, ["nicht ausgelegt"], breite=410)),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
         # smallest factor; under the labels of the one vessel of a plant drawn in its own block;
