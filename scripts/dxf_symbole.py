@@ -1007,6 +1007,7 @@ def bibliothek():
         "As_NO.dxf": sicherheit_klein(ohne_schlammabscheider),
         "AsErz.dxf": sicherheit_klein(schlammabscheider_erzeuger),
         "Pravon.dxf": gefaess("MAG"),
+        "Pravon_ohneKV.dxf": gefaess("MAG", kappe=False),
         "Sirtova.dxf": gefaess("MAG", art="feste Membrane"),
         "Mabrine.dxf": gefaess("MAG", form="fuesse", art="mit Standfüßen"),
         "Bgefaess.dxf": gefaess("MAG", art="Wechselblase"),

@@ -570,8 +570,11 @@ bool DXFOrderAufbau::IstAutomatGruppe(int gruppe)
 QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt)
 {
     switch (gruppe) {
-    case 1: case 3: case 25: case 27: case 70: case 72: case 74: case 75: case 76:
+    case 1: case 3: case 25: case 27: case 70: case 74: case 75: case 76:
         return QStringLiteral("Pravon.dxf");
+    case 72:
+        // its vessels are ordered without a cap valve
+        return QStringLiteral("Pravon_ohneKV.dxf");
     case 2:
         return QStringLiteral("Sirtova.dxf");
     case 4: case 26:

@@ -136,6 +136,11 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1},
           {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}},
          true},
+        // a group whose vessels are ordered without cap valves
+        {"Heizung 16 bar Gruppe 72", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 72},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessInhalt", 500}, {"m_GefaessArtNr", "V-500"}},
+         true},
         {"Heizung zwei Kessel ohne Automat", "He",
          {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 100, 2}, {"m_Beheiz", 0}, {"m_GefaessGruppe", 1},
           {"m_GefaessAnzahl", 5}, {"m_GefaessInhalt", 50}, {"m_GefaessArtNr", "V-50"}},
@@ -684,7 +689,8 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
         const QList<Teil> erzeuger{Erzeuger({90}, true), Erzeuger({400}), Erzeuger({150, 400}),
                                    Erzeuger({100, 400, 250, 350, 200, 600})};
         const QList<Teil> vessels{Gefäße(1, 1), Gefäße(1, 2), Gefäße(2, 2), Gefäße(4, 2), Gefäße(5, 2),
-                                  Gefäße(7, 2, 80), Gefäße(7, 2, 300), Gefäße(8, 2)};
+                                  Gefäße(7, 2, 80), Gefäße(7, 2, 300), Gefäße(8, 2), Gefäße(70, 2),
+                                  Gefäße(72, 2)};
         const QList<Teil> untenKurz{Gefäße(1, 2) + Nachspeisung(1), Automat(14, 1, 1) + Nachspeisung(1),
                                     Gefäße(1, 1) + Nachspeisung(3)};
         // heating: the generators' row, the traps in turn, so that each heating and protection

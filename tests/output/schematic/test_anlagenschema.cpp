@@ -40,6 +40,7 @@
 #include "support/Datenobjektdatenbanken.h"
 #include "support/QStringAusgabe.h"
 #include "Anlagenentwuerfe.h"
+#include "Wasseranlagen.h"
 #include "Anlagenwert.h"
 #include "Hydraulik.h"
 #include "Schemaordner.h"
@@ -965,6 +966,21 @@ QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
         if (gezeichnet != bestellt)
             f << QStringLiteral("%1 cap valves at generator %2, %3 ordered").arg(gezeichnet).arg(i).arg(bestellt);
     }
+    // The vessels' cap valves in the lower row: drawn where the vessel group's articles order them
+    // (the article database's count per vessel) or the record names them missing, and only there.
+    // (a cap valve above a vessel or automat, in its column; the shut-off in the expansion line is
+    // not one)
+    int unten = 0;
+    for (const Hydraulik::Gerät& k : h.Geräte())
+        unten += k.art == Hydraulik::Art::Kappenventil && std::any_of(h.Geräte().begin(), h.Geräte().end(), [&](const Hydraulik::Gerät& v) {
+                     return (v.art == Hydraulik::Art::Gefäß || v.art == Hydraulik::Art::Automat) && k.rahmen.center().x() > v.rahmen.left()
+                            && k.rahmen.center().x() < v.rahmen.right() && k.rahmen.top() > v.rahmen.top();
+                 });
+    const bool gefäßkappen = a.ganz("m_GefaessAnzahl") > 0 && (wasserschema::MitKappenventil(a.ganz("m_GefaessGruppe"))
+                                                               || fehlteile.fehlt(Fehlteile::Teil::KappenventileBehälter));
+    if ((unten > 0) != gefäßkappen)
+        f << QStringLiteral("%1 cap valves at the vessels of group %2, %3 ordered")
+                 .arg(unten).arg(a.ganz("m_GefaessGruppe")).arg(gefäßkappen ? QStringLiteral("some") : QStringLiteral("none"));
     return f;
 }
 
@@ -1500,7 +1516,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
 {
     // The lower row (vessels, automats, add-on vessels, make-up) is built alike for heating and
     // cooling and drawn at the same blocks: its symbols count for both.
-    const QSet<QString> unten{"Pravon.dxf",   "Sirtova.dxf",  "Mabrine.dxf",  "Bgefaess.dxf", "M80.dxf",
+    const QSet<QString> unten{"Pravon.dxf",   "Pravon_ohneKV.dxf", "Sirtova.dxf",  "Mabrine.dxf",  "Bgefaess.dxf", "M80.dxf",
                               "Mgefaess.dxf", "Mlieg.dxf",    "Mk.dxf",       "Mkbeil.dxf",   "Mkbeir.dxf",
                               "Mp.dxf",       "Mp2.dxf",      "Mpbeistl.dxf", "Mpbeistr.dxf", "Kelmat.dxf",
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",

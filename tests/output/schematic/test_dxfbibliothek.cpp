@@ -80,7 +80,7 @@ int Textanzahl(const QString& datei)
                                                {"Quendod.dxf", 1}, {"Quendod_ohneKV.dxf", 1},
                                                {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
                                                // the lower row's devices, drawn once with their count
-                                               {"Pravon.dxf", 1}, {"Sirtova.dxf", 1}, {"Mabrine.dxf", 1},
+                                               {"Pravon.dxf", 1}, {"Pravon_ohneKV.dxf", 1}, {"Sirtova.dxf", 1}, {"Mabrine.dxf", 1},
                                                {"Bgefaess.dxf", 1}, {"M80.dxf", 1}, {"Mgefaess.dxf", 1},
                                                {"Mlieg.dxf", 1}, {"Mk.dxf", 1}, {"Mp.dxf", 1}, {"Mp2.dxf", 1},
                                                {"Kelmat.dxf", 1}, {"Kelmat2.dxf", 1}, {"Pumbrix.dxf", 1},
@@ -168,7 +168,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 73);
+    EXPECT_EQ(namen.size(), 74);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);

@@ -481,8 +481,9 @@ TEST_F(Schaltschema, SymbolTabellen)
 {
     EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(7, 80), QStringLiteral("M80.dxf"));
     EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(7, 50), QStringLiteral("Mgefaess.dxf"));
-    for (int g : {1, 3, 25, 27, 70, 72, 74, 75, 76})
+    for (int g : {1, 3, 25, 27, 70, 74, 75, 76})
         EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(g, 0), QStringLiteral("Pravon.dxf")) << g;
+    EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(72, 0), QStringLiteral("Pravon_ohneKV.dxf"));
     for (int g : {0, 6, 9, 71, 77})
         EXPECT_TRUE(DXFOrderAufbau::GefäßSymbol(g, 0).isEmpty()) << g;
     EXPECT_EQ(DXFOrderAufbau::AutomatSymbol(14, 1), QStringLiteral("Kelmat2.dxf"));
