@@ -31,7 +31,7 @@ INSERT INTO [Gruppen MAG] (Gruppe, Bezeichnung, Heizung, Kälte, Solar, Trinkwas
   (33, 'Beistellgefäß\nNachspeiseautomat',                       0,  0,  0,  0,  0,  0, -1, -1, 10, 0, 0, 1),
   (40, 'Vorlagebehälter',                                        0,  0,  0,  0,  0,  0,  0,  0, 10, 0, 0, 0),
   (15, 'MAG Druckerhöhung 16 bar',                               0,  0,  0,  0, -1,  0,  0,  0, 16, 0, 0, 1),
-  (16, 'MAG Druckerhöhung 10 bar',                               0,  0,  0,  0,  0,  0,  0,  0, 10, 0, 0, 0),
+  (16, 'MAG Druckerhöhung 10 bar',                               0,  0,  0,  0, -1,  0,  0,  0, 10, 0, 0, 0),
   (17, 'Trinkwasser-MAG durchströmt 10 bar',                     0,  0,  0, -1,  0,  0,  0,  0, 10, 0, 0, 1),
   (18, 'Trinkwasser-MAG Großbehälter',                           0,  0,  0, -1,  0,  0,  0,  0, 10, 0, 0, 1),
   (19, 'Trinkwasser-MAG 6 bar',                                  0,  0,  0, -1,  0,  0,  0,  0,  6, 0, 0, 1),
