@@ -528,6 +528,13 @@ def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
     return zeichne
 
 
+def beistell_fehlt(s):
+    """The note of add-on vessels drawn once with their count: "nicht" right of the count,
+    "ausgelegt" below it as for a single vessel."""
+    nicht_ausgelegt(245, -450, ["nicht"], breite=130)(s)
+    nicht_ausgelegt(50, -500, ["ausgelegt"], breite=250)(s)
+
+
 def entspannungstopf_fehlt(s):
     """The trap's note in the places of its count and size, after the trap's own name: the upper
     line between the trap and the next generator, the lower one, below the trap, from the own
@@ -983,9 +990,10 @@ def bibliothek():
         # after the device's name, in two lines narrower than its block: a separator's name beside
         # it reaches into the block at the height of the lower line
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),
-        # add-on vessels drawn once for several that could not be designed: below their count, in
-        # one line reaching into the blocks' margins (the row's lowest line, above the article list)
-        "BBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(-30, -500, ["nicht ausgelegt"], breite=410)),
+        # add-on vessels drawn once for several that could not be designed: the note's first line
+        # after their count (two digits at most), its second where the one vessel's note has it,
+        # inside the block: a separator's name beside it reaches into the block at that height
+        "BBfehlt.dxf": sicherheit_klein(beistell_fehlt),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
         # smallest factor; under the labels of the one vessel of a plant drawn in its own block;

@@ -32,6 +32,7 @@ const QString Leist_ges = QStringLiteral("m_Leist_ges");
 const QString Nachspeisung = QStringLiteral("m_Zub_Nachspeisung");
 const QString ArtDruckhaltung = QStringLiteral("m_ArtDruckhaltung");
 const QString SteuerModulKomp = QStringLiteral("m_SteuerModulKomp");
+const QString BeistellArtNr = QStringLiteral("m_BeistellArtNr");
 const QString pVordruck = QStringLiteral("m_r_pVordruck");
 const QString pend = QStringLiteral("m_r_pend");
 const QString VolAnlage = QStringLiteral("m_VolAnlage");
@@ -334,7 +335,9 @@ int16_t Zubehörtechnik::ErmittelAnzahlKappenventileBehälter(const QString& pro
         const int16_t s = leseInteger(M::SteuerbehAnzahl);
         if (s >= 1) {
             steuerbehälter = s;
-            beistellbehälter = leseInteger(M::GefaessAnzahl) - s;
+            // Add-on vessels whose article could not be designed are not ordered, nor their valves.
+            if (!lese(M::BeistellArtNr).toString().trimmed().isEmpty())
+                beistellbehälter = leseInteger(M::GefaessAnzahl) - s;
         } else {
             steuerbehälter = leseInteger(M::GefaessAnzahl);
         }
@@ -449,7 +452,7 @@ QStringList Zubehörtechnik::Membernamen(const QString& projektart)
                                M::KappV_Beh_ArtNr};
     const QStringList nachspeisung = {M::SteuerbehAnzahl, M::Nachspeisung, M::ArtDruckhaltung, M::SteuerModulKomp,
                                       M::pVordruck, M::pend, M::VolAnlage, M::Systemtrenner, M::Nachspeise_Anz,
-                                      M::Nachspeise_ArtNr};
+                                      M::Nachspeise_ArtNr, M::BeistellArtNr};
     if (projektart == QStringLiteral("He"))
         return gefäß + nachspeisung
             + QStringList{M::Sum_Waermeleistung, M::Sicherung, M::Leist, M::KesselVol, M::EinzelGefäßArtNr,

@@ -91,12 +91,16 @@ TEST_F(ZubehoertechnikTest, KappenventileAnDenGefaessen)
         int zahl;
         const char* artikel;
         QStringList meldungen;
+        const char* beistell = "B-1";
     } fälle[] = {
         // Control vessel and add-on vessels: 2 x 1 (group 30) + 1 x 2 (group 9).
         {"He", 9, 3, 1, "40901", 4, "24132", {}},
         {"Kü", 9, 3, 1, "40901", 4, "24132", {}},
         {"He", 11, 3, 1, "40901", 8, "24132", {}},  // 2 x 3 + 1 x 2
         {"Kü", 11, 2, 2, "40901", 4, "24132", {}},  // no add-on vessel
+        // Add-on vessels whose article could not be designed: only the control vessels' valves.
+        {"He", 11, 19, 3, "40901", 6, "24132", {}, " "},
+        {"Kü", 9, 3, 1, "40901", 2, "24132", {}, ""},
         {"He", 2, 3, 0, "40208", 3, "24125", {}},
         {"He", 2, 2, 0.4, "40208", 2, "24125", {}},  // 0.4 control vessels count as none
         // Not in [Gruppen MAG] (and group 0): no cap valve, no message.
@@ -122,6 +126,7 @@ TEST_F(ZubehoertechnikTest, KappenventileAnDenGefaessen)
             Ruhig(o);
         if (art == QStringLiteral("He") || art == QStringLiteral("Kü")) {
             o["m_SteuerbehAnzahl"] = f.steuerbehälter;
+            o["m_BeistellArtNr"] = QString::fromUtf8(f.beistell);
             o["m_Zub_Nachspeisung"] = VbVariant::integer(0);
         }
         o.setze({
@@ -173,6 +178,7 @@ TEST_F(ZubehoertechnikTest, Gruppe14BehaeltDasGespeicherteKappenventil)
             {"m_SteuerbehAnzahl", 1.0},
             {"m_GefaessAnzahl", 3.0},
             {"m_GefaessArtNr", QStringLiteral("41401")},
+            {"m_BeistellArtNr", QStringLiteral("41402")},
             {"m_Zub_KappV_Beh_ArtNr", QStringLiteral("24125")},  // the module's connection group
         });
         Zubehörtechnik z;
@@ -502,6 +508,7 @@ TEST_F(ZubehoertechnikTest, KaelteAuslegungMitNachspeiseautomat)
         {"m_SteuerbehAnzahl", 1.0},
         {"m_GefaessAnzahl", 2.0},
         {"m_GefaessArtNr", QStringLiteral("40901")},
+        {"m_BeistellArtNr", QStringLiteral("40990")},
         {"m_ArtDruckhaltung", VbVariant::lng(1)},
         {"m_r_pVordruck", 1.5},
         {"m_r_pend", 3.0},
@@ -537,6 +544,7 @@ TEST_F(ZubehoertechnikTest, HeizungsauslegungSchreibtAlleErgebnisse)
         {"m_SteuerbehAnzahl", 1.0},
         {"m_GefaessAnzahl", 2.0},
         {"m_GefaessArtNr", QStringLiteral("40901")},
+        {"m_BeistellArtNr", QStringLiteral("40990")},
         {"m_ArtDruckhaltung", VbVariant::lng(1)},
         {"m_SteuerModulKomp", VbVariant(0)},
         {"m_Sicherung", VbVariant::lng(0)},
@@ -633,8 +641,8 @@ TEST(Zubehoertechnik, BeistellgruppenUndMembernamen)
     // Cooling uses a part of the heating names, the other three types a part of cooling's.
     const QStringList he = Zubehörtechnik::Membernamen(QStringLiteral("He"));
     const QStringList kü = Zubehörtechnik::Membernamen(QStringLiteral("Kü"));
-    EXPECT_EQ(he.size(), 32);
-    EXPECT_EQ(kü.size(), 15);
+    EXPECT_EQ(he.size(), 33);
+    EXPECT_EQ(kü.size(), 16);
     for (const QString& n : kü)
         EXPECT_TRUE(he.contains(n)) << n.toStdString();
     for (const QString& art : {QStringLiteral("So"), QStringLiteral("Tr"), QStringLiteral("Dr")}) {
@@ -672,6 +680,7 @@ TEST_F(ZubehoertechnikDemo, HeizungMitKompressorautomatUndZweiKesseln)
         {"m_SteuerbehAnzahl", 1.0},
         {"m_GefaessAnzahl", 3.0},
         {"m_GefaessArtNr", QStringLiteral("40904")},
+        {"m_BeistellArtNr", QStringLiteral("40990")},
         {"m_ArtDruckhaltung", VbVariant::lng(1)},
         {"m_Sicherung", VbVariant::lng(0)},
         {"m_Leist_ges", 800.0},

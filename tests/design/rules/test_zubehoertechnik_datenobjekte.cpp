@@ -82,6 +82,7 @@ TEST_F(ZubehoertechnikDatenobjekte, AuslegungLandetInDerProjektzeile)
     } fälle[] = {
         {"He",
          {{QStringLiteral("m_GefaessGruppe"), 9.0}, {QStringLiteral("m_SteuerbehAnzahl"), 1.0},
+          {QStringLiteral("m_BeistellArtNr"), QStringLiteral("40990")},
           {QStringLiteral("m_GefaessAnzahl"), 3.0}, {QStringLiteral("m_GefaessArtNr"), QStringLiteral("40904")},
           {QStringLiteral("m_ArtDruckhaltung"), 1}, {QStringLiteral("m_Sicherung"), 0},
           {QStringLiteral("m_Leist_1"), 300.0}, {QStringLiteral("m_Leist_2"), 500.0},
@@ -104,6 +105,7 @@ TEST_F(ZubehoertechnikDatenobjekte, AuslegungLandetInDerProjektzeile)
           {QStringLiteral("VorlagebehEinzArtNr1"), QStringLiteral(" ")}}},
         {"Kü",
          {{QStringLiteral("m_GefaessGruppe"), 9.0}, {QStringLiteral("m_SteuerbehAnzahl"), 1.0},
+          {QStringLiteral("m_BeistellArtNr"), QStringLiteral("40990")},
           {QStringLiteral("m_GefaessAnzahl"), 2.0}, {QStringLiteral("m_GefaessArtNr"), QStringLiteral("40904")},
           {QStringLiteral("m_ArtDruckhaltung"), 1}, {QStringLiteral("m_SteuerModulKomp"), VbVariant::integer(0)},
           {QStringLiteral("m_Zub_Nachspeisung"), VbVariant::integer(3)},

@@ -807,7 +807,9 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                 Zubehör(e, false, false, 1, false)});
             }
             const Teil ohneBeistell{QStringLiteral("ohne Beistellbehälter"), {{"m_BeistellArtNr", " "}}};
-            for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(60, 1, 2), Automat(9, 3, 17)})
+            // (a modular automat with its control module carries the separator's name beside the note)
+            for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(60, 1, 2), Automat(9, 3, 17),
+                                  Automat(14, 1, 2, 1), Automat(14, 2, 3, 1), Automat(14, 3, 16, 1)})
                 for (int art : {1, 3}) {
                     dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneBeistell, Nachspeisung(art),
                                                 Zubehör(zwei, art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
