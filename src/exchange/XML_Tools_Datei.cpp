@@ -387,10 +387,15 @@ struct Überlänge {
             voriger += n;
         return r.art == Überlänge::Keine;
     };
-    // libxml2 joins CDATA sections that follow each other with nothing between into one text.
+    // libxml2 joins CDATA sections that follow each other with nothing between into one text, and
+    // so texts an answer writes side by side once a node between them was removed.
     pugi::xml_node vorigeCdata;
     qint64 cdataLauf = 0;
     const char* cdataAnfang = nullptr;
+    pugi::xml_node vorigerText;
+    pugi::xml_node textAnfang;
+    qint64 textRoh = 0;
+    qint64 textLauf = -1;  // as a reader counts it; -1 while the bytes as written are few enough
     XmlDurchlaufe(dokument, [&](pugi::xml_node k, int tiefe) {
         const char* wert = k.value();
         switch (k.type()) {
@@ -405,8 +410,28 @@ struct Überlänge {
                 r = {Überlänge::Text, cdataAnfang};
             break;
         case pugi::node_pcdata:
+            if (!vorigerText || k.previous_sibling() != vorigerText) {
+                textAnfang = k;
+                textRoh = 0;
+                textLauf = -1;
+            }
+            vorigerText = k;
+            textRoh += static_cast<qint64>(std::strlen(wert));
+            if (textLauf >= 0) {
+                textLauf += Leselänge(wert, true);
+            } else if (textRoh > XML_Tools::MaxTextbytes) {
+                textLauf = 0;
+                for (pugi::xml_node t = textAnfang;; t = t.next_sibling()) {
+                    textLauf += Leselänge(t.value(), true);
+                    if (t == k)
+                        break;
+                }
+            }
+            if (textLauf > XML_Tools::MaxTextbytes)
+                r = {Überlänge::Text, textAnfang.value()};
+            break;
         case pugi::node_comment:
-            if (std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, k.type() == pugi::node_pcdata) > XML_Tools::MaxTextbytes)
+            if (std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, false) > XML_Tools::MaxTextbytes)
                 r = {Überlänge::Text, wert};
             break;
         case pugi::node_pi:

@@ -127,16 +127,21 @@ TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
 }
 
 // A node removed before a save can join what it separated: two long start tags a reader then
-// holds at once, or two CDATA sections it then reads as one text. Such an answer is not written,
-// and names its reason with the answer's line.
+// holds at once, or two CDATA sections or two texts it then reads as one text. Such an answer is
+// not written, and names its reason with the answer's line; one a reader reads is written.
 TEST_F(XmlToolsTest, WhatARemovedNodeJoinsIsNotWritten)
 {
     const struct {
         const char* name;
         QByteArray inhalt;
-        int grund;
+        int grund;  // 0: written
         const char* zahl;
     } fälle[] = {
+        // Counted as a reader decodes it: the reference is two bytes.
+        {"texts as long as a reader takes",
+         "<K/>" + QByteArray(5'999'998, 'x') + "&#228;<L/>" + QByteArray(4'000'000, 'y'), 0, ""},
+        {"texts one byte longer",
+         "<K/>" + QByteArray(5'999'998, 'x') + "&#228;<L/>" + QByteArray(4'000'001, 'y'), 3998, "10.000.000"},
         {"long start tags",
          "<A a='" + QByteArray(5'100'000, 'x') + "'/><L>" + QByteArray(40'000, 't') + "</L><B a='" + QByteArray(5'100'000, 'x') + "'/>",
          3999, "9.990.000"},
@@ -151,6 +156,11 @@ TEST_F(XmlToolsTest, WhatARemovedNodeJoinsIsNotWritten)
         ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().left(200).toStdString();
         ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
         ASSERT_TRUE(x.RemoveChildNode(QStringLiteral("L")));
+        if (f.grund == 0) {
+            EXPECT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().left(300).toStdString();
+            EXPECT_EQ(XmllintFehler(pfad), QString());
+            continue;
+        }
         EXPECT_EQ(x.SaveXMLDocument(), 4);
         EXPECT_TRUE(x.Error_Description().contains(FormatText(LadeText(f.grund), {3, f.zahl})))
             << x.Error_Description().left(300).toStdString();
@@ -1068,6 +1078,62 @@ TEST_F(XmlToolsTest, LongStartTagsLoadWhereAReaderLetsGoBetweenThem)
         ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
         EXPECT_EQ(XmllintFehler(pfad), QString());
     }
+}
+
+// Files without a single attribute are refused for what a reader holds at once too: the box says
+// what was counted and where a reader lets go (a text split by references holds no such place),
+// not long start tags.
+TEST_F(XmlToolsTest, WhatAReaderHoldsIsNamedAsCountedInFilesWithoutAttributes)
+{
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+    } fälle[] = {
+        {"elements of 250 bytes", ("<e>" + QByteArray(243, 'x') + "</e>\n").repeated(42'000)},
+        // One text: shorter than a reader takes as it decodes it, longer than it holds as written.
+        {"a text split by references", (QByteArray(250, 't') + "&#x10000;").repeated(39'000)},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = Datei("<?xml version=\"1.0\"?>\n<R>\n" + f.inhalt + "</R>\n");
+        XML_Tools x;
+        ASSERT_EQ(x.LoadXMLDocument(pfad), 2);
+        const QString box = x.Error_Description();
+        EXPECT_TRUE(box.startsWith(FormatText(LadeText(3999), {x.ErrorLine(), "9.990.000"}))) << box.left(300).toStdString();
+        EXPECT_FALSE(box.contains(QStringLiteral("Attributwert"))) << box.toStdString();
+        for (const char* stelle : {"Kommentar", "CDATA-Abschnitt", "Verarbeitungsanweisung", "Text ohne Verweise", "200 Bytes"})
+            EXPECT_TRUE(box.contains(QString::fromUtf8(stelle))) << stelle;
+    }
+}
+
+// The bound on what a reader holds is cautious: an answer xmllint reads may be refused. The
+// refusal says the host might not read it, and names the answer's line.
+TEST_F(XmlToolsTest, ARefusedAnswerIsNotCalledUnreadable)
+{
+    const auto tag = [](qint64 n) { return "<A a='" + QByteArray(n, 'x') + "'/>"; };
+    const QByteArray lang = "<L>" + QByteArray(40'000, 't') + "</L>";
+    const QByteArray kopf = "<?xml version=\"1.0\"?>\n<R><x></x>\n";
+    QByteArray datei = kopf;
+    QByteArray antwort = kopf;
+    for (int i = 0; i < 11; ++i) {
+        datei += tag(1 << 20) + lang + "\n";
+        antwort += tag(1 << 20) + "\n";
+    }
+    datei += "</R>\n";
+    antwort += "</R>\n";
+    EXPECT_EQ(XmllintFehler(Datei(antwort, QStringLiteral("antwort.xml"))), QString());
+    const QString pfad = Datei(datei);
+    XML_Tools x;
+    ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().left(300).toStdString();
+    ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
+    while (x.RemoveChildNode(QStringLiteral("L"))) {
+    }
+    EXPECT_EQ(x.SaveXMLDocument(), 4);
+    const QString box = x.Error_Description();
+    EXPECT_TRUE(box.startsWith(LadeText(3968).section(QStringLiteral("\r\n"), 0, 0))) << box.left(300).toStdString();
+    EXPECT_TRUE(box.section(QStringLiteral("\r\n"), 0, 0).contains(QStringLiteral("möglicherweise"))) << box.left(300).toStdString();
+    EXPECT_TRUE(box.contains(FormatText(LadeText(3999), {12, "9.990.000"}))) << box.left(300).toStdString();
+    EXPECT_EQ(Lesen(pfad), datei);
 }
 
 // Lines end at a line feed, a carriage return, or both together, as XML counts them, in every
