@@ -389,46 +389,40 @@ struct Überlänge {
     };
     // libxml2 joins CDATA sections that follow each other with nothing between into one text, and
     // so texts an answer writes side by side once a node between them was removed.
-    pugi::xml_node vorigeCdata;
-    qint64 cdataLauf = 0;
-    const char* cdataAnfang = nullptr;
-    pugi::xml_node vorigerText;
-    pugi::xml_node textAnfang;
-    qint64 textRoh = 0;
-    qint64 textLauf = -1;  // as a reader counts it; -1 while the bytes as written are few enough
+    struct Lauf {
+        pugi::xml_node voriger, anfang;
+        qint64 roh = 0;
+        qint64 gelesen = -1;  // as a reader counts it; -1 while the bytes as written are few enough
+    };
+    Lauf cdata, text;
+    // k joins the run of its kind when it follows the run's last node; verweise: references count
+    // as the characters they stand for.
+    const auto laufen = [&](Lauf& l, pugi::xml_node k, bool verweise) {
+        if (!l.voriger || k.previous_sibling() != l.voriger)
+            l = {k, k};
+        l.voriger = k;
+        l.roh += static_cast<qint64>(std::strlen(k.value()));
+        if (l.gelesen >= 0) {
+            l.gelesen += Leselänge(k.value(), verweise);
+        } else if (l.roh > XML_Tools::MaxTextbytes) {
+            l.gelesen = 0;
+            for (pugi::xml_node t = l.anfang;; t = t.next_sibling()) {
+                l.gelesen += Leselänge(t.value(), verweise);
+                if (t == k)
+                    break;
+            }
+        }
+        if (l.gelesen > XML_Tools::MaxTextbytes)
+            r = {Überlänge::Text, l.anfang.value()};
+    };
     XmlDurchlaufe(dokument, [&](pugi::xml_node k, int tiefe) {
         const char* wert = k.value();
         switch (k.type()) {
         case pugi::node_cdata:
-            if (!vorigeCdata || k.previous_sibling() != vorigeCdata) {
-                cdataLauf = 0;
-                cdataAnfang = wert;
-            }
-            vorigeCdata = k;
-            cdataLauf += Leselänge(wert, false);
-            if (cdataLauf > XML_Tools::MaxTextbytes)
-                r = {Überlänge::Text, cdataAnfang};
+            laufen(cdata, k, false);
             break;
         case pugi::node_pcdata:
-            if (!vorigerText || k.previous_sibling() != vorigerText) {
-                textAnfang = k;
-                textRoh = 0;
-                textLauf = -1;
-            }
-            vorigerText = k;
-            textRoh += static_cast<qint64>(std::strlen(wert));
-            if (textLauf >= 0) {
-                textLauf += Leselänge(wert, true);
-            } else if (textRoh > XML_Tools::MaxTextbytes) {
-                textLauf = 0;
-                for (pugi::xml_node t = textAnfang;; t = t.next_sibling()) {
-                    textLauf += Leselänge(t.value(), true);
-                    if (t == k)
-                        break;
-                }
-            }
-            if (textLauf > XML_Tools::MaxTextbytes)
-                r = {Überlänge::Text, textAnfang.value()};
+            laufen(text, k, true);
             break;
         case pugi::node_comment:
             if (std::strlen(wert) > XML_Tools::MaxTextbytes && Leselänge(wert, false) > XML_Tools::MaxTextbytes)
