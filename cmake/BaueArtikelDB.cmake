@@ -15,7 +15,9 @@ string(SHA256 _pruef "kelvor-zugang:${KENNWORT}")
 string(APPEND _sql "CREATE TABLE KelvorZugang (Pruefwert TEXT NOT NULL);\n")
 string(APPEND _sql "INSERT INTO KelvorZugang VALUES ('${_pruef}');\nCOMMIT;\n")
 file(WRITE ${_tmp}.sql "${_sql}")
-execute_process(COMMAND ${SQLITE3} -bail ${_tmp} INPUT_FILE ${_tmp}.sql RESULT_VARIABLE _rc ERROR_VARIABLE _err)
+# -init /dev/null: the tool would read ~/.sqliterc of the account (found through the password
+# database, not $HOME), whose settings change what is built or refuse the build.
+execute_process(COMMAND ${SQLITE3} -init /dev/null -bail ${_tmp} INPUT_FILE ${_tmp}.sql RESULT_VARIABLE _rc ERROR_VARIABLE _err)
 file(REMOVE ${_tmp}.sql)
 if(NOT _rc EQUAL 0)
   file(REMOVE ${_tmp})

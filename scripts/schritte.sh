@@ -76,25 +76,29 @@ ctest_schritt() {
   local name=$1 ordner=$2
   shift 2
   ctestlaeufe+=("$ordner"$'\t'"$name")
-  rm -f "$ordner/Testing/Temporary/LastTest.log" "$ordner/Testing/ctest-ausgabe.txt"
+  rm -f "$ordner/Testing/Temporary/LastTest.log" "$ordner/Testing/Temporary/LastTest.log.tmp" \
+    "$ordner/Testing/ctest-ausgabe.txt"
   mkdir -p "$ordner/Testing"
   schritt "$name" bash -c 'cd "$1" && ctest --no-tests=error "${@:2}" | tee Testing/ctest-ausgabe.txt; exit "${PIPESTATUS[0]}"' - \
     "$ordner" "$@"
 }
 
-# The tests a ctest run skipped: whole ones (as ctest lists them at its end; a disabled one so
-# marked) and the cases of a test program (as GoogleTest lists them in its output), each
-# "test: case".
+# The tests a ctest run skipped: whole ones (as ctest reports each when it ends; a disabled one
+# so marked) and the cases of a test program (as GoogleTest lists them in its output, which ctest
+# keeps in its log as each test ends: LastTest.log.tmp until the run ends, LastTest.log after),
+# each "test: case". A run ended by a signal so names what its finished tests skipped.
 uebersprungen() {
-  local ordner=$1
+  local ordner=$1 log
   [ -f "$ordner/Testing/ctest-ausgabe.txt" ] &&
-    sed -n -e '/^The following tests did not run:/,/^$/s/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' \
-      -e '/^The following tests did not run:/,/^$/s/^[[:space:]]*[0-9]* - \(.*\) (Disabled)$/\1 (disabled)/p' \
-      "$ordner/Testing/ctest-ausgabe.txt"
-  [ -f "$ordner/Testing/Temporary/LastTest.log" ] &&
+    sed -n -e 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \(.*\) \.*\*\*\*Skipped .*$/\1/p' \
+      -e 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \(.*\) \.*\*\*\*Not Run (Disabled) .*$/\1 (disabled)/p' \
+      "$ordner/Testing/ctest-ausgabe.txt" | sort
+  for log in "$ordner/Testing/Temporary/LastTest.log" "$ordner/Testing/Temporary/LastTest.log.tmp"; do
+    [ -f "$log" ] || continue
     awk '/^[0-9]+\/[0-9]+ Testing: / { test = $0; sub(/^[0-9]+\/[0-9]+ Testing: /, "", test) }
-         /^\[  SKIPPED \] [^ ]+( \([0-9]+ ms\))?$/ { print test ": " $4 }' \
-      "$ordner/Testing/Temporary/LastTest.log" | sort -u
+         /^\[  SKIPPED \] [^ ]+( \([0-9]+ ms\))?$/ { print test ": " $4 }' "$log" | sort -u
+    break
+  done
   true
 }
 

@@ -2,8 +2,8 @@
 # The closing table of scripts/test.sh (scripts/schritte.sh) on steps of the test's own: a step
 # that ends, one that fails and one ended with the command by a signal each show the processor
 # time they took (the signal's step with what ran below it or was orphaned from it, and nothing of
-# it is left); the tests
-# a ctest run skipped are counted and named.
+# it is left); the tests a ctest run skipped are counted and named, also those its finished tests
+# skipped when a signal ended it.
 # schlusstabelle.sh SOURCE_DIR
 set -euo pipefail
 quellen=$1
@@ -91,6 +91,8 @@ Test Passed.
 2/2 Testing: paket
 Test Passed.
 LOG
+printf '1/2 Test #1: test_base ........................   Passed    0.02 sec\n'
+printf '2/2 Test #2: paket ............................***Skipped   0.00 sec\n'
 printf '100%% tests passed\n\nThe following tests did not run:\n\t  2 - paket (Skipped)\n\nTotal Test time (real) =   0.05 sec\n'
 SKRIPT
 chmod +x "$arbeit/bin/ctest"
@@ -116,6 +118,33 @@ erwartet="Skipped in echt: 2
   aus (disabled)
   mit Leerzeichen: Zellen.Konto"
 [ "$(sed -n '/^Skipped in/,$p' "$arbeit/aus")" = "$erwartet" ] || fehler "the real ctest's skipped tests are not listed as expected"
+
+# A ctest run ended by a signal names what its finished tests skipped, whole and by case; the test
+# still running is ended with it.
+mkdir -p "$arbeit/signal"
+cat >"$arbeit/signal/CTestTestfile.cmake" <<CTEST
+add_test("ganz" "/bin/sh" "-c" "exit 77")
+set_tests_properties("ganz" PROPERTIES SKIP_RETURN_CODE 77)
+add_test("faelle" "/bin/sh" "-c" "echo '[  SKIPPED ] Zellen.Root (0 ms)'")
+add_test("lang" "/bin/sh" "-c" "echo \\\$\\\$ >$arbeit/pid; while :; do sleep 1; done")
+CTEST
+lauf "ctest_schritt signal $arbeit/signal -j3"
+rm -f "$arbeit/pid"
+bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 &
+skript=$!
+until [ -s "$arbeit/pid" ] && [ "$(grep -c 'Test *#[12]:' "$arbeit/signal/Testing/ctest-ausgabe.txt" 2>/dev/null)" = 2 ]; do
+  sleep 0.05
+done
+reste=("$(cat "$arbeit/pid")")
+kill -TERM "$skript"
+code=0
+wait "$skript" || code=$?
+[ "$code" = 143 ] || fehler "the ctest run ended by a signal: exit $code, not 143"
+erwartet="Skipped in signal: 2
+  ganz
+  faelle: Zellen.Root"
+[ "$(sed -n '/^Skipped in/,$p' "$arbeit/aus")" = "$erwartet" ] || fehler "the skips of a run ended by a signal are not listed as expected"
+
 lauf "ctest_schritt leer $arbeit/echt -R gibtesnicht"
 code=0
 bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 || code=$?
