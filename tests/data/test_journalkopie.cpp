@@ -1257,7 +1257,8 @@ TEST_F(Journalkopie, KopieUeberDerQuoteGehtNebenUnbeweisbarenOhneKopieWeiter)
 // the oldest first, one after another until the copy fits: the start copies and opens the
 // database. A copy it cannot prove its own (on a share, its record lost) stays, and so does one
 // another program has open; with none of its own left to go, the start is refused and names that.
-TEST_F(Journalkopie, EigeneKopienWeichenUnterDerQuote)
+// The share needs root.
+TEST_P(JournalkopieZellen, EigeneKopienWeichenUnterDerQuote)
 {
     const struct {
         const char* name;
@@ -1273,7 +1274,10 @@ TEST_F(Journalkopie, EigeneKopienWeichenUnterDerQuote)
         {"die eigene offen", 0, 1, true, 1, Ende::Beenden, "Journalkopie"},
         {"unbeweisbare und eigene auf einer Freigabe", 1, 1, false, 1, Ende::Weiter, "Journalkopie Journalkopie-2"},
     };
+    ZELLEN_SONST_UEBERSPRINGEN(GetParam());
     for (const auto& f : fälle) {
+        if (!InZellen(GetParam(), f.unbewiesen > 0))
+            continue;
         SCOPED_TRACE(f.name);
         QTemporaryDir frisch, cache;
         std::optional<Gruppenfreigabe> geteilt;

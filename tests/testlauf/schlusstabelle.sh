@@ -59,7 +59,8 @@ abbrechen() {
   code=0
   wait "$skript" || code=$?
   [ "$code" = 143 ] || fehler "$name, ended by a signal: exit $code, not 143"
-  awk -v g="$(gesamt "$name (failed)")" -v t="$takte" 'BEGIN { exit !(g >= t / 60) }' \
+  # The table rounds to a tenth.
+  awk -v g="$(gesamt "$name (failed)")" -v t="$takte" 'BEGIN { exit !(g >= t / 60 - 0.05) }' \
     || fehler "the step $name ended by a signal shows $(gesamt "$name (failed)"), not its work"
   # Gone, or ended and not yet waited for by its new parent.
   zustand=$(sed 's/.*) //' "/proc/$arbeiter/stat" 2>/dev/null | cut -c1 || true)
