@@ -17,8 +17,11 @@ printf '#include "a.h"\n\nbool leer(const A& a)\n{\n    return !a.werte || a.wer
 printf '#include "../../../src/a.cpp"\n' >"$arbeit/bau/Stapel/a/stapel_0.cpp"
 stapel=$arbeit/bau/Stapel/a/stapel_0.cpp
 
+# Both compilers before any case runs, so that a skip means that none ran.
 for compiler in clang++ g++; do
   command -v "$compiler" >/dev/null || { echo "SKIP: no $compiler"; exit 77; }
+done
+for compiler in clang++ g++; do
   rm -f "$arbeit"/pch/cmake_pch.hxx.*
   if [ "$compiler" = clang++ ]; then
     "$compiler" -std=c++20 -x c++-header "$arbeit/pch/cmake_pch.hxx" -o "$arbeit/pch/cmake_pch.hxx.pch"

@@ -12,8 +12,11 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
+# Both compilers before any case runs, so that a skip means that none ran.
 for compiler in clang++ g++; do
   command -v "$compiler" >/dev/null || { echo "SKIP: no $compiler"; exit 77; }
+done
+for compiler in clang++ g++; do
   for art in neu aelter; do
     for neu in 16.25 16.0; do
       fall="$compiler, $art, ProPixel = $neu"
