@@ -14,6 +14,9 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 schritt setup bash scripts/setup.sh
+# The compiler cache of these builds lies in the checkout unless CCACHE_DIR names one: ccache's
+# own place, and its settings, lie in the account's home.
+export CCACHE_DIR=${CCACHE_DIR:-$PWD/build-ccache}
 export QT_QPA_PLATFORM=offscreen
 # A freed block stays in AddressSanitizer's quarantine until 16 MB more have been freed (256 MB by
 # default): a use soon after the free is still caught, and the many short test processes fault in
