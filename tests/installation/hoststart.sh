@@ -6,11 +6,14 @@
 # user may write in a folder the user may not (answered in place), and a host start while the
 # user has the program open (it runs beside it and answers), a FIFO as either database's journal
 # (named, at a host start and a window start). Every start has a time limit, so a
-# hang fails the test. Ends with 77 (skipped) when, as root, it cannot run the program as another user.
-# Usage: hoststart.sh PROGRAM_FOLDER SOURCE_FOLDER
+# hang fails the test.
+# Usage: hoststart.sh PROGRAM_FOLDER SOURCE_FOLDER [ordner]. With "ordner" only the read-only
+# folder, which as root needs another account: ends with 77 (skipped) where it cannot run the
+# program as one; without, all the other starts.
 set -euo pipefail
 programm=$1
 quellen=$2
+teil=${3:-}
 
 . "$(dirname "$0")/programmstart.sh"
 arbeitsordner hoststart
@@ -60,7 +63,33 @@ erwarteAntwort() {
     || { cat "$log" >&2; cat "$datei" >&2; fehler "$datei was not answered"; }
 }
 
+# --- A file the user may write in a folder the user may not: answered in place. Root may write
+# anywhere, so as root the program runs as "nobody".
 als=()
+if [ "$teil" = ordner ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    if ! command -v setpriv >/dev/null || ! id nobody >/dev/null 2>&1; then
+      echo "SKIP: no setpriv or no user nobody, so the read-only folder was not tried (scripts/setup.sh installs setpriv)"
+      exit 77
+    fi
+    als=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups --)
+  fi
+  fremd=$arbeit/als-nutzer
+  kopie "$fremd"
+  [ "$(id -u)" -eq 0 ] && chown -R nobody:"$(id -gn nobody)" "$fremd"
+  geteilt=$arbeit/geteilt
+  mkdir -p "$geteilt"
+  cp "$auslegbar" "$geteilt/host.xml"
+  chmod 666 "$geteilt/host.xml"
+  chmod 555 "$geteilt"
+  starte "$fremd" "$arbeit/geteilt.log" "TYVO_File=$geteilt/host.xml" "TYVO_Mode=0"
+  erwarteAntwort "$geteilt/host.xml" "$arbeit/geteilt.log" 300
+  [ "$(ls -A "$geteilt")" = host.xml ] || fehler "something besides host.xml was left in the shared folder"
+  chmod 755 "$geteilt"
+  echo "host start: answered in a read-only folder"
+  exit 0
+fi
+
 haupt=$arbeit/programm
 kopie "$haupt"
 
@@ -142,26 +171,4 @@ kill -0 "$offen" 2>/dev/null || fehler "the program the user had open has ended"
 pid=$offen
 beende
 
-# --- A file the user may write in a folder the user may not: answered in place. Root may write
-# anywhere, so as root the program runs as "nobody".
-if [ "$(id -u)" -eq 0 ]; then
-  if ! command -v setpriv >/dev/null || ! id nobody >/dev/null 2>&1; then
-    echo "SKIP: no setpriv or no user nobody, so the read-only folder was not tried (scripts/setup.sh installs setpriv)"
-    exit 77
-  fi
-  als=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups --)
-fi
-fremd=$arbeit/als-nutzer
-kopie "$fremd"
-[ "$(id -u)" -eq 0 ] && chown -R nobody:"$(id -gn nobody)" "$fremd"
-geteilt=$arbeit/geteilt
-mkdir -p "$geteilt"
-cp "$auslegbar" "$geteilt/host.xml"
-chmod 666 "$geteilt/host.xml"
-chmod 555 "$geteilt"
-starte "$fremd" "$arbeit/geteilt.log" "TYVO_File=$geteilt/host.xml" "TYVO_Mode=0"
-erwarteAntwort "$geteilt/host.xml" "$arbeit/geteilt.log" 300
-[ "$(ls -A "$geteilt")" = host.xml ] || fehler "something besides host.xml was left in the shared folder"
-chmod 755 "$geteilt"
-
-echo "host starts: FIFO, /dev/zero, NUL and an answer too large refused untouched; a FIFO as either database's journal named; answered beside an open program and in a read-only folder"
+echo "host starts: FIFO, /dev/zero, NUL and an answer too large refused untouched; a FIFO as either database's journal named; answered beside an open program"
