@@ -45,6 +45,10 @@ fuzzen() {
   # The step runs in a process of its own (schritt), which removes the copy when it ends.
   korpus=$(mktemp -d)
   trap 'rm -rf "$korpus"' EXIT
+  # The targets start Qt and the symbolizer, which read the home's settings: a home of their own.
+  mkdir "$korpus/heim"
+  export HOME=$korpus/heim XDG_CONFIG_HOME=$korpus/heim/.config XDG_DATA_HOME=$korpus/heim/.local/share \
+    XDG_CACHE_HOME=$korpus/heim/.cache PYTHONNOUSERSITE=1
   for ziel in austausch einlesen; do
     mkdir "$korpus/$ziel"
     cp tests/fuzz/korpus/$ziel/* "$korpus/$ziel/"
