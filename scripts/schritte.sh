@@ -75,9 +75,10 @@ schritt() {
 ctest_schritt() {
   local name=$1 ordner=$2
   shift 2
-  ctestlaeufe+=("$ordner"$'\t'"$name")
+  # The last run's logs go first, so that a signal in between never names their skips.
   rm -f "$ordner/Testing/Temporary/LastTest.log" "$ordner/Testing/Temporary/LastTest.log.tmp" \
     "$ordner/Testing/ctest-ausgabe.txt"
+  ctestlaeufe+=("$ordner"$'\t'"$name")
   mkdir -p "$ordner/Testing"
   schritt "$name" bash -c 'cd "$1" && ctest --no-tests=error "${@:2}" | tee Testing/ctest-ausgabe.txt; exit "${PIPESTATUS[0]}"' - \
     "$ordner" "$@"
