@@ -16,6 +16,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Arbeitsdatei.h"
+#include "base/Datenpfade.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
@@ -98,6 +99,10 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     }
 
     const QString db = z.Projekt_Data_Source;
+    // What an older version left readable by others becomes the user's alone; a program folder's
+    // data folder that holds the shipped files beside the database keeps those readable.
+    if (const QString daten = QFileInfo(db).absolutePath(); daten != QFileInfo(Datenordner(z.Installationspfad)).absoluteFilePath())
+        MacheDatenordnerEigen(daten);
     // An empty file in the database's place was not made by this start (a new database is made
     // where none is): it may be one cut short, and is named before anything is made in it.
     const bool leerVorgefunden = IstDatei(db) && QFileInfo(db).size() == 0;
