@@ -753,16 +753,6 @@ TEST(Datenpfade, DatenordnerDerSichNichtAnlegenLaesstNenntGrundUndAbhilfe)
     EXPECT_TRUE(QFileInfo(home + QStringLiteral("/.local/share/Kelvor/Daten")).isDir());
 }
 
-namespace {
-
-mode_t rechteVon(const QString& pfad)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
-}
-
-}  // namespace
-
 // The data folder the program makes is the user's alone, and so are the folders above it that it
 // makes. One an older version left readable by others becomes so with what it keeps (the
 // database, a journal copy's folder and files); a folder that shows group write is shared on
@@ -775,9 +765,9 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
     QString grund;
     const QString neu = a.pfad(QStringLiteral("neu/share/Kelvor/Daten"));
     ASSERT_TRUE(LegeDatenordnerAn(neu, grund)) << qPrintable(grund);
-    EXPECT_EQ(rechteVon(neu), 0700u);
-    EXPECT_EQ(rechteVon(QFileInfo(neu).path()), 0700u);
-    EXPECT_EQ(rechteVon(a.pfad(QStringLiteral("neu/share"))), 0700u);
+    EXPECT_EQ(Rechte(neu), 0700u);
+    EXPECT_EQ(Rechte(QFileInfo(neu).path()), 0700u);
+    EXPECT_EQ(Rechte(a.pfad(QStringLiteral("neu/share"))), 0700u);
 
     struct Fall {
         const char* name;
@@ -820,18 +810,18 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
         }
         ASSERT_EQ(::chmod(QFile::encodeName(kopie).constData(), f.ordner & 0777), 0);
         ASSERT_TRUE(setzeModus(daten, f.ordner));
-        const mode_t vorher = rechteVon(daten);
+        const mode_t vorher = Rechte(daten);
 
         MacheDatenordnerEigen(daten);
-        EXPECT_EQ(rechteVon(daten), f.bleibt ? vorher : 0700u);
-        EXPECT_EQ(rechteVon(kopie), f.bleibt ? f.ordner & 0777 : 0700u);
+        EXPECT_EQ(Rechte(daten), f.bleibt ? vorher : 0700u);
+        EXPECT_EQ(Rechte(kopie), f.bleibt ? f.ordner & 0777 : 0700u);
         for (const QString& d : dateien)
-            EXPECT_EQ(rechteVon(d), f.bleibt ? f.dateien : 0600u) << qPrintable(d);
-        EXPECT_EQ(rechteVon(draußen), 0644u);
-        EXPECT_EQ(rechteVon(eigenes), 0755u);
-        EXPECT_EQ(rechteVon(eigenes + QStringLiteral("/Notiz.txt")), f.dateien);
+            EXPECT_EQ(Rechte(d), f.bleibt ? f.dateien : 0600u) << qPrintable(d);
+        EXPECT_EQ(Rechte(draußen), 0644u);
+        EXPECT_EQ(Rechte(eigenes), 0755u);
+        EXPECT_EQ(Rechte(eigenes + QStringLiteral("/Notiz.txt")), f.dateien);
         if (nobody) {
-            EXPECT_EQ(rechteVon(fremd), 0644u);
+            EXPECT_EQ(Rechte(fremd), 0644u);
         }
     }
     ::umask(maske);

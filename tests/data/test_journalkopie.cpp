@@ -871,16 +871,6 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     zustandZuruecksetzen();
 }
 
-namespace {
-
-mode_t rechteVon(const QString& pfad)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
-}
-
-}  // namespace
-
 // A first start makes the database the user's alone; the copy a later start makes after a killed
 // write is so too: its folder, the copies and the mark.
 TEST_F(Journalkopie, DatenbankUndKopienGehoerenDemBenutzerAllein)
@@ -888,15 +878,15 @@ TEST_F(Journalkopie, DatenbankUndKopienGehoerenDemBenutzerAllein)
     const mode_t maske = ::umask(022);
     Projektdatenbankprüfung prüfung;
     EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
-    EXPECT_EQ(rechteVon(pfad), 0600u);
+    EXPECT_EQ(Rechte(pfad), 0600u);
     const QString kopie = startNachAbgebrochenemSchreiben();
     ASSERT_FALSE(kopie.isEmpty());
     const QDir ordner(QFileInfo(pfad).dir().filePath(kopie));
-    EXPECT_EQ(rechteVon(ordner.path()), 0700u);
+    EXPECT_EQ(Rechte(ordner.path()), 0700u);
     const QStringList dateien = ordner.entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(dateien.size(), 3) << qPrintable(dateien.join(u' '));
     for (const QString& d : dateien)
-        EXPECT_EQ(rechteVon(ordner.filePath(d)), 0600u) << qPrintable(d);
+        EXPECT_EQ(Rechte(ordner.filePath(d)), 0600u) << qPrintable(d);
     ::umask(maske);
 }
 
@@ -952,17 +942,7 @@ TEST_F(Journalkopie, FremdeLesesperreIstKeinSchreiber)
             ASSERT_FALSE(journal.isEmpty());
             {
                 const QByteArray db = QFile::encodeName(pfad);
-                HaltenImKind fremd([&] {
-                    if (!WerdeNobody())
-                        return false;
-                    const int fd = ::open(db.constData(), O_RDONLY | O_CLOEXEC);
-                    struct flock sperre {};
-                    sperre.l_type = F_RDLCK;
-                    sperre.l_whence = SEEK_SET;
-                    sperre.l_start = tür.anfang;
-                    sperre.l_len = tür.länge;
-                    return fd >= 0 && ::fcntl(fd, F_SETLK, &sperre) == 0;
-                });
+                HaltenImKind fremd([&] { return HalteLesesperreAlsNobody(db, tür.anfang, tür.länge); });
                 ASSERT_TRUE(fremd.hält());
                 meldungen.boxen.clear();
                 Projektdatenbankprüfung prüfung;
@@ -983,8 +963,8 @@ TEST_F(Journalkopie, FremdeLesesperreIstKeinSchreiber)
                     EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
                     EXPECT_TRUE(kopien().isEmpty()) << qPrintable(kopien().join(u' '));
                 }
-                EXPECT_EQ(rechteVon(daten), 0700u);
-                EXPECT_EQ(rechteVon(pfad), 0600u);
+                EXPECT_EQ(Rechte(daten), 0700u);
+                EXPECT_EQ(Rechte(pfad), 0600u);
             }
             meldungen.boxen.clear();
             Projektdatenbankprüfung prüfung;

@@ -660,17 +660,7 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
              FürAlleErreichbar(QFileInfo(pfad).path());
              ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0644), 0);
              const QByteArray db = QFile::encodeName(pfad);
-             u.fremd = std::make_unique<HaltenImKind>([db] {
-                 if (!WerdeNobody())
-                     return false;
-                 const int fd = ::open(db.constData(), O_RDONLY | O_CLOEXEC);
-                 struct flock sperre {};
-                 sperre.l_type = F_RDLCK;
-                 sperre.l_whence = SEEK_SET;
-                 sperre.l_start = Instanzsperre::Sperrbyte;
-                 sperre.l_len = 1;
-                 return fd >= 0 && ::fcntl(fd, F_SETLK, &sperre) == 0;
-             });
+             u.fremd = std::make_unique<HaltenImKind>([db] { return HalteLesesperreAlsNobody(db, Instanzsperre::Sperrbyte, 1); });
              ASSERT_TRUE(u.fremd->hält());
          },
          text(3330), false, {}},
