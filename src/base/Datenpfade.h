@@ -34,10 +34,10 @@ QString Datenbankdatei(const QString& pfad, const QString& name);
 bool LegeDatenordnerAn(const QString& ordner, QString& grund);
 // A data folder an older version made readable by others becomes the user's alone: the folder
 // 0700, and no rights for group and others on the user's files in it and in the folders in it
-// that carry the program's mark (the journal copies) and only the user writes. A folder that shows write for group or others
-// (shared on purpose, or a mount that shows it so) is left as it is, and so is what is not the
-// user's. For the data folder in the user's folder: a program folder's "Daten" that holds the
-// shipped files stays readable for all.
+// that carry the program's mark (the journal copies) and only the user writes. A folder that
+// shows write for group or others (shared on purpose, or a mount that shows it so) is left as it
+// is, and so is what is not the user's. Not for a program folder's "Daten" that holds the
+// shipped files beside the data: those stay readable for all.
 void MacheDatenordnerEigen(const QString& ordner);
 // The article database the program reads: the user's own once it exists, else the shipped one.
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);

@@ -29,7 +29,8 @@ class EinzelInstanz : public QObject {
 public:
     enum class Start {
         Erste,     // this is the first instance: it holds the lock and listens
-        Andere,    // another instance runs (and, if asked to, has been asked to come to the front)
+        Andere,    // another instance runs (and, if asked to, has been asked to come to the front,
+                   // unless NichtNachVorn)
         Ungewiss,  // whether another runs cannot be told; the start goes on beside any other
     };
 
