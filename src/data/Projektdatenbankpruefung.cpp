@@ -151,7 +151,12 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
         else
             Meldung(Meldungsart::Anwendungsfehler, text(3450), nativ(db), nativ(übrig), QFileInfo(db).fileName());
         beenden = true;
-    } else if (IstDatei(db) && !DateiIntakt(db, befund)) {
+    } else if (IstDatei(db) && (!DateiIntakt(db, befund) || (kopiert == 3123 && Journalkopien::JournalLiegtNoch(db)))) {
+        // A journal found hot and copied that the open did not play back: another program or
+        // account took a lock on the file between the check and the open, SQLite took it for a
+        // writer's and read the torn file. What it read tells nothing of the file.
+        if (kopiert == 3123 && Journalkopien::JournalLiegtNoch(db))
+            befund = text(3225);
         if (!journalkopie.isEmpty())
             befund += QStringLiteral("\\n\\n") + FormatText(text(2983), nativ(journalkopie));
         z.ErrorCancel = false;

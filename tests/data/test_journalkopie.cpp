@@ -979,6 +979,55 @@ TEST_F(Journalkopie, FremdeLesesperreIstKeinSchreiber)
     }
 }
 
+// Another program or account takes a read lock on SQLite's reserved byte between the start's
+// check of the journal and its open (it can see the check's own lock on the file): SQLite takes that lock for a writer's, leaves the journal and reads the torn file. The
+// start says that the database is held, neither that it is damaged nor that the write was taken
+// back; once the lock is let go, the next start takes the write back and every committed row is
+// there.
+TEST_F(Journalkopie, FremdeSperreZwischenPruefungUndOeffnen)
+{
+    datenbank();
+    const QStringList vorher = projekte();
+    ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    const QByteArray db = QFile::encodeName(pfad);
+    std::unique_ptr<HaltenImKind> fremd;
+    auto eingriff = Prüfnähte::nachDerKopienliste.setzen([&] {
+        if (!fremd)
+            fremd = std::make_unique<HaltenImKind>([db] {
+                const int fd = ::open(db.constData(), O_RDONLY | O_CLOEXEC);
+                struct flock sperre {};
+                sperre.l_type = F_RDLCK;
+                sperre.l_whence = SEEK_SET;
+                sperre.l_start = 0x40000001;
+                sperre.l_len = 1;
+                return fd >= 0 && ::fcntl(fd, F_SETLK, &sperre) == 0;
+            });
+    });
+    meldungen.boxen.clear();
+    {
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+    }
+    eingriff.beenden();
+    ASSERT_TRUE(fremd && fremd->hält());
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(1).startsWith(LadeText(3225))) << texte(meldungen);
+    EXPECT_FALSE(meldungen.boxen[0].text.contains(QStringLiteral("beschädigt"))) << texte(meldungen);
+    EXPECT_TRUE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+    fremd.reset();
+    meldungen.boxen.clear();
+    Projektdatenbankprüfung prüfung;
+    EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123});
+    EXPECT_EQ(projekte(), vorher);
+    EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+}
+
 // The cells that need root run as tests of their own (support/Zellen.h).
 class JournalkopieZellen : public Journalkopie, public ::testing::WithParamInterface<Zellen> {};
 INSTANTIATE_TEST_SUITE_P(, JournalkopieZellen, AlleZellen(), Zellenname);
