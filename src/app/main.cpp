@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     const bool mitDaten = LegeDatenordnerAn(daten, grund);
     EinzelInstanz instanz(daten);
     const EinzelInstanz::Start start = mitDaten ? instanz.Starten(!hoststart) : EinzelInstanz::Start::Ungewiss;
-    if (start == EinzelInstanz::Start::Andere && !hoststart)
+    if (start == EinzelInstanz::Start::Andere && !hoststart && !instanz.NichtNachVorn())
         return 0;
 
     InstalliereQtUebersetzung(app);
@@ -44,6 +44,11 @@ int main(int argc, char** argv)
 
     TYVO_XML_Schnittstelle austausch;
     setzeTyvoAnbindung(&austausch);
+    // A start that finds the program running where it cannot bring it to the front says so and ends.
+    if (start == EinzelInstanz::Start::Andere && !hoststart) {
+        instanz.MeldeNichtNachVorn();
+        return 0;
+    }
     // A start that cannot tell whether another instance runs says so and goes on; a host start
     // runs beside any other anyway.
     if (start == EinzelInstanz::Start::Ungewiss && !hoststart && mitDaten)

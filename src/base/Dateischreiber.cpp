@@ -155,8 +155,9 @@ bool Dateischreiber::prüfeZiel(bool ersatz)
         return true;
     if (S_ISDIR(alt.st_mode))
         return scheitern(text(TextOrdnerAmZiel));
-    // Only the permissions: a set-user-ID or set-group-ID bit does not pass to new content.
-    m_modus = alt.st_mode & 0777;
+    // Only the permissions: a set-user-ID or set-group-ID bit does not pass to new content. What
+    // the program keeps for itself is the user's alone.
+    m_modus = alt.st_mode & (m_art == Schreibziel::Eigenablage ? 0700 : 0777);
     m_besitzer = alt.st_uid;
     m_gruppe = alt.st_gid;
     if (!DarfSchreiben(m_ordner, m_name.constData(), alt.st_mode)) {
@@ -212,7 +213,9 @@ bool Dateischreiber::öffnen()
     for (int versuch = 0; versuch < 100; ++versuch) {
         const QByteArray name = Tempdateien::NeuerName(m_name);
         const int zugriff = m_behalten ? O_RDWR : O_WRONLY;
-        const int fd = Prüfnähte::dateiaufrufe->öffnen(m_ordner, name.constData(), zugriff | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // What the program keeps for itself is the user's alone from the start.
+        const mode_t modus = m_art == Schreibziel::Eigenablage ? 0600 : 0666;
+        const int fd = Prüfnähte::dateiaufrufe->öffnen(m_ordner, name.constData(), zugriff | O_CREAT | O_EXCL | O_CLOEXEC, modus);
         if (fd >= 0) {
             m_fd = fd;
             m_temp = name;

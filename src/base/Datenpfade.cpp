@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -289,7 +290,7 @@ QString Datenbankdatei(const QString& pfad, const QString& name)
 
 bool LegeDatenordnerAn(const QString& ordner, QString& grund)
 {
-    int fehlernummer = legeAn(ordner, 0777);
+    int fehlernummer = legeAn(ordner);
     struct stat st {};
     if (fehlernummer == 0 && ::stat(QFile::encodeName(ordner).constData(), &st) != 0)
         fehlernummer = errno;
@@ -310,6 +311,60 @@ bool LegeDatenordnerAn(const QString& ordner, QString& grund)
     grund = FormatText(LadeText(o + 3925), QDir::toNativeSeparators(ordner), systemgrund(fehlernummer))
             + QStringLiteral("\\n\\n") + abhilfe;
     return false;
+}
+
+namespace {
+
+// Whether st is the user's and shows no write for group or others: what an older version made,
+// not a folder shared on purpose (or shown so by a mount).
+bool nurVomBenutzerGeschrieben(const struct stat& st)
+{
+    return st.st_uid == Dateinutzer() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Takes the rights of group and others from the user's files in the folder open as ordner at
+// pfad, and from the folders in it that carry the program's mark (the journal copies) and no one
+// else writes, with their files; a folder of the user's own in it is left as it is. Nothing is
+// opened but the folders: a file a connection holds keeps its locks.
+void nimmFremdeRechte(int ordner, const QString& pfad, bool unterordner)
+{
+    DIR* liste = ::fdopendir(::dup(ordner));
+    if (!liste)
+        return;
+    while (const dirent* eintrag = ::readdir(liste)) {
+        const char* name = eintrag->d_name;
+        struct stat st {};
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0
+            || ::fstatat(ordner, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != Dateinutzer())
+            continue;
+        // No one else writes the folder: no one can put another file under the name meanwhile.
+        if (S_ISREG(st.st_mode) && (st.st_mode & 077) != 0 && ::fchmodat(ordner, name, st.st_mode & 07700, 0) != 0)
+            continue;
+        const QString unter = QDir(pfad).filePath(QFile::decodeName(name));
+        if (!S_ISDIR(st.st_mode) || !unterordner || !nurVomBenutzerGeschrieben(st)
+            || !Eigendateien::Vorgefunden(QDir(unter).filePath(Eigendateien::Ordnermarkenname), unter))
+            continue;
+        const int fd = ::openat(ordner, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::fstat(fd, &st) == 0 && nurVomBenutzerGeschrieben(st) && ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0))
+            nimmFremdeRechte(fd, unter, false);
+        ::close(fd);
+    }
+    ::closedir(liste);
+}
+
+}  // namespace
+
+void MacheDatenordnerEigen(const QString& ordner)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && nurVomBenutzerGeschrieben(st) && ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0))
+        nimmFremdeRechte(fd, ordner, true);
+    ::close(fd);
 }
 
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name)

@@ -28,9 +28,17 @@ QString InstallierteDateien(const QString& programmordner);
 QString Datenordner(const QString& pfad);
 // The database file name in "Daten" below a data path or installation folder.
 QString Datenbankdatei(const QString& pfad, const QString& name);
-// Makes the folder "Daten" of the data path, and the folders above it, when missing. False when
-// it cannot be made: grund then names the folder, why, and what the user can do.
+// Makes the folder "Daten" of the data path, and the folders above it, when missing, each the
+// user's alone (0700). False when it cannot be made: grund then names the folder, why, and what
+// the user can do.
 bool LegeDatenordnerAn(const QString& ordner, QString& grund);
+// A data folder an older version made readable by others becomes the user's alone: the folder
+// 0700, and no rights for group and others on the user's files in it and in the folders in it
+// that carry the program's mark (the journal copies) and only the user writes. A folder that
+// shows write for group or others (shared on purpose, or a mount that shows it so) is left as it
+// is, and so is what is not the user's. Not for a program folder's "Daten" that holds the
+// shipped files beside the data: those stay readable for all.
+void MacheDatenordnerEigen(const QString& ordner);
 // The article database the program reads: the user's own once it exists, else the shipped one.
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 

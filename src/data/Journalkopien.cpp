@@ -249,6 +249,13 @@ QString Journalkopien::SichereJournal(const QString& pfad, QString* fehler, Ohne
         *fehler = FormatText(text(3224), lesefehler);
         return {};
     }
+    // Another program's or account's hold that is no writer's: SQLite would take it for a writer's
+    // and read the torn file, or fail to play the journal back. Nothing is read or copied until
+    // it lets go.
+    if (sperre.gehalten()) {
+        *fehler = text(3225);
+        return {};
+    }
     if (!sperre.heiß())
         return {};
     const QDir daten = QFileInfo(datei).dir();

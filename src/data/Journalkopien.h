@@ -17,7 +17,9 @@ namespace Journalkopien {
 // disk shows missing, and none when all would not; under a quota the disk does not show (a write
 // fails for want of room), one after another until the copy is made. When the copy
 // fails, or the journal cannot be tested (the database cannot be opened or locked), nothing
-// of the copy is left, the result is empty and *fehler says why, in full. A copy folder whose
+// of the copy is left, the result is empty and *fehler says why, in full; so too while another
+// program or account holds the database without writing (Journalsperre::gehalten): then the
+// journal waits, and nothing is copied. A copy folder whose
 // mark the program cannot prove its own (neither by the mark alone nor by its record: a copy made
 // on another computer, or before the record was lost) counts toward the copies kept but is never
 // removed, so that of its own it keeps fewer (the new one at least). Once such copies fill the

@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 // SQLite's lock bytes of a database file (those of its unix file system layer).
+constexpr off_t SperrbyteAusstehend = 0x40000000;
 constexpr off_t SperrbyteReserviert = 0x40000001;
 constexpr off_t SperrbereichGeteilt = 0x40000002;
 constexpr off_t SperrbereichGeteiltGröße = 510;
@@ -39,15 +41,27 @@ Journalsperre::Journalsperre(const QString& pfad)
             m_fehler = sperrfehler();
         return;
     }
-    struct flock reserviert {};
-    reserviert.l_type = F_WRLCK;
-    reserviert.l_whence = SEEK_SET;
-    reserviert.l_start = SperrbyteReserviert;
-    reserviert.l_len = 1;
-    if (::fcntl(m_fd, F_OFD_GETLK, &reserviert) != 0)
-        m_fehler = sperrfehler();
-    else
-        m_heiß = reserviert.l_type == F_UNLCK;
+    // Who else holds a lock byte: a writer's lock is a write lock (reserved, pending, the shared
+    // range once it writes the file); a read lock on the pending or reserved byte, or on the shared
+    // range beside this one, is a reader's or another program's hold.
+    bool gelesen = false;
+    for (const auto& [anfang, länge] : {std::pair{SperrbyteReserviert, off_t(1)}, std::pair{SperrbyteAusstehend, off_t(1)},
+                                        std::pair{SperrbereichGeteilt, SperrbereichGeteiltGröße}}) {
+        struct flock frage {};
+        frage.l_type = F_WRLCK;
+        frage.l_whence = SEEK_SET;
+        frage.l_start = anfang;
+        frage.l_len = länge;
+        if (::fcntl(m_fd, F_OFD_GETLK, &frage) != 0) {
+            m_fehler = sperrfehler();
+            return;
+        }
+        if (frage.l_type == F_WRLCK)
+            return;  // a writer is alive
+        gelesen = gelesen || frage.l_type == F_RDLCK;
+    }
+    m_gehalten = gelesen;
+    m_heiß = !gelesen;
 }
 
 Journalsperre::~Journalsperre()

@@ -14,6 +14,7 @@
 #include "data/Tabellenaufbau.h"
 #include "data/datenbank.h"
 #include "base/AllgFunktionen.h"
+#include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
 
 using Ereignisschleife::yield;
@@ -31,6 +32,13 @@ QString legeDateiAn(const QString& pfad, const QString& passwort)
     static int zähler = 0;
     const QString verbindung = QStringLiteral("kelvor_neu%1").arg(++zähler);
     QString fehler;
+    // The file is the user's alone from the start (SQLite would make it readable for all), and
+    // its journals take its mode.
+    if (!QFileInfo::exists(pfad)) {
+        Dateischreiber leer(pfad, Schreibziel::Eigenablage);
+        if (!leer.öffnen() || !leer.abschließen())
+            return leer.fehler();
+    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
         db.setDatabaseName(pfad);

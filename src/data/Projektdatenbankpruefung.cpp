@@ -16,6 +16,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Dateischreiber.h"
 #include "base/Arbeitsdatei.h"
+#include "base/Datenpfade.h"
 #include "base/MessagePresenter.h"
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
@@ -98,6 +99,10 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     }
 
     const QString db = z.Projekt_Data_Source;
+    // What an older version left readable by others becomes the user's alone; a program folder's
+    // data folder that holds the shipped files beside the database keeps those readable.
+    if (const QString daten = QFileInfo(db).absolutePath(); daten != QFileInfo(Datenordner(z.Installationspfad)).absoluteFilePath())
+        MacheDatenordnerEigen(daten);
     // An empty file in the database's place was not made by this start (a new database is made
     // where none is): it may be one cut short, and is named before anything is made in it.
     const bool leerVorgefunden = IstDatei(db) && QFileInfo(db).size() == 0;
@@ -146,7 +151,12 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
         else
             Meldung(Meldungsart::Anwendungsfehler, text(3450), nativ(db), nativ(übrig), QFileInfo(db).fileName());
         beenden = true;
-    } else if (IstDatei(db) && !DateiIntakt(db, befund)) {
+    } else if (IstDatei(db) && (!DateiIntakt(db, befund) || (kopiert == 3123 && Journalkopien::JournalLiegtNoch(db)))) {
+        // A journal found hot and copied that the open did not play back: another program or
+        // account took a lock on the file between the check and the open, SQLite took it for a
+        // writer's and read the torn file. What it read tells nothing of the file.
+        if (kopiert == 3123 && Journalkopien::JournalLiegtNoch(db))
+            befund = text(3225);
         if (!journalkopie.isEmpty())
             befund += QStringLiteral("\\n\\n") + FormatText(text(2983), nativ(journalkopie));
         z.ErrorCancel = false;

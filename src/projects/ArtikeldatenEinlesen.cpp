@@ -373,7 +373,8 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
     if (ort.isEmpty())
         ort = ziel;
     // The copy lies beside the target under a name of its own until it is in place; a copy of a
-    // read-only file stays writable for a later replacement.
+    // read-only file stays writable for a later replacement. It is the user's alone (QTemporaryFile
+    // makes it so).
     QTemporaryFile kopie(QFileInfo(ort).dir().filePath(ArtikelersatzMuster()));
     if (!kopie.open())
         return fehlschlag(kopie.errorString());
@@ -382,9 +383,6 @@ Artikelersatz ErsetzeArtikeldatenbank(const QString& quelle, QString* grund)
         for (const QString& endung : begleiter(kopie.fileName()))
             QFile::remove(kopie.fileName() + endung);
     };
-    if (!kopie.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                              | QFileDevice::ReadOther))
-        return fehlschlag(kopie.errorString());
     if (QString warum; !kopiereGeprüft(*ein, quelle, größe, kopie.fileName(), warum))
         return fehlschlag(warum);
     // The old file's companions go aside first (under the copy's name), so that the new file never

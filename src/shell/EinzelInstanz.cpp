@@ -68,14 +68,28 @@ QByteArray NeuerName()
            + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
 }
 
-// The socket's path the lock file holds, complete (one line); empty when it holds none.
-QByteArray GelesenerPfad(int sperre)
+// What the lock file holds, as far as a path and its line end go.
+QByteArray Sperrinhalt(int sperre)
 {
     char gelesen[PATH_MAX + 2];
     const ssize_t n = ::pread(sperre, gelesen, sizeof gelesen, 0);
+    return n > 0 ? QByteArray(gelesen, n) : QByteArray();
+}
+
+// The lock file of a first instance that found no folder to listen in: an empty line.
+bool OhneÜbergabe(int sperre)
+{
+    return Sperrinhalt(sperre) == "\n";
+}
+
+// The socket's path the lock file holds, complete (one line); empty when it holds none.
+QByteArray GelesenerPfad(int sperre)
+{
+    const QByteArray gelesen = Sperrinhalt(sperre);
+    const qsizetype n = gelesen.size();
     if (n < 3 || gelesen[n - 1] != '\n')
         return {};
-    const QByteArray pfad(gelesen, n - 1);
+    const QByteArray pfad = gelesen.left(n - 1);
     if (!pfad.startsWith('/') || pfad.contains('\n') || pfad.contains('\0'))
         return {};
     return GültigerName(pfad.mid(pfad.lastIndexOf('/') + 1)) ? pfad : QByteArray();
@@ -226,6 +240,7 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
 EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
 {
     m_grund.clear();
+    m_nichtNachVorn = false;
     // The system's reason only: what helps in a work folder (remove it) must not be said of the data.
     const auto gescheitert = [this](int fehlernummer) {
         m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), QString::fromLocal8Bit(std::strerror(fehlernummer)));
@@ -298,15 +313,19 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
         if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
             return *start;
     }
-    if (!Lauschen(m_grund))
-        return Start::Ungewiss;
+    // Where no folder of the user's own can carry the socket, the first runs without a hand-over
+    // and says so in the lock file: it holds the data all the same, and a later start ends.
+    if (QString grund; !Lauschen(grund))
+        m_pfad.clear();
     const QByteArray inhalt = m_pfad + '\n';
     if (::pwrite(sperre.fd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
         || ::ftruncate(sperre.fd, inhalt.size()) != 0)
         return gescheitert(errno);
     m_sperre = std::exchange(sperre.fd, -1);
-    m_verbindungen = new QSocketNotifier(m_lauscher, QSocketNotifier::Read, this);
-    connect(m_verbindungen, &QSocketNotifier::activated, this, &EinzelInstanz::NeueVerbindung);
+    if (m_lauscher >= 0) {
+        m_verbindungen = new QSocketNotifier(m_lauscher, QSocketNotifier::Read, this);
+        connect(m_verbindungen, &QSocketNotifier::activated, this, &EinzelInstanz::NeueVerbindung);
+    }
     m_wache = new QTimer(this);
     connect(m_wache, &QTimer::timeout, this, &EinzelInstanz::Nachsehen);
     m_wache->start(1000);
@@ -367,6 +386,21 @@ bool EinzelInstanz::Lauschen(QString& grund)
     return false;
 }
 
+void EinzelInstanz::MeldeNichtNachVorn() const
+{
+    if (m_nichtNachVorn)
+        Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3314), QDir::toNativeSeparators(m_ordner),
+                m_grund);
+}
+
+EinzelInstanz::Start EinzelInstanz::NichtErreicht()
+{
+    if (!m_andere)
+        return Start::Ungewiss;
+    m_nichtNachVorn = true;
+    return Start::Andere;
+}
+
 void EinzelInstanz::MeldeUngewiss() const
 {
     Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3300), QDir::toNativeSeparators(m_ordner),
@@ -381,20 +415,25 @@ std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool ge
     // its path is not written yet, or it does not listen yet.
     QDeadlineTimer frist(30000);
     for (;;) {
+        if (OhneÜbergabe(sperre)) {
+            m_grund = LadeText(zustand().Sprachoffset + 3315);
+            m_nichtNachVorn = true;
+            return Start::Andere;
+        }
         if (const QByteArray pfad = GelesenerPfad(sperre); !pfad.isEmpty()) {
             switch (Fragen(pfad, true, m_grund)) {
             case Antwort::Keiner:
                 break;
             case Antwort::Fremd:
                 m_grund = LadeText(zustand().Sprachoffset + 3307);
-                return Start::Ungewiss;
+                return NichtErreicht();
             case Antwort::Gefragt:
                 return Start::Andere;
             case Antwort::Stumm:
                 m_grund = LadeText(zustand().Sprachoffset + 3304);
-                return Start::Ungewiss;
+                return NichtErreicht();
             case Antwort::Unsicher:
-                return Start::Ungewiss;
+                return NichtErreicht();
             }
         }
         if (gehalten) {
@@ -407,7 +446,7 @@ std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool ge
         }
         if (frist.hasExpired()) {
             m_grund = LadeText(zustand().Sprachoffset + 3304);
-            return Start::Ungewiss;
+            return NichtErreicht();
         }
         QThread::msleep(50);
     }
@@ -426,8 +465,7 @@ void EinzelInstanz::Nachsehen()
     if (neu.fd < 0 || ::fstat(neu.fd, &jetzt) != 0 || jetzt.st_uid != Dateinutzer() || !S_ISREG(jetzt.st_mode))
         return;
     // A later start that made the file holds its lock and waits for this path.
-    if (GelesenerPfad(neu.fd) != m_pfad) {
-        const QByteArray inhalt = m_pfad + '\n';
+    if (const QByteArray inhalt = m_pfad + '\n'; Sperrinhalt(neu.fd) != inhalt) {
         if (::pwrite(neu.fd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
             || ::ftruncate(neu.fd, inhalt.size()) != 0)
             return;

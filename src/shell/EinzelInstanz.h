@@ -20,12 +20,17 @@ class QTimer;
 // a lock file of another account is never used: the start goes on, but not as the first.
 // Every instance holds the data folder itself shared while it runs, so that a start can tell
 // whether it is alone on the data, and a removed lock file does not make a second first.
+// The hold decides whether another instance runs, not the hand-over: a first instance that finds
+// no folder of the user's own for its socket holds the lock all the same and writes an empty line
+// into the lock file, and a later start that finds it so, or finds the run file held by an
+// instance it cannot reach, ends and says that the program runs but cannot come to the front.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:
     enum class Start {
         Erste,     // this is the first instance: it holds the lock and listens
-        Andere,    // another instance runs (and, if asked to, has been asked to come to the front)
+        Andere,    // another instance runs (and, if asked to, has been asked to come to the front,
+                   // unless NichtNachVorn)
         Ungewiss,  // whether another runs cannot be told; the start goes on beside any other
     };
 
@@ -45,6 +50,12 @@ public:
     Start Starten(bool andereAktivieren = true);
     // After Ungewiss: tells the user why, naming the folder.
     void MeldeUngewiss() const;
+    // After Andere: true when the instance that runs could not be brought to the front (it has
+    // no hand-over, or the run file shows it while it does not answer).
+    bool NichtNachVorn() const { return m_nichtNachVorn; }
+    // Then tells the user that the program already runs, why it cannot come to the front, and
+    // that this start ends.
+    void MeldeNichtNachVorn() const;
 
 signals:
     // A later instance asked this one to come to the front.
@@ -56,6 +67,9 @@ private:
     // Andere at once), while the lock is held elsewhere (gehalten false) or, with the lock taken
     // here, while another instance still holds the data folder. Nothing once that has ended.
     std::optional<Start> Erreichen(int sperre, bool gehalten, bool aktivieren);
+    // The instance holding the lock could not be reached: Andere when the run file shows one of
+    // the user's instances (it is told then), else Ungewiss.
+    Start NichtErreicht();
     // Takes the run file and the data folder shared: m_andere says whether another instance of
     // the user's holds the file, m_allein whether no other instance held either.
     void HalteOrdner();
@@ -69,6 +83,7 @@ private:
     QString m_grund;
     bool m_allein = false;
     bool m_andere = false;
+    bool m_nichtNachVorn = false;
     int m_daten = -1;         // the data folder, held shared while this instance runs
     int m_lauf = -1;          // the run file beside the lock file, held shared likewise
     int m_sperre = -1;        // the lock file's descriptor while this instance holds it

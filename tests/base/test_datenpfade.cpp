@@ -23,6 +23,7 @@
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
 #include "support/Cacheumgebung.h"
+#include "support/FremderBenutzer.h"
 #include "support/Gruppen.h"
 #include "support/Umgebungsvariablen.h"
 #include "support/Zellen.h"
@@ -80,18 +81,32 @@ TEST(Datenpfade, DasProgrammLayoutEntscheidet)
     }
 }
 
+// A program folder the user may not write keeps the data in the user's folder. Root writes into
+// any folder: as root, the folder is given to the user "nobody", who asks.
 TEST(Datenpfade, SchreibgeschuetzterProgrammordnerBehaeltDieDatenBeimBenutzer)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a write-protected folder";
     Ablage a;
     const QString programm = a.pfad(QStringLiteral("portabel"));
     a.ausliefern(programm);
-    ASSERT_TRUE(QFile::setPermissions(programm, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const Datenpfade p = BestimmeDatenpfade(programm, a.benutzer());
-    QFile::setPermissions(programm, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(p.Installation, programm);
-    EXPECT_EQ(p.Daten, a.benutzer());
+    const auto nurLesbar = [&] { return ::chmod(QFile::encodeName(programm).constData(), 0500) == 0; };
+    const auto beimBenutzer = [&] {
+        const Datenpfade p = BestimmeDatenpfade(programm, a.benutzer());
+        return p.Installation == programm && p.Daten == a.benutzer();
+    };
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(nurLesbar());
+        const bool ja = beimBenutzer();
+        ::chmod(QFile::encodeName(programm).constData(), 0700);
+        EXPECT_TRUE(ja);
+        return;
+    }
+    QString grund;
+    if (!NobodyMöglich(&grund))
+        GTEST_SKIP() << qPrintable(grund);
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_EQ(::chown(QFile::encodeName(programm).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    FürAlleErreichbar(programm);
+    EXPECT_TRUE(AlsNobody([&] { return nurLesbar() && beimBenutzer(); }, &grund)) << qPrintable(grund);
 }
 
 TEST(Datenpfade, DieEigeneArtikeldatenbankGewinnt)
@@ -736,4 +751,78 @@ TEST(Datenpfade, DatenordnerDerSichNichtAnlegenLaesstNenntGrundUndAbhilfe)
     QString grund;
     EXPECT_TRUE(LegeDatenordnerAn(home + QStringLiteral("/.local/share/Kelvor/Daten"), grund)) << qPrintable(grund);
     EXPECT_TRUE(QFileInfo(home + QStringLiteral("/.local/share/Kelvor/Daten")).isDir());
+}
+
+// The data folder the program makes is the user's alone, and so are the folders above it that it
+// makes. One an older version left readable by others becomes so with what it keeps (the
+// database, a journal copy's folder and files); a folder that shows group write is shared on
+// purpose and left as it is, and so are a file a link in it names, a file of another account and
+// a folder of the user's own in it.
+TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
+{
+    const mode_t maske = ::umask(022);
+    Ablage a;
+    QString grund;
+    const QString neu = a.pfad(QStringLiteral("neu/share/Kelvor/Daten"));
+    ASSERT_TRUE(LegeDatenordnerAn(neu, grund)) << qPrintable(grund);
+    EXPECT_EQ(Rechte(neu), 0700u);
+    EXPECT_EQ(Rechte(QFileInfo(neu).path()), 0700u);
+    EXPECT_EQ(Rechte(a.pfad(QStringLiteral("neu/share"))), 0700u);
+
+    struct Fall {
+        const char* name;
+        mode_t ordner, dateien;  // as found
+        bool bleibt;             // shared on purpose: left as it is
+    };
+    const Fall fälle[] = {
+        {"0755 mit 0644", 0755, 0644, false},
+        {"0711 mit 0644", 0711, 0644, false},
+        {"0750 mit 0640", 0750, 0640, false},
+        {"Gruppe schreibt", 0775, 0664, true},
+        {"alle schreiben", 01777, 0644, true},
+    };
+    const QString draußen = a.pfad(QStringLiteral("draussen.db"));
+    ASSERT_TRUE(QFile(draußen).open(QIODevice::WriteOnly));
+    ASSERT_EQ(::chmod(QFile::encodeName(draußen).constData(), 0644), 0);
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString daten = a.pfad(QStringLiteral("%1/Daten").arg(QString::fromLatin1(f.name)));
+        const QString kopie = daten + QStringLiteral("/Journalkopie");
+        const QString eigenes = daten + QStringLiteral("/Eigenes");
+        ASSERT_TRUE(QDir().mkpath(kopie));
+        ASSERT_TRUE(QDir().mkpath(eigenes));
+        // A journal copy's folder carries the program's mark.
+        ASSERT_TRUE(Eigendateien::Markieren(kopie + QStringLiteral("/kelvor.marke"), kopie, "1", &grund).has_value()) << qPrintable(grund);
+        const QStringList dateien{daten + QStringLiteral("/Projektverwaltung.db"), daten + QStringLiteral("/Kelvor.lock"),
+                                  kopie + QStringLiteral("/Projektverwaltung.db"), kopie + QStringLiteral("/kelvor.marke")};
+        for (const QString& d : dateien + QStringList{eigenes + QStringLiteral("/Notiz.txt")}) {
+            ASSERT_TRUE(QFile(d).open(QIODevice::WriteOnly | QIODevice::Append));
+            ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), f.dateien), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(eigenes).constData(), 0755), 0);
+        ASSERT_TRUE(QFile::link(draußen, daten + QStringLiteral("/Verweis.db")));
+        const QString fremd = daten + QStringLiteral("/fremd.txt");
+        if (nobody) {
+            ASSERT_TRUE(QFile(fremd).open(QIODevice::WriteOnly));
+            ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), 0644), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(kopie).constData(), f.ordner & 0777), 0);
+        ASSERT_TRUE(setzeModus(daten, f.ordner));
+        const mode_t vorher = Rechte(daten);
+
+        MacheDatenordnerEigen(daten);
+        EXPECT_EQ(Rechte(daten), f.bleibt ? vorher : 0700u);
+        EXPECT_EQ(Rechte(kopie), f.bleibt ? f.ordner & 0777 : 0700u);
+        for (const QString& d : dateien)
+            EXPECT_EQ(Rechte(d), f.bleibt ? f.dateien : 0600u) << qPrintable(d);
+        EXPECT_EQ(Rechte(draußen), 0644u);
+        EXPECT_EQ(Rechte(eigenes), 0755u);
+        EXPECT_EQ(Rechte(eigenes + QStringLiteral("/Notiz.txt")), f.dateien);
+        if (nobody) {
+            EXPECT_EQ(Rechte(fremd), 0644u);
+        }
+    }
+    ::umask(maske);
 }

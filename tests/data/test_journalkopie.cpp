@@ -19,10 +19,12 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "ProjektDbFixture.h"
 #include "data/DbVerbindung.h"
+#include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
 #include "data/Projektdateien.h"
 #include "data/Projektdatenbankpruefung.h"
@@ -36,6 +38,7 @@
 #include "shell/forms/MDIForm1.h"
 #include "support/Arbeitsdateien.h"
 #include "support/Cacheumgebung.h"
+#include "support/FremderBenutzer.h"
 #include "support/Gruppen.h"
 #include "support/Heimumzug.h"
 #include "support/ImKind.h"
@@ -866,6 +869,163 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     ASSERT_EQ(antwort.GetElementText(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), 0);
     EXPECT_EQ(antwort.ElementeText(), QStringLiteral("-1"));
     zustandZuruecksetzen();
+}
+
+// A first start makes the database the user's alone; the copy a later start makes after a killed
+// write is so too: its folder, the copies and the mark.
+TEST_F(Journalkopie, DatenbankUndKopienGehoerenDemBenutzerAllein)
+{
+    const mode_t maske = ::umask(022);
+    Projektdatenbankprüfung prüfung;
+    EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+    EXPECT_EQ(Rechte(pfad), 0600u);
+    const QString kopie = startNachAbgebrochenemSchreiben();
+    ASSERT_FALSE(kopie.isEmpty());
+    const QDir ordner(QFileInfo(pfad).dir().filePath(kopie));
+    EXPECT_EQ(Rechte(ordner.path()), 0700u);
+    const QStringList dateien = ordner.entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(dateien.size(), 3) << qPrintable(dateien.join(u' '));
+    for (const QString& d : dateien)
+        EXPECT_EQ(Rechte(ordner.filePath(d)), 0600u) << qPrintable(d);
+    ::umask(maske);
+}
+
+// Another account may open a database an older version left readable by all (a data folder of
+// 0755 and a database of 0644, in a home of 0755 or 0711) and hold a read lock on one of its lock
+// bytes: SQLite's pending byte, its reserved byte, its shared range, or the program's instance
+// byte. With a journal left by a killed write beside it, no start reads the torn file or calls it
+// damaged: the start opens (the instance byte is none of SQLite's), or ends saying that another
+// program or account holds the database and that the write is taken back once it lets go, and
+// copies nothing meanwhile. The start makes the data folder and the database the user's alone.
+// Once the other account lets go, the next start takes the write back and every committed row is
+// there.
+TEST_F(Journalkopie, FremdeLesesperreIstKeinSchreiber)
+{
+    QString grund;
+    if (!NobodyMöglich(&grund))
+        GTEST_SKIP() << qPrintable(grund);
+    struct Tür {
+        const char* name;
+        off_t anfang, länge;
+        bool öffnet;
+    };
+    // SQLite's lock bytes of a database file: the pending byte at 1 GiB, the reserved byte after
+    // it, then the shared range of 510 bytes.
+    const Tür türen[] = {
+        {"ausstehend", 0x40000000, 1, false},
+        {"reserviert", 0x40000001, 1, false},
+        {"geteilter Bereich", 0x40000002, 510, false},
+        {"Instanzbyte", Instanzsperre::Sperrbyte, 1, true},
+    };
+    const QString heim = ordner.filePath(QStringLiteral("heim"));
+    for (const mode_t heimmodus : {mode_t(0755), mode_t(0711)}) {
+        for (const Tür& tür : türen) {
+            SCOPED_TRACE(QStringLiteral("Heim %1, %2").arg(heimmodus, 0, 8).arg(QLatin1String(tür.name)).toStdString());
+            QDir(heim).removeRecursively();
+            const QString daten = heim + QStringLiteral("/.local/share/Kelvor/Daten");
+            ASSERT_TRUE(QDir().mkpath(daten));
+            pfad = daten + QStringLiteral("/Projektverwaltung.db");
+            datenbank();
+            const QStringList vorher = projekte();
+            ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+            // As an older version left them.
+            for (const QString& o : {daten, QFileInfo(daten).path(), QFileInfo(daten).path() + QStringLiteral("/..")})
+                ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0644), 0);
+            FürAlleErreichbar(heim);
+            ASSERT_EQ(::chmod(QFile::encodeName(heim).constData(), heimmodus), 0);
+            {
+                Schreiber schreiber(pfad);
+                ASSERT_TRUE(schreiber.schreibt());
+            }
+            const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+            ASSERT_FALSE(journal.isEmpty());
+            {
+                const QByteArray db = QFile::encodeName(pfad);
+                HaltenImKind fremd([&] { return HalteLesesperreAlsNobody(db, tür.anfang, tür.länge); });
+                ASSERT_TRUE(fremd.hält());
+                meldungen.boxen.clear();
+                Projektdatenbankprüfung prüfung;
+                const Ende ende = prüfung.Prüfen();
+                for (const MeldungsBox& b : std::as_const(meldungen.boxen)) {
+                    EXPECT_FALSE(b.textIds.contains(2915)) << qPrintable(b.text);
+                    EXPECT_FALSE(b.text.contains(QStringLiteral("beschädigt"))) << qPrintable(b.text);
+                }
+                if (tür.öffnet) {
+                    EXPECT_EQ(ende, Ende::Weiter);
+                    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+                    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123});
+                } else {
+                    EXPECT_EQ(ende, Ende::Beenden);
+                    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+                    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(pfad), LadeText(3225)}));
+                    EXPECT_EQ(lies(pfad), datei);
+                    EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+                    EXPECT_TRUE(kopien().isEmpty()) << qPrintable(kopien().join(u' '));
+                }
+                EXPECT_EQ(Rechte(daten), 0700u);
+                EXPECT_EQ(Rechte(pfad), 0600u);
+            }
+            meldungen.boxen.clear();
+            Projektdatenbankprüfung prüfung;
+            EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+            EXPECT_EQ(meldungen.boxen.size(), tür.öffnet ? 0 : 1) << texte(meldungen);
+            if (!tür.öffnet) {
+                EXPECT_EQ(meldungen.boxen.value(0).textIds, QList<int>{3123});
+            }
+            EXPECT_EQ(projekte(), vorher);
+            EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+        }
+    }
+}
+
+// Another program or account takes a read lock on SQLite's reserved byte between the start's
+// check of the journal and its open (it can see the check's own lock on the file): SQLite takes that lock for a writer's, leaves the journal and reads the torn file. The
+// start says that the database is held, neither that it is damaged nor that the write was taken
+// back; once the lock is let go, the next start takes the write back and every committed row is
+// there.
+TEST_F(Journalkopie, FremdeSperreZwischenPruefungUndOeffnen)
+{
+    datenbank();
+    const QStringList vorher = projekte();
+    ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    const QByteArray db = QFile::encodeName(pfad);
+    std::unique_ptr<HaltenImKind> fremd;
+    auto eingriff = Prüfnähte::nachDerKopienliste.setzen([&] {
+        if (!fremd)
+            fremd = std::make_unique<HaltenImKind>([db] {
+                const int fd = ::open(db.constData(), O_RDONLY | O_CLOEXEC);
+                struct flock sperre {};
+                sperre.l_type = F_RDLCK;
+                sperre.l_whence = SEEK_SET;
+                sperre.l_start = 0x40000001;
+                sperre.l_len = 1;
+                return fd >= 0 && ::fcntl(fd, F_SETLK, &sperre) == 0;
+            });
+    });
+    meldungen.boxen.clear();
+    {
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+    }
+    eingriff.beenden();
+    ASSERT_TRUE(fremd && fremd->hält());
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_TRUE(meldungen.boxen[0].werte.value(1).startsWith(LadeText(3225))) << texte(meldungen);
+    EXPECT_FALSE(meldungen.boxen[0].text.contains(QStringLiteral("beschädigt"))) << texte(meldungen);
+    EXPECT_TRUE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
+    fremd.reset();
+    meldungen.boxen.clear();
+    Projektdatenbankprüfung prüfung;
+    EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3123});
+    EXPECT_EQ(projekte(), vorher);
+    EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
 }
 
 // The cells that need root run as tests of their own (support/Zellen.h).

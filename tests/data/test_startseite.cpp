@@ -10,11 +10,13 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "ProjektDbFixture.h"
 #include "data/DbVerbindung.h"
+#include "data/Instanzsperre.h"
 #include "data/Kennwort.h"
 #include "data/Projektdateien.h"
 #include "data/Projektdatenbankpruefung.h"
@@ -29,6 +31,7 @@
 #include "support/AndereInstanz.h"
 #include "support/FremderBenutzer.h"
 #include "support/Heimumzug.h"
+#include "support/ImKind.h"
 #include "support/Schreibfehler.h"
 #include "support/Umgebungsvariablen.h"
 
@@ -611,6 +614,7 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
     struct Umstände {
         std::unique_ptr<Schreibfehler> schreibfehler;
         std::unique_ptr<AndereInstanz> andere;
+        std::unique_ptr<HaltenImKind> fremd;
         std::unique_ptr<Prüfnaht<std::function<void()>>::Eingriff> vorDemUmbenennen;
     };
     struct Fall {
@@ -649,10 +653,23 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
              ASSERT_TRUE(u.andere->bereit());
          },
          text(3330), false, {}},
+        // An older version left the database readable by all: another account has it open and
+        // holds a read lock on the program's instance byte.
+        {"Lesesperre eines anderen Kontos auf dem Instanzbyte",
+         [&](Umstände& u) {
+             FürAlleErreichbar(QFileInfo(pfad).path());
+             ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0644), 0);
+             const QByteArray db = QFile::encodeName(pfad);
+             u.fremd = std::make_unique<HaltenImKind>([db] { return HalteLesesperreAlsNobody(db, Instanzsperre::Sperrbyte, 1); });
+             ASSERT_TRUE(u.fremd->hält());
+         },
+         text(3330), false, {}},
     };
     const QByteArray vorher = inhalt(pfad);
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
+        if (QLatin1String(f.name).startsWith(QLatin1String("Lesesperre")) && !NobodyMöglich())
+            continue;
         meldungen.leeren();
         meldungen.antworten = {MsgAntwort::Nein};
         Umstände u;
@@ -672,6 +689,9 @@ TEST_F(FehlgeschlageneKonvertierung, NeueDateiKommtNichtAnIhrenPlatz)
         QFile::remove(neu);
         QFile::remove(zweiter);
     }
+    // Whoever holds the database, another Kelvor or another account, the text names neither alone.
+    EXPECT_FALSE(text(3330).contains(QStringLiteral("Kelvor")));
+    EXPECT_TRUE(text(3330).contains(QStringLiteral("Benutzerkonto")));
 }
 
 // Another instance opens the database and saves projects while the conversion runs: once the

@@ -34,6 +34,7 @@
 #include "data/datenbank.h"
 #include "projects/Datenbankkomprimierung.h"
 #include "support/AndereInstanz.h"
+#include "support/FremderBenutzer.h"
 #include "support/ImKind.h"
 #include "support/Schreibfehler.h"
 #include "support/Fristen.h"
@@ -512,6 +513,30 @@ TEST_F(Komprimierung, BelegteDatenbankNenntWofürSieGehaltenWird)
     EXPECT_TRUE(erste.DatenbankKomprimieren());
     ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{3323});
+}
+
+// An older version left the database readable by all, and another account holds a read lock on
+// the program's instance byte: the compaction replaces nothing and names neither another Kelvor
+// alone nor damage.
+TEST_F(Komprimierung, LesesperreEinesAnderenKontosIstKeinAnderesKelvor)
+{
+    if (!NobodyMöglich())
+        GTEST_SKIP() << "without root or the account nobody no other account can take a lock";
+    FürAlleErreichbar(daten);
+    ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0644), 0);
+    const QByteArray vorher = lies(db);
+    {
+        const QByteArray pfad = QFile::encodeName(db);
+        HaltenImKind fremd([pfad] { return HalteLesesperreAlsNobody(pfad, Instanzsperre::Sperrbyte, 1); });
+        ASSERT_TRUE(fremd.hält());
+        EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
+    }
+    ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+    EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{3120});
+    EXPECT_TRUE(meldungen.boxen.first().text.contains(QStringLiteral("Benutzerkonto"))) << meldungen.boxen.first().text.toStdString();
+    EXPECT_FALSE(meldungen.boxen.first().text.contains(QStringLiteral("anderen laufenden Kelvor")));
+    EXPECT_EQ(lies(db), vorher);
+    EXPECT_FALSE(QFileInfo::exists(kopie));
 }
 
 // A program that does not hold the database puts another file in its place while the compaction

@@ -659,3 +659,145 @@ TEST_F(EinzelInstanzTest, DataFolderThatCannotBeWrittenIsNamedWithItsReason)
     }
     EXPECT_FALSE(QFileInfo::exists(sperre()));
 }
+
+// The first instance hears only the user's own starts: another account that reaches its socket
+// (a runtime folder others may pass through, the socket open to all) and asks it to come to the
+// front is not heard; a start of the user's is.
+TEST_F(EinzelInstanzTest, OnlyTheUsersOwnStartsAreHeard)
+{
+    QString grund;
+    if (!NobodyMöglich(&grund))
+        GTEST_SKIP() << qPrintable(grund);
+    ASSERT_EQ(::chmod(QFile::encodeName(lauf).constData(), 0711), 0);
+    FürAlleErreichbar(lauf);
+    EinzelInstanz erste(daten);
+    QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+    ASSERT_EQ(erste.Starten(), Start::Erste);
+    const QByteArray socket = Inhalt(sperre()).trimmed();
+    ASSERT_TRUE(socket.startsWith(QFile::encodeName(lauf) + '/')) << socket.constData();
+    ASSERT_EQ(::chmod(socket.constData(), 0777), 0);
+    const auto fragen = [&socket] {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::memcpy(adresse.sun_path, socket.constData(), size_t(socket.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool gefragt = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0
+                             && ::send(fd, "aktivieren\n", 11, MSG_NOSIGNAL) == 11;
+        if (fd >= 0)
+            ::close(fd);
+        return gefragt;
+    };
+    ASSERT_TRUE(AlsNobody(fragen, &grund)) << qPrintable(grund);
+    EXPECT_FALSE(aktivierung.wait(1000));
+    EXPECT_EQ(aktivierung.count(), 0);
+    const std::optional<QByteArray> eigener = ImKind([&] { return QByteArray(fragen() ? "gefragt" : "nicht"); });
+    ASSERT_EQ(eigener, QByteArray("gefragt"));
+    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+}
+
+// Where no folder of the user's own can carry the hand-over's socket (no runtime folder, a home
+// and a data folder that show group write, a temporary folder where the program's names are
+// taken by another account or that anyone may rename in), the first start holds the data all the
+// same. A later start ends and says that the program runs and cannot be brought to the front;
+// the hold decides, not the hand-over. A host start runs beside it, as always.
+TEST_F(EinzelInstanzTest, WithoutAHandOverTheHoldDecides)
+{
+    const QString offen = dir.filePath(QStringLiteral("offenes-heim"));
+    const QString datenOffen = offen + QStringLiteral("/.local/share/Kelvor/Daten");
+    ASSERT_TRUE(QDir().mkpath(datenOffen));
+    ASSERT_TRUE(AndereDürfenSchreiben(offen, 0775));
+    ASSERT_TRUE(AndereDürfenSchreiben(datenOffen, 0775));
+    const QString sperrdatei = QDir(datenOffen).filePath(EinzelInstanz::Sperrdatei());
+    struct Fall {
+        const char* name;
+        bool namenBelegt;  // else a temporary folder without the sticky bit
+    };
+    for (const Fall& f : {Fall{"TMPDIR ohne Sticky-Bit", false}, Fall{"Namen im TMPDIR von einem anderen Konto belegt", true}}) {
+        SCOPED_TRACE(f.name);
+        const QString temp = dir.filePath(QStringLiteral("temp-%1").arg(int(f.namenBelegt)));
+        ASSERT_TRUE(QDir().mkpath(temp));
+        if (f.namenBelegt) {
+            QString grund;
+            if (!NobodyMöglich(&grund))
+                continue;
+            ASSERT_EQ(::chmod(QFile::encodeName(temp).constData(), 01777), 0);
+            FürAlleErreichbar(temp);
+            const QString name = QStringLiteral("kelvor-%1-").arg(::geteuid()) + QSysInfo::machineHostName();
+            ASSERT_TRUE(AlsNobody(
+                [&] {
+                    for (int n = 1; n <= MaxFrischnamen; ++n)
+                        if (!QDir(temp).mkdir(Frischname(name, n)))
+                            return false;
+                    return true;
+                },
+                &grund))
+                << qPrintable(grund);
+        } else {
+            ASSERT_EQ(::chmod(QFile::encodeName(temp).constData(), 0777), 0);
+        }
+        Umgebungsvariablen sitzung{{"XDG_RUNTIME_DIR", std::nullopt}, {"HOME", QFile::encodeName(offen)},
+                                   {"TMPDIR", QFile::encodeName(temp)}};
+        QString ordner, grund;
+        ASSERT_FALSE(EigenerOrdner(ordner, grund)) << qPrintable(ordner);
+        {
+            EinzelInstanz erste(datenOffen);
+            ASSERT_EQ(erste.Starten(), Start::Erste);
+            for (const bool host : {false, true}) {
+                SCOPED_TRACE(host ? "Hoststart" : "Start");
+                const std::optional<QByteArray> später = ImKind([&] {
+                    MeldungsRecorder meldungen;
+                    EinzelInstanz start(datenOffen);
+                    const Start ergebnis = start.Starten(!host);
+                    start.MeldeNichtNachVorn();
+                    QByteArray aus = QByteArray::number(int(ergebnis)) + (start.NichtNachVorn() ? " nicht nach vorn" : "");
+                    for (const MeldungsBox& b : std::as_const(meldungen.boxen))
+                        aus += '\n' + QByteArray::number(b.textIds.value(0)) + '|' + b.werte.join(u'|').toUtf8();
+                    return aus;
+                });
+                ASSERT_TRUE(später.has_value());
+                EXPECT_EQ(*später, host ? QByteArray::number(int(Start::Andere))
+                                        : QByteArray::number(int(Start::Andere)) + " nicht nach vorn\n3314|"
+                                              + (QDir::toNativeSeparators(datenOffen) + u'|' + LadeText(3315)).toUtf8());
+            }
+            // The first holds the lock while it runs.
+            const int fd = ::open(QFile::encodeName(sperrdatei).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            ::close(fd);
+        }
+        // Once it has ended, the next start is the first.
+        EinzelInstanz nächste(datenOffen);
+        EXPECT_EQ(nächste.Starten(), Start::Erste);
+    }
+}
+
+// An instance of the user's runs (it holds the run file and the lock) but cannot be asked to come
+// to the front: the lock file names its socket in a folder others may write. A later start does
+// not run beside it: it says that the program runs and why it cannot be brought to the front,
+// and ends.
+TEST_F(EinzelInstanzTest, AHeldRunFileIsAnInstanceEvenWhereItCannotBeReached)
+{
+    ASSERT_TRUE(QDir().mkpath(daten));
+    const QString offen = dir.filePath(QStringLiteral("offen"));
+    ASSERT_TRUE(QDir().mkpath(offen));
+    ASSERT_EQ(::chmod(QFile::encodeName(offen).constData(), 0777), 0);
+    const QByteArray socket = QFile::encodeName(QDir(offen).filePath(QStringLiteral("kelvor-00112233445566778899aabbccddeeff")));
+    HaltenImKind erste([&] {
+        const int lauffd = ::open(QFile::encodeName(QDir(daten).filePath(EinzelInstanz::Laufdatei())).constData(),
+                                  O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int sperrfd = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        return lauffd >= 0 && ::flock(lauffd, LOCK_SH | LOCK_NB) == 0 && sperrfd >= 0 && ::flock(sperrfd, LOCK_EX | LOCK_NB) == 0
+               && ::write(sperrfd, socket + '\n', size_t(socket.size() + 1)) == socket.size() + 1 && Lauscher(socket) >= 0;
+    });
+    ASSERT_TRUE(erste.hält());
+    MeldungsRecorder meldungen;
+    EinzelInstanz später(daten);
+    EXPECT_EQ(später.Starten(), Start::Andere);
+    EXPECT_TRUE(später.NichtNachVorn());
+    später.MeldeNichtNachVorn();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
+    EXPECT_EQ(meldungen.boxen[0].werte,
+              (QStringList{QDir::toNativeSeparators(daten),
+                           FormatText(LadeText(3308), QDir::toNativeSeparators(offen), LadeText(3302))}));
+}

@@ -43,6 +43,25 @@ bool WerdeNobody()
     return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
 }
 
+bool HalteLesesperreAlsNobody(const QByteArray& datei, off_t anfang, off_t länge)
+{
+    if (!WerdeNobody())
+        return false;
+    const int fd = ::open(datei.constData(), O_RDONLY | O_CLOEXEC);
+    struct flock sperre {};
+    sperre.l_type = F_RDLCK;
+    sperre.l_whence = SEEK_SET;
+    sperre.l_start = anfang;
+    sperre.l_len = länge;
+    return fd >= 0 && ::fcntl(fd, F_SETLK, &sperre) == 0;
+}
+
+mode_t Rechte(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
 bool FremdeLinksImTempOrdner(const QString& ordner, QString* grund)
 {
     if (!NobodyMöglich(grund))

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <sys/types.h>
 
 // Makes the folder a shared temporary folder (sticky and writable by everyone, reachable by
 // everyone) and, as the user "nobody" in a child process, fills it with links to nowhere named
@@ -19,6 +20,14 @@ void FürAlleErreichbar(const QString& ordner);
 // In a child process of a test run as root: becomes the user "nobody" for good. False when that
 // cannot be done here.
 bool WerdeNobody();
+
+// In a child process of a test run as root: becomes the user "nobody" for good, opens datei
+// read-only and takes a read lock (fcntl, the process's own) on länge bytes from anfang, held as
+// long as the process lives. False when that cannot be done here.
+bool HalteLesesperreAlsNobody(const QByteArray& datei, off_t anfang, off_t länge);
+
+// The permission bits of pfad (through links); -1 when it cannot be asked.
+mode_t Rechte(const QString& pfad);
 
 // Runs tat as the user "nobody" in a child process. False when that cannot be done here (not
 // root, no such user) or tat fails; the reason in *grund.
