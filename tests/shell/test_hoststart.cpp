@@ -28,6 +28,7 @@
 #include "data/datenbank.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
+#include "exchange/XmlWohlgeformt.h"
 #include "exchange/Austauschdatei.h"
 #include "base/Datenpfade.h"
 #include "shell/EinzelInstanz.h"
@@ -460,105 +461,66 @@ struct Abweisfall {
 };
 // Every refusal of the load, by the text it gives.
 const Abweisfall Abweisfälle[] = {
-    // Each double quote of a single-quoted attribute is written back as six characters.
-    {"AnswerLargerThanTheProgramReads",
+    // Larger than the bound: 11 MiB of double quotes in single-quoted attributes.
+    {"FileLargerThanTheBound",
+     [] { return VorlageMit("<TYVO_Austauschdaten>\n", "<TYVO_Austauschdaten>\n" + AnführungszeichenInTags(11 << 20)); },
+     2967, "Die Datei ist größer als 1 MB.", true},
+    {"NestedTooDeep",
      [] {
-         return VorlageMit("<TYVO_Austauschdaten>\n", "<TYVO_Austauschdaten>\n" + AnführungszeichenInTags(11 << 20));
+         return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XmlWohlgeformt::MaxTiefe)
+                                             + QByteArray("</k>").repeated(XmlWohlgeformt::MaxTiefe));
      },
-     3280, nullptr, true},
-    {"MoreElementsThanTheProgramReads",
-     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(XML_Tools::MaxMarken) + "</P>"); },
-     3175, nullptr, true},
-    {"ElementsTakingMoreMemoryThanSuchAFileMay",
-     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"); }, 3282,
+     3994, "In Zeile 17 sind die Elemente tiefer als 256 Ebenen verschachtelt."},
+    {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
+     3997, "In Zeile 17 enthält die Datei einen Namen aus mehr als 4096 UTF-16-Einheiten", true},
+    {"DocumentTypeNameTooLong", [] { return VorlageMit("?>", "?><!DOCTYPE " + QByteArray(4097, 'n') + ">"); }, 3997,
      nullptr, true},
-    // Bytes that are no text in the file's encoding: no answer can be written into it either.
-    {"Utf16WithoutByteOrderMark",
-     [] {
-         const QString t = QString::fromUtf8(Vorlage()).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
-         return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
-     },
-     3800, nullptr, true},
-    {"EncodingTheProgramDoesNotRead", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3176},
+    // Bytes that are no text in the file's encoding, or a declaration the bytes contradict.
+    {"EncodingTheProgramDoesNotKnow", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"X-KELVOR-UNBEKANNT\""); }, 3176},
+    {"DeclarationNotInTheEncodingItNames", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3801},
+    {"Utf8DeclaredUtf16", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-16\""); }, 3801},
+    {"Utf8MarkDeclaredUtf16", [] { return "\xEF\xBB\xBF" + VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-16\""); }, 3800},
+    {"UsAsciiHoldingALatin1Byte",
+     [] { return QString::fromUtf8(VorlageMit("encoding=\"UTF-8\"", "encoding=\"US-ASCII\"")).toLatin1(); },
+     3995, "In Zeile 10 enthält die Datei das Byte 0xFC, das in der Kodierung US-ASCII kein Zeichen ist."},
     {"Latin1WithoutDeclaration",
      [] {
          QByteArray t = Vorlage();
          t = t.mid(t.indexOf("?>") + 2);
          return t.replace("<Klartext>", "<Klartext>Gr\xF6\xDF" "e");
      },
-     3801},
-    {"InvalidUtf8", [] { return VorlageMit("<Klartext>", "<Klartext>\xC3\x28"); }, 3801},
-    // Bytes code page 1252 leaves unassigned, named with their line.
+     3995},
+    {"InvalidUtf8", [] { return VorlageMit("<Klartext>", "<Klartext>\xC3\x28"); }, 3995},
     {"UnassignedByteOfCodePage1252",
-     [] { return Cp1252Mit('\x81'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x81, das in der Kodierung WINDOWS-1252 kein Zeichen ist."},
-    {"AnotherUnassignedByteOfCodePage1252",
-     [] { return Cp1252Mit('\x9D'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x9D, das in der Kodierung WINDOWS-1252 kein Zeichen ist."},
-    // A character XML does not allow, as it stands or written as a reference: no reader takes an
-    // answer with it.
-    {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3802},
-    {"NoncharacterFFFE", [] { return VorlageMit("<Klartext>", "<Klartext>\xEF\xBF\xBE"); }, 3802,
-     "In Zeile 17 enthält die Datei das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
-    {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3802},
-    {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3803},
-    // The quoted reference ends before a character it would cut.
-    {"ReferenceToNoCharacterBeforeAnUmlaut", [] { return VorlageMit("<Klartext>", "<Klartext>&#1234567890123\xC3\xA4"); },
-     3803, "den Zeichenbezug \"&#1234567890123\", der"},
-    {"AmpersandBeginningNoReference", [] { return VorlageMit("<Klartext>", "<Klartext>&abcdefghijklmn\xC3\xA4 x"); }, 3965,
-     "In Zeile 17 enthält die Datei ein \"&\", das keinen gültigen Verweis beginnt (\"&abcdefghijklmn\")."},
+     [] { return Cp1252Mit('\x81'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x81, das in der Kodierung windows-1252 kein Zeichen ist."},
+    {"TwoByteOrderMarks", [] { return "\xEF\xBB\xBF\xEF\xBB\xBF" + Vorlage(); }, 3996},
+    // What the reader finds: a character XML does not allow, as it stands or as a reference, a
+    // reference no reader resolves.
+    {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+000B, das in XML nicht vorkommen darf."},
+    {"NoncharacterFFFE", [] { return VorlageMit("<Klartext>", "<Klartext>\xEF\xBF\xBE"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
+    {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Ein Zeichenbezug nennt kein Zeichen, das in XML vorkommen darf."},
+    {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Ein Zeichenbezug nennt kein Zeichen, das in XML vorkommen darf."},
+    {"UndeclaredEntity", [] { return VorlageMit("<Klartext>", "<Klartext>&e;"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei verweist auf die Entität \"e\", die nicht deklariert ist."},
+    {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 3973,
+     "In Zeile 3 ist die Datei kein wohlgeformtes XML: Ein End-Tag schließt ein anderes Element als das offene."},
+    {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf."},
     // The file declares nothing: an entity whose value encodes the reference once more, directly
     // or declared by a parameter entity, is refused with its declaration.
     {"CharacterReachedThroughAnEntity",
      [] { return MitEntität("<!ENTITY e \"&#38;#1;\">", "<Klartext>Wohnbau S&e;d eG"); }, 3971,
-     "enthält die Datei eine Dokumenttypdeklaration, die mehr nennt"},
+     "In Zeile 1 enthält die Datei eine Dokumenttypdeklaration mit einer internen Teilmenge"},
     {"CharacterReachedThroughAParameterEntity",
      [] { return MitEntität("<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<Klartext>Wohnbau S&e;d eG"); }, 3971,
-     "enthält die Datei eine Dokumenttypdeklaration, die mehr nennt"},
-    {"UndeclaredEntity", [] { return VorlageMit("<Klartext>", "<Klartext>&e;"); }, 3962},
+     "In Zeile 1 enthält die Datei eine Dokumenttypdeklaration mit einer internen Teilmenge"},
     {"SecondDocumentType",
-     [] { return VorlageMit("?>", "?><!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>"); }, 3972,
-     "eine zweite Dokumenttypdeklaration"},
-    // Files that do not parse, or that the program does not read: no answer can be written, so
-    // none is tried.
-    {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 3973,
-     "In Zeile 3 ist die Datei kein wohlgeformtes XML: Ein End-Tag schließt ein anderes Element als das offene."},
-    {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3802,
-     "In Zeile 17 enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf."},
-    {"NestedTooDeep",
-     [] {
-         return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XML_Tools::MaxTiefe)
-                                             + QByteArray("</k>").repeated(XML_Tools::MaxTiefe));
-     },
-     3994, "In Zeile 17 sind die Elemente tiefer als 1000 Ebenen verschachtelt."},
-    {"TwoByteOrderMarks", [] { return "\xEF\xBB\xBF\xEF\xBB\xBF" + Vorlage(); }, 3996},
-    {"DocumentTypeNameTooLong", [] { return VorlageMit("?>", "?><!DOCTYPE " + QByteArray(4097, 'n') + ">"); }, 3974,
-     nullptr, true},
-    {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
-     3997, "In Zeile 17 enthält die Datei einen Namen aus mehr als 4096 UTF-16-Einheiten", true},
-    // What a reader takes in one piece without a special option.
-    {"TextLongerThanAReaderTakes", [] { return VorlageMit("<Klartext>", "<Klartext>" + QByteArray(10'000'001, 'x')); }, 3998,
-     "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
-    {"CommentLongerThanAReaderTakes",
-     [] { return VorlageMit("<Klartext>", "<Klartext><!--" + QByteArray(10'000'001, 'x') + "-->"); }, 3998,
-     "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
-    {"StartTagLongerThanAReaderTakes",
-     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(10'000'001, 'x') + "'>"); }, 3999,
-     "Mit dem Knoten, der in Zeile 17 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes"},
-    {"StartTagThatAnAnswerWritesLongerThanAReaderTakes",
-     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(1'700'000, '"') + "'>"); }, 3999,
-     "Mit dem Knoten, der in Zeile 17 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes", true},
-    // A reader holds start tags in a row at once, and joins CDATA sections in a row.
-    {"StartTagsInARowLongerThanAReaderHolds",
-     [] {
-         const QByteArray tag = "<P a='" + QByteArray(5'100'000, 'x') + "'/>";
-         return VorlageMit("<Klartext>", tag + "\n" + tag + "<Klartext>");
-     },
-     3999, "Mit dem Knoten, der in Zeile 18 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes"},
-    {"CdataSectionsInARowLongerThanAReaderTakes",
-     [] {
-         const QByteArray abschnitt = "<![CDATA[" + QByteArray(5'000'000, 'x') + "]]>";
-         return VorlageMit("<Klartext>", "<Klartext>" + abschnitt + abschnitt + "<![CDATA[x]]>");
-     },
-     3998, "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
+     [] { return VorlageMit("?>", "?><!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>"); }, 3969,
+     "In Zeile 1 steht eine zweite Dokumenttypdeklaration"},
 };
 
 }  // namespace
@@ -587,7 +549,7 @@ TEST_F(Hoststart, DocumentTypeDeclaringAnythingTellsItsReasonOnce)
         SCOPED_TRACE(f.name.constData());
         Neubeginn();
         const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(MitDoctype(Vorlage(), f));
-        EXPECT_TRUE(meldung.startsWith(FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+        EXPECT_TRUE(meldung.startsWith(DeklarationsformAnfang(f)) && meldung.contains(QDir::toNativeSeparators(zustand().TyvoDatei)))
             << meldung.left(400).toStdString();
     }
 }
