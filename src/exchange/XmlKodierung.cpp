@@ -90,20 +90,15 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, Art& art, QString& fehler
     zeile = 1;
     // What the first bytes show: a byte order mark, or "<?" in UTF-16 without one.
     QByteArray familie;
-    qsizetype anfang = 0;
-    if (roh.startsWith("\xEF\xBB\xBF")) {
-        art.bom = true;
-        anfang = 3;
-    } else if (roh.startsWith("\xFF\xFE") || roh.startsWith(QByteArrayLiteral("<\0?\0"))) {
+    if (roh.startsWith("\xEF\xBB\xBF"))
+        art.bom = roh.first(3);
+    else if (roh.startsWith("\xFF\xFE") || roh.startsWith(QByteArrayLiteral("<\0?\0")))
         familie = "UTF-16LE";
-    } else if (roh.startsWith("\xFE\xFF") || roh.startsWith(QByteArrayLiteral("\0<\0?"))) {
+    else if (roh.startsWith("\xFE\xFF") || roh.startsWith(QByteArrayLiteral("\0<\0?")))
         familie = "UTF-16BE";
-    }
-    if (!familie.isEmpty() && (roh.startsWith("\xFF\xFE") || roh.startsWith("\xFE\xFF"))) {
-        art.bom = true;
-        anfang = 2;
-    }
-    const QByteArrayView daten(roh.constData() + anfang, roh.size() - anfang);
+    if (!familie.isEmpty() && (roh.startsWith("\xFF\xFE") || roh.startsWith("\xFE\xFF")))
+        art.bom = roh.first(2);
+    const QByteArrayView daten(roh.constData() + art.bom.size(), roh.size() - art.bom.size());
     // The declaration, read in the encoding the first bytes show (an 8-bit one: as Latin-1, so
     // every byte stands as a character).
     QString kopf;
@@ -118,11 +113,10 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, Art& art, QString& fehler
         kopf = QString::fromUtf8(k);
     }
     const QByteArray deklariert = Deklariert(kopf);
-    const QByteArray gezeigt = !familie.isEmpty() ? QByteArray("UTF-16") : art.bom ? QByteArray("UTF-8") : QByteArray();
-    // A mark or UTF-16 start the declaration contradicts is refused, as the readers refuse it.
-    if (!gezeigt.isEmpty() && !deklariert.isEmpty() && !Gleich(deklariert, gezeigt.constData())
-        && !Gleich(deklariert, familie.constData())) {
-        fehler = Text(3800, {QString::fromLatin1(gezeigt), QString::fromLatin1(deklariert)});
+    // UTF-16 the declaration contradicts is refused, as the readers refuse it. After a UTF-8
+    // mark they read the encoding the declaration names, as long as it is written in it.
+    if (!familie.isEmpty() && !deklariert.isEmpty() && !Gleich(deklariert, "UTF-16") && !Gleich(deklariert, familie.constData())) {
+        fehler = Text(3800, {QStringLiteral("UTF-16"), QString::fromLatin1(deklariert)});
         return false;
     }
     art.name = !familie.isEmpty() ? familie : Gleich(deklariert, "UTF-8") ? QByteArray() : deklariert;
@@ -139,7 +133,8 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, Art& art, QString& fehler
         QByteArray k;
         Wandler probe("UTF-8", art.name);
         if (!probe.wandeln(rest, übrig, k) || k != kopf.left(ende).toLatin1()) {
-            fehler = Text(3801, {QString::fromLatin1(deklariert)});
+            fehler = art.bom.isEmpty() ? Text(3801, {QString::fromLatin1(deklariert)})
+                                       : Text(3800, {QStringLiteral("UTF-8"), QString::fromLatin1(deklariert)});
             return false;
         }
     }
@@ -172,14 +167,9 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, Art& art, QString& fehler
 QByteArray AusUtf8(const QByteArray& utf8, const Art& art)
 {
     if (art.name.isEmpty())
-        return art.bom ? "\xEF\xBB\xBF" + utf8 : utf8;
+        return art.bom + utf8;
     Wandler w(art.name, "UTF-8");
-    QByteArray aus;
-    if (art.bom) {
-        const char* rest = "\xEF\xBB\xBF";
-        size_t übrig = 3;
-        w.wandeln(rest, übrig, aus);
-    }
+    QByteArray aus = art.bom;
     const char* rest = utf8.constData();
     size_t übrig = static_cast<size_t>(utf8.size());
     while (!w.wandeln(rest, übrig, aus) && übrig > 0) {
