@@ -808,6 +808,12 @@ QList<Differentialfall> Differentialfälle()
         fall(QStringLiteral("%1 with a reference for ü").arg(QLatin1String(name)),
              QByteArray(ascii).replace("encoding=\"UTF-8\"", "encoding=\"" + QByteArray(name) + "\""));
     fall(QStringLiteral("US-ASCII, pure"), QByteArray(ascii).replace("S&#252;d", "Sued").replace("encoding=\"UTF-8\"", "encoding=\"US-ASCII\""));
+    // ProjektID goes back with its references resolved: what the encoding lacks must be a
+    // reference again.
+    fall(QStringLiteral("US-ASCII with references in ProjektID"),
+         QByteArray(ascii).replace("encoding=\"UTF-8\"", "encoding=\"US-ASCII\"").replace("P-2026-014", "P-2026-&#252;&#x20AC;&#x1F600;"));
+    fall(QStringLiteral("ISO-8859-1 with references in ProjektID"),
+         Kodiert(QByteArray(b).replace("P-2026-014", "P-2026-&#252;&#x20AC;"), "ISO-8859-1", "ISO-8859-1"));
     fall(QStringLiteral("US-ASCII holding the byte 0xFC"), QByteArray(latin1).replace("encoding=\"UTF-8\"", "encoding=\"US-ASCII\""));
     fall(QStringLiteral("US-ASCII holding UTF-8"), deklariert("US-ASCII"));
     // UTF-16 with and without its mark; byte order marks.
