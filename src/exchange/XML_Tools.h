@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
-#include <string_view>
-#include <vector>
 
 #include "base/Dateileser.h"
 #include "exchange/XmlKodierung.h"
