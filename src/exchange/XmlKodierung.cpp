@@ -142,7 +142,24 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, Art& art, QString& fehler
     size_t übrig = static_cast<size_t>(daten.size());
     utf8.clear();
     utf8.reserve(daten.size() + daten.size() / 2 + 16);
-    if (!w.wandeln(rest, übrig, utf8)) {
+    // The converter into UTF-8 lets sequences beyond U+10FFFF through (from UTF-8 as they
+    // stand); the one into UTF-16 refuses them, at the same place of the decoded text.
+    bool gelesen = w.wandeln(rest, übrig, utf8);
+    QByteArray abgelehnt;
+    if (gelesen) {
+        Wandler prüfung("UTF-16LE", "UTF-8");
+        const char* stelle = utf8.constData();
+        size_t offen = static_cast<size_t>(utf8.size());
+        QByteArray utf16;
+        if (!prüfung.wandeln(stelle, offen, utf16)) {
+            gelesen = false;
+            abgelehnt = QByteArray(stelle, static_cast<qsizetype>(offen));
+            utf8.truncate(stelle - utf8.constData());
+            rest = abgelehnt.constData();
+            übrig = offen;
+        }
+    }
+    if (!gelesen) {
         // Line ends as XML counts them: LF, CR, or both together once.
         zeile = static_cast<int32_t>(utf8.count('\n') + utf8.count('\r') - utf8.count("\r\n") + 1);
         // In UTF-16 only half of a surrogate pair is no character.

@@ -552,6 +552,15 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
          "In Zeile 1 enthält die Datei das Byte 0xED, das in der Kodierung UTF-8 kein Zeichen ist."},
         {"a sequence cut at the end", "<R/>\n\xE2\x82", 2,
          "In Zeile 2 enthält die Datei das Byte 0xE2, das in der Kodierung UTF-8 kein Zeichen ist."},
+        // Sequences beyond U+10FFFF, which the converter from UTF-8 to UTF-8 lets through.
+        {"U+110000", "<R>\n<A>\xF4\x90\x80\x80</A></R>", 2,
+         "In Zeile 2 enthält die Datei das Byte 0xF4, das in der Kodierung UTF-8 kein Zeichen ist."},
+        {"a lead byte 0xF5", "<R>\xF5\x80\x80\x80</R>", 1,
+         "In Zeile 1 enthält die Datei das Byte 0xF5, das in der Kodierung UTF-8 kein Zeichen ist."},
+        {"a five-byte form", "<R a='\xF8\x88\x80\x80\x80'/>", 1,
+         "In Zeile 1 enthält die Datei das Byte 0xF8, das in der Kodierung UTF-8 kein Zeichen ist."},
+        {"a six-byte form in a comment", "<R/>\n\n<!-- \xFC\x84\x80\x80\x80\x80 -->", 3,
+         "In Zeile 3 enthält die Datei das Byte 0xFC, das in der Kodierung UTF-8 kein Zeichen ist."},
         // Characters XML does not allow, also where the encoding has them.
         {"a vertical tab", "<R>\n<A>a\x0B" "b</A></R>", 2, "In Zeile 2 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+000B, das in XML nicht vorkommen darf."},
         {"U+FFFF", "<R>\xEF\xBF\xBF</R>", 1, "In Zeile 1 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+FFFF, das in XML nicht vorkommen darf."},

@@ -878,6 +878,9 @@ QList<Differentialfall> Differentialfälle()
         fall(QStringLiteral("reference %1 in a text").arg(QLatin1String(ref)), unterWurzel("<r>a" + QByteArray(ref) + "b</r>"));
         fall(QStringLiteral("reference %1 in a value").arg(QLatin1String(ref)), unterWurzel("<r v='a" + QByteArray(ref) + "b'/>"));
     }
+    // The same characters as UTF-8 bytes: the last one, and forms beyond U+10FFFF.
+    for (const char* bytes : {"\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF7\xBF\xBF\xBF", "\xF8\x88\x80\x80\x80"})
+        fall(QStringLiteral("UTF-8 bytes %1 in a text").arg(QLatin1String(QByteArray(bytes).toHex())), unterWurzel("<r>" + QByteArray(bytes) + "</r>"));
     // Document types.
     fall(QStringLiteral("document type of the root"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten>\n"));
     fall(QStringLiteral("document type with a system identifier"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten SYSTEM 't.dtd'>\n"));
