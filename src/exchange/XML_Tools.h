@@ -134,7 +134,7 @@ private:
     QString m_letzterXPath;
     // How the file was stored, so that a save writes it back the same way.
     XmlKodierung::Art m_kodierung;
-    QByteArray m_deklaration;  // the declaration's text as loaded, when short
+    QByteArray m_deklaration;  // the declaration's text as loaded
     QList<QByteArray> m_lücken;  // before each top-level node after the first
     QByteArray m_ende;         // after the last one
 };

@@ -73,7 +73,7 @@ int32_t XML_Tools::laden(const QByteArray& roh, const QString& pfad)
     const XmlWohlgeformt::Befund befund = XmlWohlgeformt::Pruefe(QString::fromUtf8(m_puffer));
     QByteArray deklaration;
     if (m_puffer.startsWith("<?xml")) {
-        if (const qsizetype ende = m_puffer.indexOf("?>"); ende >= 0 && ende < 4096)
+        if (const qsizetype ende = m_puffer.indexOf("?>"); ende >= 0)
             deklaration = m_puffer.left(ende + 2);
     }
     // Texts and attribute values stay as the file wrote them, references included: a save writes

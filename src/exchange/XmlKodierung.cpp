@@ -100,14 +100,15 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, Art& art, QString& fehler
         art.bom = roh.first(2);
     const QByteArrayView daten(roh.constData() + art.bom.size(), roh.size() - art.bom.size());
     // The declaration, read in the encoding the first bytes show (an 8-bit one: as Latin-1, so
-    // every byte stands as a character).
+    // every byte stands as a character), however long its blanks make it.
     QString kopf;
     if (familie.isEmpty()) {
-        kopf = QString::fromLatin1(daten.first(std::min<qsizetype>(daten.size(), 4096)));
+        const qsizetype ende = daten.indexOf("?>");
+        kopf = QString::fromLatin1(ende < 0 ? daten : daten.first(ende + 2));
     } else {
         Wandler w("UTF-8", familie);
         const char* rest = daten.constData();
-        size_t übrig = static_cast<size_t>(std::min<qsizetype>(daten.size(), 8192) & ~qsizetype(1));
+        size_t übrig = static_cast<size_t>(daten.size() & ~qsizetype(1));
         QByteArray k;
         w.wandeln(rest, übrig, k);
         kopf = QString::fromUtf8(k);

@@ -295,9 +295,11 @@ TEST_F(XmlToolsTest, EncodingsSurviveLoadAndSave)
         {"ISO-8859-15", mit("<?xml version='1.0' encoding='ISO-8859-15'?>\r\n", "\xA4 \xF6"), "\xA4 \xF6"},
         {"code page 1252", mit("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n", "\x80 \x84\xFC\x93"),
          "\x80 \x84\xFC\x93"},
+        {"ISO-8859-1 named after 5000 blanks",
+         mit("<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"ISO-8859-1\"?>\r\n", "Gr\xF6\xDF" "e"), "Gr\xF6\xDF" "e"},
     };
     const QString erwartet[] = {QStringLiteral("Größe"), QStringLiteral("ä€"), QStringLiteral("Größe"),
-                                QStringLiteral("€ ö"), QStringLiteral("€ „ü“")};
+                                QStringLiteral("€ ö"), QStringLiteral("€ „ü“"), QStringLiteral("Größe")};
     int n = 0;
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -799,6 +799,14 @@ QList<Differentialfall> Differentialfälle()
     fall(QStringLiteral("UTF-8 bytes declared ISO-8859-1"), deklariert("ISO-8859-1"));
     fall(QStringLiteral("ISO-8859-1 bytes declared UTF-8"), QByteArray(latin1).replace("encoding=\"UTF-8\"", "encoding=\"UTF-8\""));
     fall(QStringLiteral("ISO-8859-1 bytes without declaration"), latin1.mid(latin1.indexOf('\n') + 1));
+    // A declaration whose blanks carry its encoding beyond the first kilobytes.
+    const auto langDeklariert = [&](const QByteArray& inhalt, const QByteArray& name) {
+        return QByteArray(inhalt).replace("\" encoding=\"UTF-8\"", "\"" + QByteArray(5000, ' ') + "encoding=\"" + name + "\"");
+    };
+    fall(QStringLiteral("ISO-8859-1 declared after 5000 blanks"), langDeklariert(latin1, "ISO-8859-1"));
+    fall(QStringLiteral("US-ASCII declared after 5000 blanks"), langDeklariert(ascii, "US-ASCII"));
+    fall(QStringLiteral("UTF-16LE declared ISO-8859-1 after 5000 blanks"),
+         "\xFF\xFE" + QByteArray(QStringEncoder("UTF-16LE").encode(QString::fromUtf8(langDeklariert(b, "ISO-8859-1")))));
     fall(QStringLiteral("unknown encoding"), deklariert("X-KELVOR-UNBEKANNT"));
     fall(QStringLiteral("EBCDIC declared on ASCII bytes"), deklariert("IBM037"));
     fall(QStringLiteral("UTF-16 declared on 8-bit bytes"), deklariert("UTF-16"));
