@@ -138,6 +138,21 @@ bool NachUtf8(const QByteArray& roh, QByteArray& utf8, Art& art, QString& fehler
                                        : Text(3800, {QStringLiteral("UTF-8"), QString::fromLatin1(deklariert)});
             return false;
         }
+        // The answer is written in the same encoding: one that does not write the characters of
+        // the markup and of a character reference as themselves (UTF-7) cannot carry it.
+        static const QByteArray aufbau = QByteArrayLiteral(
+            " \t\r\n<>/?!=\"'&#;:-_.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Wandler hin(art.name, "UTF-8");
+        const char* zeichen = aufbau.constData();
+        size_t anzahl = static_cast<size_t>(aufbau.size());
+        QByteArray geschrieben;
+        const bool gewandelt = hin.gültig() && hin.wandeln(zeichen, anzahl, geschrieben);
+        if (gewandelt)
+            hin.ende(geschrieben);
+        if (!gewandelt || geschrieben != aufbau) {
+            fehler = Text(3803, {QString::fromLatin1(deklariert)});
+            return false;
+        }
     }
     const char* rest = daten.constData();
     size_t übrig = static_cast<size_t>(daten.size());

@@ -480,6 +480,9 @@ const Abweisfall Abweisfälle[] = {
     // Bytes that are no text in the file's encoding, or a declaration the bytes contradict.
     {"EncodingTheProgramDoesNotKnow", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"X-KELVOR-UNBEKANNT\""); }, 3176},
     {"DeclarationNotInTheEncodingItNames", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3801},
+    // The answer would go back in UTF-7, whose "<" is "+ADw-": refused before the pages run.
+    {"EncodingThatDoesNotWriteMarkupAsItself", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-7\""); }, 3803,
+     "Die XML-Deklaration nennt die Kodierung UTF-7, in der das Programm seine Antwort nicht schreiben kann"},
     {"Utf8DeclaredUtf16", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-16\""); }, 3801},
     {"Utf8MarkDeclaredUtf16", [] { return "\xEF\xBB\xBF" + VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-16\""); }, 3800},
     {"UsAsciiHoldingALatin1Byte",
