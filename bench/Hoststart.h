@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "exchange/XML_Tools.h"
+#include "exchange/XmlKodierung.h"
 #include "support/Gabelung.h"
 #include "support/Testpfade.h"
 
@@ -90,11 +90,15 @@ inline Start Hoststart(const QString& programm, const QString& ordner, const QSt
     }
     s.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     s.maxRssKb = ru.ru_maxrss;
-    // Answered with success, and readable by the program.
-    XML_Tools x;
-    s.beantwortet = WIFEXITED(status) && WEXITSTATUS(status) == 0 && x.LoadXMLDocument(datei) == 0
-                    && x.SetNewKontextNode(QStringLiteral("TYVO_Austauschdaten/Allg_Daten"), false) == 0
-                    && x.GetElementText(QStringLiteral("Ergebnis")) == 0 && x.ElementeText() == QStringLiteral("1");
+    // Answered with success (an answer may be larger than a file the host hands over).
+    QFile antwort(datei);
+    QByteArray utf8;
+    XmlKodierung::Art art;
+    QString fehler;
+    int32_t zeile = 0;
+    s.beantwortet = WIFEXITED(status) && WEXITSTATUS(status) == 0 && antwort.open(QIODevice::ReadOnly)
+                    && XmlKodierung::NachUtf8(antwort.readAll(), utf8, art, fehler, zeile)
+                    && utf8.contains("<Ergebnis>1</Ergebnis>");
     return s;
 }
 

@@ -61,7 +61,7 @@ struct Programmzustand {
     QString TyvoDatei;
     // The exchange file the host start read: every answer goes into that file only.
     Dateikennung TyvoDateikennung;
-    // And what it held then (a digest of its bytes): a file changed in place gets no answer.
+    // And what it held then (its bytes): a file changed in place gets no answer.
     QByteArray TyvoInhalt;
     bool TyvoVorgabenPrüfen = false;
     // The exchange record; the highest heat-generator position read and the number read (<= 6).

@@ -24,6 +24,22 @@ Q_LOGGING_CATEGORY(lcAustausch, "kelvor.austausch", QtWarningMsg)
 
 namespace {
 
+// Every answer stays inside the default limits of the common readers (libxml2 without its option
+// for huge documents: 10,000,000 bytes of UTF-8 for one text and for what it holds at once) and
+// inside what the program reads back, by arithmetic. An answer writes each node of the file back
+// with at most the bytes it had (blanks in a tag or after an instruction's name as one), but
+// ProjektID, whose text it escapes: at most four times its bytes (a ">" becomes "&gt;"), in the
+// file's encoding as in UTF-8, where no other character grows more. It adds the texts of every
+// basket line at the bounds of the article texts (the long text with its line ends doubled and
+// wrapped), each character at most as long as its reference ("&#x10FFFF;"), and its own elements
+// and values, far less than Antwortreserve.
+constexpr qint64 Zeilenzeichen =
+    2 * qint64(MaxKurztextZeichen) + 4 * qint64(MaxLangtextZeichen) + 2 + 2 * qint64(MaxDimensionstextZeichen);
+constexpr qint64 Antwortreserve = qint64(256) << 10;
+constexpr qint64 MaxAntwort =
+    4 * XML_Tools::MaxDateigroesse + TYVO_XML_Schnittstelle::MaxKorbzeilen * Zeilenzeichen * 10 + Antwortreserve;
+static_assert(MaxAntwort <= XML_Tools::MaxAntwortgroesse && MaxAntwort < 10'000'000);
+
 const QString Wurzel = QStringLiteral("TYVO_Austauschdaten");
 const QString MAGDaten = QStringLiteral("TYVO_Austauschdaten/MAG_Daten");
 const QString AllgDatenPfad = QStringLiteral("TYVO_Austauschdaten/Allg_Daten");
@@ -145,11 +161,6 @@ bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
         return false;
     z.TyvoDateikennung = x.GeleseneDatei();
     z.TyvoInhalt = x.GelesenerInhalt();
-    // A file whose answer the program could not read back is refused before anything is read
-    // or answered: it stays as the host wrote it.
-    XML_Tools::Umfang antwort = Antwortumfang(x);
-    if (!AntwortPasst(x, antwort))
-        return false;
     if (x.SetNewKontextNode(Wurzel, false) != 0)
         return false;
     if (!LeseElementInteger(QStringLiteral("FehlerCode"), d.FehlerCode)
@@ -157,15 +168,6 @@ bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
         return false;
     LeseElementText(QStringLiteral("TyvoProjekt"), d.TyvoProjekt);
     const bool mitProjektID = LeseElementText(QStringLiteral("ProjektID"), d.ProjektID);
-    // Every answer writes ProjektID back as read, its references resolved and its text escaped.
-    if (mitProjektID) {
-        const pugi::xml_node e = x.Kontextknoten().child("ProjektID");
-        antwort += x.Textumfang(d.ProjektID);
-        for (pugi::xml_node k = e.first_child(); k; k = k.next_sibling())
-            antwort -= x.Knotenumfang(k);
-        if (!AntwortPasst(x, antwort))
-            return false;
-    }
     if (!mitProjektID && modus == 2)
         return false;
 
@@ -242,50 +244,6 @@ bool TYVO_XML_Schnittstelle::LeseEinlesen(int modus)
     if (d.Beheizungsart == 1)
         d.Anlagenabsicherung = 0;
     return true;
-}
-
-XML_Tools::Umfang TYVO_XML_Schnittstelle::Antwortumfang(const XML_Tools& x)
-{
-    XML_Tools::Umfang u = x.Dokumentumfang();
-    // Every answer first removes the old results and the lines of the old baskets.
-    const pugi::xml_node wurzel = x.Kontextknoten().child("TYVO_Austauschdaten");
-    for (pugi::xml_node e : wurzel.child("MAG_Daten").children("MAG_Ergebnisse"))
-        u -= x.Knotenumfang(e);
-    for (pugi::xml_node korb : wurzel.children("Warenkorb"))
-        for (pugi::xml_node zeile : korb.children("Warenkorbzeile"))
-            u -= x.Knotenumfang(zeile);
-    u += Antwortreserve;
-    u += Artikelumfang(x);
-    return u;
-}
-
-XML_Tools::Umfang TYVO_XML_Schnittstelle::Artikelumfang(const XML_Tools& x)
-{
-    // The characters of one line: article number and short text, the long text with its line
-    // ends doubled and wrapped (at most one more break per character), the break before the
-    // dimension line and that line (its mask filled with its values).
-    constexpr qint64 zeichen =
-        2 * qint64(MaxKurztextZeichen) + 4 * qint64(MaxLangtextZeichen) + 2 + 2 * qint64(MaxDimensionstextZeichen);
-    // The costliest character as this file writes it: escaped, or as a reference where the
-    // encoding has no byte for it.
-    XML_Tools::Umfang zeile;
-    for (const QString& c : {QStringLiteral("&"), QStringLiteral("\r"), QString(QChar(0xFFFD)),
-                             QString::fromUcs4(U"\U0010FFFF", 1)}) {
-        const XML_Tools::Umfang u = x.Textumfang(c.repeated(zeichen));
-        if (u.bytes > zeile.bytes)
-            zeile = u;
-    }
-    return {zeile.bytes * MaxKorbzeilen, zeile.marken * MaxKorbzeilen, zeile.zuweisungen * MaxKorbzeilen};
-}
-
-bool TYVO_XML_Schnittstelle::AntwortPasst(XML_Tools& x, const XML_Tools::Umfang& antwort)
-{
-    if (antwort.Lesbar())
-        return true;
-    x.Verwerfen(FormatText(LadeText(zustand().Sprachoffset + 3280),
-                           {VbVariant(XML_Tools::MaxDateigroesse >> 20), VbVariant(XML_Tools::MaxMarken),
-                            VbVariant(XML_Tools::MaxZuweisungen)}));
-    return false;
 }
 
 void TYVO_XML_Schnittstelle::SetzeXMLFehler(int modus, XML_Tools& xml)

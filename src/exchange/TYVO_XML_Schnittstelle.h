@@ -36,19 +36,12 @@ public:
     bool MAGVorgabedatenVonTyvoGeändert(const GlobDaten& heizdaten) const;
     QString AllgErrorDescription() const { return m_allgErrorDescription; }
 
-    // Room an exchange file must leave for the answer, far above what an answer adds: general
-    // data, the changed values, seven baskets.
-    static constexpr XML_Tools::Umfang Antwortreserve{qint64(1) << 20, 10000, 10000};
     // The most lines the baskets of one answer hold: a vessel or automat with its add-on vessels
     // (5), automat accessories (8), per heat generator (6) a vessel, a safety valve, an expansion
     // trap, a cap valve, an intermediate vessel, a dirt separator with its insulation (or these
     // two once for all) and three venting rows, and the central cap valves, make-up with system
     // separator and intermediate vessel (5).
     static constexpr int MaxKorbzeilen = 5 + 8 + 6 * 10 + 5;
-    // What the article data can add to the answer at most in this file's encoding: the texts of
-    // every basket line at the bounds of the article database's texts.
-    static XML_Tools::Umfang Artikelumfang(const XML_Tools& x);
-
     TyvoProjektadresse Projektadresse() const override;
     void SetzeProjektID(const QString& projektId) override;
 
@@ -63,13 +56,6 @@ private:
     // A document for an answer: it reads and writes only the exchange file the start read.
     static std::unique_ptr<XML_Tools> Antwortdokument();
     void SetzeXMLFehler(int modus, XML_Tools& xml);
-    // What an answer makes of the loaded file at most, before ProjektID is counted: the file as
-    // a save writes it, without the old results every answer removes, with room for the
-    // answer's own elements (Antwortreserve).
-    static XML_Tools::Umfang Antwortumfang(const XML_Tools& x);
-    // False, with the document discarded as a load error, when the program could not read that
-    // answer back.
-    static bool AntwortPasst(XML_Tools& x, const XML_Tools::Umfang& antwort);
     // Loads the exchange file for the answer; when it is not the file and content the start read,
     // or does not load, says so with the reason and gives false.
     bool AntwortLaden(XML_Tools& xml);

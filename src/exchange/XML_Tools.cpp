@@ -2,7 +2,8 @@
 
 #include "base/Fremdtext.h"
 #include "exchange/XmlDurchlauf.h"
-#include "exchange/XmlVerweise.h"
+
+#include <QXmlStreamReader>
 
 #include <stdexcept>
 #include <string>
@@ -80,7 +81,6 @@ void XML_Tools::Entladen()
     m_element = pugi::xml_node();
     m_liste = pugi::xpath_node_set();
     m_hatListe = false;
-    m_zeilen = {};
     m_puffer = QByteArray();
 }
 
@@ -341,7 +341,11 @@ QString XML_Tools::KnotenText(pugi::xml_node n)
         const QString roh = AusUtf8(k.value());
         if (k.type() == pugi::node_cdata || !roh.contains(u'&'))
             return roh;
-        return XmlVerweise::Aufgelöst(roh);
+        // A text as the file wrote it, which the load found well-formed: the reader resolves its
+        // references.
+        QXmlStreamReader leser(QStringLiteral("<t>") + roh + QStringLiteral("</t>"));
+        leser.readNextStartElement();
+        return leser.readElementText();
     };
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
         return text(n);

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
-#include <string_view>
-#include <vector>
 
 #include "base/Dateileser.h"
 #include "exchange/XmlKodierung.h"
@@ -24,62 +22,18 @@ private:
     std::shared_ptr<pugi::xml_document> m_halter;
 };
 
-class XmlAusgabe;
-
 // One XML document with the lookups of the host exchange. Every lookup leaves an error state
 // (code, description, line, the XPath tried) so that a caller tests one number per step.
 // Codes: 0 success, 1 no start node, 2 load or parse error, 3 nothing selected or selection
 // error, 4 save error.
 class XML_Tools {
 public:
-    // Deepest element nesting a file may have; a deeper one is a load error (code 2).
-    static constexpr int MaxTiefe = 1000;
-    // Largest file that is read, far above any real exchange file; a larger one is a load error.
-    static constexpr qint64 MaxDateigroesse = qint64(64) << 20;
-    // Markup ("<") and attribute assignments ("=") a file may hold, far above any real exchange
-    // file: they bound the parser's nodes and attributes, which take many times the bytes of
-    // their text. More is a load error (code 2).
-    static constexpr qint64 MaxMarken = 1'000'000;
-    static constexpr qint64 MaxZuweisungen = 1'000'000;
-    // What the parser keeps per node and per attribute. A file whose markups and assignments
-    // would take more than MaxBaumFaktor times its size (or MaxBaumGrund, whichever is larger)
-    // is a load error (code 2): many tiny elements cost many times their bytes.
-    static constexpr qint64 BaumKnoten = 64;
-    static constexpr qint64 BaumAttribut = 40;
-    static constexpr qint64 MaxBaumFaktor = 2;
-    static constexpr qint64 MaxBaumGrund = qint64(16) << 20;
-
-    // The longest text, comment, CDATA section or instruction (in UTF-8 bytes as a reader reads
-    // it: references resolved, a CR LF one line end; CDATA sections with nothing between them
-    // one text) that a reader of XML takes without a special option, and the most of its input
-    // (decoded) such a reader may have to hold at once, counted as in ErsteÜberlänge: libxml2's
-    // bound less a margin. More is a load error (code 2), and no answer holds more.
-    static constexpr qint64 MaxTextbytes = 10'000'000;
-    static constexpr qint64 MaxGehaltenbytes = 9'990'000;
-
-    // The size of a text as a save writes it, and the markups ("<") and assignments ("=") in it,
-    // which the load counts against MaxMarken and MaxZuweisungen.
-    struct Umfang {
-        qint64 bytes = 0;
-        qint64 marken = 0;
-        qint64 zuweisungen = 0;
-        Umfang& operator+=(const Umfang& u)
-        {
-            bytes += u.bytes;
-            marken += u.marken;
-            zuweisungen += u.zuweisungen;
-            return *this;
-        }
-        Umfang& operator-=(const Umfang& u)
-        {
-            bytes -= u.bytes;
-            marken -= u.marken;
-            zuweisungen -= u.zuweisungen;
-            return *this;
-        }
-        // True when a load accepts a file of this size.
-        bool Lesbar() const { return bytes <= MaxDateigroesse && marken <= MaxMarken && zuweisungen <= MaxZuweisungen; }
-    };
+    // The most a file the host hands over may hold: one project's data and its baskets take
+    // kilobytes. A larger file is a load error (code 2).
+    static constexpr qint64 MaxDateigroesse = qint64(1) << 20;
+    // The most an answer can hold: the file as it was and what an answer adds. A bound document
+    // (BindeAnDatei) reads up to this.
+    static constexpr qint64 MaxAntwortgroesse = qint64(8) << 20;
 
     XML_Tools();
 
@@ -122,36 +76,16 @@ public:
     // the links the checked writer follows, and a save into it writes only while its name still
     // leads to it.
     const Dateikennung& GeleseneDatei() const { return m_gelesen; }
-    // What that file held then: a digest of its bytes.
+    // What that file held then.
     const QByteArray& GelesenerInhalt() const { return m_inhalt; }
-    // From now on a load reads only that file holding that (another one under the name, or this
-    // one changed since, is a load error).
+    // From now on a load reads only that file holding those bytes (another one under the name,
+    // or this one changed since, is a load error); it may be an answer the program wrote.
     void BindeAnDatei(const Dateikennung& datei, const QByteArray& inhalt)
     {
         m_gebunden = datei;
         m_gebundenerInhalt = inhalt;
     }
-    // What GelesenerInhalt gives of bytes, taken in any pieces: two hashes with this process's
-    // seeds, over blocks of a fixed size.
-    class Inhaltskennung {
-    public:
-        void addData(const char* daten, qsizetype größe);
-        void addData(const QByteArray& daten) { addData(daten.constData(), daten.size()); }
-        QByteArray result();
-        static QByteArray Von(const QByteArray& daten);
 
-    private:
-        void block(const char* daten, qsizetype größe);
-        QByteArray m_rest;
-        qsizetype m_größe = 0;
-        size_t m_a = 0, m_b = 0;
-    };
-
-    // What a save writes now: the whole document, one node with its descendants, or a text the
-    // program sets (SetElementText), each in the encoding of the loaded file.
-    Umfang Dokumentumfang() const;
-    Umfang Knotenumfang(pugi::xml_node n) const;
-    Umfang Textumfang(const QString& text) const;
     // Makes the loaded document a load error (code 2, line 0) with this reason: nothing of it
     // can be read or saved any more.
     void Verwerfen(const QString& grund);
@@ -159,9 +93,7 @@ public:
 private:
     void Zurücksetzen();
     // Parses the bytes of a file into the document, with every check of a load.
-    int32_t laden(QByteArray roh, const QString& pfad);
-    // Why the answer a save would write now is no XML a reader parses; empty when it is.
-    QString Unlesbar(const QString& ziel) const;
+    int32_t laden(const QByteArray& roh, const QString& pfad);
     // A load error (code 2) with its line.
     int32_t scheitern(const QString& beschreibung, int32_t zeile);
     // Selects the first node; false with code 3 on a selection error or on no match.
@@ -171,18 +103,15 @@ private:
     // The context node or the document; without one error 1 is set and a null node returned.
     pugi::xml_node Startknoten(bool relativ);
 
-    void Ausgeben(XmlAusgabe& a) const;
+    // The document as a save writes it, in the file's encoding.
+    QByteArray Ausgabe() const;
     void Entladen();
-    // The line of the file at a place of the parsed buffer.
-    int32_t Zeile(std::ptrdiff_t stelle) const;
     static QString AusUtf8(const char* s);
     // A text the program sets, escaped as it stands between tags.
     static QByteArray Maskiert(const QString& text);
 
     // The decoded file the document was parsed from in place: its texts point into it.
     QByteArray m_puffer;
-    // One bit per byte of the buffer, set at each line feed; kept only while loading.
-    std::vector<uint64_t> m_zeilen;
     pugi::xml_document m_dokument;
     QString m_dateiname;
     Dateikennung m_gelesen;
@@ -204,9 +133,8 @@ private:
     QString m_basisPfad;
     QString m_letzterXPath;
     // How the file was stored, so that a save writes it back the same way.
-    QByteArray m_kodierung;  // empty: UTF-8
-    bool m_bom = false;
-    QByteArray m_deklaration;  // the declaration's text as loaded, when short
+    XmlKodierung::Art m_kodierung;
+    QByteArray m_deklaration;  // the declaration's text as loaded
     QList<QByteArray> m_lücken;  // before each top-level node after the first
     QByteArray m_ende;         // after the last one
 };

@@ -8,14 +8,12 @@
 
 namespace {
 
-constexpr qsizetype Puffergröße = 64 * 1024;
-
 // Texts and values as the document keeps them, nothing added between nodes.
 constexpr unsigned int Druckart = pugi::format_raw | pugi::format_no_escapes;
 
 // A node the printer would write otherwise than the file had it: an element or declaration with
 // a double quote in an attribute value (the file quoted that one with single quotes; the printer
-// quotes every value with double ones), a comment with "--" in it or "-" at its end (which the
+// quotes every value with double ones and would escape none), a comment with "--" in it or "-" at its end (which the
 // printer breaks with a blank).
 bool Abweichend(pugi::xml_node k)
 {
@@ -55,48 +53,9 @@ std::vector<pugi::xml_node> Selbst(pugi::xml_node n)
 
 }  // namespace
 
-XmlAusgabe::XmlAusgabe(const QByteArray& kodierung, bool bom, QIODevice* ziel, bool mitBom)
-    : m_kodierer(kodierung), m_ziel(ziel)
-{
-    if (m_ziel)
-        m_puffer.reserve(Puffergröße + 16);
-    if (mitBom && bom) {
-        const QByteArrayView b = m_kodierer.Bom();
-        umfang.bytes += b.size();
-        if (m_ziel)
-            m_puffer.append(b);
-    }
-}
-
 void XmlAusgabe::write(const void* daten, size_t größe)
 {
     Text(std::string_view(static_cast<const char*>(daten), größe));
-}
-
-void XmlAusgabe::Text(std::string_view s)
-{
-    umfang.marken += std::count(s.begin(), s.end(), '<');
-    umfang.zuweisungen += std::count(s.begin(), s.end(), '=');
-    if (m_kodierer.Unverändert()) {
-        umfang.bytes += static_cast<qint64>(s.size());
-        if (m_ziel)
-            m_puffer.append(s.data(), static_cast<qsizetype>(s.size()));
-    } else if (!m_ziel) {
-        umfang.bytes += m_kodierer.Länge(s);
-    } else {
-        // In pieces, so that the buffer stays small whatever the text.
-        while (!s.empty()) {
-            const std::string_view teil = s.substr(0, Puffergröße);
-            s.remove_prefix(teil.size());
-            const qsizetype vorher = m_puffer.size();
-            m_kodierer.Kodieren(teil, m_puffer);
-            umfang.bytes += m_puffer.size() - vorher;
-            if (m_puffer.size() >= Puffergröße)
-                leeren();
-        }
-    }
-    if (m_puffer.size() >= Puffergröße)
-        leeren();
 }
 
 // The printer writes every node but those Selbst lists; the walk goes down only into the
@@ -139,40 +98,21 @@ void XmlAusgabe::Knoten(pugi::xml_node n)
     }
 }
 
-// An element's start tag or a declaration up to its end; a double quote in a value is written as
-// a reference.
+// An element's start tag or a declaration up to its end; a value with a double quote in it is
+// quoted with single ones, as the file had it (a value as the file wrote it holds only the quote
+// that did not delimit it).
 void XmlAusgabe::anfang(pugi::xml_node k)
 {
     Text(k.type() == pugi::node_declaration ? "<?" : "<");
     Text(k.name());
     for (pugi::xml_attribute a : k.attributes()) {
+        const std::string_view wert = a.value();
+        const char* quote = wert.find('"') == std::string_view::npos ? "\"" : "'";
         Text(" ");
         Text(a.name());
-        Text("=\"");
-        std::string_view wert = a.value();
-        for (size_t q; (q = wert.find('"')) != std::string_view::npos; wert.remove_prefix(q + 1)) {
-            Text(wert.substr(0, q));
-            Text("&quot;");
-        }
+        Text("=");
+        Text(quote);
         Text(wert);
-        Text("\"");
+        Text(quote);
     }
-}
-
-bool XmlAusgabe::Ende()
-{
-    const qsizetype vorher = m_puffer.size();
-    m_kodierer.Ende(m_puffer);
-    umfang.bytes += m_puffer.size() - vorher;
-    leeren();
-    return !m_fehler;
-}
-
-void XmlAusgabe::leeren()
-{
-    if (m_ziel && !m_fehler && !m_puffer.isEmpty() && m_ziel->write(m_puffer) != m_puffer.size())
-        m_fehler = true;
-    if (inhalt && !m_fehler)
-        inhalt->addData(m_puffer);
-    m_puffer.resize(0);
 }

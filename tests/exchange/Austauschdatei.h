@@ -25,9 +25,8 @@ inline QByteArray Vorlage(const char* name)
     return Vorlage(QString::fromLatin1(name));
 }
 
-// n double quotes in single-quoted attributes, each written back as "&quot;": in tags of at most
-// 1.5 MiB, with a comment between them long enough that a reader lets go of one tag before the
-// next, also as the answer writes them.
+// n double quotes in single-quoted attributes in tags of at most 1.5 MiB, with a long comment
+// between them.
 inline QByteArray AnführungszeichenInTags(qint64 n)
 {
     constexpr qint64 jeTag = qint64(3) << 19;
@@ -58,7 +57,7 @@ protected:
         f.write(inhalt);
         // Read by the run under way, as a new start would read it: its answer goes into this.
         if (!zustand().TyvoInhalt.isEmpty())
-            zustand().TyvoInhalt = XML_Tools::Inhaltskennung::Von(inhalt);
+            zustand().TyvoInhalt = inhalt;
     }
     QByteArray Datei() const
     {

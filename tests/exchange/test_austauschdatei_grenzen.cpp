@@ -1,14 +1,13 @@
-// What one exchange file may cost as a whole: its size, its elements and attributes; what is
-// refused is told in German from the text table.
+// The bound of one exchange file: its size, its nesting, its names and identifiers; what is
+// beyond it is refused at once, told in German from the text table.
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "Austauschdatei.h"
+#include "Xmllint.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "exchange/XML_Tools.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-class AustauschdateiGrenzen : public ::testing::Test, public ::testing::WithParamInterface<int> {
+class AustauschdateiGrenzen : public ::testing::Test {
 protected:
     void SetUp() override { zustandZuruecksetzen(); }
     QString Datei(const QByteArray& inhalt)
@@ -31,108 +30,88 @@ protected:
     MeldungsRecorder meldungen;
 };
 
-// A root element holding n empty elements, each with the attribute text given, and polster
-// bytes of text, in texts as long as a reader takes after the first ones.
-QByteArray Elemente(qint64 n, const QByteArray& attribute = {}, qint64 polster = 0)
+// A document of exactly n bytes: the root and text, or what the shape puts in the middle, and
+// text after it to the size.
+QByteArray Genau(qint64 n, const QByteArray& mitte = {})
 {
-    QByteArray kind = "<e" + attribute + "/>";
-    QByteArray r = "<R>";
-    r.reserve(r.size() + n * kind.size() + polster + 4);
-    for (qint64 i = 0; i < n; ++i) {
-        r += kind;
-        const qint64 text = std::min(polster, XML_Tools::MaxTextbytes);
-        r += QByteArray(text, 'x');
-        polster -= text;
-    }
-    return r + "</R>";
+    const QByteArray kopf = "<R>" + mitte;
+    return kopf + QByteArray(n - kopf.size() - 4, 'x') + "</R>";
 }
 
-// Text enough that the parser's nodes of a million elements (and the texts) take no more than
-// the file may.
-constexpr qint64 Polster = (XML_Tools::MaxMarken + 8) * XML_Tools::BaumKnoten / XML_Tools::MaxBaumFaktor;
-
-QString Vorlagenanfang(int id)
+QByteArray Geschachtelt(int tiefe)
 {
-    const QString t = LadeText(id);
-    return t.left(t.indexOf(QLatin1Char('%')));
+    return QByteArray("<t>").repeated(tiefe) + QByteArray("</t>").repeated(tiefe);
 }
 
-// The root's own tags are two markups. A million nodes and attributes take many times the bytes
-// of a file that holds nothing else: such a file is refused for its size alone. Each row a case of
-// its own; its file is made when it runs.
-struct Zählfall {
+// The shapes of files that once took the program's measures of what a reader holds, now beyond
+// the bound, and the edges of the bound. Each row a case of its own.
+struct Grenzfall {
     const char* name;
-    QByteArray (*inhalt)();
-    int text;  // 0: read
+    QByteArray inhalt;
+    QString grund;  // empty: read; else what the message says
 };
-const QByteArray VierAttribute = " a='' b='' c='' d=''";
-const Zählfall Zählfälle[] = {
-    {"ElementeAnDerGrenze", [] { return Elemente(XML_Tools::MaxMarken - 2, {}, Polster); }, 0},
-    {"EinElementZuViel", [] { return Elemente(XML_Tools::MaxMarken - 1, {}, Polster); }, 3175},
-    {"AttributeAnDerGrenze", [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute, Polster); }, 0},
-    {"EinAttributZuViel",
-     [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute, Polster).replace("<R>", "<R x=''>"); }, 3175},
-    {"DieselbenElementeOhneText", [] { return Elemente(XML_Tools::MaxMarken - 2); }, 3282},
-    {"DieselbenAttributeOhneText", [] { return Elemente(XML_Tools::MaxZuweisungen / 4, VierAttribute); }, 3282},
-    // Declarations the program does not read: refused for them before anything is counted.
-    {"300000LeereEntitaeten",
-     [] {
-         QByteArray dtd = "<!DOCTYPE R [";
-         for (int i = 0; i < 300000; ++i)
-             dtd += "<!ENTITY e" + QByteArray::number(i) + " ''>";
-         return dtd + "]>" + Elemente(1);
-     },
-     3971},
-    // 500000 empty elements, the root, two texts and the document are 500004 nodes of 64 bytes:
-    // 32000256 bytes, which a file of half that size may hold, not one byte less.
-    {"500000ElementeIn16000128Bytes", [] { return Elemente(500000, {}, 14000121); }, 0},
-    {"500000ElementeIn16000127Bytes", [] { return Elemente(500000, {}, 14000120); }, 3282},
-};
+
+QString Größe()
+{
+    return FormatText(LadeText(3171), {FormatText(LadeText(2967), {XML_Tools::MaxDateigroesse >> 20}), QString()});
+}
+
+QList<Grenzfall> Grenzfälle()
+{
+    const qint64 n = XML_Tools::MaxDateigroesse;
+    const QString tief = FormatText(LadeText(3994), {1, XmlWohlgeformt::MaxTiefe});
+    const QString name = FormatText(LadeText(3997), {1, XmlWohlgeformt::MaxNamenzeichen});
+    return {
+        {"file as large as the bound", Genau(n), {}},
+        {"one byte more", Genau(n + 1), Größe()},
+        {"a text longer than a reader takes", Genau(10'000'001), Größe()},
+        {"a comment longer than a reader takes", Genau(n + 1, "<!--" + QByteArray(n, 'c') + "-->"), Größe()},
+        {"CDATA sections in a row", Genau(n + 1, ("<![CDATA[" + QByteArray(n / 2, 'c') + "]]>").repeated(2)), Größe()},
+        {"start tags in a row", Genau(n + 1, ("<P a='" + QByteArray(n / 2, 'x') + "'/>").repeated(2)), Größe()},
+        {"double quotes in single-quoted values", Genau(n + 1, AnführungszeichenInTags(n)), Größe()},
+        {"a million elements", Genau(4'000'010, QByteArray("<e/>").repeated(1'000'000)), Größe()},
+        {"60 MB of declarations", [] {
+             QByteArray d = "<!DOCTYPE R [";
+             for (qint64 i = 0; d.size() < (60 << 20); ++i)
+                 d += "<!ENTITY e" + QByteArray::number(i) + " ''>";
+             return d + "]>" + Genau(100);
+         }(), Größe()},
+        {"nested as deep as the bound", Geschachtelt(XmlWohlgeformt::MaxTiefe), {}},
+        {"one level deeper", Geschachtelt(XmlWohlgeformt::MaxTiefe + 1), tief},
+        {"name as long as the bound", "<" + QByteArray(XmlWohlgeformt::MaxNamenzeichen, 'n') + "/>", {}},
+        {"name one character longer", "<" + QByteArray(XmlWohlgeformt::MaxNamenzeichen + 1, 'n') + "/>", name},
+        {"system literal as long as a reader takes", "<!DOCTYPE R SYSTEM '" + QByteArray(50000, 's') + "'><R/>", {}},
+        {"system literal one byte longer", "<!DOCTYPE R SYSTEM '" + QByteArray(50001, 's') + "'><R/>",
+         FormatText(LadeText(3972), {1, 50000})},
+        {"public identifier one byte longer", "<!DOCTYPE R PUBLIC '" + QByteArray(50001, 'p') + "' 'r.dtd'><R/>",
+         FormatText(LadeText(3972), {1, 50000})},
+    };
+}
 
 }  // namespace
 
-TEST_P(AustauschdateiGrenzen, ElementeUndAttributeWerdenGezählt)
+// A file within the bound is read, and xmllint without its option for huge documents reads its
+// answer; one beyond is refused with one message naming the bound and the file, and stays as it was.
+TEST_F(AustauschdateiGrenzen, WasÜberDieSchrankeGehtWirdSofortAbgewiesen)
 {
-    const Zählfall& f = Zählfälle[GetParam()];
-    XML_Tools x;
-    if (f.text == 0) {
-        EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt())), 0) << x.Error_Description().toStdString();
-        return;
-    }
-    EXPECT_EQ(x.LoadXMLDocument(Datei(f.inhalt())), 2);
-    if (f.text == 3175)
-        EXPECT_EQ(x.Error_Description(),
-                  FormatText(LadeText(3993), {FormatText(LadeText(3175), {XML_Tools::MaxMarken, XML_Tools::MaxZuweisungen}),
-                                              QDir::toNativeSeparators(dir.filePath(QStringLiteral("tyvo.xml")))})
-                      + QStringLiteral("\r\n"));
-    else
-        EXPECT_TRUE(x.Error_Description().startsWith(Vorlagenanfang(f.text))) << x.Error_Description().toStdString();
-    EXPECT_EQ(x.ErrorLine(), 1);
-    EXPECT_FALSE(x.GetSingleNodeByXpath(QStringLiteral("/R"), false));
-}
-
-INSTANTIATE_TEST_SUITE_P(, AustauschdateiGrenzen, ::testing::Range(0, int(std::size(Zählfälle))),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Zählfälle[info.param].name); });
-
-// A refusal claims only what was counted: a name's UTF-16 units (a character beyond U+FFFF is
-// two), every "<" (a file of a million elements has more), a memory estimate made from the counts.
-TEST_F(AustauschdateiGrenzen, DieMeldungBehauptetNurWasGezähltWurde)
-{
-    const QString astral = QString::fromUcs4(U"\U00010000").repeated(XmlWohlgeformt::MaxNamenzeichen / 2 + 1);
-    const struct {
-        const char* name;
-        QByteArray inhalt;
-        const char* unwahr;  // what the file does not hold
-    } fälle[] = {
-        {"2049 Zeichen jenseits von U+FFFF", "<R><" + astral.toUtf8() + "/></R>", "4096 Zeichen"},
-        {"eine Million Elemente", Elemente(XML_Tools::MaxMarken - 1, {}, Polster), "1000000 Elemente"},
-        {"Speicher vor dem Lesen geschätzt", Elemente(XML_Tools::MaxMarken - 2), "belegten"},
-    };
-    for (const auto& f : fälle) {
+    for (const Grenzfall& f : Grenzfälle()) {
         SCOPED_TRACE(f.name);
+        const QString pfad = Datei(f.inhalt);
         XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(Datei(f.inhalt)), 2);
-        EXPECT_FALSE(x.Error_Description().contains(QString::fromUtf8(f.unwahr))) << x.Error_Description().toStdString();
+        if (f.grund.isEmpty()) {
+            ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().left(300).toStdString();
+            ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().left(300).toStdString();
+            EXPECT_EQ(XmllintFehler(pfad), QString());
+            continue;
+        }
+        EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
+        const QString box = x.Error_Description();
+        EXPECT_TRUE(box.contains(f.grund.trimmed().section(QStringLiteral(":\r\n"), 0, 0))) << box.left(300).toStdString();
+        EXPECT_TRUE(box.contains(QDir::toNativeSeparators(pfad))) << box.left(300).toStdString();
+        EXPECT_FALSE(x.GetSingleNodeByXpath(QStringLiteral("/R"), false));
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(datei.readAll() == f.inhalt);
     }
 }
 
@@ -145,22 +124,23 @@ TEST_F(AustauschdateiGrenzen, GrößeUndLesefehlerInDeutsch)
     EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
     const QString größe = FormatText(LadeText(2967), {XML_Tools::MaxDateigroesse >> 20});
     EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3171), {größe, pfad}) + QStringLiteral("\r\n"));
-    EXPECT_TRUE(größe.endsWith(QStringLiteral("64 MB."))) << größe.toStdString();
+    EXPECT_TRUE(größe.endsWith(QStringLiteral("1 MB."))) << größe.toStdString();
 
     struct Fall {
         const char* name;
         QByteArray inhalt;
-        int text;
+        QString grund;
     };
     const Fall fälle[] = {
-        {"Nullzeichen", QByteArray("<R>\0</R>", 8), 3802},
-        {"unbekannte Kodierung", "<?xml version='1.0' encoding='EBCDIC'?><R/>", 3176},
+        {"Nullzeichen", QByteArray("<R>\0</R>", 8), FormatText(LadeText(3973), {1, FormatText(LadeText(3802), {"0000"})})},
+        {"unbekannte Kodierung", "<?xml version='1.0' encoding='X-KELVOR-UNBEKANNT'?><R/>",
+         FormatText(LadeText(3176), {"X-KELVOR-UNBEKANNT"})},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         XML_Tools y;
         EXPECT_EQ(y.LoadXMLDocument(Datei(f.inhalt)), 2);
-        EXPECT_TRUE(y.Error_Description().startsWith(Vorlagenanfang(f.text))) << y.Error_Description().toStdString();
+        EXPECT_TRUE(y.Error_Description().startsWith(f.grund)) << y.Error_Description().toStdString();
     }
     // A folder is no regular file.
     XML_Tools z;

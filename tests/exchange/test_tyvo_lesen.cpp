@@ -458,7 +458,7 @@ TEST_F(TyvoLesen, DocumentTypeDeclaringAnythingIsRefusedAtOnce)
         meldungen.leeren();
         const Abweisung a = LesenImKind(meldungen);
         EXPECT_TRUE(a.inDenGrenzen);
-        EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+        EXPECT_TRUE(a.fehler.contains(DeklarationsformAnfang(f)) && a.fehler.contains(QDir::toNativeSeparators(zustand().TyvoDatei)))
             << a.fehler.left(400).toStdString();
         EXPECT_EQ(a.boxen, 0);
         EXPECT_TRUE(Datei() == inhalt);
@@ -477,23 +477,11 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
 {
     struct Form {
         const char* bezug;
-        const char* grund;  // the message after "In Zeile n enthält die Datei "
+        bool zeichenbezug = true;  // the reason names the reference; else the place where it stands
     };
     const Form formen[] = {
-        {"&#1;", "das Zeichen U+0001, das in XML nicht vorkommen darf."},
-        {"&#11;", "das Zeichen U+000B, das in XML nicht vorkommen darf."},
-        {"&#0;", "das Zeichen U+0000, das in XML nicht vorkommen darf."},
-        {"&#x1F;", "das Zeichen U+001F, das in XML nicht vorkommen darf."},
-        {"&#xFFFE;", "das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
-        {"&#xFFFF;", "das Zeichen U+FFFF, das in XML nicht vorkommen darf."},
-        {"&#xD800;", "das Zeichen U+D800, das in XML nicht vorkommen darf."},
-        {"&#57343;", "das Zeichen U+DFFF, das in XML nicht vorkommen darf."},
-        {"&#x0000000000000000000001;", "das Zeichen U+0001, das in XML nicht vorkommen darf."},
-        {"&#x110000;", "den Zeichenbezug \"&#x110000;\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#99999999999999999999;",
-         "den Zeichenbezug \"&#99999999999999\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#X41;", "den Zeichenbezug \"&#X41;\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#;", "den Zeichenbezug \"&#;\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#1;"}, {"&#11;"}, {"&#0;"}, {"&#x1F;"}, {"&#xFFFE;"}, {"&#xFFFF;"}, {"&#xD800;"}, {"&#57343;"},
+        {"&#x0000000000000000000001;"}, {"&#x110000;"}, {"&#99999999999999999999;"}, {"&#X41;"}, {"&#;", false},
     };
     const QByteArray gültig = Vorlage("gueltig.xml");
     // Every element that holds a text (or none) and no element: its closing tag comes next.
@@ -521,9 +509,8 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
                     inhalt.insert(stelle, QByteArray("a") + f.bezug);
                 }
                 const int zeile = überEntität ? 1 : int(gültig.left(stelle).count('\n')) + 1;
-                const QString grund = überEntität
-                                          ? FormatText(LadeText(3971), {zeile, QDir::toNativeSeparators(zustand().TyvoDatei)})
-                                          : QStringLiteral("In Zeile %1 enthält die Datei ").arg(zeile) + QString::fromUtf8(f.grund);
+                const QString grund = überEntität ? FormatText(LadeText(3971), {zeile})
+                                                  : FormatText(LadeText(3973), {zeile, f.zeichenbezug ? LadeText(3987) : QString()});
                 Schreiben(inhalt);
                 meldungen.leeren();
                 QString fehler;
@@ -539,56 +526,3 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
     }
 }
 
-// A system literal of 60 MiB, far beyond what a reader takes, is refused before anything is read
-// or parsed: within two seconds of processor time and 150 MB, the file left as it was.
-TEST_F(TyvoLesen, AnIdentifierLongerThanAReaderTakesIsRefusedAtOnce)
-{
-    NUR_IM_OPTIMIERTEN_BUILD();
-    QByteArray inhalt = Vorlage("gueltig.xml");
-    inhalt.insert(inhalt.indexOf("?>") + 2, "\n<!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + QByteArray(60 << 20, 'x') + "\">");
-    Schreiben(inhalt);
-    meldungen.leeren();
-    const Abweisung a = LesenImKind(meldungen);
-    EXPECT_TRUE(a.inDenGrenzen);
-    EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(3974), {2, 4096, 50000, QDir::toNativeSeparators(zustand().TyvoDatei)})))
-        << a.fehler.left(400).toStdString();
-    EXPECT_EQ(a.boxen, 0);
-    EXPECT_TRUE(Datei() == inhalt);
-}
-
-// Declarations after the root element are refused like those before it, before any reader
-// meets them: as many as the file may hold markups, within the bounds of a refusal.
-TEST_F(TyvoLesen, DeclarationsAfterTheRootAreRefusedAtOnce)
-{
-    NUR_IM_OPTIMIERTEN_BUILD();
-    QByteArray block;
-    for (qint64 i = 0; i < 900000; ++i)
-        block += "<!ENTITY e" + QByteArray::number(i) + " 'x'>";
-    const QByteArray inhalt = Vorlage("gueltig.xml") + "<!DOCTYPE TYVO_Austauschdaten [" + block + "]>";
-    const int zeile = int(Vorlage("gueltig.xml").count('\n')) + 1;
-    Schreiben(inhalt);
-    meldungen.leeren();
-    const Abweisung a = LesenImKind(meldungen);
-    EXPECT_TRUE(a.inDenGrenzen);
-    EXPECT_TRUE(a.fehler.startsWith(FormatText(LadeText(3972), {zeile, QDir::toNativeSeparators(zustand().TyvoDatei)})))
-        << a.fehler.left(400).toStdString();
-    EXPECT_TRUE(Datei() == inhalt);
-}
-
-// The reader's verdict on long texts costs no copy of them: a file with 60 MB in six texts as
-// long as a reader takes and a fault after them is refused for the fault within the bounds of a
-// refusal.
-TEST_F(TyvoLesen, ALongTextCostsTheReaderNoCopy)
-{
-    NUR_IM_OPTIMIERTEN_BUILD();
-    QByteArray inhalt = Vorlage("gueltig.xml");
-    inhalt.replace("<Klartext>Heizzentrale Keller",
-                   "<Klartext>" + (QByteArray(XML_Tools::MaxTextbytes, 'x') + "<!---->").repeated(6));
-    inhalt.replace("<Ergebnis>", "<Ergebnis a=\"1\" a=\"2\">");
-    Schreiben(inhalt);
-    meldungen.leeren();
-    const Abweisung a = LesenImKind(meldungen);
-    EXPECT_TRUE(a.inDenGrenzen);
-    EXPECT_TRUE(a.fehler.contains(FormatText(LadeText(3975), {QStringLiteral("a")}))) << a.fehler.left(400).toStdString();
-    EXPECT_TRUE(Datei() == inhalt);
-}

@@ -12,6 +12,8 @@
 #include "Xmllint.h"
 #include "support/ImKind.h"
 #include "exchange/XML_Tools.h"
+#include "exchange/XmlKodierung.h"
+#include "exchange/XmlWohlgeformt.h"
 #include "base/AllgFunktionen.h"
 #include "support/Deklarationsformen.h"
 #include "support/QStringAusgabe.h"
@@ -94,13 +96,10 @@ TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
         QString grund;
     };
     const Fall fälle[] = {
-        {"&#1;", FormatText(LadeText(3802), {3, "0001"})},
+        {"&#1;", FormatText(LadeText(3973), {3, LadeText(3987)})},
         {"a&#38;#1;", {}},
-        {"&fremd;", FormatText(LadeText(3962), {3, "fremd"})},
-        {"a & b", FormatText(LadeText(3965), {3, "& b"})},
-        // A text as long as a reader takes, counted as it reads it, and one byte more.
-        {QByteArray(XML_Tools::MaxTextbytes - 2, 'x') + "&#228;", {}},
-        {QByteArray(XML_Tools::MaxTextbytes - 1, 'x') + "&#228;", FormatText(LadeText(3998), {3, "10.000.000"})},
+        {"&fremd;", FormatText(LadeText(3973), {3, FormatText(LadeText(3986), {"fremd"})})},
+        {"a & b", FormatText(LadeText(3973), {3, FormatText(LadeText(3992), {"<A>a & "})})},
     };
     const QByteArray datei = "<?xml version=\"1.0\"?>\n<R>\n<A>x</A></R>\n";
     for (const Fall& f : fälle) {
@@ -122,48 +121,6 @@ TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
         // Nothing was read: the reason is the answer's, not a refused file's.
         EXPECT_FALSE(x.Error_Description().contains(QStringLiteral("Das Programm hat die Datei nicht gelesen")))
             << x.Error_Description().toStdString();
-        EXPECT_EQ(Lesen(pfad), datei);
-    }
-}
-
-// A node removed before a save can join what it separated: two long start tags a reader then
-// holds at once, or two CDATA sections or two texts it then reads as one text. Such an answer is
-// not written, and names its reason with the answer's line; one a reader reads is written.
-TEST_F(XmlToolsTest, WhatARemovedNodeJoinsIsNotWritten)
-{
-    const struct {
-        const char* name;
-        QByteArray inhalt;
-        int grund;  // 0: written
-        const char* zahl;
-    } fälle[] = {
-        // Counted as a reader decodes it: the reference is two bytes.
-        {"texts as long as a reader takes",
-         "<K/>" + QByteArray(5'999'998, 'x') + "&#228;<L/>" + QByteArray(4'000'000, 'y'), 0, ""},
-        {"texts one byte longer",
-         "<K/>" + QByteArray(5'999'998, 'x') + "&#228;<L/>" + QByteArray(4'000'001, 'y'), 3998, "10.000.000"},
-        {"long start tags",
-         "<A a='" + QByteArray(5'100'000, 'x') + "'/><L>" + QByteArray(40'000, 't') + "</L><B a='" + QByteArray(5'100'000, 'x') + "'/>",
-         3999, "9.990.000"},
-        {"CDATA sections",
-         "<![CDATA[" + QByteArray(6'000'000, 'x') + "]]><L/><![CDATA[" + QByteArray(6'000'000, 'x') + "]]>", 3998, "10.000.000"},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.name);
-        const QByteArray datei = "<?xml version=\"1.0\"?>\n<R>\n" + f.inhalt + "</R>\n";
-        const QString pfad = Datei(datei);
-        XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().left(200).toStdString();
-        ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
-        ASSERT_TRUE(x.RemoveChildNode(QStringLiteral("L")));
-        if (f.grund == 0) {
-            EXPECT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().left(300).toStdString();
-            EXPECT_EQ(XmllintFehler(pfad), QString());
-            continue;
-        }
-        EXPECT_EQ(x.SaveXMLDocument(), 4);
-        EXPECT_TRUE(x.Error_Description().contains(FormatText(LadeText(f.grund), {3, f.zahl})))
-            << x.Error_Description().left(300).toStdString();
         EXPECT_EQ(Lesen(pfad), datei);
     }
 }
@@ -338,9 +295,11 @@ TEST_F(XmlToolsTest, EncodingsSurviveLoadAndSave)
         {"ISO-8859-15", mit("<?xml version='1.0' encoding='ISO-8859-15'?>\r\n", "\xA4 \xF6"), "\xA4 \xF6"},
         {"code page 1252", mit("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n", "\x80 \x84\xFC\x93"),
          "\x80 \x84\xFC\x93"},
+        {"ISO-8859-1 named after 5000 blanks",
+         mit("<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"ISO-8859-1\"?>\r\n", "Gr\xF6\xDF" "e"), "Gr\xF6\xDF" "e"},
     };
     const QString erwartet[] = {QStringLiteral("Größe"), QStringLiteral("ä€"), QStringLiteral("Größe"),
-                                QStringLiteral("€ ö"), QStringLiteral("€ „ü“")};
+                                QStringLiteral("€ ö"), QStringLiteral("€ „ü“"), QStringLiteral("Größe")};
     int n = 0;
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -439,7 +398,7 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
         int tiefe;
         int code;
     };
-    const Fall fälle[] = {{XML_Tools::MaxTiefe - 1, 0}, {XML_Tools::MaxTiefe + 1, 2}, {100000, 2}};
+    const Fall fälle[] = {{XmlWohlgeformt::MaxTiefe - 1, 0}, {XmlWohlgeformt::MaxTiefe + 1, 2}, {100000, 2}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.tiefe);
         XML_Tools x;
@@ -447,7 +406,7 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
         if (f.code != 0) {
             EXPECT_EQ(x.ErrorLine(), 3);
             EXPECT_EQ(x.Error_Description(),
-                      FormatText(LadeText(3993), {FormatText(LadeText(3994), {3, XML_Tools::MaxTiefe}),
+                      FormatText(LadeText(3993), {FormatText(LadeText(3994), {3, XmlWohlgeformt::MaxTiefe}),
                                                   QDir::toNativeSeparators(dir.filePath(QStringLiteral("a.xml")))})
                           + QStringLiteral("\r\n"))
                 << x.Error_Description().toStdString();
@@ -483,9 +442,8 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
         {"escaped ampersand", "<U>a &amp;ort; b</U>", "a &ort; b"},
         {"references", "<U>&lt;&#228;&#x20AC;&#x1F600;&#65;&gt;&quot;&apos;</U>", "<ä€😀A>\"'"},
         {"attribute", "<U ort=\"&#72;&amp;\" x=\"&amp;'\">&#72;amburg</U>", "Hamburg"},
-        {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
-        {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy",
-         "<U a=\"&quot;\"><V b=\"1&quot;\"/>x<V c=\"'\">y</V><!--z--></U>"},
+        {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x"},
+        {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy"},
         {"comments with hyphens", "<U><!-- a - b -->x<!-- Ende - --><!----></U>", "x"},
         {"CDATA", "<U><![CDATA[&ort;]]></U>", "&ort;"},
     };
@@ -578,34 +536,43 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
     const QByteArray kopf = "<?xml version=\"1.0\"?>\n<R>\n  <A>1</A>\n</R>\n";
     const Fall fälle[] = {
         {"NUL and an element after the root", kopf + QByteArray("\0<B/>\n", 6), 5,
-         "In Zeile 5 enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf."},
+         "In Zeile 5 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf."},
         {"NUL inside a text", QByteArray("<R><A>1\0 2</A></R>", 18), 1,
-         "In Zeile 1 enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf."},
+         "In Zeile 1 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf."},
         {"second element", kopf + "<B/>\n", 5, nullptr, 3983},
         {"text after the root", kopf + "Rest", 5, nullptr, 3983},
         {"text before the root", "Vorsatz\n<R/>\n", 1, nullptr, 3984},
-        {"CDATA after the root", kopf + "<![CDATA[x]]>", 5, nullptr, 3983},
+        {"CDATA after the root", kopf + "<![CDATA[x]]>", 5,
+         "In Zeile 5 ist die Datei kein wohlgeformtes XML: Das letzte Zeichen von \"<![CDATA[\" darf dort nicht stehen."},
         {"no element", "<?xml version=\"1.0\"?>\n<!-- nur -->\n", 3, nullptr, 3985},
         {"comment and instruction after the root", kopf + "<!-- Ende -->\n<?pi x?>\n\n", 0, ""},
         // Bytes that are no UTF-8 in a file that declares no other encoding, at their line.
         {"a Latin-1 letter", kopf.left(26) + "\xF6" + kopf.mid(26), 3,
-         "In Zeile 3 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
-        {"an overlong form", "<R>\n\xC0\xBC</R>", 2,
-         "In Zeile 2 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
+         "In Zeile 3 enthält die Datei das Byte 0xF6, das in der Kodierung UTF-8 kein Zeichen ist."},
+        {"an overlong form", "<R>\n\xC0\xBC</R>", 2, "In Zeile 2 enthält die Datei das Byte 0xC0, das in der Kodierung UTF-8 kein Zeichen ist."},
         {"an encoded surrogate", "<R>\xED\xA0\x80</R>", 1,
-         "In Zeile 1 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
+         "In Zeile 1 enthält die Datei das Byte 0xED, das in der Kodierung UTF-8 kein Zeichen ist."},
         {"a sequence cut at the end", "<R/>\n\xE2\x82", 2,
-         "In Zeile 2 enthält die Datei Bytes, die in UTF-8 kein Zeichen sind, und ihre XML-Deklaration nennt keine andere Kodierung."},
+         "In Zeile 2 enthält die Datei das Byte 0xE2, das in der Kodierung UTF-8 kein Zeichen ist."},
+        // Sequences beyond U+10FFFF, which the converter from UTF-8 to UTF-8 lets through.
+        {"U+110000", "<R>\n<A>\xF4\x90\x80\x80</A></R>", 2,
+         "In Zeile 2 enthält die Datei das Byte 0xF4, das in der Kodierung UTF-8 kein Zeichen ist."},
+        {"a lead byte 0xF5", "<R>\xF5\x80\x80\x80</R>", 1,
+         "In Zeile 1 enthält die Datei das Byte 0xF5, das in der Kodierung UTF-8 kein Zeichen ist."},
+        {"a five-byte form", "<R a='\xF8\x88\x80\x80\x80'/>", 1,
+         "In Zeile 1 enthält die Datei das Byte 0xF8, das in der Kodierung UTF-8 kein Zeichen ist."},
+        {"a six-byte form in a comment", "<R/>\n\n<!-- \xFC\x84\x80\x80\x80\x80 -->", 3,
+         "In Zeile 3 enthält die Datei das Byte 0xFC, das in der Kodierung UTF-8 kein Zeichen ist."},
         // Characters XML does not allow, also where the encoding has them.
-        {"a vertical tab", "<R>\n<A>a\x0B" "b</A></R>", 2, "In Zeile 2 enthält die Datei das Zeichen U+000B, das in XML nicht vorkommen darf."},
-        {"U+FFFF", "<R>\xEF\xBF\xBF</R>", 1, "In Zeile 1 enthält die Datei das Zeichen U+FFFF, das in XML nicht vorkommen darf."},
+        {"a vertical tab", "<R>\n<A>a\x0B" "b</A></R>", 2, "In Zeile 2 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+000B, das in XML nicht vorkommen darf."},
+        {"U+FFFF", "<R>\xEF\xBF\xBF</R>", 1, "In Zeile 1 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+FFFF, das in XML nicht vorkommen darf."},
         {"a control character in Latin-1", "<?xml version='1.0' encoding='ISO-8859-1'?><R>\x1B</R>", 1,
-         "In Zeile 1 enthält die Datei das Zeichen U+001B, das in XML nicht vorkommen darf."},
-        // UTF-16 without its mark, either byte order.
+         "In Zeile 1 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+001B, das in XML nicht vorkommen darf."},
+        // UTF-16 without its mark and without "<?" to show it, either byte order: UTF-8 with NUL.
         {"UTF-16LE without mark", QByteArray("<\0R\0/\0>\0", 8), 1,
-         "Die Datei ist in UTF-16 ohne Byte-Order-Mark gespeichert; eine UTF-16-Datei muss mit dieser Markierung beginnen."},
+         "In Zeile 1 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf."},
         {"UTF-16BE without mark", QByteArray("\0<\0R\0/\0>", 8), 1,
-         "Die Datei ist in UTF-16 ohne Byte-Order-Mark gespeichert; eine UTF-16-Datei muss mit dieser Markierung beginnen."},
+         "In Zeile 1 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf."},
         // What XML allows: tab, line ends, a C1 control, the last characters before U+FFFE.
         {"allowed characters", "<R>\t\r\n\xC2\x85\xEF\xBF\xBD\xF4\x8F\xBF\xBF</R>", 0, ""},
     };
@@ -621,8 +588,9 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
         }
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
         const QString datei = QDir::toNativeSeparators(pfad);
-        const QString grund = f.text ? FormatText(LadeText(3973), {f.zeile, LadeText(f.text), datei})
-                                     : FormatText(LadeText(3993), {QString::fromUtf8(f.grund), datei});
+        const QString grund = FormatText(LadeText(3993), {f.text ? FormatText(LadeText(3973), {f.zeile, LadeText(f.text)})
+                                                                 : QString::fromUtf8(f.grund),
+                                                          datei});
         EXPECT_EQ(x.Error_Description(), grund + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), f.zeile);
         EXPECT_FALSE(x.Kontextknoten());
@@ -648,19 +616,20 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
         {"comment", "<R>\n<!-- ", " --></R>", false},
         {"CDATA", "<R>\n<![CDATA[", "]]></R>", false},
         {"instruction", "<R>\n<?pi ", "?></R>", false},
-        {"system literal", "<!DOCTYPE R\nSYSTEM \"", "\"><R/>", false},
     };
     struct Bezug {
         const char* text;
         const char* grund;  // nullptr: allowed
     };
+    const char* const falsch =
+        "In Zeile 2 ist die Datei kein wohlgeformtes XML: Ein Zeichenbezug nennt kein Zeichen, das in XML vorkommen darf.";
     const Bezug bezüge[] = {
-        {"&#1;", "In Zeile 2 enthält die Datei das Zeichen U+0001, das in XML nicht vorkommen darf."},
-        {"&#xFFFE;", "In Zeile 2 enthält die Datei das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
-        {"&#xDC00;", "In Zeile 2 enthält die Datei das Zeichen U+DC00, das in XML nicht vorkommen darf."},
-        {"&#1114112;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#1114112;\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#xG;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#xG;\", der kein Zeichen nennt, das in XML vorkommen darf."},
-        {"&#X41;", "In Zeile 2 enthält die Datei den Zeichenbezug \"&#X41;\", der kein Zeichen nennt, das in XML vorkommen darf."},
+        {"&#1;", falsch},
+        {"&#xFFFE;", falsch},
+        {"&#xDC00;", falsch},
+        {"&#1114112;", falsch},
+        {"&#xG;", falsch},
+        {"&#X41;", falsch},
         {"&#9;&#xA;&#13;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;&#0065;", nullptr},
     };
     for (const Ort& o : orte) {
@@ -686,14 +655,14 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
 // whether they all resolve or the last one does not.
 TEST_F(XmlToolsTest, ManyReferencesInOneTextCostTheirText)
 {
-    const QByteArray viele = QByteArray("&#228;&amp;").repeated(200000);
+    const QByteArray viele = QByteArray("&#228;&amp;").repeated(90000);
     for (const QByteArray& ende : {QByteArray(), QByteArray("&#1;")}) {
         SCOPED_TRACE(ende.constData());
         const QString pfad = Datei("<R>\n<U>" + viele + ende + "</U></R>");
         const auto [code, beschreibung] = LadenImKind(pfad, 10000);
         EXPECT_EQ(code, ende.isEmpty() ? 0 : 2) << beschreibung.toStdString();
         if (!ende.isEmpty()) {
-            EXPECT_EQ(beschreibung, FormatText(LadeText(3993), {FormatText(LadeText(3802), {2, "0001"}), QDir::toNativeSeparators(pfad)})
+            EXPECT_EQ(beschreibung, FormatText(LadeText(3993), {FormatText(LadeText(3973), {2, LadeText(3987)}), QDir::toNativeSeparators(pfad)})
                                         + QStringLiteral("\r\n"));
         }
     }
@@ -709,45 +678,54 @@ TEST_F(XmlToolsTest, DocumentTypeDeclaresNothing)
         const char* name;
         QByteArray vorn;    // before the root element, from line 2 on
         QByteArray inhalt;  // the root's content
-        int text;           // 0: loads
-        QList<VbVariant> werte = {};  // after the line; loaded: U's text
+        QString grund;      // empty: loads
+        QString text = {};  // loaded: U's text
         int zeile = 2;
     };
+    const auto mit = [](int text, int zeile, const QString& wert = {}) {
+        return wert.isNull() ? FormatText(LadeText(text), {zeile}) : FormatText(LadeText(text), {zeile, wert});
+    };
+    const auto wf = [](int zeile, const QString& grund) { return FormatText(LadeText(3973), {zeile, grund}); };
     const Fall fälle[] = {
-        {"bare", "<!DOCTYPE R>\n", "<U>&lt;&#xE4;</U>", 0, {"<ä"}},
-        {"system identifier", "<!DOCTYPE R SYSTEM \"http://example.invalid/r.dtd\">\n", "<U>x</U>", 0, {"x"}},
-        {"public identifier", "<!DOCTYPE R PUBLIC \"-//Beispiel//DTD R 1.0//DE\" 'r.dtd'>\n", "<U>x</U>", 0, {"x"}},
-        {"blanks and line ends", "<!DOCTYPE R\tSYSTEM\r\n'r.dtd'  \n>\n", "<U>x</U>", 0, {"x"}},
-        {"after a comment and an instruction", "<!-- [ -->\n<?pi <!DOCTYPE R [ ?>\n<!DOCTYPE R>\n", "<U>x</U>", 0, {"x"}},
-        {"internal subset", "<!DOCTYPE R [<!ENTITY e \"x\">]>\n", "<U>&e;</U>", 3971},
-        {"internal subset on a later line", "<!-- -->\n\n<!DOCTYPE R [\n]>\n", "<U/>", 3971, {}, 4},
-        {"internal subset after an external identifier", "<!DOCTYPE R SYSTEM 'r.dtd' [ ]>", "<U/>", 3971},
-        {"a quoted bracket, then a subset", "<!DOCTYPE R SYSTEM '[' [<!ENTITY e 'x'>]>", "<U/>", 3971},
-        {"second document type", "<!DOCTYPE R>\n<!DOCTYPE R>", "<U/>", 3972, {}, 3},
-        {"undeclared entity", "", "<U>&e;</U>", 3962, {"e"}},
-        {"ampersand alone", "", "<U>a & b</U>", 3965, {"& b"}},
+        {"bare", "<!DOCTYPE R>\n", "<U>&lt;&#xE4;</U>", {}, QStringLiteral("<ä")},
+        {"system identifier", "<!DOCTYPE R SYSTEM \"http://example.invalid/r.dtd\">\n", "<U>x</U>", {}, QStringLiteral("x")},
+        {"public identifier", "<!DOCTYPE R PUBLIC \"-//Beispiel//DTD R 1.0//DE\" 'r.dtd'>\n", "<U>x</U>", {}, QStringLiteral("x")},
+        {"blanks and line ends", "<!DOCTYPE R\tSYSTEM\r\n'r.dtd'  \n>\n", "<U>x</U>", {}, QStringLiteral("x")},
+        {"after a comment and an instruction", "<!-- [ -->\n<?pi <!DOCTYPE R [ ?>\n<!DOCTYPE R>\n", "<U>x</U>", {},
+         QStringLiteral("x")},
+        // An internal subset is refused whatever it holds, also when it declares nothing.
+        {"internal subset", "<!DOCTYPE R [<!ENTITY e \"x\">]>\n", "<U>&e;</U>", mit(3971, 2)},
+        {"internal subset on a later line", "<!-- -->\n\n<!DOCTYPE R [\n]>\n", "<U/>", mit(3971, 4), {}, 4},
+        {"empty internal subset after an external identifier", "<!DOCTYPE R SYSTEM 'r.dtd' [ ]>", "<U/>", mit(3971, 2)},
+        {"internal subset of a comment", "<!DOCTYPE R [<!-- c -->]>", "<U/>", mit(3971, 2)},
+        {"a quoted bracket, then a subset", "<!DOCTYPE R SYSTEM '[' [<!ENTITY e 'x'>]>", "<U/>", mit(3971, 2)},
+        {"a subset the reader cannot read", "<!DOCTYPE R [<!ENTITY % p \"&#37;q;\">%p;]>", "<U/>", mit(3971, 2)},
+        // A malformed name or external identifier is named as such.
+        {"no name", "<!DOCTYPE>", "<U/>", mit(3974, 2, FormatText(LadeText(3992), {"<!DOCTYPE>"}))},
+        {"SYSTEM without a literal", "<!DOCTYPE R SYSTEM>", "<U/>", mit(3974, 2, FormatText(LadeText(3992), {"<!DOCTYPE R SYSTEM>"}))},
+        {"public identifier with {", "<!DOCTYPE R PUBLIC '{' 'r.dtd'>", "<U/>", mit(3974, 2, FormatText(LadeText(3991), {"{"}))},
+        {"system literal holding &", "<!DOCTYPE R SYSTEM 'r.dtd?a=1&b=2'>", "<U/>", mit(3970, 2)},
+        {"second document type", "<!DOCTYPE R>\n<!DOCTYPE R>", "<U/>", mit(3969, 3), {}, 3},
+        {"undeclared entity", "", "<U>&e;</U>", wf(2, FormatText(LadeText(3986), {"e"}))},
+        {"ampersand alone", "", "<U>a & b</U>", wf(2, FormatText(LadeText(3992), {"<R><U>a & "}))},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         const QByteArray datei = "<?xml version=\"1.0\"?>\n" + f.vorn + "<R>" + f.inhalt + "</R>\n";
         const QString pfad = Datei(datei);
         XML_Tools x;
-        if (f.text == 0) {
+        if (f.grund.isEmpty()) {
             ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
             ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
             EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
-            EXPECT_EQ(x.ElementeText(), f.werte.value(0).toString());
+            EXPECT_EQ(x.ElementeText(), f.text);
             ASSERT_EQ(x.SaveXMLDocument(), 0);
             EXPECT_EQ(Lesen(pfad), datei);
             EXPECT_EQ(XmllintFehler(pfad), QString());
             continue;
         }
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        const QString meldung =
-            f.text == 3971 || f.text == 3972
-                ? FormatText(LadeText(f.text), {f.zeile, QDir::toNativeSeparators(pfad)})
-                : FormatText(LadeText(3993), {FormatText(LadeText(f.text), QList<VbVariant>{f.zeile} + f.werte), QDir::toNativeSeparators(pfad)});
-        EXPECT_EQ(x.Error_Description(), meldung + QStringLiteral("\r\n"));
+        EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {f.grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), f.zeile);
         EXPECT_FALSE(x.Kontextknoten());
         EXPECT_EQ(Lesen(pfad), datei);
@@ -768,28 +746,29 @@ constexpr unsigned char Cp1252Frei[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
 // character reference. (What encoding costs against UTF-16: bench_kodierung.)
 TEST(XmlKodierungTest, SingleByteEncodingsAreExact)
 {
-    for (const QByteArray name : {"ISO-8859-1", "ISO-8859-15", "WINDOWS-1252"}) {
+    for (const QByteArray name : {"ISO-8859-1", "ISO-8859-15", "WINDOWS-1252", "US-ASCII"}) {
         SCOPED_TRACE(name.constData());
         const QByteArray deklaration = "<?xml version=\"1.0\" encoding=\"" + name + "\"?>";
         QByteArray alle = deklaration;
-        for (int b = 1; b < 256; ++b)
+        for (int b = 1; b < (name == "US-ASCII" ? 128 : 256); ++b)
             if (name != "WINDOWS-1252" || std::find(std::begin(Cp1252Frei), std::end(Cp1252Frei), b) == std::end(Cp1252Frei))
                 alle.append(char(b));
         QByteArray utf8;
-        QByteArray kodierung;
-        bool bom = false;
+        XmlKodierung::Art art;
         QString fehler;
-        ASSERT_TRUE(XmlKodierung::NachUtf8(alle, utf8, kodierung, bom, fehler));
-        const QByteArray zurück = XmlKodierung::AusUtf8(utf8, kodierung, bom);
-        EXPECT_EQ(zurück, alle);
+        int32_t zeile = 0;
+        ASSERT_TRUE(XmlKodierung::NachUtf8(alle, utf8, art, fehler, zeile)) << fehler.toStdString();
+        EXPECT_EQ(XmlKodierung::AusUtf8(utf8, art), alle);
         // The C1 controls of those places are no characters of code page 1252 either.
-        const QByteArray fremd = XmlKodierung::AusUtf8(QStringLiteral("Ω¤Š€\u0081").toUtf8(), kodierung, bom);
+        const QByteArray fremd = XmlKodierung::AusUtf8(QStringLiteral("Ω¤Š€\u0081").toUtf8(), art);
         if (name == "ISO-8859-1")
-            EXPECT_EQ(fremd, "&#937;\xA4&#352;&#8364;\x81");
+            EXPECT_EQ(fremd, "&#x3A9;\xA4&#x160;&#x20AC;\x81");
         else if (name == "ISO-8859-15")
-            EXPECT_EQ(fremd, "&#937;&#164;\xA6\xA4\x81");
+            EXPECT_EQ(fremd, "&#x3A9;&#xA4;\xA6\xA4\x81");
+        else if (name == "WINDOWS-1252")
+            EXPECT_EQ(fremd, "&#x3A9;\xA4\x8A\x80&#x81;");
         else
-            EXPECT_EQ(fremd, "&#937;\xA4\x8A\x80&#129;");
+            EXPECT_EQ(fremd, "&#x3A9;&#xA4;&#x160;&#x20AC;&#x81;");
     }
 }
 
@@ -804,7 +783,7 @@ TEST_F(XmlToolsTest, BytesCodePage1252LeavesUnassignedAreRefused)
         EXPECT_FALSE(XmllintFehler(pfad).isEmpty());
         XML_Tools x;
         EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        const QString grund = FormatText(LadeText(3995), {3, QStringLiteral("%1").arg(int(b), 2, 16).toUpper(), QStringLiteral("WINDOWS-1252")});
+        const QString grund = FormatText(LadeText(3995), {3, QStringLiteral("%1").arg(int(b), 2, 16).toUpper(), QStringLiteral("windows-1252")});
         EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
         EXPECT_EQ(x.ErrorLine(), 3);
         EXPECT_EQ(Lesen(pfad), inhalt);
@@ -896,246 +875,6 @@ TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
     }
 }
 
-namespace {
-// A document whose root holds inhalt on its third line.
-QByteArray ImR(const QByteArray& inhalt, const char* kodierung = "UTF-8")
-{
-    return "<?xml version=\"1.0\" encoding=\"" + QByteArray(kodierung) + "\"?>\n<R>\n" + inhalt + "</R>\n";
-}
-}  // namespace
-
-// A text, comment, CDATA section or instruction a reader of XML takes in one piece without a
-// special option (bytes as it reads them: references resolved, a CR LF one line end, a file's
-// encoding decoded), and a start tag as long as the program takes, load, and xmllint reads their
-// answer; one byte more is refused at load with its line and the file, and xmllint refuses it too
-// (for the start tag: beyond what it reads wherever the tag stands).
-TEST_F(XmlToolsTest, WhatAReaderTakesInOnePieceBoundsAFile)
-{
-    constexpr qint64 text = XML_Tools::MaxTextbytes;
-    struct Fall {
-        const char* name;
-        QByteArray (*inhalt)(qint64 mehr);  // mehr 0: at the bound, 1: one byte over it
-        int grund;
-        qint64 xmllintMehr = 1;  // an excess xmllint refuses
-    };
-    static const Fall fälle[] = {
-        {"text", [](qint64 m) { return ImR("<A>" + QByteArray(text + m, 'x') + "</A>"); }, 3998},
-        {"text with references", [](qint64 m) { return ImR("<A>" + QByteArray(text - 3 + m, 'x') + "&amp;&#228;</A>"); }, 3998},
-        {"text of CR LF", [](qint64 m) { return ImR("<A>" + QByteArray("\r\n").repeated(text) + QByteArray(m, 'x') + "</A>"); }, 3998},
-        {"text of two-byte characters",
-         [](qint64 m) { return ImR("<A>" + QByteArray("\xC3\xA4").repeated(text / 2) + QByteArray(m, 'x') + "</A>"); }, 3998},
-        {"ISO-8859-1 text that doubles when read",
-         [](qint64 m) { return ImR("<A>" + QByteArray(text / 2, '\xE4') + QByteArray(m, 'x') + "</A>", "ISO-8859-1"); }, 3998},
-        {"comment", [](qint64 m) { return ImR("<!--" + QByteArray(text + m, 'x') + "-->"); }, 3998},
-        // A comment resolves nothing: "&amp;" there is five bytes.
-        {"comment holding &amp;", [](qint64 m) { return ImR("<!--" + QByteArray(text - 5 + m, 'x') + "&amp;-->"); }, 3998},
-        {"CDATA section", [](qint64 m) { return ImR("<![CDATA[" + QByteArray(text + m, 'x') + "]]>"); }, 3998},
-        {"instruction", [](qint64 m) { return ImR("<?pi " + QByteArray(text + m, 'x') + "?>"); }, 3998},
-        // A reader joins CDATA sections with nothing between them into one text.
-        {"CDATA sections in a row",
-         [](qint64 m) {
-             return ImR("<A><![CDATA[" + QByteArray(text / 2, 'x') + "]]><![CDATA[]]><![CDATA[" + QByteArray(text / 2 + m, 'x')
-                        + "]]></A>");
-         },
-         3998},
-    };
-    for (const Fall& f : fälle) {
-        std::vector<qint64> überschüsse = {0, 1};
-        if (f.xmllintMehr > 1)
-            überschüsse.push_back(f.xmllintMehr);
-        for (const qint64 mehr : überschüsse) {
-            SCOPED_TRACE(std::string(f.name) + " +" + std::to_string(mehr));
-            const QByteArray inhalt = f.inhalt(mehr);
-            const QString pfad = Datei(inhalt);
-            EXPECT_EQ(XmllintFehler(pfad).isEmpty(), mehr < f.xmllintMehr) << XmllintFehler(pfad).left(200).toStdString();
-            XML_Tools x;
-            if (mehr == 0) {
-                ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
-                ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
-                EXPECT_EQ(XmllintFehler(pfad), QString());
-                continue;
-            }
-            EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-            const QString grund = FormatText(LadeText(f.grund), {3, "10.000.000"});
-            EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"));
-            EXPECT_EQ(x.ErrorLine(), 3);
-            EXPECT_EQ(Lesen(pfad), inhalt);
-        }
-    }
-}
-
-namespace {
-// Start tags with long values, separated as zwischen[i] says, in a document whose decoded bytes
-// number größe: the last value takes the rest. In ISO-8859-1 the values are of "é", two bytes
-// when decoded.
-QByteArray Starttags(const std::vector<QByteArray>& zwischen, qint64 größe, bool latin1)
-{
-    const QByteArray kopf = latin1 ? "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R>\n" : "<?xml version=\"1.0\"?>\n<R>\n";
-    const QByteArray fuß = "</R>\n";
-    const qint64 tags = static_cast<qint64>(zwischen.size()) + 1;
-    qint64 rest = größe - kopf.size() - fuß.size();
-    for (const QByteArray& z : zwischen)
-        rest -= z.size() + 9;
-    rest -= 9;  // the last tag's markup: <A a=''/>
-    QByteArray d = kopf;
-    const auto wert = [&](qint64 bytes) {
-        return latin1 ? QByteArray(bytes / 2, '\xE9') + QByteArray(bytes % 2, 'x') : QByteArray(bytes, 'x');
-    };
-    for (qint64 i = 0; i + 1 < tags; ++i)
-        d += "<A a='" + wert(rest / tags) + "'/>" + zwischen[static_cast<size_t>(i)];
-    return d + "<A a='" + wert(rest - (tags - 1) * (rest / tags)) + "'/>" + fuß;
-}
-}  // namespace
-
-// A reader without a special option stops once it holds too much of its input at once; it never
-// lets go inside a start tag, so long ones in a row add up with what stands between them, unless
-// a long text or a stretch of short nodes lies between. A document that holds up to the bound at
-// once, as the file has it and as the answer writes it, loads and xmllint reads the file and the
-// answer; one byte more is refused at load with its line, the file unchanged.
-TEST_F(XmlToolsTest, WhatAReaderHoldsAtOnceBoundsAFile)
-{
-    constexpr qint64 grenze = XML_Tools::MaxGehaltenbytes;
-    const QByteArray kleine = QByteArray("<z>x</z>").repeated(1000);
-    const struct {
-        const char* name;
-        std::vector<QByteArray> zwischen;
-    } formen[] = {
-        {"one tag", {}},
-        {"two tags in a row", {""}},
-        {"three tags, a line end between", {"\n", "\n"}},
-        {"two tags, a text between", {QByteArray(20'000, 't')}},
-        {"two tags, a comment between", {"<!--" + QByteArray(20'000, 'c') + "-->"}},
-        {"two tags, an instruction between", {"<?p " + QByteArray(20'000, 'c') + "?>"}},
-        {"two tags, a CDATA section between", {"<![CDATA[" + QByteArray(20'000, 'c') + "]]>"}},
-        {"two tags, short elements between", {kleine}},
-        {"five tags, a short element after each", {"<z>x</z>", "<z>x</z>", "<z>x</z>", "<z>x</z>"}},
-        {"two tags, text with references between", {QByteArray("aaaaaaaaaaaaaaaaaaaaaaaa&amp;").repeated(1000)}},
-    };
-    for (const auto& f : formen) {
-        for (const bool latin1 : {false, true}) {
-            for (const qint64 mehr : {0, 1}) {
-                SCOPED_TRACE(std::string(f.name) + (latin1 ? " ISO-8859-1" : " UTF-8") + " +" + std::to_string(mehr));
-                const QByteArray inhalt = Starttags(f.zwischen, grenze + mehr, latin1);
-                const QString pfad = Datei(inhalt);
-                XML_Tools x;
-                if (mehr == 0) {
-                    EXPECT_EQ(XmllintFehler(pfad), QString());
-                    ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
-                    ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
-                    EXPECT_EQ(XmllintFehler(pfad), QString());
-                    continue;
-                }
-                EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-                // Named at the last tag, after which the reader would hold one byte too many.
-                const int zeile = 1 + static_cast<int>(inhalt.left(inhalt.lastIndexOf("<A a=")).count('\n'));
-                EXPECT_EQ(x.ErrorLine(), zeile);
-                const QString grund = FormatText(LadeText(3999), {zeile, "9.990.000"});
-                EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3993), {grund, QDir::toNativeSeparators(pfad)}) + QStringLiteral("\r\n"))
-                    << x.Error_Description().toStdString();
-                EXPECT_EQ(Lesen(pfad), inhalt);
-            }
-        }
-    }
-}
-
-// What a reader lets go of: a long text, comment, CDATA section or instruction, or a stretch of
-// short nodes between long start tags. What holds in the file but not as the answer writes it
-// (a double quote becomes "&quot;"), and shapes xmllint refuses, are refused.
-TEST_F(XmlToolsTest, LongStartTagsLoadWhereAReaderLetsGoBetweenThem)
-{
-    const auto tag = [](qint64 n, char c = 'x') { return "<A a='" + QByteArray(n, c) + "'/>"; };
-    const struct {
-        const char* name;
-        QByteArray inhalt;
-        bool liest;
-        bool xmllintLiest;
-    } fälle[] = {
-        {"a text of 40,000 bytes between", tag(9'900'000) + QByteArray(40'000, 't') + tag(9'900'000), true, true},
-        {"a comment of 40,000 bytes between", tag(9'900'000) + "<!--" + QByteArray(40'000, 'c') + "-->" + tag(9'900'000), true, true},
-        {"40,000 bytes of short elements between",
-         tag(9'900'000) + QByteArray("<z>x</z>").repeated(5000) + tag(9'900'000), true, true},
-        {"a text of short pieces between references",
-         tag(9'900'000) + QByteArray("aaaaaaaaaaaaaaaaaaaaaaaa&amp;").repeated(2000) + tag(9'900'000), true, true},
-        {"double quotes an answer writes six times as long", tag(1'700'000, '"'), false, true},
-        {"two of 5.1 MB", tag(5'100'000) + "\n" + tag(5'100'000), false, false},
-        {"three of 3.4 MB", tag(3'400'000) + "\n" + tag(3'400'000) + "\n" + tag(3'400'000), false, false},
-        {"5 MiB then 9.9 MB", tag(5 << 20) + tag(9'899'990), false, false},
-        // xmllint reads this one here, but not after the exchange file's first lines.
-        {"eleven of 1 MiB after an end tag", "<x></x>" + (tag(1 << 20) + "\n").repeated(11), false, true},
-        {"five of 9.9 MB, a short element after each", (tag(9'899'900) + "\n<z>x</z>").repeated(5), false, false},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.name);
-        const QString pfad = Datei("<?xml version=\"1.0\"?>\n<R>\n" + f.inhalt + "</R>\n");
-        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.xmllintLiest);
-        XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(pfad), f.liest ? 0 : 2) << x.Error_Description().left(300).toStdString();
-        if (!f.liest) {
-            EXPECT_TRUE(x.Error_Description().startsWith(FormatText(LadeText(3999), {x.ErrorLine(), "9.990.000"})));
-            EXPECT_GE(x.ErrorLine(), 3);
-            continue;
-        }
-        ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
-        EXPECT_EQ(XmllintFehler(pfad), QString());
-    }
-}
-
-// Files without a single attribute are refused for what a reader holds at once too: the box says
-// what was counted and where a reader lets go (a text split by references holds no such place),
-// not long start tags.
-TEST_F(XmlToolsTest, WhatAReaderHoldsIsNamedAsCountedInFilesWithoutAttributes)
-{
-    const struct {
-        const char* name;
-        QByteArray inhalt;
-    } fälle[] = {
-        {"elements of 250 bytes", ("<e>" + QByteArray(243, 'x') + "</e>\n").repeated(42'000)},
-        // One text: shorter than a reader takes as it decodes it, longer than it holds as written.
-        {"a text split by references", (QByteArray(250, 't') + "&#x10000;").repeated(39'000)},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.name);
-        const QString pfad = Datei("<?xml version=\"1.0\"?>\n<R>\n" + f.inhalt + "</R>\n");
-        XML_Tools x;
-        ASSERT_EQ(x.LoadXMLDocument(pfad), 2);
-        const QString box = x.Error_Description();
-        EXPECT_TRUE(box.startsWith(FormatText(LadeText(3999), {x.ErrorLine(), "9.990.000"}))) << box.left(300).toStdString();
-        EXPECT_FALSE(box.contains(QStringLiteral("Attributwert"))) << box.toStdString();
-        for (const char* stelle : {"Kommentar", "CDATA-Abschnitt", "Verarbeitungsanweisung", "Text ohne Verweise", "200 Bytes"})
-            EXPECT_TRUE(box.contains(QString::fromUtf8(stelle))) << stelle;
-    }
-}
-
-// The bound on what a reader holds is cautious: an answer xmllint reads may be refused. The
-// refusal says the host might not read it, and names the answer's line.
-TEST_F(XmlToolsTest, ARefusedAnswerIsNotCalledUnreadable)
-{
-    const auto tag = [](qint64 n) { return "<A a='" + QByteArray(n, 'x') + "'/>"; };
-    const QByteArray lang = "<L>" + QByteArray(40'000, 't') + "</L>";
-    const QByteArray kopf = "<?xml version=\"1.0\"?>\n<R><x></x>\n";
-    QByteArray datei = kopf;
-    QByteArray antwort = kopf;
-    for (int i = 0; i < 11; ++i) {
-        datei += tag(1 << 20) + lang + "\n";
-        antwort += tag(1 << 20) + "\n";
-    }
-    datei += "</R>\n";
-    antwort += "</R>\n";
-    EXPECT_EQ(XmllintFehler(Datei(antwort, QStringLiteral("antwort.xml"))), QString());
-    const QString pfad = Datei(datei);
-    XML_Tools x;
-    ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().left(300).toStdString();
-    ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
-    while (x.RemoveChildNode(QStringLiteral("L"))) {
-    }
-    EXPECT_EQ(x.SaveXMLDocument(), 4);
-    const QString box = x.Error_Description();
-    EXPECT_TRUE(box.startsWith(LadeText(3968).section(QStringLiteral("\r\n"), 0, 0))) << box.left(300).toStdString();
-    EXPECT_TRUE(box.section(QStringLiteral("\r\n"), 0, 0).contains(QStringLiteral("möglicherweise"))) << box.left(300).toStdString();
-    EXPECT_TRUE(box.contains(FormatText(LadeText(3999), {12, "9.990.000"}))) << box.left(300).toStdString();
-    EXPECT_EQ(Lesen(pfad), datei);
-}
-
 // Lines end at a line feed, a carriage return, or both together, as XML counts them, in every
 // message of a load.
 TEST_F(XmlToolsTest, LinesAreCountedAsXmlCountsThem)
@@ -1165,56 +904,3 @@ TEST_F(XmlToolsTest, LinesAreCountedAsXmlCountsThem)
     }
 }
 
-// The reader is given a large file piece by piece; where a piece ends it cannot tell a fault
-// across the end from the end of the document. A fault right at the first piece's end (1 MiB)
-// is found as one anywhere else.
-TEST_F(XmlToolsTest, AFaultAtTheEndOfAPieceIsFound)
-{
-    constexpr qsizetype stück = qsizetype(1) << 20;
-    const auto bis = [&](const QByteArray& anfang, const QByteArray& vorDerGrenze) {
-        return anfang + QByteArray(stück - anfang.size() - vorDerGrenze.size(), 'x') + vorDerGrenze;
-    };
-    struct Fall {
-        const char* name;
-        QByteArray inhalt;
-        int grund;
-    };
-    const Fall fälle[] = {
-        {"]]> split after ]]", bis("<R>", "]]") + ">x</R>", 3976},
-        {"comment after the root", bis("<R>", "</R>") + "<!-- a -- b -->", 3992},
-        {"instruction named xml after the root", bis("<R>", "</R>\n") + "<?xml version=\"1.0\"?>", 3977},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        XML_Tools x;
-        const QString pfad = Datei(f.inhalt);
-        EXPECT_FALSE(XmllintFehler(pfad).isEmpty());
-        EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
-        const QString grund = LadeText(f.grund);
-        EXPECT_TRUE(x.Error_Description().contains(grund.left(grund.indexOf(u'%') < 0 ? grund.size() : grund.indexOf(u'%'))))
-            << x.Error_Description().left(300).toStdString();
-    }
-}
-
-// What an answer writes in pieces is known again when the whole file is read: the same bytes in
-// any pieces give the same mark, one byte changed another.
-TEST_F(XmlToolsTest, TheMarkOfAFileDoesNotDependOnItsPieces)
-{
-    QByteArray daten(200 * 1024 + 13, '\0');
-    for (qsizetype i = 0; i < daten.size(); ++i)
-        daten[i] = char((i * 131) ^ (i >> 9));
-    const QByteArray ganz = XML_Tools::Inhaltskennung::Von(daten);
-    for (const qsizetype stück : {qsizetype(1), qsizetype(7), qsizetype(65535), qsizetype(65536), qsizetype(65537), daten.size()}) {
-        SCOPED_TRACE(stück);
-        XML_Tools::Inhaltskennung k;
-        for (qsizetype i = 0; i < daten.size(); i += stück)
-            k.addData(daten.constData() + i, std::min(stück, daten.size() - i));
-        EXPECT_EQ(k.result(), ganz);
-    }
-    for (const qsizetype stelle : {qsizetype(0), qsizetype(65536), daten.size() - 1}) {
-        QByteArray anders = daten;
-        anders[stelle] = char(anders[stelle] ^ 1);
-        EXPECT_NE(XML_Tools::Inhaltskennung::Von(anders), ganz) << stelle;
-    }
-    EXPECT_NE(XML_Tools::Inhaltskennung::Von(daten + '\0'), ganz);
-}

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program as the host program does (TYVO_File=... TYVO_Mode=0, offscreen) with
 # exchange files at the edges: a FIFO and a link to /dev/zero (read without blocking and without
-# end: a load error, the file untouched), a file with a NUL byte and one whose answer would be
-# larger than the program reads (refused, unchanged), a file the
+# end: a load error, the file untouched), a file with a NUL byte and one larger than the bound of
+# an exchange file (refused, unchanged), a file the
 # user may write in a folder the user may not (answered in place), and a host start while the
 # user has the program open (it runs beside it and answers), a FIFO as either database's journal
 # (named, at a host start and a window start). Every start has a time limit, so a
@@ -101,9 +101,8 @@ printf '<?xml version="1.0"?>\n' >"$arbeit/nul.xml"
 sed 1d "$auslegbar" >>"$arbeit/nul.xml"
 printf '\0<Nachsatz>bleibt</Nachsatz>\n' >>"$arbeit/nul.xml"
 vorher=$(sha256sum "$arbeit/nul.xml")
-# A file whose answer would be larger than the program reads: 11 MiB of double quotes in
-# single-quoted attributes of 1 MiB each, each written back as "&quot;", with a comment between
-# the tags after which a reader lets go of the tag before.
+# A file larger than the bound of one exchange file (1 MiB): 11 MiB of double quotes in
+# single-quoted attributes of 1 MiB each, with a comment between the tags.
 { printf "<?xml version=\"1.0\"?>\n<TYVO_Austauschdaten>\n"
   for i in $(seq 11); do
     printf "<P a='"; head -c $((1 << 20)) /dev/zero | tr '\0' '"'; printf "'/>\n<!--"
@@ -114,8 +113,8 @@ antwortVorher=$(sha256sum "$arbeit/antwort.xml")
 keineDatei="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Ordner).):"
 declare -A ladefehler=([fifo]="$keineDatei $arbeit/fifo.xml"
                        [null]="$keineDatei $arbeit/null.xml"
-                       [nul]="Ladefehler: In Zeile $(wc -l <"$arbeit/nul.xml") enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf. Das Programm hat die Datei nicht gelesen: $arbeit/nul.xml Parse Error Line: $(wc -l <"$arbeit/nul.xml")"
-                       [antwort]="Ladefehler: Die Datei kann nicht gelesen werden (Die Antwort in diese Datei wäre größer, als das Programm liest")
+                       [nul]="Ladefehler: In Zeile $(wc -l <"$arbeit/nul.xml") ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf. Das Programm hat die Datei nicht gelesen: $arbeit/nul.xml Parse Error Line: $(wc -l <"$arbeit/nul.xml")"
+                       [antwort]="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist größer als 1 MB.)")
 for fall in fifo null nul antwort; do
   datei=$arbeit/$fall.xml
   log=$arbeit/$fall.log
@@ -129,7 +128,7 @@ done
 [ -p "$arbeit/fifo.xml" ] || fehler "the FIFO was replaced"
 [ "$(readlink "$arbeit/null.xml")" = /dev/zero ] || fehler "the link to /dev/zero was replaced"
 [ "$(sha256sum "$arbeit/nul.xml")" = "$vorher" ] || fehler "the file with a NUL byte was changed"
-[ "$(sha256sum "$arbeit/antwort.xml")" = "$antwortVorher" ] || fehler "the file whose answer would be too large was changed"
+[ "$(sha256sum "$arbeit/antwort.xml")" = "$antwortVorher" ] || fehler "the file larger than the bound was changed"
 
 # --- A FIFO as either database's journal: no start waits on it, each names it.
 pipe=$arbeit/pipe
@@ -171,4 +170,4 @@ kill -0 "$offen" 2>/dev/null || fehler "the program the user had open has ended"
 pid=$offen
 beende
 
-echo "host starts: FIFO, /dev/zero, NUL and an answer too large refused untouched; a FIFO as either database's journal named; answered beside an open program"
+echo "host starts: FIFO, /dev/zero, NUL and a file beyond the bound refused untouched; a FIFO as either database's journal named; answered beside an open program"

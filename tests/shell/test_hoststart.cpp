@@ -8,11 +8,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "data/datenbank.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
+#include "exchange/XmlWohlgeformt.h"
 #include "exchange/Austauschdatei.h"
 #include "base/Datenpfade.h"
 #include "shell/EinzelInstanz.h"
@@ -460,105 +463,69 @@ struct Abweisfall {
 };
 // Every refusal of the load, by the text it gives.
 const Abweisfall Abweisfälle[] = {
-    // Each double quote of a single-quoted attribute is written back as six characters.
-    {"AnswerLargerThanTheProgramReads",
+    // Larger than the bound: 11 MiB of double quotes in single-quoted attributes.
+    {"FileLargerThanTheBound",
+     [] { return VorlageMit("<TYVO_Austauschdaten>\n", "<TYVO_Austauschdaten>\n" + AnführungszeichenInTags(11 << 20)); },
+     2967, "Die Datei ist größer als 1 MB.", true},
+    {"NestedTooDeep",
      [] {
-         return VorlageMit("<TYVO_Austauschdaten>\n", "<TYVO_Austauschdaten>\n" + AnführungszeichenInTags(11 << 20));
+         return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XmlWohlgeformt::MaxTiefe)
+                                             + QByteArray("</k>").repeated(XmlWohlgeformt::MaxTiefe));
      },
-     3280, nullptr, true},
-    {"MoreElementsThanTheProgramReads",
-     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(XML_Tools::MaxMarken) + "</P>"); },
-     3175, nullptr, true},
-    {"ElementsTakingMoreMemoryThanSuchAFileMay",
-     [] { return VorlageMit("</Klartext>", "</Klartext><P>" + QByteArray("<e/>").repeated(500000) + "</P>"); }, 3282,
+     3994, "In Zeile 17 sind die Elemente tiefer als 256 Ebenen verschachtelt."},
+    {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
+     3997, "In Zeile 17 enthält die Datei einen Namen aus mehr als 4096 UTF-16-Einheiten", true},
+    {"DocumentTypeNameTooLong", [] { return VorlageMit("?>", "?><!DOCTYPE " + QByteArray(4097, 'n') + ">"); }, 3997,
      nullptr, true},
-    // Bytes that are no text in the file's encoding: no answer can be written into it either.
-    {"Utf16WithoutByteOrderMark",
-     [] {
-         const QString t = QString::fromUtf8(Vorlage()).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
-         return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
-     },
-     3800, nullptr, true},
-    {"EncodingTheProgramDoesNotRead", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3176},
+    // Bytes that are no text in the file's encoding, or a declaration the bytes contradict.
+    {"EncodingTheProgramDoesNotKnow", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"X-KELVOR-UNBEKANNT\""); }, 3176},
+    {"DeclarationNotInTheEncodingItNames", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"EBCDIC-DE\""); }, 3801},
+    // The answer would go back in UTF-7, whose "<" is "+ADw-": refused before the pages run.
+    {"EncodingThatDoesNotWriteMarkupAsItself", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-7\""); }, 3803,
+     "Die XML-Deklaration nennt die Kodierung UTF-7, in der das Programm seine Antwort nicht schreiben kann"},
+    {"Utf8DeclaredUtf16", [] { return VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-16\""); }, 3801},
+    {"Utf8MarkDeclaredUtf16", [] { return "\xEF\xBB\xBF" + VorlageMit("encoding=\"UTF-8\"", "encoding=\"UTF-16\""); }, 3800},
+    {"UsAsciiHoldingALatin1Byte",
+     [] { return QString::fromUtf8(VorlageMit("encoding=\"UTF-8\"", "encoding=\"US-ASCII\"")).toLatin1(); },
+     3995, "In Zeile 10 enthält die Datei das Byte 0xFC, das in der Kodierung US-ASCII kein Zeichen ist."},
     {"Latin1WithoutDeclaration",
      [] {
          QByteArray t = Vorlage();
          t = t.mid(t.indexOf("?>") + 2);
          return t.replace("<Klartext>", "<Klartext>Gr\xF6\xDF" "e");
      },
-     3801},
-    {"InvalidUtf8", [] { return VorlageMit("<Klartext>", "<Klartext>\xC3\x28"); }, 3801},
-    // Bytes code page 1252 leaves unassigned, named with their line.
+     3995},
+    {"InvalidUtf8", [] { return VorlageMit("<Klartext>", "<Klartext>\xC3\x28"); }, 3995},
     {"UnassignedByteOfCodePage1252",
-     [] { return Cp1252Mit('\x81'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x81, das in der Kodierung WINDOWS-1252 kein Zeichen ist."},
-    {"AnotherUnassignedByteOfCodePage1252",
-     [] { return Cp1252Mit('\x9D'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x9D, das in der Kodierung WINDOWS-1252 kein Zeichen ist."},
-    // A character XML does not allow, as it stands or written as a reference: no reader takes an
-    // answer with it.
-    {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3802},
-    {"NoncharacterFFFE", [] { return VorlageMit("<Klartext>", "<Klartext>\xEF\xBF\xBE"); }, 3802,
-     "In Zeile 17 enthält die Datei das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
-    {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3802},
-    {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3803},
-    // The quoted reference ends before a character it would cut.
-    {"ReferenceToNoCharacterBeforeAnUmlaut", [] { return VorlageMit("<Klartext>", "<Klartext>&#1234567890123\xC3\xA4"); },
-     3803, "den Zeichenbezug \"&#1234567890123\", der"},
-    {"AmpersandBeginningNoReference", [] { return VorlageMit("<Klartext>", "<Klartext>&abcdefghijklmn\xC3\xA4 x"); }, 3965,
-     "In Zeile 17 enthält die Datei ein \"&\", das keinen gültigen Verweis beginnt (\"&abcdefghijklmn\")."},
+     [] { return Cp1252Mit('\x81'); }, 3995, "In Zeile 17 enthält die Datei das Byte 0x81, das in der Kodierung windows-1252 kein Zeichen ist."},
+    {"TwoByteOrderMarks", [] { return "\xEF\xBB\xBF\xEF\xBB\xBF" + Vorlage(); }, 3996},
+    // What the reader finds: a character XML does not allow, as it stands or as a reference, a
+    // reference no reader resolves.
+    {"CharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>\x0B"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+000B, das in XML nicht vorkommen darf."},
+    {"NoncharacterFFFE", [] { return VorlageMit("<Klartext>", "<Klartext>\xEF\xBF\xBE"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+FFFE, das in XML nicht vorkommen darf."},
+    {"ReferenceToACharacterXmlForbids", [] { return VorlageMit("<Klartext>", "<Klartext>&#xFFFF;"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Ein Zeichenbezug nennt kein Zeichen, das in XML vorkommen darf."},
+    {"ReferenceToNoCharacter", [] { return VorlageMit("<Klartext>", "<Klartext>&#x110000;"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Ein Zeichenbezug nennt kein Zeichen, das in XML vorkommen darf."},
+    {"UndeclaredEntity", [] { return VorlageMit("<Klartext>", "<Klartext>&e;"); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei verweist auf die Entität \"e\", die nicht deklariert ist."},
+    {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 3973,
+     "In Zeile 3 ist die Datei kein wohlgeformtes XML: Ein End-Tag schließt ein anderes Element als das offene."},
+    {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3973,
+     "In Zeile 17 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf."},
     // The file declares nothing: an entity whose value encodes the reference once more, directly
     // or declared by a parameter entity, is refused with its declaration.
     {"CharacterReachedThroughAnEntity",
      [] { return MitEntität("<!ENTITY e \"&#38;#1;\">", "<Klartext>Wohnbau S&e;d eG"); }, 3971,
-     "enthält die Datei eine Dokumenttypdeklaration, die mehr nennt"},
+     "In Zeile 1 enthält die Datei eine Dokumenttypdeklaration mit einer internen Teilmenge"},
     {"CharacterReachedThroughAParameterEntity",
      [] { return MitEntität("<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<Klartext>Wohnbau S&e;d eG"); }, 3971,
-     "enthält die Datei eine Dokumenttypdeklaration, die mehr nennt"},
-    {"UndeclaredEntity", [] { return VorlageMit("<Klartext>", "<Klartext>&e;"); }, 3962},
+     "In Zeile 1 enthält die Datei eine Dokumenttypdeklaration mit einer internen Teilmenge"},
     {"SecondDocumentType",
-     [] { return VorlageMit("?>", "?><!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>"); }, 3972,
-     "eine zweite Dokumenttypdeklaration"},
-    // Files that do not parse, or that the program does not read: no answer can be written, so
-    // none is tried.
-    {"NotWellFormed", [] { return VorlageMit("</FehlerCode>", "</Fehlercode>"); }, 3973,
-     "In Zeile 3 ist die Datei kein wohlgeformtes XML: Ein End-Tag schließt ein anderes Element als das offene."},
-    {"NulCharacter", [] { return VorlageMit("<Klartext>", QByteArray("<Klartext>\0", 11)); }, 3802,
-     "In Zeile 17 enthält die Datei das Zeichen U+0000, das in XML nicht vorkommen darf."},
-    {"NestedTooDeep",
-     [] {
-         return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XML_Tools::MaxTiefe)
-                                             + QByteArray("</k>").repeated(XML_Tools::MaxTiefe));
-     },
-     3994, "In Zeile 17 sind die Elemente tiefer als 1000 Ebenen verschachtelt."},
-    {"TwoByteOrderMarks", [] { return "\xEF\xBB\xBF\xEF\xBB\xBF" + Vorlage(); }, 3996},
-    {"DocumentTypeNameTooLong", [] { return VorlageMit("?>", "?><!DOCTYPE " + QByteArray(4097, 'n') + ">"); }, 3974,
-     nullptr, true},
-    {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
-     3997, "In Zeile 17 enthält die Datei einen Namen aus mehr als 4096 UTF-16-Einheiten", true},
-    // What a reader takes in one piece without a special option.
-    {"TextLongerThanAReaderTakes", [] { return VorlageMit("<Klartext>", "<Klartext>" + QByteArray(10'000'001, 'x')); }, 3998,
-     "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
-    {"CommentLongerThanAReaderTakes",
-     [] { return VorlageMit("<Klartext>", "<Klartext><!--" + QByteArray(10'000'001, 'x') + "-->"); }, 3998,
-     "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
-    {"StartTagLongerThanAReaderTakes",
-     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(10'000'001, 'x') + "'>"); }, 3999,
-     "Mit dem Knoten, der in Zeile 17 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes"},
-    {"StartTagThatAnAnswerWritesLongerThanAReaderTakes",
-     [] { return VorlageMit("<Klartext>", "<Klartext a='" + QByteArray(1'700'000, '"') + "'>"); }, 3999,
-     "Mit dem Knoten, der in Zeile 17 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes", true},
-    // A reader holds start tags in a row at once, and joins CDATA sections in a row.
-    {"StartTagsInARowLongerThanAReaderHolds",
-     [] {
-         const QByteArray tag = "<P a='" + QByteArray(5'100'000, 'x') + "'/>";
-         return VorlageMit("<Klartext>", tag + "\n" + tag + "<Klartext>");
-     },
-     3999, "Mit dem Knoten, der in Zeile 18 beginnt, müsste ein XML-Leser ohne besondere Einstellung unter Umständen mehr als 9.990.000 Bytes"},
-    {"CdataSectionsInARowLongerThanAReaderTakes",
-     [] {
-         const QByteArray abschnitt = "<![CDATA[" + QByteArray(5'000'000, 'x') + "]]>";
-         return VorlageMit("<Klartext>", "<Klartext>" + abschnitt + abschnitt + "<![CDATA[x]]>");
-     },
-     3998, "In Zeile 17 beginnt in der Datei ein Text, ein Kommentar, ein CDATA-Abschnitt"},
+     [] { return VorlageMit("?>", "?><!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>"); }, 3969,
+     "In Zeile 1 steht eine zweite Dokumenttypdeklaration"},
 };
 
 }  // namespace
@@ -587,7 +554,7 @@ TEST_F(Hoststart, DocumentTypeDeclaringAnythingTellsItsReasonOnce)
         SCOPED_TRACE(f.name.constData());
         Neubeginn();
         const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(MitDoctype(Vorlage(), f));
-        EXPECT_TRUE(meldung.startsWith(FormatText(LadeText(f.text), {1, QDir::toNativeSeparators(zustand().TyvoDatei)})))
+        EXPECT_TRUE(meldung.startsWith(DeklarationsformAnfang(f)) && meldung.contains(QDir::toNativeSeparators(zustand().TyvoDatei)))
             << meldung.left(400).toStdString();
     }
 }
@@ -772,4 +739,235 @@ TEST_F(Hoststart, ArticleDatabaseBehindALinkAnswersTheCommittedPrices)
 TEST_F(Hoststart, ArticleDatabaseBehindALinkAnswersTheCommittedPricesAlsRoot)
 {
     HinterEinemVerweis(Zellen::Root);
+}
+
+namespace {
+
+// python's expat (the system's python, no user site packages) reads the file whole.
+bool ExpatLiest(const QString& pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
+            {QStringLiteral("-s"), QStringLiteral("-E"), QStringLiteral("-c"),
+             QStringLiteral("import sys, xml.parsers.expat as e\ne.ParserCreate().ParseFile(open(sys.argv[1], 'rb'))"), pfad});
+    return p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// xmllint without its option for huge documents reads the file whole.
+bool XmllintLiest(const QString& pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral(KELVOR_XMLLINT), {QStringLiteral("--noout"), QStringLiteral("--nonet"), pfad});
+    return p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+struct Differentialfall {
+    QString name;
+    QByteArray inhalt;
+};
+
+// The host file in another encoding (Qt's encoder, not the program's), declared as name.
+QByteArray Kodiert(const QByteArray& utf8, const char* encoder, const QByteArray& name, const QByteArray& bom = {})
+{
+    QStringEncoder e(encoder);
+    const QString text = QString::fromUtf8(QByteArray(utf8).replace("encoding=\"UTF-8\"", "encoding=\"" + name + "\""));
+    return bom + QByteArray(e.encode(text));
+}
+
+// The classes of the differential: encodings declared and actual, byte order marks, US-ASCII
+// with and without references, UTF-16 with and without its mark, nesting depth, long and
+// non-ASCII names, CDATA, comments and instructions everywhere, character references at the
+// edges of XML's characters, document types.
+QList<Differentialfall> Differentialfälle()
+{
+    const QByteArray b = Auslegbar();
+    const QByteArray wurzel = "<TYVO_Austauschdaten>";
+    const auto unterWurzel = [&](const QByteArray& x) { return QByteArray(b).replace(wurzel, wurzel + x); };
+    const auto nachWurzel = [&](const QByteArray& x) { return b.trimmed() + x + "\n"; };
+    const auto vorWurzel = [&](const QByteArray& x) { return QByteArray(b).replace(wurzel, x + wurzel); };
+    const auto deklariert = [&](const QByteArray& name) { return QByteArray(b).replace("encoding=\"UTF-8\"", "encoding=\"" + name + "\""); };
+    const QByteArray ohneDeklaration = b.mid(b.indexOf('\n') + 1);
+    const QByteArray ascii = QByteArray(b).replace("S\xC3\xBC" "d", "S&#252;d");
+    const QByteArray latin1 = QString::fromUtf8(b).toLatin1();
+    const QByteArray u8bom = "\xEF\xBB\xBF";
+    QList<Differentialfall> r;
+    const auto fall = [&](const QString& name, const QByteArray& inhalt) { r.append({name, inhalt}); };
+
+    // Encodings declared and actual.
+    fall(QStringLiteral("UTF-8 declared"), b);
+    fall(QStringLiteral("UTF-8 without declaration"), ohneDeklaration);
+    fall(QStringLiteral("UTF-8 declared utf-8"), deklariert("utf-8"));
+    for (const char* name : {"ISO-8859-1", "latin1", "ISO-8859-15", "windows-1252", "ISO-8859-2", "KOI8-R"})
+        fall(QStringLiteral("%1").arg(QLatin1String(name)), Kodiert(b, name, name));
+    fall(QStringLiteral("UTF-8 bytes declared ISO-8859-1"), deklariert("ISO-8859-1"));
+    fall(QStringLiteral("ISO-8859-1 bytes declared UTF-8"), QByteArray(latin1).replace("encoding=\"UTF-8\"", "encoding=\"UTF-8\""));
+    fall(QStringLiteral("ISO-8859-1 bytes without declaration"), latin1.mid(latin1.indexOf('\n') + 1));
+    // A declaration whose blanks carry its encoding beyond the first kilobytes.
+    const auto langDeklariert = [&](const QByteArray& inhalt, const QByteArray& name) {
+        return QByteArray(inhalt).replace("\" encoding=\"UTF-8\"", "\"" + QByteArray(5000, ' ') + "encoding=\"" + name + "\"");
+    };
+    fall(QStringLiteral("ISO-8859-1 declared after 5000 blanks"), langDeklariert(latin1, "ISO-8859-1"));
+    fall(QStringLiteral("US-ASCII declared after 5000 blanks"), langDeklariert(ascii, "US-ASCII"));
+    fall(QStringLiteral("UTF-16LE declared ISO-8859-1 after 5000 blanks"),
+         "\xFF\xFE" + QByteArray(QStringEncoder("UTF-16LE").encode(QString::fromUtf8(langDeklariert(b, "ISO-8859-1")))));
+    fall(QStringLiteral("unknown encoding"), deklariert("X-KELVOR-UNBEKANNT"));
+    fall(QStringLiteral("EBCDIC declared on ASCII bytes"), deklariert("IBM037"));
+    fall(QStringLiteral("UTF-16 declared on 8-bit bytes"), deklariert("UTF-16"));
+    fall(QStringLiteral("UCS-4 declared on 8-bit bytes"), deklariert("UCS-4"));
+    // US-ASCII with and without references.
+    for (const char* name : {"US-ASCII", "us-ascii", "ASCII"})
+        fall(QStringLiteral("%1 with a reference for ü").arg(QLatin1String(name)),
+             QByteArray(ascii).replace("encoding=\"UTF-8\"", "encoding=\"" + QByteArray(name) + "\""));
+    fall(QStringLiteral("US-ASCII, pure"), QByteArray(ascii).replace("S&#252;d", "Sued").replace("encoding=\"UTF-8\"", "encoding=\"US-ASCII\""));
+    // ProjektID goes back with its references resolved: what the encoding lacks must be a
+    // reference again.
+    fall(QStringLiteral("US-ASCII with references in ProjektID"),
+         QByteArray(ascii).replace("encoding=\"UTF-8\"", "encoding=\"US-ASCII\"").replace("P-2026-014", "P-2026-&#252;&#x20AC;&#x1F600;"));
+    fall(QStringLiteral("ISO-8859-1 with references in ProjektID"),
+         Kodiert(QByteArray(b).replace("P-2026-014", "P-2026-&#252;&#x20AC;"), "ISO-8859-1", "ISO-8859-1"));
+    fall(QStringLiteral("US-ASCII holding the byte 0xFC"), QByteArray(latin1).replace("encoding=\"UTF-8\"", "encoding=\"US-ASCII\""));
+    fall(QStringLiteral("US-ASCII holding UTF-8"), deklariert("US-ASCII"));
+    // UTF-16 with and without its mark; byte order marks.
+    fall(QStringLiteral("UTF-16LE with its mark"), Kodiert(b, "UTF-16LE", "UTF-16", "\xFF\xFE"));
+    fall(QStringLiteral("UTF-16BE with its mark"), Kodiert(b, "UTF-16BE", "UTF-16", "\xFE\xFF"));
+    fall(QStringLiteral("UTF-16LE without its mark"), Kodiert(b, "UTF-16LE", "UTF-16"));
+    fall(QStringLiteral("UTF-16BE without its mark"), Kodiert(b, "UTF-16BE", "UTF-16"));
+    fall(QStringLiteral("UTF-16LE without its mark, declared UTF-16LE"), Kodiert(b, "UTF-16LE", "UTF-16LE"));
+    fall(QStringLiteral("UTF-16LE mark, declared UTF-16LE"), Kodiert(b, "UTF-16LE", "UTF-16LE", "\xFF\xFE"));
+    fall(QStringLiteral("UTF-16LE mark, without declaration"), "\xFF\xFE" + QByteArray(QStringEncoder("UTF-16LE").encode(QString::fromUtf8(ohneDeklaration))));
+    fall(QStringLiteral("UTF-16LE mark, declared ISO-8859-1"), Kodiert(b, "UTF-16LE", "ISO-8859-1", "\xFF\xFE"));
+    fall(QStringLiteral("UTF-16BE mark, declared UTF-16LE"), Kodiert(b, "UTF-16BE", "UTF-16LE", "\xFE\xFF"));
+    fall(QStringLiteral("UTF-8 mark, declared UTF-8"), u8bom + b);
+    fall(QStringLiteral("UTF-8 mark, without declaration"), u8bom + ohneDeklaration);
+    fall(QStringLiteral("UTF-8 mark, declared UTF-16"), u8bom + deklariert("UTF-16"));
+    fall(QStringLiteral("UTF-8 mark, declared ISO-8859-1"), u8bom + deklariert("ISO-8859-1"));
+    fall(QStringLiteral("UTF-8 mark twice"), u8bom + u8bom + b);
+    fall(QStringLiteral("UTF-8 mark before the root"), QByteArray(b).replace(wurzel, u8bom + wurzel));
+    // Nesting depth, counted from the root.
+    for (const int tiefe : {250, 255, 256, 257, 258, 300, 1000})
+        fall(QStringLiteral("nested %1 deep").arg(tiefe),
+             unterWurzel(QByteArray("<k>").repeated(tiefe - 1) + QByteArray("</k>").repeated(tiefe - 1)));
+    // Long and non-ASCII names.
+    for (const int länge : {100, 4096, 4097, 5000, 50001})
+        fall(QStringLiteral("element name of %1 characters").arg(länge), unterWurzel("<" + QByteArray(länge, 'n') + "/>"));
+    fall(QStringLiteral("attribute name of 4097 characters"), unterWurzel("<a " + QByteArray(4097, 'n') + "='1'/>"));
+    fall(QStringLiteral("instruction name of 4097 characters"), unterWurzel("<?" + QByteArray(4097, 'n') + " x?>"));
+    fall(QStringLiteral("document type name of 4097 characters"), vorWurzel("<!DOCTYPE " + QByteArray(4097, 'n') + ">\n"));
+    fall(QStringLiteral("German names"), unterWurzel("<Größe Maß='1'>x</Größe>"));
+    fall(QStringLiteral("CJK names"), unterWurzel("<名前 属性='1'/>"));
+    fall(QStringLiteral("element name beyond U+FFFF"), unterWurzel("<\xF0\x90\x80\x80/>"));
+    fall(QStringLiteral("attribute name beyond U+FFFF"), unterWurzel("<a \xF0\x90\x80\x80='1'/>"));
+    fall(QStringLiteral("name beginning with a digit"), unterWurzel("<1a/>"));
+    fall(QStringLiteral("name with a colon"), unterWurzel("<a:b/>"));
+    // CDATA.
+    fall(QStringLiteral("CDATA"), unterWurzel("<c><![CDATA[<>&'\"]]></c>"));
+    fall(QStringLiteral("empty CDATA"), unterWurzel("<c><![CDATA[]]></c>"));
+    fall(QStringLiteral("CDATA split at ]]>"), unterWurzel("<c><![CDATA[a]]]]><![CDATA[>b]]></c>"));
+    fall(QStringLiteral("CDATA sections in a row"), unterWurzel("<c><![CDATA[a]]><![CDATA[b]]>c</c>"));
+    fall(QStringLiteral("]]> in a text"), unterWurzel("<c>a]]>b</c>"));
+    fall(QStringLiteral("CDATA not closed"), unterWurzel("<c><![CDATA[a</c>"));
+    fall(QStringLiteral("CDATA after the root"), nachWurzel("<![CDATA[x]]>"));
+    fall(QStringLiteral("CDATA before the root"), vorWurzel("<![CDATA[x]]>"));
+    // Comments and instructions everywhere.
+    fall(QStringLiteral("comment before the declaration"), "<!-- c -->" + b);
+    fall(QStringLiteral("comment before the root"), vorWurzel("<!-- c -->\n"));
+    fall(QStringLiteral("instruction before the root"), vorWurzel("<?xml-stylesheet href='a.xsl'?>\n"));
+    fall(QStringLiteral("comment and instruction after the root"), nachWurzel("\n<!-- c --><?pi x?>"));
+    fall(QStringLiteral("comment and instruction inside"), unterWurzel("<!-- c --><?pi x?>"));
+    fall(QStringLiteral("comment holding --"), unterWurzel("<!-- a -- b -->"));
+    fall(QStringLiteral("comment ending in -"), unterWurzel("<!-- a --->"));
+    fall(QStringLiteral("comment holding <!DOCTYPE"), unterWurzel("<!-- <!DOCTYPE x [<!ENTITY e 'x'>]> -->"));
+    fall(QStringLiteral("instruction named xml inside"), unterWurzel("<?xml version='1.0'?>"));
+    fall(QStringLiteral("instruction named XmL"), unterWurzel("<?XmL x?>"));
+    fall(QStringLiteral("instruction with a non-ASCII name"), unterWurzel("<?anweisung-ä x?>"));
+    fall(QStringLiteral("instruction without a name"), unterWurzel("<? x?>"));
+    fall(QStringLiteral("instruction not closed"), unterWurzel("<?pi x"));
+    // Character references at the edges of XML's characters, in a text and in a value.
+    for (const char* ref : {"&#x9;", "&#xA;", "&#xD;", "&#x20;", "&#xD7FF;", "&#xD800;", "&#xDFFF;", "&#xE000;", "&#xFFFD;",
+                            "&#xFFFE;", "&#xFFFF;", "&#x10000;", "&#x10FFFF;", "&#x110000;", "&#0;", "&#x1F;", "&#x7F;",
+                            "&#x85;", "&#x0000000041;", "&#65;", "&#x;", "&#X41;"}) {
+        fall(QStringLiteral("reference %1 in a text").arg(QLatin1String(ref)), unterWurzel("<r>a" + QByteArray(ref) + "b</r>"));
+        fall(QStringLiteral("reference %1 in a value").arg(QLatin1String(ref)), unterWurzel("<r v='a" + QByteArray(ref) + "b'/>"));
+    }
+    // The same characters as UTF-8 bytes: the last one, and forms beyond U+10FFFF.
+    for (const char* bytes : {"\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF7\xBF\xBF\xBF", "\xF8\x88\x80\x80\x80"})
+        fall(QStringLiteral("UTF-8 bytes %1 in a text").arg(QLatin1String(QByteArray(bytes).toHex())), unterWurzel("<r>" + QByteArray(bytes) + "</r>"));
+    // Document types.
+    fall(QStringLiteral("document type of the root"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten>\n"));
+    fall(QStringLiteral("document type with a system identifier"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten SYSTEM 't.dtd'>\n"));
+    fall(QStringLiteral("document type with an empty internal subset"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten []>\n"));
+    fall(QStringLiteral("document type with a comment as its subset"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten [<!-- c -->]>\n"));
+    fall(QStringLiteral("document type without a name"), vorWurzel("<!DOCTYPE>\n"));
+    fall(QStringLiteral("SYSTEM without a literal"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten SYSTEM>\n"));
+    fall(QStringLiteral("public identifier with {"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten PUBLIC '{' 't.dtd'>\n"));
+    fall(QStringLiteral("document type after the root"), nachWurzel("<!DOCTYPE TYVO_Austauschdaten>"));
+    return r;
+}
+
+// A refusal of a file both readers read is allowed only for what the README names: the bound
+// (size, depth, names, identifiers), an internal subset, an "&" in a system literal.
+bool RefusalTheReadmeNames(const QString& meldung)
+{
+    for (const int text : {2967, 3994, 3997, 3972, 3971, 3970}) {
+        QString t = LadeText(text);
+        t = t.left(t.indexOf(u'%') < 0 ? t.size() : t.indexOf(u'%'));
+        const QString rest = LadeText(text).section(QStringLiteral("%s"), 1, 1);
+        if (meldung.contains(t) && meldung.contains(rest.left(20)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every file both independent readers read is answered in a file both read, or refused with a
+// reason the README names; every file both refuse is refused with one message, the file
+// unchanged; and no answer is written that a reader of its input cannot read.
+TEST_F(Hoststart, DifferentialAgainstXmllintAndExpat)
+{
+    int beideLesen = 0, beantwortet = 0, schranke = 0, beideNicht = 0, einer = 0;
+    for (const Differentialfall& f : Differentialfälle()) {
+        SCOPED_TRACE(f.name.toStdString());
+        Neubeginn();
+        const QString pfad = dir.filePath(QStringLiteral("host.xml"));
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write(f.inhalt);
+        }
+        const bool xmllint = XmllintLiest(pfad);
+        const bool expat = ExpatLiest(pfad);
+        if (!xmllint && !expat) {
+            ++beideNicht;
+            EinzigeMeldungDesAbgewiesenenStarts(f.inhalt);
+            continue;
+        }
+        Starten(1, f.inhalt);
+        fenster->show();
+        Ereignisse();
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray danach = datei.readAll();
+        const bool antwort = meldungen.texte().isEmpty() && Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")) == QStringLiteral("1");
+        if (antwort) {
+            // Whoever read the input reads the answer.
+            EXPECT_TRUE(!xmllint || XmllintLiest(pfad)) << XmllintFehler(pfad).left(300).toStdString();
+            EXPECT_TRUE(!expat || ExpatLiest(pfad));
+        } else {
+            EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(1000).toStdString();
+            EXPECT_TRUE(danach == f.inhalt);
+        }
+        if (xmllint && expat) {
+            ++beideLesen;
+            beantwortet += antwort;
+            if (!antwort) {
+                ++schranke;
+                EXPECT_TRUE(RefusalTheReadmeNames(meldungen.texte().value(0))) << meldungen.texte().value(0).left(400).toStdString();
+            }
+        } else {
+            ++einer;
+        }
+    }
+    std::printf("both read %d (answered %d, refused for what the README names %d), both refuse %d, one reads %d\n", beideLesen,
+                beantwortet, schranke, beideNicht, einer);
 }
