@@ -104,7 +104,10 @@ inline QStringList Meldungen(const MeldungsRecorder& rec)
             eintrag = QStringLiteral("5:db");
         for (const int id : ids) {
             const QString text = LadeText(id);
-            const QString erwartet = b.art == 4 ? text + LadeText(3020) : text;
+            QString erwartet = b.art == 4 ? text + LadeText(3020) : text;
+            // (a message without its number leaves no gap in its place)
+            if (b.werte == QStringList{QString()})
+                erwartet.replace(QStringLiteral(" %s"), QStringLiteral("%s"));
             if (b.vorlage == erwartet)
                 eintrag = QStringLiteral("%1:%2(%3)").arg(b.art).arg(id).arg(b.werte.join(QLatin1Char(',')));
         }
