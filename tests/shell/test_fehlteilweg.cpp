@@ -251,13 +251,8 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
     EXPECT_FALSE(ablage.text.contains(keine));
     EXPECT_FALSE(lvHinweise.contains(keine));
 
-    // The drawing on screen (kept as a picture where KELVOR_BILDER names a folder) and on paper: the
-    // notes of both valves and of the trap.
-    const auto ansehen = [](QWidget* w) {
-        if (qEnvironmentVariableIsSet("KELVOR_BILDER"))
-            w->grab().save(qEnvironmentVariable("KELVOR_BILDER") + QStringLiteral("/schema-600-80.png"));
-    };
-    EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen, ansehen), QStringList{QStringLiteral("DXFMaker")});
+    // The drawing on screen and on paper: the notes of both valves and of the trap.
+    EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
     KeineMeldung("Schaltschema zeigen");
     QFile::remove(pdf);
     {
