@@ -28,10 +28,31 @@ QString Einzeilig(QString t)
     return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
-using Fehlteilweg = Anlagenweg;
+class Fehlteilweg : public Anlagenweg {
+protected:
+    // The notices of missing parts in the tender file the program writes to datei, read by the
+    // independent reader.
+    QStringList Ausschreibungshinweise(FalscherDialog& dateiwahl, const QString& datei)
+    {
+        dateiwahl.antwort = dir.filePath(datei);
+        Befehl(fenster->MAusgabeGEAEB1990);
+        KeineMeldung("GAEB");
+        QFile gaeb(dateiwahl.antwort);
+        if (!gaeb.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no tender file";
+            return {};
+        }
+        const Ausschreibung lv(gaeb.readAll());
+        EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+        QStringList hinweise;
+        for (const QString& h : lv.folge().filter(QStringLiteral("nicht ausgelegt")))
+            hinweise << (h.startsWith(QStringLiteral("hinweis ")) ? h.mid(8) : QStringLiteral("not a notice: ") + h);
+        return hinweise;
+    }
+};
 
 // Heating with a second generator of 80 kW beside the first, entered in the generators' dialog.
-class ZweiErzeugerweg : public Anlagenweg {
+class ZweiErzeugerweg : public Fehlteilweg {
 protected:
     void DialogAnsehen(QDialog& d) override
     {
@@ -148,14 +169,7 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
     KeineMeldung("Ausschreibungstexte");
     EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
 
-    dateiwahl.antwort = dir.filePath(QStringLiteral("A1.d81"));
-    Befehl(fenster->MAusgabeGEAEB1990);
-    KeineMeldung("GAEB");
-    QFile gaeb(dateiwahl.antwort);
-    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
-    const Ausschreibung lv(gaeb.readAll());
-    EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
-    EXPECT_EQ(lv.folge().filter(QStringLiteral("nicht ausgelegt")), QStringList{QStringLiteral("hinweis ") + hinweis});
+    EXPECT_EQ(Ausschreibungshinweise(dateiwahl, QStringLiteral("A1.d81")), QStringList{hinweis});
 
     // The drawing's file: read by the independent reader as what our reader takes from it, then
     // as a plant.
@@ -232,16 +246,7 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
     Ablage ablage;
     Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
     KeineMeldung("Ausschreibungstexte");
-    dateiwahl.antwort = dir.filePath(QStringLiteral("A2.d81"));
-    Befehl(fenster->MAusgabeGEAEB1990);
-    KeineMeldung("GAEB");
-    QFile gaeb(dateiwahl.antwort);
-    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
-    const Ausschreibung lv(gaeb.readAll());
-    EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
-    QStringList lvHinweise;
-    for (const QString& h : lv.folge().filter(QStringLiteral("nicht ausgelegt")))
-        lvHinweise << QString(h).remove(QStringLiteral("hinweis "));
+    const QStringList lvHinweise = Ausschreibungshinweise(dateiwahl, QStringLiteral("A2.d81"));
     for (const QString& h : hinweise) {
         EXPECT_TRUE(bericht.contains(h)) << h.toStdString();
         EXPECT_TRUE(Einzeilig(ablage.text).contains(h)) << h.toStdString();
