@@ -40,11 +40,7 @@ QString MitHotline(int textId)
 
 void Auslegungsfehler(int textId, const QString& parameter)
 {
-    QString text = MitHotline(textId);
-    // a part without a number of its own: no gap is left where the number would stand
-    if (parameter.isEmpty())
-        text.replace(QStringLiteral(" %s"), QStringLiteral("%s"));
-    Meldung(Meldungsart::Auslegungsfehler, text, parameter);
+    Meldung(Meldungsart::Auslegungsfehler, MitHotline(textId), parameter);
 }
 
 void Auslegungsfehler(int textId)

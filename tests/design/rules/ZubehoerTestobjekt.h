@@ -104,10 +104,7 @@ inline QStringList Meldungen(const MeldungsRecorder& rec)
             eintrag = QStringLiteral("5:db");
         for (const int id : ids) {
             const QString text = LadeText(id);
-            QString erwartet = b.art == 4 ? text + LadeText(3020) : text;
-            // (a message without its number leaves no gap in its place)
-            if (b.werte == QStringList{QString()})
-                erwartet.replace(QStringLiteral(" %s"), QStringLiteral("%s"));
+            const QString erwartet = b.art == 4 ? text + LadeText(3020) : text;
             if (b.vorlage == erwartet)
                 eintrag = QStringLiteral("%1:%2(%3)").arg(b.art).arg(id).arg(b.werte.join(QLatin1Char(',')));
         }

@@ -30,11 +30,7 @@ QList<Nachricht> nachrichten(const MeldungsRecorder& r)
 
 Nachricht fehlt(int textId, const char* parameter)
 {
-    QString text = LadeText(textId) + LadeText(3020);
-    // (without a name the text leaves no gap where it would stand)
-    if (!*parameter)
-        text.replace(QStringLiteral(" %s"), QStringLiteral("%s"));
-    return {Meldungsart::Auslegungsfehler, text, {QString::fromUtf8(parameter)}};
+    return {Meldungsart::Auslegungsfehler, LadeText(textId) + LadeText(3020), {QString::fromUtf8(parameter)}};
 }
 
 const Nachricht kDatenbankfehler{Meldungsart::Datenbankfehler, QString(), {}};
