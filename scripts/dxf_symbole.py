@@ -69,16 +69,28 @@ KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180,
 # cap valve of its own, low enough that the valve's cap stays below the generator
 EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
 # with an intermediate vessel it lies in that line, the vessel above it; both are narrow, so that
-# the labels of the own devices, right of them, stand nearer to them than to the next generator
-EINZEL_HALB, EINZEL_MAG_Y, EINZEL_TEXT_X = 25, 330, 543
+# the labels of the own devices, right of them, stand nearer to them than to the next generator.
+# The labels and notes of the trap, the own vessel, its intermediate vessel and the cap valve stand
+# one below the other in that column, each group a line and a half of the legible height clear of
+# the next (NOTIZ_ABSTAND between their base lines at least): the reader sees which symbol each
+# belongs to
+NOTIZ_ABSTAND = 80
+EINZEL_HALB, EINZEL_TEXT_X = 25, 543
+EINZEL_MAG_Y = 400 - NOTIZ_ABSTAND
 # the note of a generator's cap valve that could not be designed: one line, level with the cap
 # valve in the return, below the own vessel's line, its middle far enough right that the print's
 # larger letters keep clear of the return
 KV_NOTIZ_X, KV_NOTIZ_Y = 455, 160
+# under single protection the cap valve sits in the own line, whose column holds the own devices'
+# labels: its note in two lines below that line and the expansion line, right of the return (nearer
+# the cap valve than the return's shut-off) and left of the next generator's column
+KV_EIGEN_X, KV_EIGEN_Y, KV_EIGEN_BREITE = 490, 105, 220
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
 NOTIZ_ZEILENABSTAND = 50
+# the own intermediate vessel's note below the own vessel's label
+VB_NOTIZ_Y = EINZEL_MAG_Y - NOTIZ_ABSTAND
 # the note of the vessels' cap valves, which the plant orders as one row for all its vessels
 KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
@@ -513,8 +525,8 @@ def einzelabsicherung_fehlt(s):
     # that the descenders of the trap's note above it stay clear; right of the generator, before
     # the next one
     x = ERZEUGER_RECHTS + 10
-    s.text(x, x + 220, EINZEL_MAG_Y + 20, "MAG nicht", hoehe=16)
-    s.text(x, x + 220, EINZEL_MAG_Y - 40, "ausgelegt", hoehe=15)
+    s.text(x, x + 220, EINZEL_MAG_Y, "MAG nicht", hoehe=16)
+    s.text(x, x + 220, EINZEL_MAG_Y - NOTIZ_ZEILENABSTAND, "ausgelegt", hoehe=15)
 
 
 def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
@@ -699,34 +711,38 @@ def automat(titel, maschine, zweite=None, modul=None):
     return s
 
 
-def beistell(titel):
+def beistell(titel, kappe=True):
     """An add-on vessel: like the automat's own vessel it hangs from the header by a line with its
     cap valve and reaches down to its connection circle, which joins it to its automat. It carries
     the header on from its own line to the next block, so the same drawing serves the first device
-    of the row (the header starts at its line) and an add-on vessel between two automats."""
+    of the row (the header starts at its line) and an add-on vessel between two automats. kappe:
+    its cap valve (none where the vessel could not be designed: nothing is supplied for it)."""
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
     behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
     s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    kappenventil(s, AUTOMAT_X, 180)
+    if kappe:
+        kappenventil(s, AUTOMAT_X, 180)
     anschlussleitung(s, AUTOMAT_X, -320, BEISTELL_Y)
     s.text(5, 345, -400, titel)
     s.text(5, 345, -450, "Anzahl1")
     return s
 
 
-def zwischengefaess(mit_ena):
+def zwischengefaess(mit_ena, kappe=True):
     """The intermediate vessel between the expansion line and the vessels: the header of the
     devices before it ends in its side low down; the expansion line comes down into its top
     through a cap valve (a ZELT stub from the vessel's line on into the next block, where the
-    drawing run brings the expansion line down)."""
+    drawing run brings the expansion line down). kappe: its cap valve (none where the vessel
+    could not be designed)."""
     s = Symbol()
     x, mitte = GEFAESS_X, VB_X
     s.linie(x, SAMMLER_Y, x, VB_AUSLASS_Y, farbe=BLAU)
     s.linie(x, VB_AUSLASS_Y, mitte - 50, VB_AUSLASS_Y, farbe=BLAU, ende=ANSCHLUSS)
     behaelter(s, mitte - 50, mitte + 50, -300, 100, membran=False)
     s.linie(mitte, 100, mitte, VB_EINLASS_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    kappenventil(s, mitte, 200)
+    if kappe:
+        kappenventil(s, mitte, 200)
     s.linie(mitte, VB_EINLASS_Y, mitte + UNTEN_BREITE, VB_EINLASS_Y, layer="ZELT", farbe=BLAU)
     # its name a little wider than the block: the make-up automat after it has only a short
     # count at that height
@@ -978,9 +994,11 @@ def bibliothek():
                                                         breite=EIGENE_TEXT_BREITE + 40)),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
+        "KVeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_X, KV_EIGEN_Y, ["KV nicht", "ausgelegt"],
+                                                           breite=KV_EIGEN_BREITE)),
         # its last line where the intermediate vessel's label stands, above the cap valve's note,
         # between the own vessel and the next generator
-        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, EINZEL_Y - 8 + NOTIZ_ZEILENABSTAND,
+        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, VB_NOTIZ_Y,
                                                            ["VB nicht", "ausgelegt"], breite=220)),
         # left of the expansion line on its way down, below the network's return, and clear of the
         # make-up line that comes down beside the expansion line: right of it the frame may follow
@@ -1040,8 +1058,13 @@ def bibliothek():
         "Kelmatbr.dxf": beistell("Beistellgefäß"),
         "PumBei1.dxf": beistell("Beistellgefäß"),
         "PumBei2.dxf": beistell("Beistellgefäß"),
+        # an add-on vessel of any automat, an intermediate vessel, that could not be designed:
+        # drawn in its place without the cap valve that serves it alone
+        "Beistell_ohneKV.dxf": beistell("Beistellgefäß", kappe=False),
         "VB_mitENA.dxf": zwischengefaess(True),
         "VB_ohneENA.dxf": zwischengefaess(False),
+        "VB_mitENA_ohneKV.dxf": zwischengefaess(True, kappe=False),
+        "VB_ohneENA_ohneKV.dxf": zwischengefaess(False, kappe=False),
         "ENA_fuerVB.dxf": nachspeiseautomat(True),
         "ENA_ohneVB.dxf": nachspeiseautomat(False),
         "ENA_fuerVB_ohneST.dxf": nachspeiseautomat(True, systemtrenner=False),

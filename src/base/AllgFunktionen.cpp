@@ -84,6 +84,10 @@ void Meldung(int art, const QString& text, const QList<VbVariant>& werte)
             aus += QStringView(text).mid(p, i - p);
             if (naechster < box.werte.size())
                 aus += box.werte.at(naechster);
+            // an empty value between two blanks leaves one of them
+            if (aus.endsWith(u' ') && text.mid(i + 2, 1) == u" "
+                && (naechster >= box.werte.size() || box.werte.at(naechster).isEmpty()))
+                aus.chop(1);
             ++naechster;
         }
         aus += QStringView(text).mid(p);

@@ -112,7 +112,11 @@ TEST_F(MitTexttabelle, MeldungPlaceholders)
     struct Fall { QString text; QList<VbVariant> werte; QString erwartet; };
     const Fall faelle[] = {
         {QStringLiteral("a %s b %s"), {VbVariant("x")}, QStringLiteral("a x b ")},
-        {QStringLiteral("a %s b"), {}, QStringLiteral("a  b")},
+        // an empty or missing value between two blanks leaves one of them
+        {QStringLiteral("a %s b"), {}, QStringLiteral("a b")},
+        {QStringLiteral("a %s b"), {VbVariant(QString())}, QStringLiteral("a b")},
+        {QStringLiteral("a %s b"), {VbVariant("x")}, QStringLiteral("a x b")},
+        {QStringLiteral("a%s b"), {VbVariant(QString())}, QStringLiteral("a b")},
         {QStringLiteral("100%"), {VbVariant(1)}, QStringLiteral("100%")},
         {QStringLiteral("%5s|%v|%S|%%s"), {VbVariant("q")}, QStringLiteral("%5s|%v|%S|%q")},
         {QStringLiteral("%s%s"), {VbVariant("%s"), VbVariant("y")}, QStringLiteral("%sy")},

@@ -10,6 +10,7 @@
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "design/heating/GlobDatenHeizung.h"
+#include "design/heating/forms/Form101a.h"
 #include "design/rules/Fehlteile.h"
 #include "output/schematic/Hydraulik.h"
 #include "shell/Anlagenweg.h"
@@ -27,7 +28,94 @@ QString Einzeilig(QString t)
     return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
-using Fehlteilweg = Anlagenweg;
+class Fehlteilweg : public Anlagenweg {
+protected:
+    // The notices of missing parts in the tender file the program writes to datei, read by the
+    // independent reader.
+    QStringList Ausschreibungshinweise(FalscherDialog& dateiwahl, const QString& datei)
+    {
+        dateiwahl.antwort = dir.filePath(datei);
+        Befehl(fenster->MAusgabeGEAEB1990);
+        KeineMeldung("GAEB");
+        QFile gaeb(dateiwahl.antwort);
+        if (!gaeb.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no tender file";
+            return {};
+        }
+        const Ausschreibung lv(gaeb.readAll());
+        EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+        QStringList hinweise;
+        for (const QString& h : lv.folge().filter(QStringLiteral("nicht ausgelegt")))
+            hinweise << (h.startsWith(QStringLiteral("hinweis ")) ? h.mid(8) : QStringLiteral("not a notice: ") + h);
+        return hinweise;
+    }
+};
+
+// Heating with a second generator of 80 kW beside the first, entered in the generators' dialog.
+class ZweiErzeugerweg : public Fehlteilweg {
+protected:
+    void DialogAnsehen(QDialog& d) override
+    {
+        if (auto* a = dynamic_cast<Form101a*>(&d)) {
+            a->Text1[2]->setText(QStringLiteral("80"));
+            a->PrüfeLeistung(2);
+            a->Text2[2]->setText(QStringLiteral("20"));
+            a->PrüfeInhalt(2);
+        }
+    }
+};
+
+// The notes of a drawing read back as a plant: each note's text, its generator column and
+// whether it stands at a trap. A note's last line is "ausgelegt"; the lines before it, back to
+// one that names the part (the note's first line, or the name of the symbol it marks), read
+// with it.
+QStringList Notizen(const QList<schema::Hydraulik::Schild>& schilder)
+{
+    QStringList notizen;
+    for (qsizetype k = 1; k < schilder.size(); ++k) {
+        if (schilder[k].text != u"ausgelegt")
+            continue;
+        QString text = schilder[k].text;
+        for (qsizetype vor = k - 1; (text == u"ausgelegt" || text == u"nicht ausgelegt") && vor >= 0; --vor)
+            text = schilder[vor].text + u' ' + text;
+        notizen << QStringLiteral("%1 in column %2%3")
+                       .arg(text)
+                       .arg(schilder[k].erzeuger)
+                       .arg(schilder[k].art == schema::Hydraulik::Art::Entspannungstopf ? QStringLiteral(" at a trap") : QString());
+    }
+    return notizen;
+}
+
+// The entities of a DXF file the program wrote, checked by the independent reader first.
+QList<schema::Entity> GelesenesDxf(const QString& datei, const QString& ordner)
+{
+    QFile dxf(datei);
+    if (!dxf.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no DXF file " << datei.toStdString();
+        return {};
+    }
+    const QByteArray inhalt = dxf.readAll();
+    const qsizetype anfang = inhalt.indexOf("ENTITIES\r\n");
+    if (anfang < 0) {
+        ADD_FAILURE() << "no ENTITIES section";
+        return {};
+    }
+    // after "ENTITIES" and the "  0" in front of the first entity
+    const QByteArray strom = inhalt.mid(anfang + 15);
+    const QString stromdatei = QDir(ordner).filePath(QStringLiteral("strom.tmp"));
+    QFile f(stromdatei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(strom) != strom.size()) {
+        ADD_FAILURE() << "cannot write " << stromdatei.toStdString();
+        return {};
+    }
+    f.close();
+    QProcess ezdxf;
+    ezdxf.setProcessChannelMode(QProcess::MergedChannels);
+    ezdxf.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")), datei, stromdatei});
+    EXPECT_TRUE(ezdxf.waitForFinished(HängerMs));
+    EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAll().toStdString();
+    return schema::Entities(strom);
+}
 
 }  // namespace
 
@@ -81,41 +169,16 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
     KeineMeldung("Ausschreibungstexte");
     EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
 
-    dateiwahl.antwort = dir.filePath(QStringLiteral("A1.d81"));
-    Befehl(fenster->MAusgabeGEAEB1990);
-    KeineMeldung("GAEB");
-    QFile gaeb(dateiwahl.antwort);
-    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
-    const Ausschreibung lv(gaeb.readAll());
-    EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
-    EXPECT_EQ(lv.folge().filter(QStringLiteral("nicht ausgelegt")), QStringList{QStringLiteral("hinweis ") + hinweis});
+    EXPECT_EQ(Ausschreibungshinweise(dateiwahl, QStringLiteral("A1.d81")), QStringList{hinweis});
 
     // The drawing's file: read by the independent reader as what our reader takes from it, then
     // as a plant.
     dateiwahl.antwort = dir.filePath(QStringLiteral("A1.dxf"));
     EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
     KeineMeldung("Schaltschema in DXF");
-    QFile dxf(dateiwahl.antwort);
-    ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = dxf.readAll();
-    const qsizetype anfang = inhalt.indexOf("ENTITIES\r\n");
-    ASSERT_GE(anfang, 0);
-    // after "ENTITIES" and the "  0" in front of the first entity
-    const QByteArray strom = inhalt.mid(anfang + 15);
-    const QString stromdatei = dir.filePath(QStringLiteral("A1.tmp"));
-    {
-        QFile f(stromdatei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(strom) == strom.size());
-    }
-    QProcess ezdxf;
-    ezdxf.setProcessChannelMode(QProcess::MergedChannels);
-    ezdxf.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
-                {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")), dateiwahl.antwort, stromdatei});
-    ASSERT_TRUE(ezdxf.waitForFinished(HängerMs));
-    EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAll().toStdString();
-
     using namespace schema;
-    const QList<Entity> ents = Entities(strom);
+    const QList<Entity> ents = GelesenesDxf(dateiwahl.antwort, dir.path());
+    ASSERT_FALSE(ents.isEmpty());
     const Hydraulik h(ents, ents.size() - Rahmenentities());
     const QList<Hydraulik::Schild> schilder = h.Schilder();
     int spalte = -1;
@@ -123,21 +186,116 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
         if (s.text.compare(QStringLiteral("600 kW"), Qt::CaseInsensitive) == 0)
             spalte = s.erzeuger;
     ASSERT_GE(spalte, 0) << "no label of the 600 kW boiler";
-    // A note's last line is "ausgelegt"; the lines before it, back to one that names the part
-    // (the note's first line, or the name of the symbol it marks), read with it.
-    QStringList notizen;
-    for (qsizetype k = 1; k < schilder.size(); ++k) {
-        if (schilder[k].text != u"ausgelegt")
-            continue;
-        QString text = schilder[k].text;
-        for (qsizetype vor = k - 1; (text == u"ausgelegt" || text == u"nicht ausgelegt") && vor >= 0; --vor)
-            text = schilder[vor].text + u' ' + text;
-        notizen << QStringLiteral("%1 in column %2%3")
-                       .arg(text)
-                       .arg(schilder[k].erzeuger)
-                       .arg(schilder[k].art == Hydraulik::Art::Entspannungstopf ? QStringLiteral(" at a trap") : QString());
-    }
+    const QStringList notizen = Notizen(schilder);
     EXPECT_EQ(notizen, QStringList{QStringLiteral("ET nicht ausgelegt in column %1 at a trap").arg(spalte)});
     EXPECT_EQ(h.Anzahl(Hydraulik::Art::Entspannungstopf), 1);
+    EXPECT_EQ(h.Entspannungstopffehler(), QStringList());
+}
+
+// Article data without full-lift valves above 100 kW and diaphragm valves above 50 kW, read in
+// through the Datenpflege menu; then generators of 600 and 80 kW designed through the pages. Neither
+// valve can be designed, each box says so once; the 600 kW generator still needs its trap, which
+// its missing valve gives no size: report, clipboard and tender file name it beside the valves,
+// and the drawing draws it at that generator with its note. The 80 kW generator has none.
+TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStammdatenBisZurZeichnung)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("eigene")));
+    const QString eigene = dir.filePath(QStringLiteral("eigene/Artikeld.db"));
+    ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
+    ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(ArtikelFixture::Ändern(eigene, QStringLiteral("DELETE FROM [Abblaseleistung VollhubSV] WHERE [Abblaseleistung in kW] > 100")));
+    ASSERT_TRUE(ArtikelFixture::Ändern(eigene, QStringLiteral("DELETE FROM [Leistung MembranSV] WHERE [Leistung in kW] > 50")));
+
+    FalscherDialog dateiwahl;
+    dateiwahl.antwort = eigene;
+    EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
+    KeineMeldung("Neue Stammdaten einlesen");
+
+    kesselleistung = 600;
+    ASSERT_TRUE(NeuesProjekt(0, QStringLiteral("A2")));
+    ASSERT_NO_FATAL_FAILURE(Heizung());
+    ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+    // Each valve that could not be designed is named in one box, with no doubled blank in any.
+    for (const char* erzeuger : {"1", "2"}) {
+        const QString ventil = LadeText(2350).replace(QStringLiteral("%s"), QString::fromLatin1(erzeuger));
+        EXPECT_EQ(std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
+                                [&](const MeldungsBox& b) { return b.text.startsWith(ventil); }),
+                  1)
+            << Meldungen().toStdString();
+    }
+    // (the first line: the help line's columns are laid out with blanks)
+    for (const MeldungsBox& b : recorder.boxen)
+        EXPECT_FALSE(b.text.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0).contains(QStringLiteral("  ")))
+            << b.text.toStdString();
+    recorder.leeren();
+    const QStringList hinweise{QStringLiteral("Sicherheitsventil nicht ausgelegt (Erz. 1)"),
+                               QStringLiteral("Sicherheitsventil nicht ausgelegt (Erz. 2)"),
+                               QStringLiteral("Entspannungsgefäß nicht ausgelegt (Erz. 1)")};
+    const QString keine = QStringLiteral("Entspannungsgefäß nicht ausgelegt (Erz. 2)");
+
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    {
+        Pdfdruck druck(pdf);
+        Befehl(fenster->Mkurztextdrucken, Preise);
+    }
+    KeineMeldung("Kurztext drucken");
+    QProcess leser;
+    leser.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(leser.waitForFinished(HängerMs));
+    const QString bericht = Einzeilig(QString::fromUtf8(leser.readAllStandardOutput()));
+    Ablage ablage;
+    Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
+    KeineMeldung("Ausschreibungstexte");
+    const QStringList lvHinweise = Ausschreibungshinweise(dateiwahl, QStringLiteral("A2.d81"));
+    for (const QString& h : hinweise) {
+        EXPECT_TRUE(bericht.contains(h)) << h.toStdString();
+        EXPECT_TRUE(Einzeilig(ablage.text).contains(h)) << h.toStdString();
+        EXPECT_TRUE(lvHinweise.contains(h)) << h.toStdString();
+    }
+    EXPECT_FALSE(bericht.contains(keine));
+    EXPECT_FALSE(ablage.text.contains(keine));
+    EXPECT_FALSE(lvHinweise.contains(keine));
+
+    // The drawing on screen and on paper: the notes of both valves and of the trap.
+    EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
+    KeineMeldung("Schaltschema zeigen");
+    QFile::remove(pdf);
+    {
+        Pdfdruck druck(pdf);
+        EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
+    }
+    KeineMeldung("Schaltschema drucken");
+    QProcess schemaleser;
+    schemaleser.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(schemaleser.waitForFinished(HängerMs));
+    const QString papier = QString::fromUtf8(schemaleser.readAllStandardOutput());
+    EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), 3) << papier.toStdString();
+    EXPECT_EQ(papier.count(QStringLiteral("SV nicht")), 2) << papier.toStdString();
+
+    dateiwahl.antwort = dir.filePath(QStringLiteral("A2.dxf"));
+    EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
+    KeineMeldung("Schaltschema in DXF");
+    const QList<schema::Entity> ents = GelesenesDxf(dateiwahl.antwort, dir.path());
+    ASSERT_FALSE(ents.isEmpty());
+    const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+    const QList<schema::Hydraulik::Schild> schilder = h.Schilder();
+    int gross = -1, klein = -1;
+    for (const schema::Hydraulik::Schild& s : schilder) {
+        if (s.text.compare(QStringLiteral("600 kW"), Qt::CaseInsensitive) == 0)
+            gross = s.erzeuger;
+        if (s.text.compare(QStringLiteral("80 kW"), Qt::CaseInsensitive) == 0)
+            klein = s.erzeuger;
+    }
+    ASSERT_GE(gross, 0);
+    ASSERT_GE(klein, 0);
+    QStringList soll{QStringLiteral("SV nicht ausgelegt in column %1").arg(gross),
+                     QStringLiteral("ET nicht ausgelegt in column %1 at a trap").arg(gross),
+                     QStringLiteral("SV nicht ausgelegt in column %1").arg(klein)};
+    QStringList ist = Notizen(schilder);
+    soll.sort();
+    ist.sort();
+    EXPECT_EQ(ist, soll);
+    // one trap, at the 600 kW generator, on its valve's blow-off line
+    EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Entspannungstopf), 1);
     EXPECT_EQ(h.Entspannungstopffehler(), QStringList());
 }

@@ -109,11 +109,11 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
     for (int i = 1; i <= Erzeugerzahl; ++i)
         fehlend(Teil::Sicherheitsventil, i,
                 absicherungsleistung(i) >= 1 && d.leer("m_Zub_SichVentil_ArtNr_m_value", i));
-    // Without its valve the trap has no size to be chosen by: the valve is named.
+    // Every generator above the threshold needs its trap, whatever valve it has: one its valve
+    // gives no size to (a valve that is missing itself) is missing as well.
     for (int i = 1; i <= Erzeugerzahl; ++i)
         fehlend(Teil::Entspannungsgefäß, i,
-                absicherungsleistung(i) > Sicherheitstechnik::Grenzleistung
-                    && !d.leer("m_Zub_SichVentil_ArtNr_m_value", i) && d.leer("m_Zub_EntspGefäß_ArtNr_m_value", i));
+                absicherungsleistung(i) > Sicherheitstechnik::Grenzleistung && d.leer("m_Zub_EntspGefäß_ArtNr_m_value", i));
     kappenventileBehälter();
 
     int mitLeistung = 0;

@@ -174,6 +174,7 @@ try {
         m_objekt->schreibe(M::SichVentilAnzI, {Index(i)}, Ganzzahl(0));
         m_objekt->schreibe(M::SichVentilArtNrI, {Index(i)}, ArtikelAbfrage::KeinArtikel);
         m_NennDN[i] = m_EntspDNEingang[i] = m_EntspDNAusgang[i] = 0;
+        m_SVfehlt[i] = false;
     }
 
     if (m_Einzelkessel) {
@@ -190,6 +191,10 @@ try {
     } else {
         AuslegungSiVWärmeerzeuger(1, GesamtleistungGerundet());
     }
+    // Each valve that could not be designed is named once, as the last pass left it.
+    for (int i = 1; i <= kAnzahlErzeuger; ++i)
+        if (m_SVfehlt[i])
+            ArtikelAbfrage::Auslegungsfehler(2350, QString::number(i));
 
     m_Vollhub.reset();
     m_Membran.reset();
@@ -210,6 +215,7 @@ QString Sicherheitstechnik::AuslegungSiVWärmeerzeuger(int16_t nr, int32_t leist
         m_objekt->schreibe(M::SichVentilAnzI, {index}, Ganzzahl(0));
         m_objekt->schreibe(M::SichVentilArtNrI, {index}, ArtikelAbfrage::KeinArtikel);
         m_NennDN[nr] = 0;
+        m_SVfehlt[nr] = false;
         return ArtikelAbfrage::KeinArtikel;
     }
 
@@ -254,8 +260,7 @@ QString Sicherheitstechnik::AuslegungSiVWärmeerzeuger(int16_t nr, int32_t leist
     m_objekt->schreibe(M::SichVentilArtNrI, {index}, artNr);
     m_NennDN[nr] = nennDN;
 
-    if (KeinArtikel(artNr))
-        ArtikelAbfrage::Auslegungsfehler(2350, QString::number(nr));
+    m_SVfehlt[nr] = KeinArtikel(artNr);
     return artNr;
 }
 

@@ -90,6 +90,8 @@ private:
     bool m_Einzelkessel = false;
     bool m_Wiederholen = false;
     DNListe m_NennDN{};
+    // per generator 1..6: its valve could not be designed in the last pass
+    std::array<bool, 7> m_SVfehlt{};
     DNListe m_EntspDNEingang{};
     DNListe m_EntspDNAusgang{};
 

@@ -185,8 +185,9 @@ void Lauf::Kappenventile(bool einzeln, bool imRücklauf)
             const bool fehlend = fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
             const bool kappe = imRücklauf && (Gewählt(text("m_Zub_KappV_Erz_ArtNr_m_value", i)) || fehlend);
             schreibe(m_block[i], kappe ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf"));
+            // (the own vessel's, in its line, below the own devices' labels)
             if (fehlend)
-                schreibe(m_block[i], QStringLiteral("KVfehlt.dxf"));
+                schreibe(m_block[i], imRücklauf ? QStringLiteral("KVfehlt.dxf") : QStringLiteral("KVeinfehlt.dxf"));
         }
 }
 
@@ -232,13 +233,13 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         int j = ganz("m_SteuerbehAnzahl");
         int k = std::max(ganz("m_GefaessAnzahl") - j, 0);
         // Add-on vessels that could not be designed: one in their place with their count, and the
-        // note below the count.
+        // note below the count; without a cap valve, which would serve them alone.
         const int beistellFehlend = m_fehlteile.anzahl(Fehlteile::Teil::Beistellbehälter);
         if (beistellFehlend > 0)
             k = 1;
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
-                schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), {Anzahltext(beistellFehlend)});
+                schreibeLückenlos(m_blocknummer, QStringLiteral("Beistell_ohneKV.dxf"), {Anzahltext(beistellFehlend)});
                 schreibe(m_blocknummer, beistellFehlend > 1 ? QStringLiteral("BBfehlt.dxf") : QStringLiteral("Untenfehlt.dxf"));
             } else {
                 schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), texte);
@@ -437,7 +438,11 @@ QStringList Lauf::Heizung()
     Druckhaltung(true, int(vorlageGezeichnet) + int(ena));
     Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));
     if (vorlageGezeichnet) {
-        schreibe(m_blocknummer, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
+        // one that could not be designed without its cap valve, which would serve it alone
+        if (vorlageFehlt)
+            schreibe(m_blocknummer, ena ? QStringLiteral("VB_mitENA_ohneKV.dxf") : QStringLiteral("VB_ohneENA_ohneKV.dxf"));
+        else
+            schreibe(m_blocknummer, ena ? QStringLiteral("VB_mitENA.dxf") : QStringLiteral("VB_ohneENA.dxf"));
         if (vorlageFehlt)
             schreibe(m_blocknummer, QStringLiteral("Untenfehlt.dxf"));
         ++m_blocknummer;

@@ -100,7 +100,7 @@ QStringList Heizseitenfixture::protokoll() const
     QStringList aus;
     for (const MeldungsBox& b : meldungen.boxen) {
         QString id = b.vorlage;
-        for (int t : {2302, 2350, 2351, 2352, 2353, 2356, 2361, 2367, 2368, 2369, 2370, 2371, 2375, 3830}) {
+        for (int t : {2302, 2350, 2351, 2352, 2353, 2355, 2356, 2361, 2367, 2368, 2369, 2370, 2371, 2375, 3830}) {
             if (b.vorlage == LadeText(t) || b.vorlage == LadeText(t) + hotline) {
                 id = QString::number(t);
                 break;

@@ -7,6 +7,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "design/heating_accessories/Schlammabscheider.h"
+#include "design/heating_accessories/forms/Form104.h"
 #include "design/heating_accessories/forms/Form105.h"
 #include "support/QStringAusgabe.h"
 
@@ -233,3 +234,43 @@ TEST_F(Form105Test, KaelteZeigtTitelUndHinweisOhneVorlagebehaelter)
 }
 
 }  // namespace
+
+// The demo catalogue without intermediate vessels.
+class Form105OhneVorlagebehaelter : public Form105Test {
+protected:
+    Form105OhneVorlagebehaelter()
+    {
+        artikelSql = QStringLiteral("DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 40");
+    }
+};
+
+// Page 104 designs the accessories at 105/85 °C, where the vessel needs an intermediate vessel,
+// and the catalogue has none: page 105 says it is needed and was not designed, not that none is
+// needed; at 70/50 °C none is needed.
+TEST_F(Form105OhneVorlagebehaelter, SagtWasAusDemVorlagebehaelterWurde)
+{
+    struct Fall {
+        double vorlauf, rücklauf;
+        QString text;
+        QStringList meldungen;
+    };
+    const Fall fälle[] = {
+        {105, 85, QStringLiteral("Vorlagebehälter nicht ausgelegt"), {QStringLiteral("4:2355")}},
+        {70, 50, QStringLiteral("kein Vorlagebehälter benötigt"), {}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.vorlauf);
+        d->m_Temp_V.m_Value = f.vorlauf;
+        d->m_Temp_R.m_Value = f.rücklauf;
+        zeige<Form104>();
+        QStringList ids;
+        for (const QString& p : protokoll())
+            ids << p.section(QLatin1Char('('), 0, 0);
+        EXPECT_EQ(ids, f.meldungen);
+        meldungen.boxen.clear();
+        entlade();
+        auto& s = zeige105();
+        EXPECT_EQ(s.Label5->text(), f.text);
+        entlade();
+    }
+}

@@ -240,6 +240,7 @@ TEST(SicherheitstechnikHeizung, FehlerfaelleDerArtikeldatenbank)
         QString ventile;
         QString fallen;
         QStringList meldungen;
+        const char* zweite = nullptr;  // a second change
     };
     const Fall fälle[] = {
         {"a missing row of the full-lift matrix: every capacity search fails",
@@ -256,6 +257,12 @@ TEST(SicherheitstechnikHeizung, FehlerfaelleDerArtikeldatenbank)
          "DELETE FROM [Entspannungsgefäße] WHERE [Art Nr] = '27040'",
          {{0, 0, 500, 0, 0, 0}, 500, 0, 2.5, 0, 90, 0, 0},
          "*0/0 *0/0 26040*1/40 *0/0 *0/0 *0/0", KeineFallen, {QStringLiteral("4:2351(3)")}},
+        {"no valve above 50 kW (diaphragm) or 100 kW (full-lift): each valve named once, after both passes",
+         "DELETE FROM [Leistung MembranSV] WHERE [Leistung in kW] > 50",
+         {{600, 80, 0, 0, 0, 0}, 680, 0, 2.5, 0, 90, 0, 0},
+         Keine, KeineFallen,
+         {QStringLiteral("5:2413"), QStringLiteral("1:2200"), QStringLiteral("4:2350(1)"), QStringLiteral("4:2350(2)")},
+         "DELETE FROM [Abblaseleistung VollhubSV] WHERE [Abblaseleistung in kW] > 100"},
         {"no diaphragm valves at all: full-lift",
          "DELETE FROM [Leistung MembranSV]",
          {{}, 800, 0, 2.5, 0, 90, 0, 0},
@@ -265,6 +272,9 @@ TEST(SicherheitstechnikHeizung, FehlerfaelleDerArtikeldatenbank)
         SCOPED_TRACE(f.name);
         ArtikelFixture db(SicherheitArtikelSQL());
         ASSERT_TRUE(db.ausführen(QString::fromUtf8(f.änderung)));
+        if (f.zweite) {
+            ASSERT_TRUE(db.ausführen(QString::fromUtf8(f.zweite)));
+        }
         MeldungsRecorder rec;
         Vertragsobjekt o(QStringLiteral("He"));
         Setze(o, f.anlage);

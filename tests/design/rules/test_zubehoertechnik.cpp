@@ -148,7 +148,7 @@ TEST_F(ZubehoertechnikTest, KappenventileAnDenGefaessen)
     }
 }
 
-TEST_F(ZubehoertechnikTest, KappenventilMeldungOhneNummerHatZweiLeerzeichen)
+TEST_F(ZubehoertechnikTest, KappenventilMeldungOhneNummerOhneDoppeltesLeerzeichen)
 {
     ZubehörTestobjekt o(QStringLiteral("So"));
     o.setze({
@@ -160,7 +160,7 @@ TEST_F(ZubehoertechnikTest, KappenventilMeldungOhneNummerHatZweiLeerzeichen)
     z.Init(o.reg());
     z.AuslegungZubehörSolaranlage();
     ASSERT_EQ(rec.boxen.size(), 1);
-    EXPECT_TRUE(rec.boxen[0].text.startsWith(QStringLiteral("Das Kappenventil am Ausdehnungsgefäß  konnte nicht")))
+    EXPECT_TRUE(rec.boxen[0].text.startsWith(QStringLiteral("Das Kappenventil am Ausdehnungsgefäß konnte nicht")))
         << rec.boxen[0].text.toStdString();
     EXPECT_EQ(rec.boxen[0].titel, QStringLiteral("Auslegungsfehler"));
 }

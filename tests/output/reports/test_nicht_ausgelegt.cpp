@@ -239,8 +239,9 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
          {{"m_BeistellArtNr", " "}, {"m_GefaessAnzahl", 17}}},
         {{"eigenes Gefäß", he, {}, {"Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"}, "Ausdehnungsgefäß 50 l"},
          {{"m_Einzel_GefässArtNr_m_value", " ", 2}}},
-        // A valve that failed leaves its trap unsized: the valve is named, not the trap.
-        {{"Sicherheitsventil", he, {}, {"Sicherheitsventil nicht ausgelegt (Erz. 2)"}, "Sicherheitsventil 3 bar"},
+        // A valve that failed leaves the trap of a generator above 300 kW unsized: both are named.
+        {{"Sicherheitsventil", he, {}, {"Sicherheitsventil nicht ausgelegt (Erz. 2)", "Entspannungsgefäß nicht ausgelegt (Erz. 2)"},
+          "Sicherheitsventil 3 bar"},
          {{"m_Zub_SichVentil_ArtNr_m_value", " ", 2}, {"m_Zub_SichVentil_Anz_m_value", 0, 2},
           {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 2}}},
         {{"Entspannungsgefäß", he, {}, {"Entspannungsgefäß nicht ausgelegt (Erz. 2)"}, "Sicherheitsventil 3 bar"},

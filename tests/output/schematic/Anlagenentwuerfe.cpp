@@ -411,6 +411,23 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
           {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1}},
          true},
+        // Article data without full-lift valves above 100 kW and diaphragm valves above 50 kW: no
+        // valve for either generator, and the 600 kW one's trap has no size to be chosen by.
+        {"Heizung 600 und 80 kW Sicherheitsventile nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 80, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_SichVentil_ArtNr_m_value", " ", 1}, {"m_Zub_SichVentil_Anz_m_value", 0, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", " ", 2}, {"m_Zub_SichVentil_Anz_m_value", 0, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 1},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 2}, {"m_Zub_Sammelleit_DN", 40}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true},
+        // The plant's intermediate vessel at 105/85 °C, not designed, before plain vessels.
+        {"Heizung 105 85 Vorlagebehaelter ohne Nachspeiseautomat nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_Temp_V", 105.0},
+          {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
         {"Heizung Kompressorautomat Beistellbehaelter nicht ausgelegt", "He",
          {{"m_Leist_m_value", 400, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
           {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9},

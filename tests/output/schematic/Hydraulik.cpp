@@ -870,7 +870,7 @@ QList<Hydraulik::Schild> Hydraulik::Schilder() const
             continue;
         // centred on its second point, half a height above its base line
         const QPointF mitte = e.punkte[1] + QPointF(0, e.r / 2);
-        Schild n{e.text.trimmed(), -1, Art::Unbekannt, -1};
+        Schild n{e.text.trimmed(), -1, Art::Unbekannt, -1, -1, {}};
         double abstand = 1e18;
         for (int g = 0; g < m_geräte.size(); ++g)
             if (const double d = Abstand(mitte, m_geräte[g].rahmen);
@@ -885,6 +885,7 @@ QList<Hydraulik::Schild> Hydraulik::Schilder() const
         // the box its base line spans, as high as the text
         const QLineF grund = Grundlinie(e);
         const QRectF fläche = QRectF(grund.p1(), grund.p2() + QPointF(0, e.r)).normalized();
+        n.fläche = fläche;
         double ventilabstand = 1e18;
         for (int g = 0; g < m_geräte.size(); ++g)
             if (const double d = Abstand(fläche, m_geräte[g].rahmen);

@@ -87,6 +87,7 @@ public:
         Art art;
         int erzeuger;
         int ventil = -1;
+        QRectF fläche;  // the box its base line spans, as high as the text
     };
     QList<Schild> Schilder() const;
     // The generator (0 the leftmost) whose column a device of the upper row stands in; -1 for a

@@ -658,13 +658,69 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
     return f;
 }
 
+// The parts a design needed and could not provide, read off its own values as an engineer
+// reads them, not from the record the outputs read: each part the plant's figures call for whose
+// article the design left empty (the table had none for it). A generator's safety valve from
+// 1 kW, its expansion trap above 300 kW whatever became of its valve; the own vessel of each
+// generator under single protection, its cap valve and intermediate vessel when the vessel is
+// there; the intermediate vessel at a return above 70 °C and a flow from 90 °C; a cap valve per
+// generator and the collector line where several generators have an output; the vessels' cap
+// valves the page counted; an automat's add-on vessels.
+class Fehlend {
+public:
+    using T = Fehlteile::Teil;
+    explicit Fehlend(const Entwurf& a)
+    {
+        const auto leer = [&](const char* n, int i = 0) { return a.artikel(n, i).isEmpty(); };
+        const auto dazu = [&](T t, int i, bool ja) {
+            if (ja)
+                m_teile.append({t, i});
+        };
+        const bool kreis = a.art == u"He" || a.art == u"Kü";
+        const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0;
+        if (kreis)
+            dazu(T::Beistellbehälter, 0, a.Automat() && steuer > 0 && a.ganz("m_GefaessAnzahl") > steuer && leer("m_BeistellArtNr"));
+        if (a.art == u"Tr" || a.art == u"So")
+            dazu(T::Sicherheitsventil, 0, leer("m_Zub_SichVentil_ArtNr"));
+        const bool vorlageNötig = a.art == u"He" ? a.wert("m_Temp_R").toDouble() > 70 && a.wert("m_Temp_V").toDouble() >= 90
+                                                 : a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1;
+        if (a.art == u"He") {
+            const QList<int> erzeuger = a.Erzeuger();
+            const auto eigenes = [&](int i) { return a.Einzeln() && !leer("m_Einzel_GefässArtNr_m_value", i); };
+            for (int i : erzeuger)
+                dazu(T::Einzelgefäß, i, a.Einzeln() && leer("m_Einzel_GefässArtNr_m_value", i));
+            for (int i : erzeuger)
+                dazu(T::Sicherheitsventil, i, std::lround(a.Leistung(i)) >= 1 && leer("m_Zub_SichVentil_ArtNr_m_value", i));
+            for (int i : erzeuger)
+                dazu(T::Entspannungsgefäß, i, std::lround(a.Leistung(i)) > 300 && leer("m_Zub_EntspGefäß_ArtNr_m_value", i));
+            dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr"));
+            dazu(T::Sammelleitung, 0, erzeuger.size() > 1 && a.ganz("m_Zub_Sammelleit_DN") < 1);
+            for (int i : erzeuger)
+                dazu(T::KappenventilErzeuger, i,
+                     leer("m_Zub_KappV_Erz_ArtNr_m_value", i)
+                         && (a.Einzeln() ? eigenes(i) && a.wert("m_KesselVol_m_value", i).toDouble() > 0 : erzeuger.size() > 1));
+            dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
+            for (int i : erzeuger)
+                dazu(T::VorlagebehälterEinzel, i, vorlageNötig && eigenes(i) && leer("m_Zub_VorlBehEinz_ArtNr_m_value", i));
+            return;
+        }
+        dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr"));
+        dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
+    }
+    bool fehlt(T teil, int erzeuger = 0) const { return m_teile.contains(Fehlteile::Eintrag{teil, erzeuger}); }
+    const QList<Fehlteile::Eintrag>& liste() const { return m_teile; }
+
+private:
+    QList<Fehlteile::Eintrag> m_teile;
+};
+
 // How many devices of each kind the design chose, each one however the drawing shows it: as a
 // symbol of its own or within a symbol that names its count. A part the design could not provide
 // is drawn once in its place (with its note).
 QMap<QString, int> Ausgelegt(const Entwurf& a)
 {
     using T = Fehlteile::Teil;
-    const Fehlteile fehlt(a.d->Member(), a.art);
+    const Fehlend fehlt(a);
     QMap<QString, int> n;
     const bool kreis = a.art == u"He" || a.art == u"Kü";
     const QList<int> erzeuger = a.Erzeuger();
@@ -857,20 +913,18 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
     return f;
 }
 
-// Each part the record of missing parts names carries its note in its place: in its generator's
-// column (a generator's part), beside a device of its kind where it has a symbol (a generator's
-// cap valve: that cap valve the valve nearest to it); and the drawing has no other note. A note ends in "ausgelegt"; where that line does not name the part, the
-// line written before it does (the note's first line, or the title of the symbol it marks).
-QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
+// The note a missing part carries, and the kind of device it stands at (none: a note that
+// stands for no device).
+struct Notizsoll {
+    QString text;
+    std::optional<Hydraulik::Art> art;
+};
+std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
 {
     using T = Fehlteile::Teil;
     using A = Hydraulik::Art;
-    struct Soll {
-        QString text;
-        std::optional<A> art;
-    };
-    const auto notiz = [&](T teil) -> std::optional<Soll> {
-        switch (teil) {
+    using Soll = Notizsoll;
+    switch (teil) {
         case T::Einzelgefäß:
             return Soll{QStringLiteral("MAG nicht ausgelegt"), std::nullopt};
         case T::Sicherheitsventil:
@@ -892,32 +946,98 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         case T::KappenventileBehälter:
             // (one note for the cap valves of all vessels: it stands for none of them)
             return Soll{QStringLiteral("KV nicht ausgelegt"), std::nullopt};
-        }
-        return std::nullopt;
-    };
-    const QList<Hydraulik::Schild> schilder = h.Schilder();
-    QList<Hydraulik::Schild> notizen;
+    }
+    return std::nullopt;
+}
+
+// A count a symbol carries: "3 x".
+bool IstAnzahl(const QString& text)
+{
+    static const QRegularExpression anzahl(QStringLiteral("^\\d+ x$"), QRegularExpression::CaseInsensitiveOption);
+    return anzahl.match(text).hasMatch();
+}
+
+// The drawing's notes: each the label of its last line ("ausgelegt") with the whole note as its
+// text, and the labels it is read from. Where the last line does not name the part, the line
+// written before it does (the note's first line, or the title of the symbol it marks; a count
+// the symbol carries stands between them).
+struct Notiz {
+    Hydraulik::Schild schild;
+    QList<qsizetype> zeilen;
+};
+QList<Notiz> Notizen(const QList<Hydraulik::Schild>& schilder)
+{
+    QList<Notiz> notizen;
     for (qsizetype k = 0; k < schilder.size(); ++k) {
-        Hydraulik::Schild n = schilder[k];
-        if (!n.text.endsWith(QStringLiteral("ausgelegt")))
+        Notiz n{schilder[k], {k}};
+        if (!n.schild.text.endsWith(QStringLiteral("ausgelegt")))
             continue;
-        // (a count the part's symbol carries stands between its title and the note)
-        static const QRegularExpression anzahl(QStringLiteral("^\\d+ x$"), QRegularExpression::CaseInsensitiveOption);
-        for (qsizetype vor = k - 1; (n.text == u"ausgelegt" || n.text == u"nicht ausgelegt") && vor >= 0; --vor)
-            if (!anzahl.match(schilder[vor].text).hasMatch())
-                n.text = schilder[vor].text + u' ' + n.text;
+        for (qsizetype vor = k - 1; (n.schild.text == u"ausgelegt" || n.schild.text == u"nicht ausgelegt") && vor >= 0; --vor) {
+            n.zeilen << vor;
+            if (!IstAnzahl(schilder[vor].text))
+                n.schild.text = schilder[vor].text + u' ' + n.schild.text;
+        }
         notizen << n;
     }
+    return notizen;
+}
+
+// Each note stands by its own symbol: no label of another device stands in one column with a line
+// of a note (across half the narrower), above or below it closer than a line and a half of the
+// taller, where a reader takes it for part of the note or the note for part of its label. The
+// note's own lines, its part's title and a count may; so may a label of a device of the note's
+// own kind (the vessels' labels above the note of their cap valves).
+QStringList Nachbarschildfehler(const Entwurf& a, const Hydraulik& h)
+{
+    const QList<Hydraulik::Schild> schilder = h.Schilder();
+    QHash<QString, std::optional<Hydraulik::Art>> art;
+    for (int t = 0; t <= int(Fehlteile::Teil::VorlagebehälterEinzel); ++t)
+        if (const std::optional<Notizsoll> soll = Notizvon(a, Fehlteile::Teil(t)))
+            art[soll->text] = soll->art;
+    if (Fehlend(a).fehlt(Fehlteile::Teil::KappenventileBehälter))
+        art[QStringLiteral("KV nicht ausgelegt")] = Hydraulik::Art::Gefäß;
+    QStringList f;
+    for (const Notiz& n : Notizen(schilder)) {
+        const std::optional<Hydraulik::Art> eigen = art.value(n.schild.text);
+        for (qsizetype z : n.zeilen) {
+            const QRectF& zeile = schilder[z].fläche;
+            for (qsizetype k = 0; k < schilder.size(); ++k) {
+                const Hydraulik::Schild& s = schilder[k];
+                if (n.zeilen.contains(k) || IstAnzahl(s.text) || (eigen && s.art == *eigen))
+                    continue;
+                const double überdeckt = std::min(s.fläche.right(), zeile.right()) - std::max(s.fläche.left(), zeile.left());
+                const bool spalte = überdeckt >= 0.5 * std::min(s.fläche.width(), zeile.width());
+                const double abstand = std::max(s.fläche.top() - zeile.bottom(), zeile.top() - s.fläche.bottom());
+                if (spalte && abstand < 1.5 * std::max(s.fläche.height(), zeile.height()))
+                    f << QStringLiteral("note \"%1\" stands on the label \"%2\" of another device").arg(n.schild.text, s.text);
+            }
+        }
+    }
+    f.removeDuplicates();
+    return f;
+}
+
+// Each part the plant misses carries its note in its place: in its generator's column (a
+// generator's part), beside a device of its kind where it has a symbol (a generator's cap valve:
+// that cap valve the valve nearest to it); and the drawing has no other note.
+QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
+{
+    using T = Fehlteile::Teil;
+    using A = Hydraulik::Art;
+    const QList<Hydraulik::Schild> schilder = h.Schilder();
+    QList<Hydraulik::Schild> notizen;
+    for (const Notiz& n : Notizen(schilder))
+        notizen << n.schild;
     QStringList f;
     const QList<int> erzeuger = a.Erzeuger();
-    const Fehlteile fehlteile(a.d->Member(), a.art);
-    for (const Fehlteile::Eintrag& e : fehlteile.liste()) {
-        const std::optional<Soll> soll = notiz(e.teil);
+    const Fehlend fehlend(a);
+    for (const Fehlteile::Eintrag& e : fehlend.liste()) {
+        const std::optional<Notizsoll> soll = Notizvon(a, e.teil);
         if (!soll) {
             f << QStringLiteral("part %1 has no note to look for").arg(int(e.teil));
             continue;
         }
-        const Soll& s = *soll;
+        const Notizsoll& s = *soll;
         // a generator's part in its column; the vessels' cap valves of heating and cooling in the
         // lower row, with the vessels; the plant's other parts anywhere
         int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
@@ -953,7 +1073,7 @@ QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
 {
     if (a.art != u"He" && a.art != u"Kü")
         return {};
-    const Fehlteile fehlteile(a.d->Member(), a.art);
+    const Fehlend fehlteile(a);
     const QList<int> erzeuger = a.Erzeuger();
     QStringList f;
     for (int k = 0; k < erzeuger.size(); ++k) {
@@ -981,6 +1101,31 @@ QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
     if ((unten > 0) != gefäßkappen)
         f << QStringLiteral("%1 cap valves at the vessels of group %2, %3 ordered")
                  .arg(unten).arg(a.ganz("m_GefaessGruppe")).arg(gefäßkappen ? QStringLiteral("some") : QStringLiteral("none"));
+    return f;
+}
+
+// A cap valve serves its vessel alone: above an automat's add-on vessels or the intermediate
+// vessel in the lower row that the design could not provide none is drawn, as none is supplied.
+QStringList Fehlkappenfehler(const Entwurf& a, const Hydraulik& h)
+{
+    if (a.art != u"He" && a.art != u"Kü")
+        return {};
+    const Fehlend fehlend(a);
+    QStringList f;
+    for (int g = 0; g < h.Geräte().size(); ++g) {
+        const Hydraulik::Gerät& v = h.Geräte()[g];
+        const bool beistell = v.art == Hydraulik::Art::Gefäß && a.Automat() && fehlend.fehlt(Fehlteile::Teil::Beistellbehälter);
+        const bool vorlage = v.art == Hydraulik::Art::Zwischengefäß && fehlend.fehlt(Fehlteile::Teil::Vorlagebehälter);
+        if (h.Erzeugerspalte(g) >= 0 || (!beistell && !vorlage))
+            continue;
+        // (a cap valve of the lower row, on the vessel's own line)
+        for (int kv = 0; kv < h.Geräte().size(); ++kv)
+            if (const Hydraulik::Gerät& k = h.Geräte()[kv]; k.art == Hydraulik::Art::Kappenventil && h.Erzeugerspalte(kv) < 0
+                && k.rahmen.center().x() > v.rahmen.left() && k.rahmen.center().x() < v.rahmen.right()
+                && k.rahmen.top() > v.rahmen.top())
+                f << QStringLiteral("a cap valve above the %1 that could not be designed")
+                         .arg(beistell ? QStringLiteral("add-on vessel") : QStringLiteral("intermediate vessel"));
+    }
     return f;
 }
 
@@ -1158,8 +1303,10 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Gefunden(h), Ausgelegt(a));
     EXPECT_EQ(Schildfehler(a, h), QStringList());
     EXPECT_EQ(Fehlteilfehler(a, h), QStringList());
+    EXPECT_EQ(Nachbarschildfehler(a, h), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
+    EXPECT_EQ(Fehlkappenfehler(a, h), QStringList());
     EXPECT_EQ(h.Absperrfehler(a.art == u"Kü"), QStringList());
     bool alleEigenen = a.Einzeln();
     for (int i : a.Erzeuger())
@@ -1521,7 +1668,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Mp.dxf",       "Mp2.dxf",      "Mpbeistl.dxf", "Mpbeistr.dxf", "Kelmat.dxf",
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
-                              "Pm.dxf",       "Pa.dxf"};
+                              "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf"};
     // (a cooling orders no cap valve for its chillers)
     const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "BBfehlt.dxf", "KVGfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
@@ -1530,7 +1677,8 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
         {"He", kreis + QSet<QString>{"Kappenv.dxf", "Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
-                                     "KVfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf"}},
+                                     "KVfehlt.dxf", "KVeinfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
+                                     "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf"}},

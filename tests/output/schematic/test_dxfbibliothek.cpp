@@ -86,7 +86,7 @@ int Textanzahl(const QString& datei)
                                                {"Kelmat.dxf", 1}, {"Kelmat2.dxf", 1}, {"Pumbrix.dxf", 1},
                                                {"Mkbeil.dxf", 1}, {"Mkbeir.dxf", 1}, {"Mpbeistl.dxf", 1},
                                                {"Mpbeistr.dxf", 1}, {"Kelmatbl.dxf", 1}, {"Kelmatbr.dxf", 1},
-                                               {"PumBei1.dxf", 1}, {"PumBei2.dxf", 1}};
+                                               {"PumBei1.dxf", 1}, {"PumBei2.dxf", 1}, {"Beistell_ohneKV.dxf", 1}};
     return anzahl.value(datei, 0);
 }
 
@@ -111,7 +111,8 @@ Reihe ReiheVon(const QString& datei)
                                              "Kseinfehlt.dxf", "AsErz.dxf"};
     static const QSet<QString> automaten = {"Mk.dxf", "Mp.dxf", "Mp2.dxf", "Kelmat.dxf", "Kelmat2.dxf", "Pumbrix.dxf"};
     static const QSet<QString> beistell = {"Mkbeil.dxf",   "Mkbeir.dxf",   "Mpbeistl.dxf", "Mpbeistr.dxf",
-                                           "Kelmatbl.dxf", "Kelmatbr.dxf", "PumBei1.dxf",  "PumBei2.dxf"};
+                                           "Kelmatbl.dxf", "Kelmatbr.dxf", "PumBei1.dxf",  "PumBei2.dxf",
+                                           "Beistell_ohneKV.dxf"};
     static const QSet<QString> nachspeisung = {"Stm.dxf", "Stamp.dxf", "Sta.dxf", "Pm.dxf", "Pa.dxf"};
     if (oben.contains(datei))
         return Reihe::Oben;
@@ -168,7 +169,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 74);
+    EXPECT_EQ(namen.size(), 78);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);

@@ -116,8 +116,10 @@ QStringList nach(const QStringList& kopf, const QStringList& basis, const QStrin
 
 const QList<Fall>& Heizungsfälle()
 {
-    // (no valve designed: each generator's note beside it)
-    static const QStringList zweiKesselZeilen{"1|Kessel.dxf|150 kW| |", "1|SVfehlt.dxf|", "2|Kessel.dxf|400 kW| |", "2|SVfehlt.dxf|", "1|Mindrube.dxf|",
+    // (no valve designed: each generator's note beside it, and the trap it would size above 300 kW
+    // drawn with its own)
+    static const QStringList zweiKesselZeilen{"1|Kessel.dxf|150 kW| |", "1|SVfehlt.dxf|", "2|Kessel.dxf|400 kW| |", "2|SVfehlt.dxf|",
+                                              "2|Entspato.dxf| |", "2|ETfehlt.dxf|", "1|Mindrube.dxf|",
                                               "2|Wasmansi.dxf|", "2|Maxdrube.dxf|", "1|Kappenv.dxf|", "2|Kappenv.dxf|",
                                               "3|Entlueft_NO.dxf|", "3|AnbindOhneENA.dxf|", "3|As_NO.dxf|",
                                               "100|Pravon.dxf|", "101|Pravon.dxf|"};
@@ -131,7 +133,7 @@ const QList<Fall>& Heizungsfälle()
         {"Gesamtleistung",
          {{"m_Leist_ges", 550.5}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", "V-50"}},
-         {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Kessel.dxf|550,5 kW| |", "1|SVfehlt.dxf|", "1|Wasmansi.dxf|", "1|Maxdrube.dxf|",
+         {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Kessel.dxf|550,5 kW| |", "1|SVfehlt.dxf|", "1|Entspato.dxf| |", "1|ETfehlt.dxf|", "1|Wasmansi.dxf|", "1|Maxdrube.dxf|",
           "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|Pravon.dxf|"}},
         {"Kompressorautomat Gruppe 9",
@@ -217,7 +219,7 @@ const QList<Fall>& Heizungsfälle()
           {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-150", 1},
           {"m_Zub_Schlamm_ArtNr_m_value", "AS-600", 2}, {"m_Zub_Sammelleit_DN", 32}},
          {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|SVfehlt.dxf|", "2|Kessel.dxf|600 kW| |", "2|SVfehlt.dxf|",
-          "3|Kessel.dxf|150 kW| |", "3|SVfehlt.dxf|", "2|Maxdrube.dxf|",
+          "3|Kessel.dxf|150 kW| |", "3|SVfehlt.dxf|", "2|Entspato.dxf| |", "2|ETfehlt.dxf|", "2|Maxdrube.dxf|",
           "1|Kseinabs.dxf|Einzelgefäß|", "2|Kseinfehlt.dxf|", "3|Kseinfehlt.dxf|", "1|NoKappv.dxf|", "2|NoKappv.dxf|",
           "3|NoKappv.dxf|", "4|Entlueft_NO.dxf|", "4|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 150|", "2|AsErz.dxf|SA 600|",
           "3|AsErz.dxf||", "4|As_NO.dxf|"}},
@@ -269,12 +271,12 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 5},
                          {"m_BeistellArtNr", " "}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Mkbeil.dxf|3 x|", "100|BBfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
+              {"100|Beistell_ohneKV.dxf|3 x|", "100|BBfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
         {"ein Beistellgefäß nicht ausgelegt",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 3},
                          {"m_BeistellArtNr", " "}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Mkbeil.dxf|", "100|Untenfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
+              {"100|Beistell_ohneKV.dxf|", "100|Untenfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
         {"Modulautomaten mit Systemtrennern, ihre Nachspeisung am Automaten",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2},
                          {"m_GefaessAnzahl", 19}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}}),
@@ -500,7 +502,7 @@ TEST_F(Schaltschema, OrderdateiEinesAusgelegtenHeizungsprojekts)
     ASSERT_TRUE(aufbau.AufbauOrderdatei());
     const QByteArray erwartet = QByteArray("[ORDER]\r\n1=\r\n2=\r\n3=\r\n4=") + QDir(installation.path()).filePath("DXF/").toLocal8Bit()
                                 + "\r\n5=2 Stck \r\n[OBJEKT]\r\n1\tKessel.dxf\t150 kW\t \t\r\n1\tSVfehlt.dxf\t\r\n"
-                                  "2\tKessel.dxf\t400 kW\t \t\r\n2\tSVfehlt.dxf\t\r\n"
+                                  "2\tKessel.dxf\t400 kW\t \t\r\n2\tSVfehlt.dxf\t\r\n2\tEntspato.dxf\t \t\r\n2\tETfehlt.dxf\t\r\n"
                                   "1\tMindrube.dxf\t\r\n2\tWasmansi.dxf\t\r\n2\tMaxdrube.dxf\t\r\n1\tKappenv.dxf\t\r\n"
                                   "2\tKappenv.dxf\t\r\n3\tEntlueft_NO.dxf\t\r\n3\tAnbindOhneENA.dxf\t\r\n3\tAs_NO.dxf\t\r\n"
                                   "100\tPravon.dxf\t\r\n101\tPravon.dxf\t\r\n[ENDE]\r\n";

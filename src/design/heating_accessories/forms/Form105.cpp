@@ -20,6 +20,7 @@
 #include "design/heating_accessories/forms/Form105a.h"
 #include "design/heating_accessories/forms/Form105b.h"
 #include "design/heating_accessories/forms/Form105c.h"
+#include "design/rules/Fehlteile.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void Form105::Laden()
 
     if (heizung) {
         const QString vorlage = m_daten->lese(QStringLiteral("m_Zub_Vorlagebeh_ArtNr")).toString();
-        Label5->setText(IstLeer(vorlage) ? LadeText(o + 642) : Artikelzeile(*m_daten, vorlage, true));
+        Label5->setText(IstLeer(vorlage) ? Vorlagebehälterbefund() : Artikelzeile(*m_daten, vorlage, true));
     }
 
     m_erzeuger = m_schlamm->ErzeugerVorhanden();
@@ -192,6 +193,17 @@ void Form105::Laden()
             r->setEnabled(false);
         Command3->setEnabled(false);
     }
+}
+
+QString Form105::Vorlagebehälterbefund() const
+{
+    // The intermediate vessels the design needed and could not provide, as the record has them.
+    const Fehlteile fehlteile(m_daten->Member(), zustand().Projektart);
+    QStringList fehlend;
+    for (const Fehlteile::Eintrag& e : fehlteile.liste())
+        if (e.teil == Fehlteile::Teil::Vorlagebehälter || e.teil == Fehlteile::Teil::VorlagebehälterEinzel)
+            fehlend << Fehlteile::Hinweis(e.teil, e.erzeuger);
+    return fehlend.isEmpty() ? LadeText(zustand().Sprachoffset + 642) : fehlend.join(QStringLiteral(", "));
 }
 
 void Form105::AnordnungZeigen(int32_t v)

@@ -72,6 +72,9 @@ protected:
 private:
     void Laden();
     void AnordnungZeigen(int32_t v);
+    // What became of the intermediate vessel that was not chosen: not needed, or needed and not
+    // designed.
+    QString Vorlagebehälterbefund() const;
     void AuslegenUndZeigen();
     // true when the central design switched to one separator per generator.
     bool AutomatischeAuslegung();
