@@ -626,12 +626,14 @@ def ohne_schlammabscheider(s):
 
 def schlammabscheider_erzeuger(s):
     """The generator's own dirt separator in its return on the way to the return header; the
-    label left of it names its article."""
+    label below it names its article."""
     x, y = ERZ_SA_X, VERSATZ_RUECKLAUF_Y
     s.rechteck(x - 25, y - 20, x + 25, y + 20, farbe=BLAU)
     s.zug([(x - 25, y - 20), (x + 25, y + 20)], farbe=BLAU)
     s.zug([(x - 25, y + 20), (x + 25, y - 20)], farbe=BLAU)
-    s.text(x - 65 - EIGENE_TEXT_BREITE, x - 65, y - 10, "Abscheider1", hoehe=EIGENE_TEXT_HOEHE)
+    # its label below it, under the return header: left of it stands the note of the cap valve of
+    # the generator before
+    s.text(x - EIGENE_TEXT_BREITE / 2, x + EIGENE_TEXT_BREITE / 2, RUECKLAUF_Y - 45, "Abscheider1", hoehe=EIGENE_TEXT_HOEHE)
 
 
 # --- Lower row --------------------------------------------------------------------------------

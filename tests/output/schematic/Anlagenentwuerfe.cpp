@@ -421,6 +421,19 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 2}, {"m_Zub_Sammelleit_DN", 40}, {"m_GefaessGruppe", 1},
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
          true},
+        // Single protection, no cap valve for any own vessel, a dirt separator in each generator's
+        // return: each cap valve's note beside its own line, clear of the next generator's labels.
+        {"Heizung 600 150 600 Einzelabsicherung Kappenventile nicht ausgelegt Schlammabscheider je Erzeuger", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 150, 2}, {"m_Leist_m_value", 600, 3}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_Sicherung", 1}, {"m_Einzel_GefässArtNr_m_value", "40201", 1},
+          {"m_Einzel_GefässArtNr_m_value", "40201", 2}, {"m_Einzel_GefässArtNr_m_value", "40201", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 3},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 3}, {"m_Zub_Schlamm_Anordnung", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "32002", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32004", 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "40213"}},
+         true},
         // The plant's intermediate vessel at 105/85 °C, not designed, before plain vessels.
         {"Heizung 105 85 Vorlagebehaelter ohne Nachspeiseautomat nicht ausgelegt", "He",
          {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_Temp_V", 105.0},
@@ -820,8 +833,12 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                                                      {"m_Zub_KappV_Erz_ArtNr_m_value", " ", i}}};
                 for (const auto& [f, sicherung] : {qMakePair(ohneVorlage, 2), qMakePair(ohneKappe, 1), qMakePair(ohneKappe, 2),
                                                    qMakePair(ohneVorlage + ohneKappe, 2)})
-                    dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, sicherung), f, Gefäße(1, 2), Nachspeisung(1),
-                                                Zubehör(e, false, false, 1, false)});
+                    // (the cap valve's note with a dirt separator in each generator's return too,
+                    // whose label stands left of the next generator's)
+                    for (int schlamm : {1, 2})
+                        if (schlamm == 1 || f.name.contains(u"Kappenventil"))
+                            dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, sicherung), f, Gefäße(1, 2), Nachspeisung(1),
+                                                        Zubehör(e, false, false, schlamm, false)});
             }
             const Teil ohneBeistell{QStringLiteral("ohne Beistellbehälter"), {{"m_BeistellArtNr", " "}}};
             // (a modular automat with its control module carries the separator's name beside the note)
