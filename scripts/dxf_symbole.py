@@ -70,13 +70,15 @@ KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180,
 EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
 # with an intermediate vessel it lies in that line, the vessel above it; both are narrow, so that
 # the labels of the own devices, right of them, stand nearer to them than to the next generator.
-# The labels and notes of the trap, the own vessel, its intermediate vessel and the cap valve stand
-# one below the other in that column, each group a line and a half of the legible height clear of
-# the next (NOTIZ_ABSTAND between their base lines at least): the reader sees which symbol each
-# belongs to
-NOTIZ_ABSTAND = 80
+# The labels and notes of the trap, the own vessel and its intermediate vessel stand one below the
+# other in that column, each group two legible heights clear of the next, more than the pitch of a
+# note's lines (NOTIZ_ABSTAND between their base lines at least): the reader sees which symbol each
+# belongs to. The trap's note ends below the trap at ET_NOTIZ_Y; the cap valve's note stands below
+# the expansion line, which parts it from them.
+NOTIZ_ABSTAND = 90
+ET_NOTIZ_Y = 410
 EINZEL_HALB, EINZEL_TEXT_X = 25, 543
-EINZEL_MAG_Y = 400 - NOTIZ_ABSTAND
+EINZEL_MAG_Y = ET_NOTIZ_Y - NOTIZ_ABSTAND - 5
 # the note of a generator's cap valve that could not be designed: one line, level with the cap
 # valve in the return, below the own vessel's line, its middle far enough right that the print's
 # larger letters keep clear of the return
@@ -95,9 +97,9 @@ VB_NOTIZ_Y = EINZEL_MAG_Y - NOTIZ_ABSTAND
 KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
-# trap's below right of it
+# trap's right of it, level with it, between the trap and the next generator
 GROESSE_X, SV_ANZAHL_Y, SV_GROESSE_Y = 260, 650, 700
-ET_TEXT_X, ET_ANZAHL_Y, ET_GROESSE_Y = 560, 445, 400
+ET_TEXT_X, ET_TEXT_BREITE, ET_ANZAHL_Y, ET_GROESSE_Y = 604, 150, 505, 455
 # a generator's own dirt separator in its return, between the shut-off and the return header
 ERZ_SA_X = 300
 RUECKLAUF_SAMMLER_X = 240
@@ -113,6 +115,8 @@ SL_NOTIZ_X, SL_NOTIZ_RECHTS = -130, AUSDEHNUNG_X - 110
 # vessel lying in it and the vessel at its end
 SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 460, 540
 SOLAR_GEFAESS_X = 760
+# the solar safety valve's size (or its note's first line) above its name
+SOLAR_SV_GROESSE_Y = 480
 
 
 def zahl(v):
@@ -472,8 +476,8 @@ def entspannungstopf(s):
     s.rechteck(x - 40, y - 75, x + 40, y, farbe=GRUEN)
     s.linie(x + 30, y, x + 30, y + 60, farbe=GRUEN, punkt=True)
     s.text(x - 35, x + 35, y - 55, "ET")
-    eigene_beschriftung(s, ET_GROESSE_Y, "Nennweite1", x=ET_TEXT_X)
-    eigene_beschriftung(s, ET_ANZAHL_Y, "Anzahl2", x=ET_TEXT_X)
+    eigene_beschriftung(s, ET_GROESSE_Y, "Nennweite1", x=ET_TEXT_X, breite=ET_TEXT_BREITE)
+    eigene_beschriftung(s, ET_ANZAHL_Y, "Anzahl2", x=ET_TEXT_X, breite=ET_TEXT_BREITE)
 
 
 def geraet_am_vorlauf(s, y, x_rand):
@@ -548,12 +552,12 @@ def beistell_fehlt(s):
 
 
 def entspannungstopf_fehlt(s):
-    """The trap's note in the places of its count and size, after the trap's own name: the upper
-    line between the trap and the next generator, the lower one, below the trap, from the own
-    vessel to the next generator."""
+    """The trap's note after the trap's own name: the upper line level with it, between the trap
+    and the next generator, the lower one right below the trap, from the own vessel to the next
+    generator."""
     naechster = OBEN_BREITE + ERZEUGER_LINKS
-    nicht_ausgelegt(ABBLASE_X + 40, ET_ANZAHL_Y, ["nicht"], breite=naechster - ABBLASE_X - 40)(s)
-    nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, ET_GROESSE_Y, ["ausgelegt"], breite=220)(s)
+    nicht_ausgelegt(ABBLASE_X + 40, ABBLASE_ENDE_Y - 55, ["nicht"], breite=naechster - ABBLASE_X - 40)(s)
+    nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, ET_NOTIZ_Y, ["ausgelegt"], breite=220)(s)
 
 
 def kappenventil_fehlt(s):
@@ -571,10 +575,10 @@ def eigene_leitung(s, bis):
     kappenventil(s, EINZEL_KAPPE_X, EINZEL_Y, senkrecht=False)
 
 
-def eigene_beschriftung(s, y, text, x=EINZEL_TEXT_X):
+def eigene_beschriftung(s, y, text, x=EINZEL_TEXT_X, breite=EIGENE_TEXT_BREITE):
     """A label of a device's own size or count, by default right of the generator's own devices,
     in the free space before the next block's generator."""
-    s.text(x, x + EIGENE_TEXT_BREITE, y, text, hoehe=EIGENE_TEXT_HOEHE)
+    s.text(x, x + breite, y, text, hoehe=EIGENE_TEXT_HOEHE)
 
 
 def kappenventil_erzeuger(s):
@@ -889,10 +893,10 @@ def solaranlage(vorlage=False):
     s.linie(400, 320, 400, 860, farbe=BLAU, anfang=ANSCHLUSS)
     s.linie(400, 860, 260, 860, farbe=BLAU)
     s.linie(260, 860, 260, 900, farbe=BLAU, ende=ANSCHLUSS)
-    # the safety valve on the return above the pump, its size below its name (the field after the
-    # intermediate vessel's where there is one)
+    # the safety valve on the return above the pump, its size above its name (the field after the
+    # intermediate vessel's where there is one), away from the intermediate vessel's labels below
     sicherheitsventil(s, 400, 420)
-    s.text(464, 664, 375, "Nennweite3" if vorlage else "Nennweite2")
+    s.text(464, 664, SOLAR_SV_GROESSE_Y, "Nennweite3" if vorlage else "Nennweite2")
     # the expansion line teed off the return before the pump, through the cap valve
     y = SOLAR_AUSDEHNUNG_Y
     s.punkt(400, y, farbe=BLAU)
@@ -1023,7 +1027,8 @@ def bibliothek():
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         # above the valve's name, the lower line where its size would stand
         "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 380, 430, ["SV nicht", "ausgelegt"], breite=230)),
-        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(590, 432, ["SV nicht", "ausgelegt"], breite=220)),
+        # right of the valve's name, the upper line where its size would stand
+        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(590, SOLAR_SV_GROESSE_Y, ["SV nicht", "ausgelegt"], breite=220)),
         "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 110, SOLAR_AUSDEHNUNG_Y + 50,
                                                           ["VB nicht ausgelegt"], breite=440)),
         "Kappenv.dxf": sicherheit_klein(kappenventil_erzeuger),

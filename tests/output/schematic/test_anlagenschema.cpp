@@ -982,12 +982,14 @@ QList<Notiz> Notizen(const QList<Hydraulik::Schild>& schilder)
     return notizen;
 }
 
-// Each note stands by its own symbol: no label of another device stands in one column with a line
-// of a note (across half the narrower), above or below it closer than a line and a half of the
-// taller, where a reader takes it for part of the note or the note for part of its label. The
-// note's own lines, its part's title and a count may; so may a label of a device of the note's
-// own kind (the vessels' labels above the note of their cap valves).
-QStringList Nachbarschildfehler(const Entwurf& a, const Hydraulik& h)
+// Each label stands by its own symbol: two labels of different devices in one column (across half
+// the narrower) keep a clear gap of two heights of the taller one, more than the pitch of a note's
+// lines (a line and two thirds), so that a reader never reads them as lines of one label; or a pipe
+// runs between them across the column. A label belongs to the device nearest to it; a note is a
+// label of its own, that may stand by the labels of devices of its own kind (the trap's title in it,
+// the vessels' labels above the note of their cap valves). (The names of the plant's open ends stand
+// at a pipe's end, not by a symbol: a tank's label may lie nearest to one.)
+QStringList Nachbarschildfehler(const Entwurf& a, const Hydraulik& h, const QList<Entity>& ents, qsizetype rahmenAb)
 {
     const QList<Hydraulik::Schild> schilder = h.Schilder();
     QHash<QString, std::optional<Hydraulik::Art>> art;
@@ -996,23 +998,53 @@ QStringList Nachbarschildfehler(const Entwurf& a, const Hydraulik& h)
             art[soll->text] = soll->art;
     if (Fehlend(a).fehlt(Fehlteile::Teil::KappenventileBehälter))
         art[QStringLiteral("KV nicht ausgelegt")] = Hydraulik::Art::Gefäß;
-    QStringList f;
-    for (const Notiz& n : Notizen(schilder)) {
-        const std::optional<Hydraulik::Art> eigen = art.value(n.schild.text);
-        for (qsizetype z : n.zeilen) {
-            const QRectF& zeile = schilder[z].fläche;
-            for (qsizetype k = 0; k < schilder.size(); ++k) {
-                const Hydraulik::Schild& s = schilder[k];
-                if (n.zeilen.contains(k) || IstAnzahl(s.text) || (eigen && s.art == *eigen))
-                    continue;
-                const double überdeckt = std::min(s.fläche.right(), zeile.right()) - std::max(s.fläche.left(), zeile.left());
-                const bool spalte = überdeckt >= 0.5 * std::min(s.fläche.width(), zeile.width());
-                const double abstand = std::max(s.fläche.top() - zeile.bottom(), zeile.top() - s.fläche.bottom());
-                if (spalte && abstand < 1.5 * std::max(s.fläche.height(), zeile.height()))
-                    f << QStringLiteral("note \"%1\" stands on the label \"%2\" of another device").arg(n.schild.text, s.text);
-            }
+    // each label's device, note and, for a note's line, the kind of device the note may stand by
+    QList<int> gerät, notiz;
+    QList<std::optional<Hydraulik::Art>> eigen(schilder.size());
+    for (const Hydraulik::Schild& s : schilder) {
+        gerät << s.gerät;
+        notiz << -1;
+    }
+    const QList<Notiz> notizen = Notizen(schilder);
+    for (int n = 0; n < notizen.size(); ++n) {
+        for (qsizetype z : notizen[n].zeilen) {
+            gerät[z] = -1;
+            notiz[z] = n;
+            eigen[z] = art.value(notizen[n].schild.text);
         }
     }
+    QList<QLineF> rohre;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (Rohr(ents[i]))
+            rohre << QLineF(ents[i].punkte[0], ents[i].punkte[1]);
+    QStringList f;
+    for (qsizetype i = 0; i < schilder.size(); ++i)
+        for (qsizetype j = i + 1; j < schilder.size(); ++j) {
+            const Hydraulik::Schild &s = schilder[i], &t = schilder[j];
+            const auto amEnde = [](const Hydraulik::Schild& x) {
+                return x.art == Hydraulik::Art::OffenesEnde || x.art == Hydraulik::Art::Frischwasser;
+            };
+            if ((notiz[i] < 0 && amEnde(s)) || (notiz[j] < 0 && amEnde(t)) || (notiz[i] >= 0 && notiz[i] == notiz[j]) || (gerät[i] >= 0 && gerät[i] == gerät[j])
+                || (eigen[i] && notiz[j] < 0 && t.art == *eigen[i]) || (eigen[j] && notiz[i] < 0 && s.art == *eigen[j]))
+                continue;
+            const double links = std::max(s.fläche.left(), t.fläche.left()), rechts = std::min(s.fläche.right(), t.fläche.right());
+            if (rechts - links < 0.5 * std::min(s.fläche.width(), t.fläche.width()))
+                continue;
+            // (drawing units: y up, a box from its base line up)
+            const QRectF& unten = s.fläche.top() < t.fläche.top() ? s.fläche : t.fläche;
+            const QRectF& oben = s.fläche.top() < t.fläche.top() ? t.fläche : s.fläche;
+            if (oben.top() - unten.bottom() >= 2 * std::max(s.fläche.height(), t.fläche.height()))
+                continue;
+            const double mitte = (links + rechts) / 2;
+            const bool getrennt = std::any_of(rohre.begin(), rohre.end(), [&](const QLineF& r) {
+                return r.y1() == r.y2() && r.y1() > unten.bottom() && r.y1() < oben.top()
+                       && std::min(r.x1(), r.x2()) <= mitte && std::max(r.x1(), r.x2()) >= mitte;
+            });
+            if (!getrennt)
+                f << QStringLiteral("label \"%1\" stands on the label \"%2\" of another device")
+                         .arg(notiz[i] >= 0 ? notizen[notiz[i]].schild.text : s.text,
+                              notiz[j] >= 0 ? notizen[notiz[j]].schild.text : t.text);
+        }
     f.removeDuplicates();
     return f;
 }
@@ -1303,7 +1335,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Gefunden(h), Ausgelegt(a));
     EXPECT_EQ(Schildfehler(a, h), QStringList());
     EXPECT_EQ(Fehlteilfehler(a, h), QStringList());
-    EXPECT_EQ(Nachbarschildfehler(a, h), QStringList());
+    EXPECT_EQ(Nachbarschildfehler(a, h, ents, rahmenAb), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
     EXPECT_EQ(Fehlkappenfehler(a, h), QStringList());
