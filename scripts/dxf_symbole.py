@@ -78,7 +78,7 @@ EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
 NOTIZ_ABSTAND = 90
 ET_NOTIZ_Y = 410
 EINZEL_HALB, EINZEL_TEXT_X = 25, 543
-EINZEL_MAG_Y = ET_NOTIZ_Y - NOTIZ_ABSTAND - 5
+EINZEL_MAG_Y = ET_NOTIZ_Y - NOTIZ_ABSTAND - 15
 # the note of a generator's cap valve that could not be designed: one line, level with the cap
 # valve in the return, below the own vessel's line, its middle far enough right that the print's
 # larger letters keep clear of the return
