@@ -86,10 +86,6 @@ public:
         m_gebundenerInhalt = inhalt;
     }
 
-    // Makes the loaded document a load error (code 2, line 0) with this reason: nothing of it
-    // can be read or saved any more.
-    void Verwerfen(const QString& grund);
-
 private:
     void Zurücksetzen();
     // Parses the bytes of a file into the document, with every check of a load.

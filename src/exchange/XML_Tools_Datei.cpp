@@ -133,15 +133,6 @@ int32_t XML_Tools::laden(const QByteArray& roh, const QString& pfad)
     return m_errorCode;
 }
 
-void XML_Tools::Verwerfen(const QString& grund)
-{
-    m_errorCode = 2;
-    m_errorDescription = Text(3171, {grund, m_dateiname}) + QStringLiteral("\r\n");
-    m_errorLine = 0;
-    m_dateiname.clear();
-    Entladen();
-}
-
 QByteArray XML_Tools::Ausgabe() const
 {
     XmlAusgabe a;
