@@ -6,7 +6,7 @@
 set -euo pipefail
 pakete=(g++ cmake make ccache pkg-config sqlite3 libsqlite3-dev
         qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n libgl-dev
-        libpugixml-dev libgtest-dev googletest libxml2-utils
+        libpugixml-dev libexpat1-dev libgtest-dev googletest libxml2-utils
         fonts-liberation2   # Liberation Sans: metric-compatible with Arial, the schematic's font
         python3-ezdxf       # an independent reader for the written DXF drawings (tests)
         poppler-utils       # pdftotext: the printed drawing's labels read back from its PDF (tests)

@@ -130,6 +130,7 @@ bool TYVO_XML_Schnittstelle::LeseElementInteger(const QString& name, int16_t& zi
 bool TYVO_XML_Schnittstelle::LesenAlleXMLDatenVonTyvo(int modus)
 {
     m_xml = std::make_unique<XML_Tools>();
+    m_xml->ErwarteWurzel(Wurzel);
     zustand().TyvoDateikennung = {};
     zustand().TyvoInhalt.clear();
     m_fehlerCode = 0;
@@ -148,6 +149,7 @@ bool TYVO_XML_Schnittstelle::LesenAlleXMLDatenVonTyvo(int modus)
 std::unique_ptr<XML_Tools> TYVO_XML_Schnittstelle::Antwortdokument()
 {
     auto x = std::make_unique<XML_Tools>();
+    x->ErwarteWurzel(Wurzel);
     x->BindeAnDatei(zustand().TyvoDateikennung, zustand().TyvoInhalt);
     return x;
 }
@@ -316,12 +318,6 @@ bool TYVO_XML_Schnittstelle::AntwortLaden(XML_Tools& xml)
     return false;
 }
 
-void TYVO_XML_Schnittstelle::EntferneAlleKinder(XML_Tools& xml, const QString& name)
-{
-    while (xml.RemoveChildNode(name)) {
-    }
-}
-
 bool TYVO_XML_Schnittstelle::SchreibeAllgDaten(int modus, XML_Tools& xml)
 {
     const TyvoAustauschdaten& d = zustand().TyvoDaten;
@@ -429,7 +425,7 @@ bool TYVO_XML_Schnittstelle::SchreibeRückgabeErfolgreich(int modus, GlobDaten* 
         if (x.SetNewKontextNode(MAGDaten, false) != 0)
             fehler = true;
         else
-            EntferneAlleKinder(x, QStringLiteral("MAG_Ergebnisse"));
+            XML_Tools::RemoveChildElements(x.Kontextknoten(), QStringLiteral("MAG_Ergebnisse"));
 
         // The input values the program changed.
         XmlFragment vorgaben;
@@ -471,7 +467,7 @@ bool TYVO_XML_Schnittstelle::SchreibeRückgabeErfolgreich(int modus, GlobDaten* 
         if (x.SetNewKontextNode(Wurzel, false) != 0)
             fehler = true;
         else
-            EntferneAlleKinder(x, QStringLiteral("Warenkorb"));
+            XML_Tools::RemoveChildElements(x.Kontextknoten(), QStringLiteral("Warenkorb"));
         const bool körbeOk = heizdaten && ErzeugeWarenkorb(*heizdaten);
         if (!m_artikelFehler.isEmpty()) {
             // Articles that could not be read are no success: the answer says why (the user has

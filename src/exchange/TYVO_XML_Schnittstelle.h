@@ -65,8 +65,6 @@ private:
     bool SchreibeRückgabeErfolgreich(int modus, GlobDaten* heizdaten);
     bool SchreibeMAGVorgabenGeändert(const GlobDaten& heizdaten, XmlFragment& fragment);
     bool SchreibeWEDatenGeändert(std::array<XmlFragment, 6>& fragmente);
-    // Removes every child of the context node with this name.
-    static void EntferneAlleKinder(XML_Tools& xml, const QString& name);
     void LöscheAktuellesProjekt();
     void SpeicherfehlerMelden();
 

@@ -3,8 +3,6 @@
 #include "base/Fremdtext.h"
 #include "exchange/XmlDurchlauf.h"
 
-#include <QXmlStreamReader>
-
 #include <stdexcept>
 #include <string>
 
@@ -41,22 +39,13 @@ QString XML_Tools::AusUtf8(const char* s)
     return QString::fromUtf8(s);
 }
 
-// Text as it stands between tags: the document keeps texts as the file wrote them (see
-// LoadXMLDocument), so a text the program sets is escaped here. A character XML does not allow,
-// not even as a reference, is a blank.
-QByteArray XML_Tools::Maskiert(const QString& text)
+// The text as a reader will read it back: a character XML does not allow, not even as a
+// reference, is a blank, and every line end (CR LF, CR or LF) a line feed, which the save writes
+// as the file's line end. The save escapes the rest.
+QByteArray XML_Tools::Wert(const QString& text)
 {
-    QByteArray r;
-    r.reserve(text.size());
-    for (const char c : Fremdtext::Lesbar(text, Fremdtext::Zeilen::Behalten).toUtf8()) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        default: r += c;
-        }
-    }
-    return r;
+    QByteArray r = Fremdtext::Lesbar(text, Fremdtext::Zeilen::Behalten).toUtf8();
+    return r.replace("\r\n", "\n").replace('\r', '\n');
 }
 
 XmlArbeit XmlArbeitBisher()
@@ -81,7 +70,6 @@ void XML_Tools::Entladen()
     m_element = pugi::xml_node();
     m_liste = pugi::xpath_node_set();
     m_hatListe = false;
-    m_puffer = QByteArray();
 }
 
 QString XML_Tools::ErrorMerkXPath() const
@@ -316,7 +304,7 @@ pugi::xml_node XML_Tools::CreateAppendChildTextElementNode(pugi::xml_node eltern
                                                            const QString& text)
 {
     pugi::xml_node neu = CreateAppendChildElementNode(eltern, name);
-    neu.append_child(pugi::node_pcdata).set_value(Maskiert(text).constData());
+    neu.append_child(pugi::node_pcdata).set_value(Wert(text).constData());
     return neu;
 }
 
@@ -337,30 +325,20 @@ int32_t XML_Tools::SetElementText(const QString& text, const QString& xpath)
 
 QString XML_Tools::KnotenText(pugi::xml_node n)
 {
-    const auto text = [&](pugi::xml_node k) {
-        const QString roh = AusUtf8(k.value());
-        if (k.type() == pugi::node_cdata || !roh.contains(u'&'))
-            return roh;
-        // A text as the file wrote it, which the load found well-formed: the reader resolves its
-        // references.
-        QXmlStreamReader leser(QStringLiteral("<t>") + roh + QStringLiteral("</t>"));
-        leser.readNextStartElement();
-        return leser.readElementText();
-    };
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-        return text(n);
-    QString r;
+        return AusUtf8(n.value());
+    std::string r;
     XmlDurchlaufe(n, [&](pugi::xml_node k, int) {
         if (k.type() == pugi::node_pcdata || k.type() == pugi::node_cdata)
-            r += text(k);
+            r += k.value();
         return true;
     });
-    return r;
+    return QString::fromStdString(r);
 }
 
 void XML_Tools::SetzeKnotenText(pugi::xml_node n, const QString& text)
 {
     while (pugi::xml_node k = n.first_child())
         n.remove_child(k);
-    n.append_child(pugi::node_pcdata).set_value(Maskiert(text).constData());
+    n.append_child(pugi::node_pcdata).set_value(Wert(text).constData());
 }

@@ -9,6 +9,7 @@
 
 #include "base/Dateileser.h"
 #include "exchange/XmlKodierung.h"
+#include "exchange/XmlLeser.h"
 
 // A detached holder of nodes built before they are placed in the document; appending it moves
 // its children under the parent, after which it is empty again.
@@ -65,7 +66,7 @@ public:
     QString ElementeText() const { return m_elementText; }
     int32_t SetElementText(const QString& text, const QString& xpath);
 
-    // The concatenated text of all descendants, references resolved; setting it replaces the
+    // The concatenated text of all descendants as the reader reported it; setting it replaces the
     // children by one text.
     static QString KnotenText(pugi::xml_node n);
     static void SetzeKnotenText(pugi::xml_node n, const QString& text);
@@ -85,6 +86,8 @@ public:
         m_gebunden = datei;
         m_gebundenerInhalt = inhalt;
     }
+    // From now on a load refuses a document whose root element has another name.
+    void ErwarteWurzel(const QString& name) { m_wurzel = name; }
 
 private:
     void Zurücksetzen();
@@ -103,11 +106,9 @@ private:
     QByteArray Ausgabe() const;
     void Entladen();
     static QString AusUtf8(const char* s);
-    // A text the program sets, escaped as it stands between tags.
-    static QByteArray Maskiert(const QString& text);
+    // A text the program sets, as the tree keeps it.
+    static QByteArray Wert(const QString& text);
 
-    // The decoded file the document was parsed from in place: its texts point into it.
-    QByteArray m_puffer;
     pugi::xml_document m_dokument;
     QString m_dateiname;
     Dateikennung m_gelesen;
@@ -128,11 +129,10 @@ private:
     QString m_kontextPfad;
     QString m_basisPfad;
     QString m_letzterXPath;
+    QString m_wurzel;
     // How the file was stored, so that a save writes it back the same way.
     XmlKodierung::Art m_kodierung;
-    QByteArray m_deklaration;  // the declaration's text as loaded
-    QList<QByteArray> m_lücken;  // before each top-level node after the first
-    QByteArray m_ende;         // after the last one
+    XmlLeser::Rahmen m_rahmen;
 };
 
 // The work of reading XML on this thread so far: XPath selections.

@@ -7,9 +7,8 @@
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
 #include "exchange/XmlAusgabe.h"
-#include "exchange/XmlDurchlauf.h"
 #include "exchange/XmlKodierung.h"
-#include "exchange/XmlWohlgeformt.h"
+#include "exchange/XmlLeser.h"
 
 #include <QDir>
 
@@ -67,67 +66,11 @@ int32_t XML_Tools::laden(const QByteArray& roh, const QString& pfad)
     XmlKodierung::Art kodierung;
     QString fehler;
     int32_t zeile = 1;
-    if (!XmlKodierung::NachUtf8(roh, m_puffer, kodierung, fehler, zeile))
+    QByteArray utf8;
+    if (!XmlKodierung::NachUtf8(roh, utf8, kodierung, fehler, zeile))
         return abweisen(fehler, zeile);
-    // One conforming reader judges the document, and the bound on depth and identifiers.
-    const XmlWohlgeformt::Befund befund = XmlWohlgeformt::Pruefe(QString::fromUtf8(m_puffer));
-    QByteArray deklaration;
-    if (m_puffer.startsWith("<?xml")) {
-        if (const qsizetype ende = m_puffer.indexOf("?>"); ende >= 0)
-            deklaration = m_puffer.left(ende + 2);
-    }
-    // Texts and attribute values stay as the file wrote them, references included: a save writes
-    // back unchanged what the program did not change. Reading resolves the references
-    // (KnotenText). Line ends and white space stay as they stand. Parsed as a fragment, so that the
-    // white space between the nodes beside the root element is kept for a save.
-    const unsigned int optionen = (pugi::parse_full | pugi::parse_ws_pcdata | pugi::parse_fragment)
-                                  & ~(pugi::parse_eol | pugi::parse_escapes | pugi::parse_wconv_attribute);
-    const pugi::xml_parse_result r =
-        m_puffer.isEmpty() ? m_dokument.load_string("", optionen)
-                           : m_dokument.load_buffer_inplace(m_puffer.data(), static_cast<size_t>(m_puffer.size()) + 1,
-                                                            optionen, pugi::encoding_utf8);
-    // The reader here reads no name longer than its bound and stops somewhere after one: the
-    // tree tells the name.
-    if (befund) {
-        if (r) {
-            pugi::xml_node lang;
-            const auto zulang = [](const char* name) { return QString::fromUtf8(name).size() > XmlWohlgeformt::MaxNamenzeichen; };
-            XmlDurchlaufe(m_dokument, [&](pugi::xml_node k, int) {
-                bool z = zulang(k.name()) || (k.type() == pugi::node_doctype && zulang(QByteArray(k.value()).trimmed().split(' ').value(0)));
-                for (pugi::xml_attribute a = k.first_attribute(); a && !z; a = a.next_attribute())
-                    z = zulang(a.name());
-                lang = z ? k : lang;
-                return !z;
-            });
-            if (lang) {
-                const QByteArrayView davor(m_puffer.constData(), lang.offset_debug());
-                const auto zeile = static_cast<int32_t>(davor.count('\n') + davor.count('\r') - davor.count("\r\n") + 1);
-                return abweisen(Text(3997, {VbVariant(zeile), VbVariant(XmlWohlgeformt::MaxNamenzeichen)}), zeile);
-            }
-        }
+    if (const XmlLeser::Befund befund = XmlLeser::Lese(utf8, m_dokument, m_rahmen, m_wurzel))
         return abweisen(befund.grund, befund.zeile);
-    }
-    if (!r)
-        return abweisen(r.description(), 0);
-    QList<QByteArray> lücken;
-    QByteArray ende;
-    bool erster = true;
-    for (pugi::xml_node k = m_dokument.first_child(); k;) {
-        const pugi::xml_node nächster = k.next_sibling();
-        if (k.type() == pugi::node_pcdata) {
-            ende += k.value();
-            m_dokument.remove_child(k);
-        } else {
-            if (!erster)
-                lücken << ende;
-            erster = false;
-            ende.clear();
-        }
-        k = nächster;
-    }
-    m_lücken = lücken;
-    m_ende = ende;
-    m_deklaration = deklaration;
     m_kodierung = kodierung;
     m_kontext = m_dokument;
     return m_errorCode;
@@ -135,17 +78,14 @@ int32_t XML_Tools::laden(const QByteArray& roh, const QString& pfad)
 
 QByteArray XML_Tools::Ausgabe() const
 {
-    XmlAusgabe a;
-    qsizetype lücke = 0;
+    XmlAusgabe a(m_rahmen.zeilenende);
+    a.text = m_rahmen.deklaration;
+    qsizetype i = 0;
     for (pugi::xml_node k = m_dokument.first_child(); k; k = k.next_sibling()) {
-        if (k != m_dokument.first_child() && lücke < m_lücken.size())
-            a.text += m_lücken.at(lücke++);
-        if (k.type() == pugi::node_declaration && k == m_dokument.first_child() && !m_deklaration.isEmpty())
-            a.text += m_deklaration;
-        else
-            a.Knoten(k);
+        a.text += m_rahmen.lücken.value(i++);
+        a.Knoten(k);
     }
-    a.text += m_ende;
+    a.text += m_rahmen.ende;
     return XmlKodierung::AusUtf8(a.text, m_kodierung);
 }
 
@@ -162,6 +102,7 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
     // file stays as it was.
     const QByteArray antwort = Ausgabe();
     XML_Tools zurück;
+    zurück.ErwarteWurzel(m_wurzel);
     if (antwort.size() > MaxAntwortgroesse) {
         m_errorCode = 4;
         m_errorDescription = Text(3968, {Text(2967, {VbVariant(MaxAntwortgroesse >> 20)})});

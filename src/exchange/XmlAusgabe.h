@@ -2,20 +2,22 @@
 #include <QByteArray>
 
 #include <pugixml.hpp>
-#include <string_view>
 
-// Writes nodes as UTF-8 text, each with the bytes the file had: pugixml's printer writes them as
-// the document keeps them (texts and values as the file wrote them, references included), and
-// what it would write otherwise is written here.
-class XmlAusgabe : public pugi::xml_writer {
+// Writes nodes as UTF-8 text that the reader reads back as the tree holds them: texts and values
+// escaped where a reader would read them otherwise, each line end as the file's first one (a
+// reader reads any of them as a line feed).
+class XmlAusgabe {
 public:
-    void write(const void* daten, size_t größe) override;
-    void Text(std::string_view s) { text.append(s.data(), static_cast<qsizetype>(s.size())); }
+    explicit XmlAusgabe(QByteArray zeilenende) : m_zeilenende(std::move(zeilenende)) {}
     // A node with its descendants.
     void Knoten(pugi::xml_node n);
 
     QByteArray text;
 
 private:
+    enum class Art { Text, Wert, Roh };
+    void schreiben(const char* s, Art art);
     void anfang(pugi::xml_node k);
+
+    QByteArray m_zeilenende;
 };

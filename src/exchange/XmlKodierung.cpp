@@ -3,9 +3,8 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 
-#include <QXmlStreamReader>
-
 #include <cerrno>
+#include <expat.h>
 #include <iconv.h>
 
 namespace XmlKodierung {
@@ -77,9 +76,20 @@ QByteArray Deklariert(const QString& anfang)
     const qsizetype ende = anfang.indexOf(u"?>");
     if (ende < 0)
         return {};
-    QXmlStreamReader leser(anfang.left(ende + 2));
-    leser.readNext();
-    return leser.documentEncoding().toLatin1();
+    const QByteArray deklaration = anfang.left(ende + 2).toUtf8();
+    QByteArray name;
+    const XML_Parser leser = XML_ParserCreate("UTF-8");
+    if (!leser)
+        return {};
+    XML_SetUserData(leser, &name);
+    XML_SetXmlDeclHandler(leser, [](void* d, const XML_Char*, const XML_Char* kodierung, int) {
+        if (kodierung)
+            *static_cast<QByteArray*>(d) = kodierung;
+    });
+    // Not the end of the document: only the declaration is read.
+    XML_Parse(leser, deklaration.constData(), static_cast<int>(deklaration.size()), XML_FALSE);
+    XML_ParserFree(leser);
+    return name;
 }
 
 }  // namespace

@@ -109,17 +109,23 @@ QString XmllintFehler()
 
 }  // namespace
 
-// Saved unchanged, the file is written back byte for byte in every encoding (a value quoted
-// with single quotes around a double one included); a text the program sets reads back.
+// Saved unchanged, the file carries what it carried in every encoding: python's expat reads the
+// same elements, attributes, texts, comments, instructions, CDATA sections and document type
+// from both (a value quoted with single quotes around a double one included), and the
+// declaration stands as it stood; a text the program sets reads back.
 TEST_F(Austauschantwort, UnverändertGespeichertIstEsDieDateiSelbst)
 {
     for (const Kodierungsfall& f : Kodierungsfälle()) {
         SCOPED_TRACE(f.name);
         Schreiben(f.inhalt);
+        const QString vorher = ExpatBericht(zustand().TyvoDatei);
+        ASSERT_NE(vorher, QStringLiteral("<nicht lesbar>"));
         XML_Tools x;
         ASSERT_EQ(x.LoadXMLDocument(zustand().TyvoDatei), 0) << x.Error_Description().toStdString();
         ASSERT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
-        EXPECT_EQ(Datei(), f.inhalt);
+        EXPECT_EQ(ExpatBericht(zustand().TyvoDatei), vorher);
+        const qsizetype kopf = f.inhalt.indexOf(QByteArray(f.name).startsWith("UTF-16") ? QByteArray("?\0>\0", 4) : QByteArray("?>"));
+        EXPECT_EQ(Datei().left(kopf), f.inhalt.left(kopf));
         ASSERT_EQ(x.SetNewKontextNode(QStringLiteral("R"), false), 0);
         const QString neu = QStringLiteral("<neu> & € \"Ω\"");
         ASSERT_EQ(x.SetElementText(neu, QStringLiteral("t[2]")), 0);

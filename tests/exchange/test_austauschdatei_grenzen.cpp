@@ -11,7 +11,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
 #include "exchange/XML_Tools.h"
-#include "exchange/XmlWohlgeformt.h"
+#include "exchange/XmlLeser.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ QString Größe()
 QList<Grenzfall> Grenzfälle()
 {
     const qint64 n = XML_Tools::MaxDateigroesse;
-    const QString tief = FormatText(LadeText(3994), {1, XmlWohlgeformt::MaxTiefe});
-    const QString name = FormatText(LadeText(3997), {1, XmlWohlgeformt::MaxNamenzeichen});
+    const QString tief = FormatText(LadeText(3994), {1, XmlLeser::MaxTiefe});
+    const QString name = FormatText(LadeText(3997), {1, XmlLeser::MaxNamenzeichen});
     return {
         {"file as large as the bound", Genau(n), {}},
         {"one byte more", Genau(n + 1), Größe()},
@@ -76,10 +76,10 @@ QList<Grenzfall> Grenzfälle()
                  d += "<!ENTITY e" + QByteArray::number(i) + " ''>";
              return d + "]>" + Genau(100);
          }(), Größe()},
-        {"nested as deep as the bound", Geschachtelt(XmlWohlgeformt::MaxTiefe), {}},
-        {"one level deeper", Geschachtelt(XmlWohlgeformt::MaxTiefe + 1), tief},
-        {"name as long as the bound", "<" + QByteArray(XmlWohlgeformt::MaxNamenzeichen, 'n') + "/>", {}},
-        {"name one character longer", "<" + QByteArray(XmlWohlgeformt::MaxNamenzeichen + 1, 'n') + "/>", name},
+        {"nested as deep as the bound", Geschachtelt(XmlLeser::MaxTiefe), {}},
+        {"one level deeper", Geschachtelt(XmlLeser::MaxTiefe + 1), tief},
+        {"name as long as the bound", "<" + QByteArray(XmlLeser::MaxNamenzeichen, 'n') + "/>", {}},
+        {"name one character longer", "<" + QByteArray(XmlLeser::MaxNamenzeichen + 1, 'n') + "/>", name},
         {"system literal as long as a reader takes", "<!DOCTYPE R SYSTEM '" + QByteArray(50000, 's') + "'><R/>", {}},
         {"system literal one byte longer", "<!DOCTYPE R SYSTEM '" + QByteArray(50001, 's') + "'><R/>",
          FormatText(LadeText(3972), {1, 50000})},

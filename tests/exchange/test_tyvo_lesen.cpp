@@ -165,8 +165,11 @@ TEST_F(TyvoLesen, FailedReadsAnswerIntoTheFile)
         QString beschreibung;  // AllgErrorDescription
     };
     const Fall fälle[] = {
-        {"root missing", "TYVO_Austauschdaten>", "Andere>", 1, -2, 0, {},
-         QStringLiteral("Invalid Location Path\r\n/TYVO_Austauschdaten")},
+        // A root of another name is no exchange file: refused as it is, at its line.
+        {"root of another name", "TYVO_Austauschdaten>", "Andere>", 1, -2, 0, {},
+         FormatText(LadeText(3993), {FormatText(LadeText(3819), {2, QStringLiteral("Andere"), QStringLiteral("TYVO_Austauschdaten")}),
+                                     QStringLiteral("%1")})
+             + QStringLiteral("\r\nParse Error Line: 2\r\n/")},
         {"WE_Daten missing names position 6", "WE_Daten>", "X_Daten>", 1, -2, 0, {},
          QStringLiteral("Invalid Location Path\r\n/TYVO_Austauschdaten/MAG_Daten/MAG_Vorgaben/WE_Daten[position()=6]")},
         {"Leistung missing in one group", "<Leistung>80</Leistung>", "", 1, -2, 0, {},
@@ -203,16 +206,16 @@ TEST_F(TyvoLesen, FailedReadsAnswerIntoTheFile)
         EXPECT_EQ(d.Ergebnis, f.ergebnis);
         EXPECT_EQ(d.Hinweis, f.hinweis);
         if (!f.beschreibung.isEmpty()) {
-            EXPECT_EQ(fehler, f.beschreibung);
+            EXPECT_EQ(fehler, f.beschreibung.arg(QDir::toNativeSeparators(zustand().TyvoDatei)));
         }
         if (f.fehlerCode == 1) {
             EXPECT_TRUE(fehler.isEmpty());
         }
-        if (QByteArray(f.name) == "root missing") {
-            // Nothing can be written without the root: the file stays, the message is shown once.
+        if (QByteArray(f.name) == "root of another name") {
+            // Nothing is written into what is no exchange file: the file stays, and no failure to
+            // save is claimed (the caller shows the reason once).
             EXPECT_EQ(Datei(), text);
-            EXPECT_EQ(meldungen.boxen.size(), 1);
-            EXPECT_EQ(meldungen.boxen.value(0).text, Speicherfehler);
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'\n').toStdString();
             continue;
         }
         EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/FehlerCode")), QString::number(f.fehlerCode));
@@ -220,7 +223,8 @@ TEST_F(TyvoLesen, FailedReadsAnswerIntoTheFile)
         EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Version")), Programmversion::Text());
         if (QByteArray(f.name) != "Allg_Daten missing") {
             EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")), QString::number(f.ergebnis));
-            EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Hinweis")), f.hinweis);
+            // A reader reads the line end as a line feed.
+            EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Hinweis")), QString(f.hinweis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         }
         // A missing ProjektID counts as a save failure only in host mode 2.
         const bool meldung = f.modus == 2 && f.alt.startsWith("<ProjektID>");
@@ -481,7 +485,7 @@ TEST_F(TyvoLesen, ForbiddenCharacterReferencesAreRefusedInEveryField)
     };
     const Form formen[] = {
         {"&#1;"}, {"&#11;"}, {"&#0;"}, {"&#x1F;"}, {"&#xFFFE;"}, {"&#xFFFF;"}, {"&#xD800;"}, {"&#57343;"},
-        {"&#x0000000000000000000001;"}, {"&#x110000;"}, {"&#99999999999999999999;"}, {"&#X41;"}, {"&#;", false},
+        {"&#x0000000000000000000001;"}, {"&#x110000;"}, {"&#99999999999999999999;"}, {"&#X41;", false}, {"&#;", false},
     };
     const QByteArray gültig = Vorlage("gueltig.xml");
     // Every element that holds a text (or none) and no element: its closing tag comes next.

@@ -738,11 +738,12 @@ TEST_F(TyvoRueckgabe, BasketLineTextsAndPrices)
     EXPECT_EQ(Körbe(), (QStringList{"WE 1: 1 x 10002 ZubehoerAllgemein T0 P38", "WE 2: 1 x 10003 ZubehoerAllgemein T2 P0",
                                     "WE 3: 1 x AB'1 ZubehoerAllgemein T3 P100",
                                     "Verteilung: 1 x 10001 ZubehoerAllgemein T5 P12"}));
+    // The lines end as the file's lines end; a reader reads each end as a line feed.
     const QString x40(40, QLatin1Char('x'));
     EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Warenkorb[4]/Warenkorbzeile/Artikeldaten/Langtext")),
-              x40 + "\r\n" + x40 + "\r\n" + QString(20, QLatin1Char('x')) + "\r\nDurchmesser  740 mm, Höhe 1070 mm");
+              x40 + "\n" + x40 + "\n" + QString(20, QLatin1Char('x')) + "\nDurchmesser  740 mm, Höhe 1070 mm");
     EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Warenkorb[1]/Warenkorbzeile/Artikeldaten/Langtext")),
-              QStringLiteral("Erste Zeile\r\nzweite\r\ndritte\r\nvierte"));
+              QStringLiteral("Erste Zeile\nzweite\ndritte\nvierte"));
     EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Warenkorb[2]/Warenkorbzeile/Artikeldaten/Kurztext")), QString());
     EXPECT_EQ(Wert(QStringLiteral("TYVO_Austauschdaten/Warenkorb[1]/Warenkorbzeile/Artikeldaten/Kurztext")),
               QStringLiteral("Zeilen"));

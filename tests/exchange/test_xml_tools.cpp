@@ -13,7 +13,10 @@
 #include "support/ImKind.h"
 #include "exchange/XML_Tools.h"
 #include "exchange/XmlKodierung.h"
-#include "exchange/XmlWohlgeformt.h"
+#include "exchange/XmlLeser.h"
+#include "base/Texttabelle.h"
+
+#include <expat.h>
 #include "base/AllgFunktionen.h"
 #include "support/Deklarationsformen.h"
 #include "support/QStringAusgabe.h"
@@ -87,31 +90,34 @@ TEST_F(XmlToolsTest, SaveWithEmptyPathUsesTheLastSuccessfulLoad)
     EXPECT_EQ(Lesen(pfad), Beispiel);
 }
 
-// A save reads its answer back as the host's reader will before it replaces the file: texts the
-// document holds as written (references included) that no reader resolves are not written.
+// A save reads its answer back with the reader before it replaces the file: a value the tree
+// holds is written so that it reads back as it stands (markup and references escaped), and a
+// character XML does not allow, which only a change of the tree past the program's setters can
+// put there, is not written.
 TEST_F(XmlToolsTest, AnAnswerNoReaderParsesIsNotWritten)
 {
     struct Fall {
-        QByteArray roh;  // a text placed in the document as it stands
-        QString grund;
+        QByteArray wert;  // placed in the tree as it stands
+        QString grund;    // empty: written
     };
     const Fall fälle[] = {
-        {"&#1;", FormatText(LadeText(3973), {3, LadeText(3987)})},
+        {"&#1;", {}},
         {"a&#38;#1;", {}},
-        {"&fremd;", FormatText(LadeText(3973), {3, FormatText(LadeText(3986), {"fremd"})})},
-        {"a & b", FormatText(LadeText(3973), {3, FormatText(LadeText(3992), {"<A>a & "})})},
+        {"&fremd;", {}},
+        {"a & b <c> ]]> \"'", {}},
+        {"a\x01" "b", FormatText(LadeText(3973), {3, FormatText(LadeText(3802), {QStringLiteral("0001")})})},
     };
     const QByteArray datei = "<?xml version=\"1.0\"?>\n<R>\n<A>x</A></R>\n";
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.roh.left(40).constData());
+        SCOPED_TRACE(f.wert.left(40).constData());
         const QString pfad = Datei(datei);
         XML_Tools x;
         ASSERT_EQ(x.LoadXMLDocument(pfad), 0);
         ASSERT_TRUE(x.GetSingleNodeByXpathAndSetNewKontextNode(QStringLiteral("R/A"), false));
-        x.Kontextknoten().first_child().set_value(f.roh.constData());
+        x.Kontextknoten().first_child().set_value(f.wert.constData());
         if (f.grund.isEmpty()) {
             EXPECT_EQ(x.SaveXMLDocument(), 0) << x.Error_Description().toStdString();
-            EXPECT_EQ(Lesen(pfad), "<?xml version=\"1.0\"?>\n<R>\n<A>" + f.roh + "</A></R>\n");
+            EXPECT_EQ(Neugeladen(pfad, QStringLiteral("A")), QString::fromUtf8(f.wert));
             EXPECT_EQ(XmllintFehler(pfad), QString());
             continue;
         }
@@ -398,7 +404,7 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
         int tiefe;
         int code;
     };
-    const Fall fälle[] = {{XmlWohlgeformt::MaxTiefe - 1, 0}, {XmlWohlgeformt::MaxTiefe + 1, 2}, {100000, 2}};
+    const Fall fälle[] = {{XmlLeser::MaxTiefe - 1, 0}, {XmlLeser::MaxTiefe + 1, 2}, {100000, 2}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.tiefe);
         XML_Tools x;
@@ -406,7 +412,7 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
         if (f.code != 0) {
             EXPECT_EQ(x.ErrorLine(), 3);
             EXPECT_EQ(x.Error_Description(),
-                      FormatText(LadeText(3993), {FormatText(LadeText(3994), {3, XmlWohlgeformt::MaxTiefe}),
+                      FormatText(LadeText(3993), {FormatText(LadeText(3994), {3, XmlLeser::MaxTiefe}),
                                                   QDir::toNativeSeparators(dir.filePath(QStringLiteral("a.xml")))})
                           + QStringLiteral("\r\n"))
                 << x.Error_Description().toStdString();
@@ -428,8 +434,9 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
     EXPECT_EQ(XML_Tools::KnotenText(d.child("R")).count(u'x'), 100000);
 }
 
-// A text the program does not change goes back as the file wrote it, references included, and
-// reads as the host meant it; a text the program sets is escaped.
+// A text the program does not change goes back as the reader reported it, and reads as the host
+// meant it: references resolved where the encoding has the character, markup escaped, values in
+// double quotes; a text the program sets is escaped.
 TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
 {
     struct Fall {
@@ -440,10 +447,15 @@ TEST_F(XmlToolsTest, UntouchedContentKeepsItsMeaning)
     };
     const Fall fälle[] = {
         {"escaped ampersand", "<U>a &amp;ort; b</U>", "a &ort; b"},
-        {"references", "<U>&lt;&#228;&#x20AC;&#x1F600;&#65;&gt;&quot;&apos;</U>", "<ä€😀A>\"'"},
-        {"attribute", "<U ort=\"&#72;&amp;\" x=\"&amp;'\">&#72;amburg</U>", "Hamburg"},
-        {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x"},
-        {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy"},
+        {"references", "<U>&lt;&#228;&#x20AC;&#x1F600;&#65;&gt;&quot;&apos;</U>", "<ä€😀A>\"'",
+         "<U>&lt;ä€😀A&gt;\"'</U>"},
+        {"attribute", "<U ort=\"&#72;&amp;\" x=\"&amp;'\">&#72;amburg</U>", "Hamburg",
+         "<U ort=\"H&amp;\" x=\"&amp;'\">Hamburg</U>"},
+        {"attribute in single quotes", "<U a='sagt \"hi\"'>x</U>", "x", "<U a=\"sagt &quot;hi&quot;\">x</U>"},
+        {"single quotes further down", "<U a='\"'><V b='1\"'/>x<V c=\"'\">y</V><!--z--></U>", "xy",
+         "<U a=\"&quot;\"><V b=\"1&quot;\"/>x<V c=\"'\">y</V><!--z--></U>"},
+        {"line ends and tabs in values", "<U a=\"x&#10;&#13;&#9;y\" b=\"x\ny\">a&#13;b\r\nc</U>", "a\rb\nc",
+         "<U a=\"x&#10;&#13;&#9;y\" b=\"x y\">a&#13;b\r\nc</U>"},
         {"comments with hyphens", "<U><!-- a - b -->x<!-- Ende - --><!----></U>", "x"},
         {"CDATA", "<U><![CDATA[&ort;]]></U>", "&ort;"},
     };
@@ -541,10 +553,9 @@ TEST_F(XmlToolsTest, OnlyAWellFormedDocumentLoads)
          "In Zeile 1 ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf."},
         {"second element", kopf + "<B/>\n", 5, nullptr, 3983},
         {"text after the root", kopf + "Rest", 5, nullptr, 3983},
-        {"text before the root", "Vorsatz\n<R/>\n", 1, nullptr, 3984},
-        {"CDATA after the root", kopf + "<![CDATA[x]]>", 5,
-         "In Zeile 5 ist die Datei kein wohlgeformtes XML: Das letzte Zeichen von \"<![CDATA[\" darf dort nicht stehen."},
-        {"no element", "<?xml version=\"1.0\"?>\n<!-- nur -->\n", 3, nullptr, 3985},
+        {"text before the root", "Vorsatz\n<R/>\n", 1, nullptr, 3806},
+        {"CDATA after the root", kopf + "<![CDATA[x]]>", 5, nullptr, 3983},
+        {"no element", "<?xml version=\"1.0\"?>\n<!-- nur -->\n", 3, nullptr, 3807},
         {"comment and instruction after the root", kopf + "<!-- Ende -->\n<?pi x?>\n\n", 0, ""},
         // Bytes that are no UTF-8 in a file that declares no other encoding, at their line.
         {"a Latin-1 letter", kopf.left(26) + "\xF6" + kopf.mid(26), 3,
@@ -623,13 +634,15 @@ TEST_F(XmlToolsTest, CharacterReferencesNameCharactersXmlAllows)
     };
     const char* const falsch =
         "In Zeile 2 ist die Datei kein wohlgeformtes XML: Ein Zeichenbezug nennt kein Zeichen, das in XML vorkommen darf.";
+    // A reference that is none by its spelling is no token of XML there.
+    const QByteArray keiner = FormatText(LadeText(3973), {2, LadeText(3808)}).toUtf8();
     const Bezug bezüge[] = {
         {"&#1;", falsch},
         {"&#xFFFE;", falsch},
         {"&#xDC00;", falsch},
         {"&#1114112;", falsch},
-        {"&#xG;", falsch},
-        {"&#X41;", falsch},
+        {"&#xG;", keiner.constData()},
+        {"&#X41;", keiner.constData()},
         {"&#9;&#xA;&#13;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;&#0065;", nullptr},
     };
     for (const Ort& o : orte) {
@@ -669,9 +682,10 @@ TEST_F(XmlToolsTest, ManyReferencesInOneTextCostTheirText)
 }
 
 // The file declares nothing: a document type of a name and an external identifier (which is not
-// read) loads and goes back as it was; one that declares anything, or that no reader accepts, is
-// refused at its line, and so is a second one or one after the root element. In texts only the
-// predefined entities and character references resolve.
+// read) loads and goes back as it was; one with an internal subset is refused at its line before
+// the subset is read, one no reader accepts at the line the reader names, and so is a second one
+// or one after the root element. In texts only the predefined entities and character references
+// resolve; a reference to an entity only the external definition could declare is refused, named.
 TEST_F(XmlToolsTest, DocumentTypeDeclaresNothing)
 {
     struct Fall {
@@ -701,13 +715,15 @@ TEST_F(XmlToolsTest, DocumentTypeDeclaresNothing)
         {"a quoted bracket, then a subset", "<!DOCTYPE R SYSTEM '[' [<!ENTITY e 'x'>]>", "<U/>", mit(3971, 2)},
         {"a subset the reader cannot read", "<!DOCTYPE R [<!ENTITY % p \"&#37;q;\">%p;]>", "<U/>", mit(3971, 2)},
         // A malformed name or external identifier is named as such.
-        {"no name", "<!DOCTYPE>", "<U/>", mit(3974, 2, FormatText(LadeText(3992), {"<!DOCTYPE>"}))},
-        {"SYSTEM without a literal", "<!DOCTYPE R SYSTEM>", "<U/>", mit(3974, 2, FormatText(LadeText(3992), {"<!DOCTYPE R SYSTEM>"}))},
-        {"public identifier with {", "<!DOCTYPE R PUBLIC '{' 'r.dtd'>", "<U/>", mit(3974, 2, FormatText(LadeText(3991), {"{"}))},
-        {"system literal holding &", "<!DOCTYPE R SYSTEM 'r.dtd?a=1&b=2'>", "<U/>", mit(3970, 2)},
-        {"second document type", "<!DOCTYPE R>\n<!DOCTYPE R>", "<U/>", mit(3969, 3), {}, 3},
+        {"system literal holding &", "<!DOCTYPE R SYSTEM 'r.dtd?a=1&b=2'>\n", "<U>x</U>", {}, QStringLiteral("x")},
+        {"no name", "<!DOCTYPE>", "<U/>", wf(2, LadeText(3808))},
+        {"SYSTEM without a literal", "<!DOCTYPE R SYSTEM>", "<U/>", wf(2, LadeText(3806))},
+        {"public identifier with {", "<!DOCTYPE R PUBLIC '{' 'r.dtd'>", "<U/>", wf(2, LadeText(3991))},
+        {"second document type", "<!DOCTYPE R>\n<!DOCTYPE R>", "<U/>", wf(3, LadeText(3806)), {}, 3},
         {"undeclared entity", "", "<U>&e;</U>", wf(2, FormatText(LadeText(3986), {"e"}))},
-        {"ampersand alone", "", "<U>a & b</U>", wf(2, FormatText(LadeText(3992), {"<R><U>a & "}))},
+        {"entity only the external definition could declare", "<!DOCTYPE R SYSTEM 'r.dtd'>\n", "<U>3&e;50</U>",
+         mit(3818, 3, QStringLiteral("e")), {}, 3},
+        {"ampersand alone", "", "<U>a & b</U>", wf(2, LadeText(3808))},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -720,7 +736,9 @@ TEST_F(XmlToolsTest, DocumentTypeDeclaresNothing)
             EXPECT_EQ(x.GetElementText(QStringLiteral("U")), 0);
             EXPECT_EQ(x.ElementeText(), f.text);
             ASSERT_EQ(x.SaveXMLDocument(), 0);
-            EXPECT_EQ(Lesen(pfad), datei);
+            // The document type goes back as it stood.
+            EXPECT_TRUE(Lesen(pfad).startsWith("<?xml version=\"1.0\"?>\n" + f.vorn + "<R>")) << Lesen(pfad).constData();
+            EXPECT_EQ(Neugeladen(pfad, QStringLiteral("U")), f.text);
             EXPECT_EQ(XmllintFehler(pfad), QString());
             continue;
         }
@@ -831,7 +849,8 @@ TEST_F(XmlToolsTest, HalfASurrogatePairIsRefused)
             if (f.einheit.isEmpty()) {
                 ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
                 ASSERT_EQ(x.SaveXMLDocument(), 0);
-                EXPECT_EQ(Lesen(pfad), inhalt);
+                EXPECT_EQ(Neugeladen(pfad, QStringLiteral("A")), QString(QChar(0xDBFF)) + QChar(0xDFFF));
+                EXPECT_EQ(XmllintFehler(pfad), QString());
                 continue;
             }
             EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
@@ -904,3 +923,13 @@ TEST_F(XmlToolsTest, LinesAreCountedAsXmlCountsThem)
     }
 }
 
+
+// Every error code the linked reader has gets a reason of ours from the text table, by its code.
+TEST(XmlLeserTest, EveryErrorCodeOfTheReaderHasAReason)
+{
+    const QList<int> ids = XmlLeser::Fehlertexte();
+    EXPECT_NE(XML_ErrorString(static_cast<XML_Error>(ids.size() - 1)), nullptr);
+    EXPECT_EQ(XML_ErrorString(static_cast<XML_Error>(ids.size())), nullptr) << "the reader has more codes than the table";
+    for (qsizetype code = 1; code < ids.size(); ++code)
+        EXPECT_NE(Texttabelle::instanz().suche(ids[code]), nullptr) << code;
+}

@@ -30,7 +30,7 @@
 #include "data/datenbank.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
 #include "exchange/XML_Tools.h"
-#include "exchange/XmlWohlgeformt.h"
+#include "exchange/XmlLeser.h"
 #include "exchange/Austauschdatei.h"
 #include "base/Datenpfade.h"
 #include "shell/EinzelInstanz.h"
@@ -469,8 +469,8 @@ const Abweisfall Abweisfälle[] = {
      2967, "Die Datei ist größer als 1 MB.", true},
     {"NestedTooDeep",
      [] {
-         return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XmlWohlgeformt::MaxTiefe)
-                                             + QByteArray("</k>").repeated(XmlWohlgeformt::MaxTiefe));
+         return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XmlLeser::MaxTiefe)
+                                             + QByteArray("</k>").repeated(XmlLeser::MaxTiefe));
      },
      3994, "In Zeile 17 sind die Elemente tiefer als 256 Ebenen verschachtelt."},
     {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
@@ -524,8 +524,7 @@ const Abweisfall Abweisfälle[] = {
      [] { return MitEntität("<!ENTITY % p \"<!ENTITY e '&#38;#38;#1;'>\">%p;", "<Klartext>Wohnbau S&e;d eG"); }, 3971,
      "In Zeile 1 enthält die Datei eine Dokumenttypdeklaration mit einer internen Teilmenge"},
     {"SecondDocumentType",
-     [] { return VorlageMit("?>", "?><!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>"); }, 3969,
-     "In Zeile 1 steht eine zweite Dokumenttypdeklaration"},
+     [] { return VorlageMit("?>", "?><!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>"); }, 3806},
 };
 
 }  // namespace
@@ -908,7 +907,7 @@ QList<Differentialfall> Differentialfälle()
 // (size, depth, names, identifiers), an internal subset, an "&" in a system literal.
 bool RefusalTheReadmeNames(const QString& meldung)
 {
-    for (const int text : {2967, 3994, 3997, 3972, 3971, 3970}) {
+    for (const int text : {2967, 3994, 3997, 3972, 3971}) {
         QString t = LadeText(text);
         t = t.left(t.indexOf(u'%') < 0 ? t.size() : t.indexOf(u'%'));
         const QString rest = LadeText(text).section(QStringLiteral("%s"), 1, 1);

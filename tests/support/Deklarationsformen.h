@@ -8,12 +8,13 @@
 #include <QString>
 
 #include "base/AllgFunktionen.h"
+#include "exchange/XmlLeser.h"
 
 struct Deklarationsform {
     QByteArray name;
     QByteArray doctype;        // placed after the XML declaration, on its line
     QByteArray klartext = {};  // Klartext's text, when it refers to what is declared
-    int text = 3971;           // the reason
+    int text = 3971;           // the reason: a message of its own, or the reader's within 3973
 };
 
 namespace deklarationsformen_detail {
@@ -95,15 +96,15 @@ inline QList<Deklarationsform> Deklarationsformen()
     r.append(Deklarationsform{"internal subset of a comment", Teilmenge("<!-- x -->")});
     r.append(Deklarationsform{"internal subset of an instruction", Teilmenge("<?pi x?>")});
     // The document type itself no reader accepts: its name or external identifier.
-    r.append(Deklarationsform{"no blank after DOCTYPE", "<!DOCTYPETYVO_Austauschdaten>", {}, 3974});
-    r.append(Deklarationsform{"no name", "<!DOCTYPE>", {}, 3974});
-    r.append(Deklarationsform{"more than a name", "<!DOCTYPE TYVO_Austauschdaten ANY>", {}, 3974});
-    r.append(Deklarationsform{"SYSTEM without a literal", "<!DOCTYPE TYVO_Austauschdaten SYSTEM>", {}, 3974});
-    r.append(Deklarationsform{"system literal not closed", "<!DOCTYPE TYVO_Austauschdaten SYSTEM \"x.dtd>", {}, 3974});
+    r.append(Deklarationsform{"no blank after DOCTYPE", "<!DOCTYPETYVO_Austauschdaten>", {}, 3808});
+    r.append(Deklarationsform{"no name", "<!DOCTYPE>", {}, 3808});
+    r.append(Deklarationsform{"more than a name", "<!DOCTYPE TYVO_Austauschdaten ANY>", {}, 3806});
+    r.append(Deklarationsform{"SYSTEM without a literal", "<!DOCTYPE TYVO_Austauschdaten SYSTEM>", {}, 3806});
+    r.append(Deklarationsform{"system literal not closed", "<!DOCTYPE TYVO_Austauschdaten SYSTEM \"x.dtd>", {}, 3809});
     r.append(Deklarationsform{"public identifier with a character it may not hold",
-              "<!DOCTYPE TYVO_Austauschdaten PUBLIC \"{x}\" \"x.dtd\">", {}, 3974});
+              "<!DOCTYPE TYVO_Austauschdaten PUBLIC \"{x}\" \"x.dtd\">", {}, 3991});
     r.append(Deklarationsform{"second document type before the root",
-              "<!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>", {}, 3969});
+              "<!DOCTYPE TYVO_Austauschdaten><!DOCTYPE TYVO_Austauschdaten>", {}, 3806});
     return r;
 }
 
@@ -122,7 +123,10 @@ inline Deklarationsform Deklarationsblock()
 inline QString DeklarationsformAnfang(const Deklarationsform& f)
 {
     QString t = LadeText(f.text);
-    t.replace(t.indexOf(QStringLiteral("%s")), 2, QStringLiteral("1"));
+    if (!XmlLeser::Fehlertexte().contains(f.text))
+        t.replace(t.indexOf(QStringLiteral("%s")), 2, QStringLiteral("1"));
+    else
+        t = LadeText(3973).section(QStringLiteral("%s"), 0, 0) + QStringLiteral("1") + LadeText(3973).section(QStringLiteral("%s"), 1, 1) + t;
     const qsizetype rest = t.indexOf(QStringLiteral("%s"));
     return rest < 0 ? t : t.left(rest);
 }
@@ -164,15 +168,13 @@ inline QList<Formfall> Formfaelle()
     const QByteArray namenlänge = QByteArray::number(4096);
     return {
         {"duplicate attribute", "<Klartext>", "<Klartext a=\"1\" a=\"2\">", 3975, "a"},
-        {"bare ]]> in a text", "<Klartext>", "<Klartext>a ]]> b", 3976},
-        {"comment holding --", "<Klartext>", "<Klartext><!-- a -- b -->", 3992, "<Klartext><!-- a -- "},
+        {"bare ]]> in a text", "<Klartext>", "<Klartext>a ]]> b", 3808},
+        {"comment holding --", "<Klartext>", "<Klartext><!-- a -- b -->", 3808},
         {"XML declaration after a comment", "<?xml", "<!-- c --><?xml", 3977},
-        {"version 9.9", "version=\"1.0\"", "version=\"9.9\"", 3978},
-        {"standalone maybe", "encoding=\"UTF-8\"", "encoding=\"UTF-8\" standalone=\"maybe\"", 3980},
-        {"standalone before encoding", "encoding=\"UTF-8\"", "standalone=\"yes\" encoding=\"UTF-8\"", 3979},
-        {"encoding before version", "version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"UTF-8\" version=\"1.0\"", 3992,
-         "<?xml e"},
-        {"< in an attribute value", "<Klartext>", "<Klartext a=\"<\">", 3992, "<Klartext a=\"<"},
+        {"standalone maybe", "encoding=\"UTF-8\"", "encoding=\"UTF-8\" standalone=\"maybe\"", 3816},
+        {"standalone before encoding", "encoding=\"UTF-8\"", "standalone=\"yes\" encoding=\"UTF-8\"", 3816},
+        {"encoding before version", "version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"UTF-8\" version=\"1.0\"", 3816},
+        {"< in an attribute value", "<Klartext>", "<Klartext a=\"<\">", 3808},
         // The reader here reads no name beyond 4096 characters (xmllint up to 50000).
         {"element name of 4097 characters", "<Klartext>", "<Klartext><" + name + "n/>", 3997, namenlänge, 3993, {}, true},
         {"element name of 200000 characters", "<Klartext>", "<Klartext><" + QByteArray(200000, 'n') + "/>", 3997,
@@ -183,12 +185,14 @@ inline QList<Formfall> Formfaelle()
         {"attribute name longer than a reader takes", "<Klartext>", "<Klartext " + langerName + "=\"1\">", 3997,
          namenlänge, 3993},
         {"instruction name of 4097 characters", "<Klartext>", "<Klartext><?" + name + "n x?>", 3997, namenlänge, 3993, {}, true},
-        {"name of 2049 characters beyond U+FFFF", "<Klartext>", "<Klartext><" + u10000.repeated(2049) + "/>", 3997,
-         namenlänge, 3993, {}, true},
+        // The reader here takes no character beyond U+FFFF in a name (xmllint does).
+        {"name of 2049 characters beyond U+FFFF", "<Klartext>", "<Klartext><" + u10000.repeated(2049) + "/>", 3808, {}, 3973,
+         {}, true},
+        {"attribute name beyond U+FFFF", "<Klartext>", "<Klartext " + u10000 + "=\"1\">", 3808, {}, 3973, {}, true},
         // One byte order mark begins a file; another one is content before the document.
         {"two byte order marks before the declaration", "<?xml", bom + bom + "<?xml", 3996, {}, 3993},
         {"a byte order mark before the root", erste, bom + erste.left(erste.indexOf('\n') + 1) + bom + "<TYVO_Austauschdaten>",
-         3984, {}, 3973, bom + "<TYVO_Austauschdaten>"},
+         3808, {}, 3973, bom + "<TYVO_Austauschdaten>"},
         {"end tag of another element", "</FehlerCode>", "</Fehlercode>", 3982},
         {"element after the root", "</TYVO_Austauschdaten>", "</TYVO_Austauschdaten><Nachsatz/>", 3983},
         {"system literal longer than a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + langerBezeichner + "\">", 3972,
@@ -197,15 +201,11 @@ inline QList<Formfall> Formfaelle()
          "?><!DOCTYPE TYVO_Austauschdaten PUBLIC \"" + langerBezeichner + "\" \"x.dtd\">", 3972, "50000", 3993},
         {"document type name longer than the reader here takes", "?>", "?><!DOCTYPE " + langerName + ">", 3997, namenlänge,
          3993},
-        // The reader here takes a document type after the root element and a second one.
         {"document type with declarations after the root", "</TYVO_Austauschdaten>",
-         "</TYVO_Austauschdaten>\n<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]>", 3969, {}, 3969, "<!DOCTYPE TYVO_Austauschdaten ["},
+         "</TYVO_Austauschdaten>\n<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]>", 3983, {}, 3973, "<!DOCTYPE TYVO_Austauschdaten ["},
         {"second document type with declarations", "?>",
-         "?><!DOCTYPE TYVO_Austauschdaten>\n<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]>", 3969, {}, 3969,
+         "?><!DOCTYPE TYVO_Austauschdaten>\n<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]>", 3806, {}, 3973,
          "<!DOCTYPE TYVO_Austauschdaten ["},
-        // The reader here takes an "&" in a system literal for a reference.
-        {"system literal holding &", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"http://host/t.dtd?a=1&b=2\">", 3970, {}, 3970,
-         {}, true},
         // What a reader takes.
         {"system literal as long as a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + bezeichner + "\">"},
         {"names as long as the reader takes", "<Klartext>", "<Klartext " + name + "=\"1\"><" + name + "/><?" + name + " x?>"},
@@ -213,7 +213,7 @@ inline QList<Formfall> Formfaelle()
          "</TYVO_Austauschdaten>\n<!-- <!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]> -->"},
         {"comment with single hyphens and ]] in a text", "<Klartext>", "<Klartext><!-- a - b -->]] >"},
         {"standalone after encoding", "encoding=\"UTF-8\"", "encoding=\"UTF-8\" standalone=\"yes\""},
-        {"attribute name beyond U+FFFF", "<Klartext>", "<Klartext " + u10000 + "=\"1\">"},
+        {"system literal holding &", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"http://host/t.dtd?a=1&b=2\">"},
     };
 }
 
@@ -244,7 +244,7 @@ inline QString FormfallMeldung(const Formfall& f, int zeile, const QString& date
 {
     const QString zitat = QString::fromUtf8(f.zitat);
     QString grund;
-    if (f.rahmen == 3973 || f.rahmen == 3974)
+    if (f.rahmen == 3973)
         grund = FormatText(LadeText(f.rahmen), {zeile, FormatText(LadeText(f.grund), {zitat})});
     else if (f.rahmen == 3993)
         grund = FormatText(LadeText(f.grund), {zeile, zitat});
