@@ -752,6 +752,45 @@ bool ExpatLiest(const QString& pfad)
     return p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The texts python's expat reads in the first element of each path (names from the root,
+// joined by "/"), one line each; empty when it does not read the file whole. A skipped
+// reference leaves nothing, as expat leaves it.
+QStringList ExpatTexte(const QString& pfad, const QStringList& pfade)
+{
+    static const QString skript = QStringLiteral(
+        "import sys, xml.parsers.expat as e\n"
+        "ziele = sys.argv[2:]; texte = {}; stapel = []; offen = []\n"
+        "def anfang(n, a):\n"
+        "    stapel.append(n); w = '/'.join(stapel)\n"
+        "    if w in ziele and w not in texte: texte[w] = []; offen.append(w)\n"
+        "def ende(n):\n"
+        "    w = '/'.join(stapel); stapel.pop()\n"
+        "    if offen and offen[-1] == w: offen.pop()\n"
+        "def text(d):\n"
+        "    for w in offen: texte[w].append(d)\n"
+        "p = e.ParserCreate(); p.StartElementHandler = anfang; p.EndElementHandler = ende; p.CharacterDataHandler = text\n"
+        "p.ParseFile(open(sys.argv[1], 'rb'))\n"
+        "sys.stdout.write('\\n'.join(ascii(''.join(texte.get(z, ['<fehlt>']))) for z in ziele))\n");
+    QProcess p;
+    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{QStringLiteral("-s"), QStringLiteral("-E"), QStringLiteral("-c"), skript, pfad} + pfade);
+    if (!p.waitForFinished(HängerMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+}
+
+// The same texts as the program read them at the start, in python's spelling.
+QString Ascii(const QString& text)
+{
+    QString r = QStringLiteral("'");
+    for (const char32_t c : text.toUcs4())
+        r += c >= 0x20 && c < 0x7F && c != u'\\' && c != u'\'' ? QString(QChar(c))
+             : c == u'\\' || c == u'\'' ? QStringLiteral("\\") + QChar(c)
+             : c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+             : c < 0x10000 ? QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'))
+                           : QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
+    return r + QStringLiteral("'");
+}
+
 // xmllint without its option for huge documents reads the file whole.
 bool XmllintLiest(const QString& pfad)
 {
@@ -900,6 +939,43 @@ QList<Differentialfall> Differentialfälle()
     fall(QStringLiteral("SYSTEM without a literal"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten SYSTEM>\n"));
     fall(QStringLiteral("public identifier with {"), vorWurzel("<!DOCTYPE TYVO_Austauschdaten PUBLIC '{' 't.dtd'>\n"));
     fall(QStringLiteral("document type after the root"), nachWurzel("<!DOCTYPE TYVO_Austauschdaten>"));
+    // Attribute, document-type and entity names holding a character no XML name may hold, of
+    // every class: ASCII punctuation, Latin-1 signs and blanks, general punctuation and wide
+    // blanks, a name character that may not begin a name; in UTF-8, ISO-8859-1 and UTF-16.
+    const QList<QByteArray> zeichen = {"@", "$", "{", "~", "\xC3\x97", "\xC3\xB7", "\xC2\xA0", "\xE2\x80\x80", "\xE3\x80\x80"};
+    const QByteArray extern_ = "<!DOCTYPE TYVO_Austauschdaten SYSTEM \"tyvo.dtd\">\n";
+    for (const QByteArray& z : zeichen) {
+        const QString hex = QString::fromLatin1(z.toHex());
+        const QByteArray attribut = QByteArray(b).replace("<Klartext>", "<Klartext Gr\xC3\xB6\xC3\x9F" "e" + z + "Breite=\"600\">");
+        fall(QStringLiteral("attribute name holding %1").arg(hex), attribut);
+        fall(QStringLiteral("attribute name ending in %1").arg(hex), QByteArray(b).replace("<Klartext>", "<Klartext Nr" + z + "=\"1\">"));
+        fall(QStringLiteral("attribute name holding %1, UTF-16").arg(hex), Kodiert(attribut, "UTF-16LE", "UTF-16", "\xFF\xFE"));
+        if (QString::fromUtf8(z).toLatin1() != "?" )
+            fall(QStringLiteral("attribute name holding %1, ISO-8859-1").arg(hex), Kodiert(attribut, "ISO-8859-1", "ISO-8859-1"));
+        fall(QStringLiteral("document type name holding %1").arg(hex), vorWurzel("<!DOCTYPE TYVO" + z + "Austauschdaten>\n"));
+        fall(QStringLiteral("entity name holding %1 in Leistung").arg(hex),
+             vorWurzel(extern_).replace("<Leistung>120</Leistung>", "<Leistung>1&x" + z + ";20</Leistung>"));
+    }
+    fall(QStringLiteral("document type name beginning with a middle dot"), vorWurzel("<!DOCTYPE \xC2\xB7TYVO_Austauschdaten>\n"));
+    fall(QStringLiteral("entity name beginning with a middle dot"),
+         vorWurzel(extern_).replace("<Leistung>120</Leistung>", "<Leistung>1&\xC2\xB7x;20</Leistung>"));
+    // Undeclared and skipped entities in the values the design reads: without a document type
+    // both readers refuse; under an external one, which neither reads, both skip the reference
+    // and read "350" and "1850".
+    for (const QByteArray& vor : {QByteArray(), extern_, QByteArray("<!DOCTYPE TYVO_Austauschdaten PUBLIC \"-//T//DTD A//DE\" \"t.dtd\">\n")}) {
+        const QString wie = vor.isEmpty() ? QStringLiteral("without a document type") : vor.contains("PUBLIC") ? QStringLiteral("under a public identifier")
+                                                                                                           : QStringLiteral("under a system identifier");
+        fall(QStringLiteral("entity in Leistung %1").arg(wie), vorWurzel(vor).replace("<Leistung>120</Leistung>", "<Leistung>3&x;50</Leistung>"));
+        fall(QStringLiteral("entity in Anlageninhalt %1").arg(wie),
+             vorWurzel(vor).replace("<Anlageninhalt>1850</Anlageninhalt>", "<Anlageninhalt>1&x;850</Anlageninhalt>"));
+        fall(QStringLiteral("entity in ProjektID %1").arg(wie), vorWurzel(vor).replace("P-2026-014", "P-&x;2026"));
+        fall(QStringLiteral("entity in an attribute %1").arg(wie), vorWurzel(vor).replace("<Klartext>", "<Klartext a=\"3&x;50\">"));
+    }
+    // Roots of another name, as a host could write them.
+    for (const QByteArray& wurzel : {QByteArray("TYVO_Austauschdaten_V2"), QByteArray("tyvo_austauschdaten"), QByteArray("Austauschdaten"),
+                                     QByteArray("t:TYVO_Austauschdaten")})
+        fall(QStringLiteral("root %1").arg(QLatin1String(wurzel)),
+             QByteArray(b).replace("<TYVO_Austauschdaten>", "<" + wurzel + ">").replace("</TYVO_Austauschdaten>", "</" + wurzel + ">"));
     return r;
 }
 
@@ -907,7 +983,7 @@ QList<Differentialfall> Differentialfälle()
 // (size, depth, names, identifiers), an internal subset, an "&" in a system literal.
 bool RefusalTheReadmeNames(const QString& meldung)
 {
-    for (const int text : {2967, 3994, 3997, 3972, 3971}) {
+    for (const int text : {2967, 3994, 3997, 3972, 3971, 3818, 3819}) {
         QString t = LadeText(text);
         t = t.left(t.indexOf(u'%') < 0 ? t.size() : t.indexOf(u'%'));
         const QString rest = LadeText(text).section(QStringLiteral("%s"), 1, 1);
@@ -936,6 +1012,13 @@ TEST_F(Hoststart, DifferentialAgainstXmllintAndExpat)
         }
         const bool xmllint = XmllintLiest(pfad);
         const bool expat = ExpatLiest(pfad);
+        // The input as the host wrote it, for expat's reading of its values.
+        const QString eingabe = dir.filePath(QStringLiteral("eingabe.xml"));
+        {
+            QFile kopie(eingabe);
+            ASSERT_TRUE(kopie.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kopie.write(f.inhalt);
+        }
         if (!xmllint && !expat) {
             ++beideNicht;
             EinzigeMeldungDesAbgewiesenenStarts(f.inhalt);
@@ -949,9 +1032,20 @@ TEST_F(Hoststart, DifferentialAgainstXmllintAndExpat)
         const QByteArray danach = datei.readAll();
         const bool antwort = meldungen.texte().isEmpty() && Wert(QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Ergebnis")) == QStringLiteral("1");
         if (antwort) {
-            // Whoever read the input reads the answer.
+            // Whoever read the input reads the answer, and what the design read is what expat
+            // reads in the input: the answer carries no other value.
             EXPECT_TRUE(!xmllint || XmllintLiest(pfad)) << XmllintFehler(pfad).left(300).toStdString();
             EXPECT_TRUE(!expat || ExpatLiest(pfad));
+            const TyvoAustauschdaten& d = zustand().TyvoDaten;
+            const QString vorgaben = QStringLiteral("TYVO_Austauschdaten/MAG_Daten/MAG_Vorgaben/");
+            if (expat) {
+                EXPECT_EQ(ExpatTexte(eingabe, {vorgaben + QStringLiteral("WE_Daten/Leistung"),
+                                           vorgaben + QStringLiteral("MAG_Vorgaben_Allg_Daten/Anlageninhalt"),
+                                           QStringLiteral("TYVO_Austauschdaten/ProjektID"), QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Klartext")}),
+                      (QStringList{Ascii(QString::number(d.WE_Daten[1].Leistung)), Ascii(QString::number(d.Anlageninhalt)),
+                                   Ascii(d.ProjektID), Ascii(d.Klartext)}));
+                EXPECT_EQ(ExpatTexte(pfad, {QStringLiteral("TYVO_Austauschdaten/ProjektID")}), QStringList{Ascii(d.ProjektID)});
+            }
         } else {
             EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(1000).toStdString();
             EXPECT_TRUE(danach == f.inhalt);
