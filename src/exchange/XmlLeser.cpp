@@ -171,12 +171,16 @@ private:
     static void deklaration(void* d, const XML_Char*, const XML_Char*, int)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.m_rahmen.deklaration = l.m_eingabe.left(l.ende());
         l.m_letztesEnde = l.ende();
     }
     static void doctypeAnfang(void* d, const XML_Char* name, const XML_Char* system, const XML_Char* öffentlich, int teilmenge)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         qsizetype anfang = l.m_letztesEnde;
         while (anfang < l.m_eingabe.size() && Leerzeichen(l.m_eingabe.at(anfang)))
             ++anfang;
@@ -193,6 +197,8 @@ private:
     static void doctypeEnde(void* d)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         // As the file wrote it: a name and an external identifier, which is not read.
         const QByteArray roh = l.m_eingabe.mid(l.m_doctypeAnfang, l.ende() - l.m_doctypeAnfang);
         const QByteArray wert = roh.mid(2, roh.size() - 3);  // without "<!" and ">"
@@ -202,6 +208,8 @@ private:
     static void anfang(void* d, const XML_Char* name, const XML_Char** attribute)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         if (!l.namePrüfen(name))
             return;
@@ -224,6 +232,8 @@ private:
     static void schluss(void* d, const XML_Char*)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         l.m_pfad.pop_back();
         // An empty-element tag has no end tag of its own: its start tag ended it.
@@ -233,17 +243,23 @@ private:
     static void zeichen(void* d, const XML_Char* s, int länge)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         (l.m_imCdata ? l.m_cdata : l.m_offen).append(s, static_cast<size_t>(länge));
     }
     static void cdataAnfang(void* d)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         l.m_imCdata = true;
     }
     static void cdataEnde(void* d)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.m_imCdata = false;
         l.eltern().append_child(pugi::node_cdata).set_value(l.m_cdata.c_str());
         l.m_cdata.clear();
@@ -251,6 +267,8 @@ private:
     static void kommentar(void* d, const XML_Char* text)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         if (l.m_pfad.empty())
             l.obersteEbene(l.ende());
@@ -259,6 +277,8 @@ private:
     static void anweisung(void* d, const XML_Char* ziel, const XML_Char* daten)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         if (!l.namePrüfen(ziel))
             return;
@@ -273,6 +293,8 @@ private:
     static void übergangen(void* d, const XML_Char* name, int)
     {
         Leser& l = von(d);
+        if (l.m_befund)
+            return;  // refused: the library may still report the rest of the token
         l.abweisen(l.zeile(), Text(TextNrEntitaetOhneDeklaration, {VbVariant(l.zeile()), QString::fromUtf8(name)}));
     }
 

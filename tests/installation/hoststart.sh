@@ -113,8 +113,8 @@ antwortVorher=$(sha256sum "$arbeit/antwort.xml")
 keineDatei="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Ordner).):"
 declare -A ladefehler=([fifo]="$keineDatei $arbeit/fifo.xml"
                        [null]="$keineDatei $arbeit/null.xml"
-                       [nul]="Ladefehler: In Zeile $(wc -l <"$arbeit/nul.xml") ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf. Das Programm hat die Datei nicht gelesen: $arbeit/nul.xml Parse Error Line: $(wc -l <"$arbeit/nul.xml")"
-                       [antwort]="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist größer als 1 MB.)")
+                       [nul]="Ladefehler: In Zeile $(wc -l <"$arbeit/nul.xml") ist die Datei kein wohlgeformtes XML: Die Datei enthält das Zeichen U+0000, das in XML nicht vorkommen darf. Das Programm hat die Datei nicht gelesen und nichts in sie geschrieben. Lassen Sie das aufrufende Programm die Datei neu schreiben: $arbeit/nul.xml Parse Error Line: $(wc -l <"$arbeit/nul.xml")"
+                       [antwort]="Ladefehler: Die Datei kann nicht gelesen werden (Die Datei ist größer als 1 MiB.)")
 for fall in fifo null nul antwort; do
   datei=$arbeit/$fall.xml
   log=$arbeit/$fall.log
