@@ -124,7 +124,7 @@ TEST_F(AustauschdateiGrenzen, GrößeUndLesefehlerInDeutsch)
     EXPECT_EQ(x.LoadXMLDocument(pfad), 2);
     const QString größe = FormatText(LadeText(2967), {XML_Tools::MaxDateigroesse >> 20});
     EXPECT_EQ(x.Error_Description(), FormatText(LadeText(3171), {größe, pfad}) + QStringLiteral("\r\n"));
-    EXPECT_TRUE(größe.endsWith(QStringLiteral("1 MB."))) << größe.toStdString();
+    EXPECT_TRUE(größe.endsWith(QStringLiteral("1 MiB."))) << größe.toStdString();
 
     struct Fall {
         const char* name;

@@ -466,7 +466,7 @@ const Abweisfall Abweisfälle[] = {
     // Larger than the bound: 11 MiB of double quotes in single-quoted attributes.
     {"FileLargerThanTheBound",
      [] { return VorlageMit("<TYVO_Austauschdaten>\n", "<TYVO_Austauschdaten>\n" + AnführungszeichenInTags(11 << 20)); },
-     2967, "Die Datei ist größer als 1 MB.", true},
+     2967, "Die Datei ist größer als 1 MiB.", true},
     {"NestedTooDeep",
      [] {
          return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XmlLeser::MaxTiefe)
