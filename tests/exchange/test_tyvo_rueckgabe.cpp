@@ -46,6 +46,23 @@ TEST_F(TyvoRueckgabe, SuccessWritesChangedInputsResultsAndBaskets)
     Golden(QStringLiteral("antwort_erfolg.xml"));
 }
 
+// Old results and baskets among many other elements go in one walk each, not one selection from
+// the first child on each.
+TEST_F(TyvoRueckgabe, ManyOldResultsAndBasketsGoInOneWalk)
+{
+    QByteArray text = Vorlage(QStringLiteral("gueltig.xml"));
+    text.replace("</MAG_Daten>", QByteArray("<a/><MAG_Ergebnisse/>").repeated(5000) + "</MAG_Daten>");
+    text.replace("</TYVO_Austauschdaten>", QByteArray("<a/><Warenkorb/>").repeated(20000) + "</TYVO_Austauschdaten>");
+    Lesen(1, text);
+    const XmlArbeit vorher = XmlArbeitBisher();
+    Erfolg();
+    EXPECT_LT(XmlArbeitBisher().auswahlen - vorher.auswahlen, 200);
+    EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/MAG_Daten/MAG_Ergebnisse")), 0);
+    EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/Warenkorb")), 0);
+    EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/a")), 20000);
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
 TEST_F(TyvoRueckgabe, SuccessWithoutResultsWritesNoResultGroupAndRemovesEveryOldOne)
 {
     // Four old result groups and eleven old baskets of an earlier answer.
