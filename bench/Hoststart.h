@@ -82,8 +82,11 @@ inline Start Hoststart(const QString& programm, const QString& ordner, const QSt
             zuletzt = jetzt;
             ruhig = time(nullptr);
         } else if (time(nullptr) - ruhig > 15) {
+            // What it used up to then counts all the same.
             kill(pid, SIGKILL);
             wait4(pid, &status, 0, &ru);
+            s.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+            s.maxRssKb = ru.ru_maxrss;
             return s;
         }
         usleep(50'000);

@@ -1,7 +1,9 @@
-// What exchange files of the costliest shapes the program accepts cost: each at the bound of one
-// exchange file (XML_Tools::MaxDateigroesse), a whole host start of the real program (read,
-// design, answer), started as the host starts it from a portable copy with a fresh home, against
-// `xmllint --noout` of the same file. Prints processor time and peak memory of both.
+// What exchange files of the costliest shapes cost: each at the bound of one exchange file
+// (XML_Tools::MaxDateigroesse), a whole host start of the real program (read, design, answer, or
+// the refusal), started as the host starts it from a portable copy with a fresh home, against
+// `xmllint --noout` of the same file and against the host start of the small file. Prints
+// processor time and peak memory of both, the peak above the small file's, and whether the start
+// stayed within 2 s of processor time and 150 MB above the small file's start.
 // Usage: bench_austauschdatei [PROGRAM_FOLDER]   (default: the build's program folder)
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +37,36 @@ QByteArray AnDerSchranke(const QByteArray& einheit, const QByteArray& vorn = {},
     return vorlage.replace("</Klartext>", "</Klartext>" + vorn + einheit.repeated(platz / einheit.size()) + hinten);
 }
 
+// The host file with the unit repeated in place of the first "an" (which must stand in it) between
+// vorn and hinten, grown to the bound.
+QByteArray AnDerSchrankeBei(const QByteArray& an, const QByteArray& einheit, const QByteArray& vorn = {},
+                            const QByteArray& hinten = {})
+{
+    QByteArray vorlage = Auslegbar();
+    const qint64 platz = XML_Tools::MaxDateigroesse - vorlage.size() - vorn.size() - hinten.size();
+    return vorlage.replace(vorlage.indexOf(an), an.size(), vorn + einheit.repeated(platz / einheit.size()) + hinten + an);
+}
+
+// One element with as many attributes as the bound holds, each of its own name.
+QByteArray AttributeAnEinemElement()
+{
+    QByteArray vorlage = Auslegbar();
+    QByteArray attribute = "<e";
+    for (qint64 i = 0; vorlage.size() + attribute.size() + 32 < XML_Tools::MaxDateigroesse; ++i)
+        attribute += " a" + QByteArray::number(i, 36) + "=''";
+    return vorlage.replace("</Klartext>", "</Klartext>" + attribute + "/>");
+}
+
+// A document type with an internal subset of attribute-list declarations up to the bound.
+QByteArray GroßeTeilmenge()
+{
+    QByteArray vorlage = Auslegbar();
+    QByteArray teilmenge;
+    for (qint64 i = 0; vorlage.size() + teilmenge.size() + 80 < XML_Tools::MaxDateigroesse; ++i)
+        teilmenge += "<!ATTLIST Klartext a" + QByteArray::number(i, 36) + " CDATA 'x'>";
+    return vorlage.replace("?>", "?><!DOCTYPE TYVO_Austauschdaten [" + teilmenge + "]>");
+}
+
 // In UTF-16 (with its mark), of half the bytes: at the bound again.
 QByteArray Utf16(const QByteArray& utf8)
 {
@@ -57,6 +89,9 @@ Start Xmllint(const QString& datei)
     char* argv[] = {const_cast<char*>("xmllint"), const_cast<char*>("--noout"), const_cast<char*>(pfad.constData()), nullptr};
     const pid_t pid = GabelnOhneFäden();
     if (pid == 0) {
+        // Its warnings are not the figures.
+        if (freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(126);
         execv(exe.constData(), argv);
         _exit(127);
     }
@@ -102,19 +137,34 @@ int main(int argc, char** argv)
         {"Zeichenbezüge", AnDerSchranke("&#x1F600;")},
         {"Anführungszeichen in Attributen", AnDerSchranke("\"", "<P a='", "'/>")},
         {"256 Ebenen, wiederholt", AnDerSchranke(QByteArray("<k>").repeated(250) + QByteArray("</k>").repeated(250))},
+        {"Attribute an einem Element", AttributeAnEinemElement()},
+        // Many empty elements before the old baskets and results the answer removes: three of
+        // the root's children are others for each basket.
+        {"leere Elemente vor alten Warenkörben", AnDerSchrankeBei("</TYVO_Austauschdaten>", "<a/><a/><a/><Warenkorb/>")},
+        {"leere Elemente vor alten Ergebnissen", AnDerSchrankeBei("</MAG_Daten>", "<a/><a/><a/><MAG_Ergebnisse/>")},
+        {"interne Teilmenge (abgewiesen)", GroßeTeilmenge()},
+        {"Entitätsbezüge", AnDerSchranke("&amp;&lt;")},
     };
-    std::printf("Hoststart (lesen, auslegen, antworten) gegen xmllint --noout derselben Datei:\n");
+    std::printf("Hoststart (lesen, auslegen, antworten) gegen xmllint --noout derselben Datei und den Hoststart der kleinen Datei:\n");
+    std::printf("| Form | Bytes | Hoststart | CPU s | Spitze MB | über klein MB | xmllint CPU s | xmllint MB | in den Grenzen |\n");
     double höchstens = 0;
+    long klein = 0;
+    bool alle = true;
     for (const Form& f : formen) {
         const QByteArray& inhalt = f.inhalt;
         const Start x = Xmllint(schreibe(inhalt));
         const Start s = Hoststart(programm, kopie, schreibe(inhalt));
-        std::printf("  %s, %lld Bytes: %s, %.2f s CPU, %ld MB; xmllint %s, %.3f s CPU, %ld MB; %.0f x\n", f.name,
-                    qint64(inhalt.size()), s.beantwortet ? "beantwortet" : "NICHT beantwortet", s.cpu, s.maxRssKb / 1024,
-                    x.beantwortet ? "liest" : "LIEST NICHT", x.cpu, x.maxRssKb / 1024, s.cpu / std::max(x.cpu, 0.001));
+        if (klein == 0)
+            klein = s.maxRssKb;
+        const long darüber = (s.maxRssKb - klein) / 1024;
+        const bool inGrenzen = s.cpu <= 2.0 && darüber <= 150;
+        alle = alle && inGrenzen;
+        std::printf("| %s | %lld | %s | %.2f | %ld | %ld | %.3f | %ld | %s |\n", f.name, qint64(inhalt.size()),
+                    s.beantwortet ? "beantwortet" : "abgewiesen", s.cpu, s.maxRssKb / 1024, darüber, x.cpu, x.maxRssKb / 1024,
+                    inGrenzen ? "ja" : "NEIN");
         if (inhalt.size() > 100'000)
             höchstens = std::max(höchstens, s.cpu);
     }
-    std::printf("  größte angenommene Datei: höchstens %.2f s CPU je Hoststart\n", höchstens);
+    std::printf("größte Datei: höchstens %.2f s CPU je Hoststart; %s in den Grenzen\n", höchstens, alle ? "alle" : "NICHT alle");
     return 0;
 }
