@@ -134,13 +134,16 @@ private:
         return QString::fromUtf8(m_eingabe.constData() + s, e - s);
     }
 
-    // Stops the reading with our own reason.
+    // Stops the reading with our own reason. The library may still report the rest of the token
+    // it stopped in: no handler hears it.
     void abweisen(int32_t zeile, const QString& grund)
     {
         if (!m_befund)
             m_befund = Befund{zeile, grund};
         XML_StopParser(m_parser, XML_FALSE);
+        handler(false);
     }
+    void handler(bool an);
     bool namePrüfen(const char* name)
     {
         if (Utf16Länge(name) <= MaxNamenzeichen)
@@ -171,16 +174,12 @@ private:
     static void deklaration(void* d, const XML_Char*, const XML_Char*, int)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.m_rahmen.deklaration = l.m_eingabe.left(l.ende());
         l.m_letztesEnde = l.ende();
     }
     static void doctypeAnfang(void* d, const XML_Char* name, const XML_Char* system, const XML_Char* öffentlich, int teilmenge)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         qsizetype anfang = l.m_letztesEnde;
         while (anfang < l.m_eingabe.size() && Leerzeichen(l.m_eingabe.at(anfang)))
             ++anfang;
@@ -197,8 +196,6 @@ private:
     static void doctypeEnde(void* d)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         // As the file wrote it: a name and an external identifier, which is not read.
         const QByteArray roh = l.m_eingabe.mid(l.m_doctypeAnfang, l.ende() - l.m_doctypeAnfang);
         const QByteArray wert = roh.mid(2, roh.size() - 3);  // without "<!" and ">"
@@ -208,8 +205,6 @@ private:
     static void anfang(void* d, const XML_Char* name, const XML_Char** attribute)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         if (!l.namePrüfen(name))
             return;
@@ -232,8 +227,6 @@ private:
     static void schluss(void* d, const XML_Char*)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         l.m_pfad.pop_back();
         // An empty-element tag has no end tag of its own: its start tag ended it.
@@ -243,23 +236,17 @@ private:
     static void zeichen(void* d, const XML_Char* s, int länge)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         (l.m_imCdata ? l.m_cdata : l.m_offen).append(s, static_cast<size_t>(länge));
     }
     static void cdataAnfang(void* d)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         l.m_imCdata = true;
     }
     static void cdataEnde(void* d)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.m_imCdata = false;
         l.eltern().append_child(pugi::node_cdata).set_value(l.m_cdata.c_str());
         l.m_cdata.clear();
@@ -267,8 +254,6 @@ private:
     static void kommentar(void* d, const XML_Char* text)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         if (l.m_pfad.empty())
             l.obersteEbene(l.ende());
@@ -277,8 +262,6 @@ private:
     static void anweisung(void* d, const XML_Char* ziel, const XML_Char* daten)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.textAbschließen();
         if (!l.namePrüfen(ziel))
             return;
@@ -293,8 +276,6 @@ private:
     static void übergangen(void* d, const XML_Char* name, int)
     {
         Leser& l = von(d);
-        if (l.m_befund)
-            return;  // refused: the library may still report the rest of the token
         l.abweisen(l.zeile(), Text(TextNrEntitaetOhneDeklaration, {VbVariant(l.zeile()), QString::fromUtf8(name)}));
     }
 
@@ -334,6 +315,18 @@ Befund Leser::fehler() const
     return Befund{z, Text(3973, {VbVariant(z), grund})};
 }
 
+void Leser::handler(bool an)
+{
+    XML_SetXmlDeclHandler(m_parser, an ? deklaration : nullptr);
+    XML_SetDoctypeDeclHandler(m_parser, an ? doctypeAnfang : nullptr, an ? doctypeEnde : nullptr);
+    XML_SetElementHandler(m_parser, an ? anfang : nullptr, an ? schluss : nullptr);
+    XML_SetCharacterDataHandler(m_parser, an ? zeichen : nullptr);
+    XML_SetCdataSectionHandler(m_parser, an ? cdataAnfang : nullptr, an ? cdataEnde : nullptr);
+    XML_SetCommentHandler(m_parser, an ? kommentar : nullptr);
+    XML_SetProcessingInstructionHandler(m_parser, an ? anweisung : nullptr);
+    XML_SetSkippedEntityHandler(m_parser, an ? übergangen : nullptr);
+}
+
 Befund Leser::lesen()
 {
     if (!m_parser)
@@ -349,14 +342,7 @@ Befund Leser::lesen()
     const qsizetype cr = m_eingabe.indexOf('\r');
     m_rahmen.zeilenende = cr >= 0 && (lf < 0 || cr < lf) ? (cr + 1 == lf ? "\r\n" : "\r") : "\n";
     XML_SetUserData(m_parser, this);
-    XML_SetXmlDeclHandler(m_parser, deklaration);
-    XML_SetDoctypeDeclHandler(m_parser, doctypeAnfang, doctypeEnde);
-    XML_SetElementHandler(m_parser, anfang, schluss);
-    XML_SetCharacterDataHandler(m_parser, zeichen);
-    XML_SetCdataSectionHandler(m_parser, cdataAnfang, cdataEnde);
-    XML_SetCommentHandler(m_parser, kommentar);
-    XML_SetProcessingInstructionHandler(m_parser, anweisung);
-    XML_SetSkippedEntityHandler(m_parser, übergangen);
+    handler(true);
     const bool gelesen = XML_Parse(m_parser, m_eingabe.constData(), static_cast<int>(m_eingabe.size()), XML_TRUE) == XML_STATUS_OK;
     if (m_befund || !gelesen) {
         m_dokument.reset();
