@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace XmlLeser {
@@ -23,56 +24,29 @@ constexpr int TextNrFremderFehler = 3817;
 constexpr int TextNrEntitaetOhneDeklaration = 3818;
 constexpr int TextNrFalscheWurzel = 3819;
 
-// Our reason for each of the library's error codes (index: the code); a reason with "%s" names
-// what stands at the place. Codes the program cannot meet (it reads no declarations and no
-// namespaces) share one reason that gives the code.
-const int Gründe[] = {
-    0,                    // XML_ERROR_NONE
-    3805,                 // NO_MEMORY
-    3806,                 // SYNTAX
-    3807,                 // NO_ELEMENTS
-    3808,                 // INVALID_TOKEN
-    3809,                 // UNCLOSED_TOKEN
-    3810,                 // PARTIAL_CHAR
-    3982,                 // TAG_MISMATCH
-    3975,                 // DUPLICATE_ATTRIBUTE
-    3983,                 // JUNK_AFTER_DOC_ELEMENT
-    3812,                 // PARAM_ENTITY_REF
-    3986,                 // UNDEFINED_ENTITY
-    3812,                 // RECURSIVE_ENTITY_REF
-    3812,                 // ASYNC_ENTITY
-    3987,                 // BAD_CHAR_REF
-    3812,                 // BINARY_ENTITY_REF
-    3812,                 // ATTRIBUTE_EXTERNAL_ENTITY_REF
-    3977,                 // MISPLACED_XML_PI
-    3814,                 // UNKNOWN_ENCODING
-    3814,                 // INCORRECT_ENCODING
-    3815,                 // UNCLOSED_CDATA_SECTION
-    3812,                 // EXTERNAL_ENTITY_HANDLING
-    TextNrFremderFehler,    // NOT_STANDALONE
-    TextNrFremderFehler,    // UNEXPECTED_STATE
-    3812,                 // ENTITY_DECLARED_IN_PE
-    TextNrFremderFehler,    // FEATURE_REQUIRES_XML_DTD
-    TextNrFremderFehler,    // CANT_CHANGE_FEATURE_ONCE_PARSING
-    TextNrFremderFehler,    // UNBOUND_PREFIX
-    TextNrFremderFehler,    // UNDECLARING_PREFIX
-    3812,                 // INCOMPLETE_PE
-    3816,                 // XML_DECL
-    3816,                 // TEXT_DECL
-    3991,                 // PUBLICID
-    TextNrFremderFehler,    // SUSPENDED
-    TextNrFremderFehler,    // NOT_SUSPENDED
-    TextNrFremderFehler,    // ABORTED
-    TextNrFremderFehler,    // FINISHED
-    3812,                 // SUSPEND_PE
-    TextNrFremderFehler,    // RESERVED_PREFIX_XML
-    TextNrFremderFehler,    // RESERVED_PREFIX_XMLNS
-    TextNrFremderFehler,    // RESERVED_NAMESPACE_URI
-    TextNrFremderFehler,    // INVALID_ARGUMENT
-    TextNrFremderFehler,    // NO_BUFFER
-    3812,                 // AMPLIFICATION_LIMIT_BREACH
+// Our reason for each of the library's error codes; a reason with "%s" names what stands at the
+// place. A code not named here is one the program cannot meet (it reads no declarations and no
+// namespaces, and it does not suspend the reader): its reason gives the code.
+constexpr std::pair<XML_Error, int> Gründe[] = {
+    {XML_ERROR_NO_MEMORY, 3805}, {XML_ERROR_SYNTAX, 3806}, {XML_ERROR_NO_ELEMENTS, 3807},
+    {XML_ERROR_INVALID_TOKEN, 3808}, {XML_ERROR_UNCLOSED_TOKEN, 3809}, {XML_ERROR_PARTIAL_CHAR, 3810},
+    {XML_ERROR_TAG_MISMATCH, 3982}, {XML_ERROR_DUPLICATE_ATTRIBUTE, 3975}, {XML_ERROR_JUNK_AFTER_DOC_ELEMENT, 3983},
+    {XML_ERROR_PARAM_ENTITY_REF, 3812}, {XML_ERROR_UNDEFINED_ENTITY, 3986}, {XML_ERROR_RECURSIVE_ENTITY_REF, 3812},
+    {XML_ERROR_ASYNC_ENTITY, 3812}, {XML_ERROR_BAD_CHAR_REF, 3987}, {XML_ERROR_BINARY_ENTITY_REF, 3812},
+    {XML_ERROR_ATTRIBUTE_EXTERNAL_ENTITY_REF, 3812}, {XML_ERROR_MISPLACED_XML_PI, 3977},
+    {XML_ERROR_UNKNOWN_ENCODING, 3814}, {XML_ERROR_INCORRECT_ENCODING, 3814}, {XML_ERROR_UNCLOSED_CDATA_SECTION, 3815},
+    {XML_ERROR_EXTERNAL_ENTITY_HANDLING, 3812}, {XML_ERROR_ENTITY_DECLARED_IN_PE, 3812}, {XML_ERROR_INCOMPLETE_PE, 3812},
+    {XML_ERROR_XML_DECL, 3816}, {XML_ERROR_TEXT_DECL, 3816}, {XML_ERROR_PUBLICID, 3991},
+    {XML_ERROR_AMPLIFICATION_LIMIT_BREACH, 3812},
 };
-static_assert(std::size(Gründe) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH + 1);
+
+int Grund(int code)
+{
+    for (const auto& [c, id] : Gründe)
+        if (c == code)
+            return id;
+    return TextNrFremderFehler;
+}
 
 // A name's length in UTF-16 units: a character beyond U+FFFF counts two.
 qsizetype Utf16Länge(const char* utf8)
@@ -309,8 +283,7 @@ Befund Leser::fehler() const
     } else if (code == XML_ERROR_UNDEFINED_ENTITY) {
         grund = Text(3986, {nameBei(s + 1)});
     } else {
-        const int id = code > 0 && code < static_cast<int>(std::size(Gründe)) ? Gründe[code] : TextNrFremderFehler;
-        grund = Text(id, {VbVariant(static_cast<int32_t>(code))});
+        grund = Text(Grund(code), {VbVariant(static_cast<int32_t>(code))});
     }
     return Befund{z, Text(3973, {VbVariant(z), grund})};
 }
@@ -363,7 +336,10 @@ Befund Lese(const QByteArray& utf8, pugi::xml_document& dokument, Rahmen& rahmen
 
 QList<int> Fehlertexte()
 {
-    return QList<int>(std::begin(Gründe), std::end(Gründe));
+    QList<int> r{0};
+    for (int code = 1; code <= XML_ERROR_AMPLIFICATION_LIMIT_BREACH; ++code)
+        r.append(Grund(code));
+    return r;
 }
 
 }  // namespace XmlLeser

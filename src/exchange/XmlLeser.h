@@ -39,7 +39,7 @@ struct Befund {
 // is refused at its start.
 Befund Lese(const QByteArray& utf8, pugi::xml_document& dokument, Rahmen& rahmen, const QString& wurzel = {});
 
-// The text ids of the reader's error codes, for every code the library has (index: the code).
+// The text ids of the reason for every error code the library has (index: the code).
 QList<int> Fehlertexte();
 
 }  // namespace XmlLeser

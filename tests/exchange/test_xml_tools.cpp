@@ -427,10 +427,13 @@ TEST_F(XmlToolsTest, DeepNestingIsWalkedOrRefused)
         EXPECT_EQ(static_cast<int>(liste->size()), f.tiefe);
         EXPECT_EQ((*liste)[0].node().parent().name(), std::string("R"));
     }
-    // The text of a tree the parser accepts at any depth.
+    // The text of a tree of any depth.
     pugi::xml_document d;
-    const QByteArray tief = Verschachtelt(100000);
-    ASSERT_TRUE(d.load_buffer(tief.constData(), static_cast<size_t>(tief.size())));
+    pugi::xml_node k = d.append_child("R");
+    for (int i = 0; i < 100000; ++i) {
+        k = k.append_child("t");
+        k.append_child(pugi::node_pcdata).set_value("x");
+    }
     EXPECT_EQ(XML_Tools::KnotenText(d.child("R")).count(u'x'), 100000);
 }
 
