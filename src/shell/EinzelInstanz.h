@@ -23,7 +23,8 @@ class QTimer;
 // The hold decides whether another instance runs, not the hand-over: a first instance that finds
 // no folder of the user's own for its socket holds the lock all the same and writes an empty line
 // into the lock file, and a later start that finds it so, or finds the run file held by an
-// instance it cannot reach, ends and says that the program runs but cannot come to the front.
+// instance it cannot reach (whatever the lock file names, or one that is stopped), ends and says
+// that the program runs but cannot come to the front.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:

@@ -23,8 +23,10 @@
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -339,8 +341,10 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
             if (hostLäuft) {
                 host.emplace([&] {
                     // A process of its own holds nothing of the first's.
+                    const QStringList seine{QFileInfo(sperre()).canonicalFilePath(),
+                                            QFileInfo(QDir(daten).filePath(EinzelInstanz::Laufdatei())).canonicalFilePath()};
                     for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
-                        if (QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath() == QFileInfo(sperre()).canonicalFilePath())
+                        if (seine.contains(QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath()))
                             ::close(fd.toInt());
                     return (new EinzelInstanz(daten))->Starten(false) == Start::Andere;
                 });
@@ -800,4 +804,78 @@ TEST_F(EinzelInstanzTest, AHeldRunFileIsAnInstanceEvenWhereItCannotBeReached)
     EXPECT_EQ(meldungen.boxen[0].werte,
               (QStringList{QDir::toNativeSeparators(daten),
                            FormatText(LadeText(3308), QDir::toNativeSeparators(offen), LadeText(3302))}));
+}
+
+// While the first instance runs, its lock file is replaced by one naming a socket no one answers
+// at (a sync tool or a restore of the home puts an older copy in its place). A later start takes
+// the new file's lock, but the first still holds the run file: the start never becomes a second
+// first, whichever comes first, its look at the socket or the first's writing its path anew.
+TEST_F(EinzelInstanzTest, ALockFileNamingADeadSocketMakesNoSecondFirst)
+{
+    EinzelInstanz erste(daten);
+    QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+    ASSERT_EQ(erste.Starten(), Start::Erste);
+    // A socket of the user's in his own folder whose instance has ended.
+    const QByteArray tot = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-00112233445566778899aabbccddeeff")));
+    const int lauscher = Lauscher(tot);
+    ASSERT_GE(lauscher, 0);
+    ::close(lauscher);
+    const QString kopie = dir.filePath(QStringLiteral("Kelvor.lock.alt"));
+    const auto ereignisse = [] { QCoreApplication::processEvents(); };
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        SCOPED_TRACE(versuch);
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(tot + '\n'), tot.size() + 1);
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(kopie).constData(), QFile::encodeName(sperre()).constData()), 0);
+        const Kindlauf später = ImKindLauf(
+            [&] {
+                EinzelInstanz zweite(daten);
+                return QByteArray::number(int(zweite.Starten()));
+            },
+            {}, ereignisse);
+        ASSERT_TRUE(später.beendet);
+        EXPECT_EQ(später.antwort, QByteArray::number(int(Start::Andere)));
+    }
+    // Each was handed over to the first.
+    const QDeadlineTimer frist(HängerMs);
+    while (aktivierung.count() < 20 && !frist.hasExpired())
+        aktivierung.wait(100);
+    EXPECT_EQ(aktivierung.count(), 20);
+}
+
+// A first instance stopped in its terminal (Ctrl+Z) takes connections into its queue but reads
+// none: a later start does not end without a word, nor run beside it. It says that the program
+// runs, that it is stopped, and what to do, and ends.
+TEST_F(EinzelInstanzTest, AStoppedFirstIsNamed)
+{
+    const QString pidDatei = dir.filePath(QStringLiteral("erste.pid"));
+    HaltenImKind erste([&] {
+        QFile f(pidDatei);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(::getpid())) > 0 && f.flush()
+               && (new EinzelInstanz(daten))->Starten() == Start::Erste;
+    });
+    ASSERT_TRUE(erste.hält());
+    const pid_t pid = pid_t(Inhalt(pidDatei).toInt());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    const auto zustandVon = [pid] {
+        const QByteArray zeile = Inhalt(QStringLiteral("/proc/%1/stat").arg(pid));
+        return zeile.mid(zeile.lastIndexOf(')') + 2, 1);
+    };
+    const QDeadlineTimer frist(HängerMs);
+    while (zustandVon() != "T" && !frist.hasExpired())
+        QThread::msleep(5);
+    ASSERT_EQ(zustandVon(), "T");
+    MeldungsRecorder meldungen;
+    EinzelInstanz später(daten);
+    const Start start = später.Starten();
+    ::kill(pid, SIGCONT);
+    EXPECT_EQ(start, Start::Andere);
+    EXPECT_TRUE(später.NichtNachVorn());
+    später.MeldeNichtNachVorn();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
+    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3229)}));
 }
