@@ -254,12 +254,19 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("journalkopie_lesen"));
         return l;
     }
+    // The note that the database's folder is shared with another account, which the start gives
+    // once for each such folder (the tests that put the database in one look at the copies).
+    void ohneTeilungshinweis()
+    {
+        meldungen.boxen.removeIf([](const MeldungsBox& b) { return b.textIds == QList<int>{3227}; });
+    }
     // A start that finds no room for the copy: it ends the program and says so once; the text.
     QString startOhnePlatz()
     {
         meldungen.boxen.clear();
         Projektdatenbankprüfung prüfung;
         EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+        ohneTeilungshinweis();
         if (meldungen.boxen.size() != 1
             || !meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) {
             ADD_FAILURE() << texte(meldungen);
@@ -273,6 +280,7 @@ protected:
         meldungen.boxen.clear();
         Projektdatenbankprüfung prüfung;
         EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        ohneTeilungshinweis();
         if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{textId}) {
             ADD_FAILURE() << texte(meldungen);
             return {};
@@ -344,6 +352,7 @@ protected:
         meldungen.boxen.clear();
         Projektdatenbankprüfung prüfung;
         EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        ohneTeilungshinweis();
         if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{3123}) {
             ADD_FAILURE() << texte(meldungen);
             return {};
@@ -513,6 +522,7 @@ TEST_F(Journalkopie, KopieOhnePlatzHinterlaesstNichts)
 
     Projektdatenbankprüfung prüfung;
     EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+    ohneTeilungshinweis();
     ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen[0].textIds, (QList<int>{2417}));
     const QString text = meldungen.boxen[0].text;
@@ -1620,6 +1630,7 @@ TEST_F(Journalkopie, SechsSitzungenOhneVerzeichnisHaltenDieSchranke)
             meldungen.boxen.clear();
             Projektdatenbankprüfung prüfung;
             EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter) << texte(meldungen);
+            ohneTeilungshinweis();
             ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
             // The first three sessions copy; then the copies made before fill the bound.
             EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{nummer <= 3 ? 3123 : 3920}) << texte(meldungen);
