@@ -879,3 +879,36 @@ TEST_F(EinzelInstanzTest, AStoppedFirstIsNamed)
     EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
     EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3229)}));
 }
+
+// While the first instance runs, another account's file takes the lock file's place (a data
+// folder others can write). A later start can neither use that file nor take the lock, but the
+// first still holds its byte of the run file: the start does not run beside it. It says that the
+// program runs and why it cannot be brought to the front, and ends.
+TEST_F(EinzelInstanzTest, AFirstThatRunsDecidesWhateverKeepsTheLockFromAStart)
+{
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (!nobody)
+        GTEST_SKIP() << "nur als root mit dem Benutzer nobody";
+    const uid_t fremder = nobody->pw_uid;
+    EinzelInstanz erste(daten);
+    ASSERT_EQ(erste.Starten(), Start::Erste);
+    const QString fremd = dir.filePath(QStringLiteral("fremd.lock"));
+    {
+        QFile datei(fremd);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write("fremd\n"), 6);
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), fremder, nobody->pw_gid), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(sperre()).constData()), 0);
+
+    MeldungsRecorder meldungen;
+    EinzelInstanz später(daten);
+    EXPECT_EQ(später.Starten(), Start::Andere);
+    EXPECT_TRUE(später.NichtNachVorn());
+    später.MeldeNichtNachVorn();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
+    EXPECT_EQ(meldungen.boxen[0].werte,
+              (QStringList{QDir::toNativeSeparators(daten),
+                           FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(fremder))}));
+}
