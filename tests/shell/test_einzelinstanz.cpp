@@ -822,6 +822,7 @@ TEST_F(EinzelInstanzTest, ALockFileNamingADeadSocketMakesNoSecondFirst)
     ::close(lauscher);
     const QString kopie = dir.filePath(QStringLiteral("Kelvor.lock.alt"));
     const auto ereignisse = [] { QCoreApplication::processEvents(); };
+    int übergeben = 0;
     for (int versuch = 0; versuch < 20; ++versuch) {
         SCOPED_TRACE(versuch);
         QFile f(kopie);
@@ -837,10 +838,11 @@ TEST_F(EinzelInstanzTest, ALockFileNamingADeadSocketMakesNoSecondFirst)
             {}, ereignisse);
         ASSERT_TRUE(später.beendet);
         EXPECT_EQ(später.antwort, QByteArray::number(int(Start::Andere)));
+        übergeben += später.antwort == QByteArray::number(int(Start::Andere));
     }
     // Each was handed over to the first.
     const QDeadlineTimer frist(HängerMs);
-    while (aktivierung.count() < 20 && !frist.hasExpired())
+    while (aktivierung.count() < übergeben && !frist.hasExpired())
         aktivierung.wait(100);
     EXPECT_EQ(aktivierung.count(), 20);
 }
