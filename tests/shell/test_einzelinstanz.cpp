@@ -90,6 +90,21 @@ std::optional<QByteArray> StartAls(uid_t uid, gid_t gid, const QString& daten, b
     });
 }
 
+// A later start on daten beside an instance of the user's that it cannot bring to the front: it
+// ends and says so in one box (3314); the box's values.
+QStringList SpäterNichtNachVorn(const QString& daten)
+{
+    MeldungsRecorder meldungen;
+    EinzelInstanz später(daten);
+    EXPECT_EQ(später.Starten(), Start::Andere);
+    EXPECT_TRUE(später.NichtNachVorn());
+    später.MeldeNichtNachVorn();
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+    if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{3314})
+        return {};
+    return meldungen.boxen[0].werte;
+}
+
 // The data folder in a folder of the test's own (made by the start), and a session's environment
 // that points elsewhere: its runtime folder and home there too.
 class EinzelInstanzTest : public ::testing::Test {
@@ -794,14 +809,7 @@ TEST_F(EinzelInstanzTest, AHeldRunFileIsAnInstanceEvenWhereItCannotBeReached)
                && ::write(sperrfd, socket + '\n', size_t(socket.size() + 1)) == socket.size() + 1 && Lauscher(socket) >= 0;
     });
     ASSERT_TRUE(erste.hält());
-    MeldungsRecorder meldungen;
-    EinzelInstanz später(daten);
-    EXPECT_EQ(später.Starten(), Start::Andere);
-    EXPECT_TRUE(später.NichtNachVorn());
-    später.MeldeNichtNachVorn();
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
-    EXPECT_EQ(meldungen.boxen[0].werte,
+    EXPECT_EQ(SpäterNichtNachVorn(daten),
               (QStringList{QDir::toNativeSeparators(daten),
                            FormatText(LadeText(3308), QDir::toNativeSeparators(offen), LadeText(3302))}));
 }
@@ -870,16 +878,9 @@ TEST_F(EinzelInstanzTest, AStoppedFirstIsNamed)
     while (zustandVon() != "T" && !frist.hasExpired())
         QThread::msleep(5);
     ASSERT_EQ(zustandVon(), "T");
-    MeldungsRecorder meldungen;
-    EinzelInstanz später(daten);
-    const Start start = später.Starten();
+    const QStringList werte = SpäterNichtNachVorn(daten);
     ::kill(pid, SIGCONT);
-    EXPECT_EQ(start, Start::Andere);
-    EXPECT_TRUE(später.NichtNachVorn());
-    später.MeldeNichtNachVorn();
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
-    EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3229)}));
+    EXPECT_EQ(werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3229)}));
 }
 
 // While the first instance runs, another account's file takes the lock file's place (a data
@@ -903,14 +904,7 @@ TEST_F(EinzelInstanzTest, AFirstThatRunsDecidesWhateverKeepsTheLockFromAStart)
     ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), fremder, nobody->pw_gid), 0);
     ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(sperre()).constData()), 0);
 
-    MeldungsRecorder meldungen;
-    EinzelInstanz später(daten);
-    EXPECT_EQ(später.Starten(), Start::Andere);
-    EXPECT_TRUE(später.NichtNachVorn());
-    später.MeldeNichtNachVorn();
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
-    EXPECT_EQ(meldungen.boxen[0].werte,
+    EXPECT_EQ(SpäterNichtNachVorn(daten),
               (QStringList{QDir::toNativeSeparators(daten),
                            FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(fremder))}));
 }
