@@ -367,11 +367,11 @@ QString macheEigen(const QString& ordner, bool unterordner)
         return {};
     struct stat st {};
     QString geteilt;
-    if (::fstat(fd, &st) != 0) {
-    } else if (nurVomBenutzerGeschrieben(st)) {
+    const bool gelesen = ::fstat(fd, &st) == 0;
+    if (gelesen && nurVomBenutzerGeschrieben(st)) {
         if ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0)
             nimmFremdeRechte(fd, ordner, unterordner);
-    } else if (st.st_uid == Dateinutzer()) {
+    } else if (gelesen && st.st_uid == Dateinutzer()) {
         const int o = zustand().Sprachoffset;
         geteilt = st.st_mode & S_IWOTH ? LadeText(o + 3302) : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
     }
