@@ -315,11 +315,11 @@ bool LegeDatenordnerAn(const QString& ordner, QString& grund)
 
 namespace {
 
-// Whether st is the user's and shows no write for group or others: what an older version made,
-// not a folder shared on purpose (or shown so by a mount).
+// Whether st is the user's and no other account may write it: what an older version made, not a
+// folder shared on purpose (or shown so by a mount). Write for the user's private group is his.
 bool nurVomBenutzerGeschrieben(const struct stat& st)
 {
-    return st.st_uid == Dateinutzer() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return st.st_uid == Dateinutzer() && SchreibtNurDateinutzer(st.st_gid, st.st_mode);
 }
 
 // Takes the rights of group and others from the user's files in the folder open as ordner at
@@ -356,15 +356,39 @@ void nimmFremdeRechte(int ordner, const QString& pfad, bool unterordner)
 
 }  // namespace
 
-void MacheDatenordnerEigen(const QString& ordner)
+namespace {
+
+// The folder ordner (through a link to it) and what nimmFremdeRechte takes in it; why it was left
+// when another account may write it.
+QString macheEigen(const QString& ordner, bool unterordner)
 {
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return {};
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && nurVomBenutzerGeschrieben(st) && ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0))
-        nimmFremdeRechte(fd, ordner, true);
+    QString geteilt;
+    const bool gelesen = ::fstat(fd, &st) == 0;
+    if (gelesen && nurVomBenutzerGeschrieben(st)) {
+        if ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0)
+            nimmFremdeRechte(fd, ordner, unterordner);
+    } else if (gelesen && st.st_uid == Dateinutzer()) {
+        const int o = zustand().Sprachoffset;
+        geteilt = st.st_mode & S_IWOTH ? LadeText(o + 3302) : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
+    }
     ::close(fd);
+    return geteilt;
+}
+
+}  // namespace
+
+QString MacheDatenordnerEigen(const QString& ordner)
+{
+    return macheEigen(ordner, true);
+}
+
+QString MacheProgrammordnerEigen(const QString& ordner)
+{
+    return macheEigen(ordner, false);
 }
 
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name)

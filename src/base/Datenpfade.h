@@ -33,12 +33,17 @@ QString Datenbankdatei(const QString& pfad, const QString& name);
 // the user can do.
 bool LegeDatenordnerAn(const QString& ordner, QString& grund);
 // A data folder an older version made readable by others becomes the user's alone: the folder
-// 0700, and no rights for group and others on the user's files in it and in the folders in it
-// that carry the program's mark (the journal copies) and only the user writes. A folder that
-// shows write for group or others (shared on purpose, or a mount that shows it so) is left as it
-// is, and so is what is not the user's. Not for a program folder's "Daten" that holds the
-// shipped files beside the data: those stay readable for all.
-void MacheDatenordnerEigen(const QString& ordner);
+// (wherever a link to it leads) 0700, and no rights for group and others on the user's files in it
+// and in the folders in it that carry the program's mark (the journal copies) and only the user
+// writes. A group that is the user's private group counts as the user's. A folder whose group holds
+// another account and may write it, or that all may write, is shared on purpose and left as it
+// is, and so is what is not the user's: the result then says why it was left (else empty). Not for
+// a program folder's "Daten" that holds the shipped files beside the data: those stay readable
+// for all.
+QString MacheDatenordnerEigen(const QString& ordner);
+// The same for the program's folder in the user's data home above "Daten": the folder and the
+// user's files in it (the drawing's work file), not the folders in it.
+QString MacheProgrammordnerEigen(const QString& ordner);
 // The article database the program reads: the user's own once it exists, else the shipped one.
 QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 

@@ -21,12 +21,24 @@
 #include "base/Programmversion.h"
 #include "base/Programmzustand.h"
 #include "base/Vorhandensein.h"
+#include "base/Zugriffsrechte.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
 const QString VersionHaupt = QStringLiteral("DBVersionHaupt");
 const QString VersionNeben = QStringLiteral("DBVersionNeben");
 const QString VersionRevis = QStringLiteral("DBVersionRevis");
+
+// Whether the user may write the file at pfad (through a link), as the system judges it.
+bool darfSchreiben(const QString& pfad)
+{
+    struct stat st {};
+    const QByteArray p = QFile::encodeName(pfad);
+    return ::stat(p.constData(), &st) == 0 && DarfSchreiben(AT_FDCWD, p.constData(), st.st_mode);
+}
 
 }  // namespace
 
@@ -101,8 +113,20 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
     const QString db = z.Projekt_Data_Source;
     // What an older version left readable by others becomes the user's alone; a program folder's
     // data folder that holds the shipped files beside the database keeps those readable.
-    if (const QString daten = QFileInfo(db).absolutePath(); daten != QFileInfo(Datenordner(z.Installationspfad)).absoluteFilePath())
-        MacheDatenordnerEigen(daten);
+    // So does the program's folder in the data home above it, which holds the drawing's work file.
+    // A folder shared on purpose is left, and the start says so once.
+    if (const QString daten = QFileInfo(db).absolutePath(); daten != QFileInfo(Datenordner(z.Installationspfad)).absoluteFilePath()) {
+        QList<std::pair<QString, QString>> geteilt{{daten, MacheDatenordnerEigen(daten)}};
+        if (!z.Datenpfad.isEmpty() && QFileInfo(z.Datenpfad) != QFileInfo(z.Installationspfad))
+            geteilt.append({z.Datenpfad, MacheProgrammordnerEigen(z.Datenpfad)});
+        static QSet<QString> gesagt;
+        for (const auto& [ordner, grund] : std::as_const(geteilt))
+            if (!grund.isEmpty() && !gesagt.contains(ordner)) {
+                gesagt.insert(ordner);
+                z.ErrorCancel = false;
+                Meldung(Meldungsart::Information, text(3227), nativ(ordner), grund);
+            }
+    }
     // An empty file in the database's place was not made by this start (a new database is made
     // where none is): it may be one cut short, and is named before anything is made in it.
     const bool leerVorgefunden = IstDatei(db) && QFileInfo(db).size() == 0;
@@ -155,8 +179,9 @@ Projektdatenbankprüfung::Ende Projektdatenbankprüfung::Prüfen()
         // A journal found hot and copied that the open did not play back: another program or
         // account took a lock on the file between the check and the open, SQLite took it for a
         // writer's and read the torn file. What it read tells nothing of the file.
+        // Else the user may not write the file, and the journal waits until he may.
         if (kopiert == 3123 && Journalkopien::JournalLiegtNoch(db))
-            befund = text(3225);
+            befund = darfSchreiben(db) ? text(3225) : FormatText(text(3226), Benutzername(Dateinutzer()));
         if (!journalkopie.isEmpty())
             befund += QStringLiteral("\\n\\n") + FormatText(text(2983), nativ(journalkopie));
         z.ErrorCancel = false;

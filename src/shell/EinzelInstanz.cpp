@@ -54,6 +54,35 @@ long Gegenueber(int socket)
     return long(wer.uid);
 }
 
+// The first instance's own hold: the first byte of the run file, locked alone by its open file
+// (not by the process, and apart from the shared hold every instance has on the whole file).
+struct flock Erstbyte(short art)
+{
+    struct flock byte {};
+    byte.l_type = art;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = 0;
+    byte.l_len = 1;
+    return byte;
+}
+
+// Whether another open of the run file holds the first instance's byte; nothing where there is
+// no run file or it takes no such lock (a share without them).
+std::optional<bool> ErsteHält(int lauf)
+{
+    struct flock byte = Erstbyte(F_WRLCK);
+    if (lauf < 0 || ::fcntl(lauf, F_OFD_GETLK, &byte) != 0)
+        return std::nullopt;
+    return byte.l_type != F_UNLCK;
+}
+
+// Takes the first instance's byte; false while another holds it.
+bool NimmErstbyte(int lauf)
+{
+    struct flock byte = Erstbyte(F_WRLCK);
+    return lauf < 0 || ::fcntl(lauf, F_OFD_SETLK, &byte) == 0 || (errno != EAGAIN && errno != EACCES);
+}
+
 // A socket's name as the first instance makes it: the prefix and 32 hex digits drawn at random.
 bool GültigerName(const QByteArray& name)
 {
@@ -121,7 +150,24 @@ QString ZuLang(const QByteArray& ordnerpfad)
                       QString::number(sizeof(sockaddr_un::sun_path) - 1));
 }
 
-enum class Antwort { Keiner, Fremd, Gefragt, Stumm, Unsicher };
+enum class Antwort { Keiner, Fremd, Gefragt, Stumm, Angehalten, Unsicher };
+
+// Whether the process at the other end of a connected local socket is stopped (a job stopped in
+// its terminal): it takes connections into its queue but reads none.
+bool Angehalten(int socket)
+{
+    ucred wer {};
+    socklen_t länge = sizeof wer;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &wer, &länge) != 0 || länge != sizeof wer || wer.pid <= 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(wer.pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // pid (name) state ...: the name may hold blanks and brackets, the state follows the last one.
+    const QByteArray zeile = stat.read(4096);
+    const qsizetype ende = zeile.lastIndexOf(')');
+    return ende >= 0 && ende + 2 < zeile.size() && (zeile[ende + 2] == 'T' || zeile[ende + 2] == 't');
+}
 
 // Who listens at the path the lock file names; one of the user's own is asked to come to the
 // front (when aktivieren). Only in a folder of the user's alone: elsewhere another account could
@@ -164,6 +210,8 @@ Antwort Fragen(const QByteArray& pfad, bool aktivieren, QString& grund, bool ver
     }
     if (Gegenueber(socket.fd) != long(::geteuid()))
         return Antwort::Fremd;
+    if (Angehalten(socket.fd))
+        return Antwort::Angehalten;
     if (!aktivieren)
         return Antwort::Gefragt;
     ssize_t n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
@@ -231,7 +279,13 @@ QString EinzelInstanz::Laufdatei()
 
 EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
 {
-    const Start start = Versuchen(andereAktivieren);
+    Start start = Versuchen(andereAktivieren);
+    // The hold decides: where a first instance holds its byte of the run file, this start is not
+    // another first, whatever kept it from the lock.
+    if (start == Start::Ungewiss && ErsteHält(m_lauf).value_or(false)) {
+        m_nichtNachVorn = true;
+        start = Start::Andere;
+    }
     // What ended runs left in the data folder is cleared only by a start alone on it.
     zustand().NebenAndererInstanz = start != Start::Erste || !m_allein;
     return start;
@@ -310,6 +364,13 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
         if (Fragen(früher, andereAktivieren, grund, true) == Antwort::Gefragt)
             return Start::Andere;
     } else if (m_andere) {
+        if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
+            return *start;
+    }
+    // The hold decides, not what the lock file names: while a first instance holds its byte of
+    // the run file (its lock file replaced by a copy naming a socket no one answers at), this
+    // start is no other first.
+    while (!NimmErstbyte(m_lauf)) {
         if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
             return *start;
     }
@@ -432,14 +493,17 @@ std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool ge
             case Antwort::Stumm:
                 m_grund = LadeText(zustand().Sprachoffset + 3304);
                 return NichtErreicht();
+            case Antwort::Angehalten:
+                m_grund = LadeText(zustand().Sprachoffset + 3229);
+                return NichtErreicht();
             case Antwort::Unsicher:
                 return NichtErreicht();
             }
         }
         if (gehalten) {
-            // The other instance on the data folder has ended.
+            // The other instance on the data folder has ended, or only a host start holds it.
             HalteOrdner();
-            if (!m_andere)
+            if (const std::optional<bool> erste = ErsteHält(m_lauf); erste ? !*erste : !m_andere)
                 return std::nullopt;
         } else if (::flock(sperre, LOCK_EX | LOCK_NB) == 0) {
             return std::nullopt;

@@ -20,10 +20,14 @@ class QTimer;
 // a lock file of another account is never used: the start goes on, but not as the first.
 // Every instance holds the data folder itself shared while it runs, so that a start can tell
 // whether it is alone on the data, and a removed lock file does not make a second first.
+// The first instance also holds the first byte of the run file alone (a lock of its open file)
+// while it runs: a later start that finds it held is no other first, whatever the lock file names
+// or keeps it from the lock file.
 // The hold decides whether another instance runs, not the hand-over: a first instance that finds
 // no folder of the user's own for its socket holds the lock all the same and writes an empty line
 // into the lock file, and a later start that finds it so, or finds the run file held by an
-// instance it cannot reach, ends and says that the program runs but cannot come to the front.
+// instance it cannot reach (whatever the lock file names, or one that is stopped), ends and says
+// that the program runs but cannot come to the front.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -22,6 +23,7 @@
 #include "base/Datenpfade.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
+#include "base/Zugriffsrechte.h"
 #include "support/Cacheumgebung.h"
 #include "support/FremderBenutzer.h"
 #include "support/Gruppen.h"
@@ -755,9 +757,10 @@ TEST(Datenpfade, DatenordnerDerSichNichtAnlegenLaesstNenntGrundUndAbhilfe)
 
 // The data folder the program makes is the user's alone, and so are the folders above it that it
 // makes. One an older version left readable by others becomes so with what it keeps (the
-// database, a journal copy's folder and files); a folder that shows group write is shared on
-// purpose and left as it is, and so are a file a link in it names, a file of another account and
-// a folder of the user's own in it.
+// database, a journal copy's folder and files), also where the user's private group may write
+// it; a folder that another account may write (through its group or as one of all) is shared on
+// purpose and left as it is, and the answer says why; so are a file a link in it names, a file of
+// another account and a folder of the user's own in it.
 TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
 {
     const mode_t maske = ::umask(022);
@@ -769,23 +772,29 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
     EXPECT_EQ(Rechte(QFileInfo(neu).path()), 0700u);
     EXPECT_EQ(Rechte(a.pfad(QStringLiteral("neu/share"))), 0700u);
 
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
     struct Fall {
         const char* name;
         mode_t ordner, dateien;  // as found
-        bool bleibt;             // shared on purpose: left as it is
+        bool privat;             // group write for the user's private group, else through setzeModus
+        QString geteilt;         // shared on purpose: left as it is, and why
     };
-    const Fall fälle[] = {
-        {"0755 mit 0644", 0755, 0644, false},
-        {"0711 mit 0644", 0711, 0644, false},
-        {"0750 mit 0640", 0750, 0640, false},
-        {"Gruppe schreibt", 0775, 0664, true},
-        {"alle schreiben", 01777, 0644, true},
+    const std::optional<gid_t> geteilteGruppe = GeteilteGruppe();
+    std::vector<Fall> fälle = {
+        {"0755 mit 0644", 0755, 0644, false, {}},
+        {"0711 mit 0644", 0711, 0644, false, {}},
+        {"0750 mit 0640", 0750, 0640, false, {}},
+        {"Gruppe mit anderem Konto schreibt", 0775, 0664, false,
+         geteilteGruppe ? FormatText(LadeText(3228), Gruppenname(*geteilteGruppe)) : LadeText(3302)},
+        {"alle schreiben", 01777, 0644, false, LadeText(3302)},
     };
+    if (EigeneGruppeIstPrivat())
+        fälle.push_back({"private Gruppe schreibt", 0775, 0664, true, {}});
     const QString draußen = a.pfad(QStringLiteral("draussen.db"));
     ASSERT_TRUE(QFile(draußen).open(QIODevice::WriteOnly));
     ASSERT_EQ(::chmod(QFile::encodeName(draußen).constData(), 0644), 0);
-    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
     for (const Fall& f : fälle) {
+        const bool bleibt = !f.geteilt.isEmpty();
         SCOPED_TRACE(f.name);
         const QString daten = a.pfad(QStringLiteral("%1/Daten").arg(QString::fromLatin1(f.name)));
         const QString kopie = daten + QStringLiteral("/Journalkopie");
@@ -809,14 +818,20 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
             ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), nobody->pw_uid, nobody->pw_gid), 0);
         }
         ASSERT_EQ(::chmod(QFile::encodeName(kopie).constData(), f.ordner & 0777), 0);
-        ASSERT_TRUE(setzeModus(daten, f.ordner));
+        if (f.privat) {
+            for (const QString& o : {daten, kopie})
+                ASSERT_EQ(::chown(QFile::encodeName(o).constData(), uid_t(-1), ::getegid()), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), f.ordner), 0);
+        } else {
+            ASSERT_TRUE(setzeModus(daten, f.ordner));
+        }
         const mode_t vorher = Rechte(daten);
 
-        MacheDatenordnerEigen(daten);
-        EXPECT_EQ(Rechte(daten), f.bleibt ? vorher : 0700u);
-        EXPECT_EQ(Rechte(kopie), f.bleibt ? f.ordner & 0777 : 0700u);
+        EXPECT_EQ(MacheDatenordnerEigen(daten), f.geteilt);
+        EXPECT_EQ(Rechte(daten), bleibt ? vorher : 0700u);
+        EXPECT_EQ(Rechte(kopie), bleibt ? f.ordner & 0777 : 0700u);
         for (const QString& d : dateien)
-            EXPECT_EQ(Rechte(d), f.bleibt ? f.dateien : 0600u) << qPrintable(d);
+            EXPECT_EQ(Rechte(d), bleibt ? f.dateien : 0600u) << qPrintable(d);
         EXPECT_EQ(Rechte(draußen), 0644u);
         EXPECT_EQ(Rechte(eigenes), 0755u);
         EXPECT_EQ(Rechte(eigenes + QStringLiteral("/Notiz.txt")), f.dateien);
@@ -824,5 +839,37 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
             EXPECT_EQ(Rechte(fremd), 0644u);
         }
     }
+    ::umask(maske);
+}
+
+// A data folder the user moved elsewhere and left a link to (the program's folder names "Daten",
+// which leads there) is tightened where the link leads, with the database in it; the folder
+// above, the program's own, gives its files (the drawing's work file) no rights for others and
+// leaves the folders in it to their own rule.
+TEST(Datenpfade, VerlinkterDatenordnerUndDerOrdnerDarueberWerdenEigen)
+{
+    const mode_t maske = ::umask(022);
+    Ablage a;
+    const QString programm = a.pfad(QStringLiteral("share/Kelvor"));
+    const QString ziel = a.pfad(QStringLiteral("woanders/Daten"));
+    ASSERT_TRUE(QDir().mkpath(programm));
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    const QString db = ziel + QStringLiteral("/Projektverwaltung.db");
+    const QString zeichnung = programm + QStringLiteral("/DXFneu.dxf");
+    for (const QString& d : {db, zeichnung})
+        ASSERT_TRUE(QFile(d).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(ziel, programm + QStringLiteral("/Daten")));
+    for (const QString& o : {programm, ziel})
+        ASSERT_TRUE(setzeModus(o, 0755));
+
+    EXPECT_EQ(MacheDatenordnerEigen(programm + QStringLiteral("/Daten")), QString());
+    EXPECT_EQ(Rechte(ziel), 0700u);
+    EXPECT_EQ(Rechte(db), 0600u);
+    EXPECT_EQ(Rechte(programm), 0755u);
+    ASSERT_TRUE(setzeModus(ziel, 0755));
+    EXPECT_EQ(MacheProgrammordnerEigen(programm), QString());
+    EXPECT_EQ(Rechte(programm), 0700u);
+    EXPECT_EQ(Rechte(zeichnung), 0600u);
+    EXPECT_EQ(Rechte(ziel), 0755u);
     ::umask(maske);
 }

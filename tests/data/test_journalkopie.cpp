@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "ProjektDbFixture.h"
@@ -31,6 +33,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/Eigendateien.h"
 #include "base/Programmzustand.h"
+#include "base/Zugriffsrechte.h"
 #include "base/Pruefnaehte.h"
 #include "base/TyvoAnbindung.h"
 #include "exchange/TYVO_XML_Schnittstelle.h"
@@ -251,12 +254,19 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("journalkopie_lesen"));
         return l;
     }
+    // The note that the database's folder is shared with another account, which the start gives
+    // once for each such folder (the tests that put the database in one look at the copies).
+    void ohneTeilungshinweis()
+    {
+        meldungen.boxen.removeIf([](const MeldungsBox& b) { return b.textIds == QList<int>{3227}; });
+    }
     // A start that finds no room for the copy: it ends the program and says so once; the text.
     QString startOhnePlatz()
     {
         meldungen.boxen.clear();
         Projektdatenbankprüfung prüfung;
         EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+        ohneTeilungshinweis();
         if (meldungen.boxen.size() != 1
             || !meldungen.boxen[0].text.contains(QStringLiteral("Diese Kopie ließ sich nicht anlegen"))) {
             ADD_FAILURE() << texte(meldungen);
@@ -270,6 +280,7 @@ protected:
         meldungen.boxen.clear();
         Projektdatenbankprüfung prüfung;
         EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        ohneTeilungshinweis();
         if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{textId}) {
             ADD_FAILURE() << texte(meldungen);
             return {};
@@ -341,6 +352,7 @@ protected:
         meldungen.boxen.clear();
         Projektdatenbankprüfung prüfung;
         EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        ohneTeilungshinweis();
         if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{3123}) {
             ADD_FAILURE() << texte(meldungen);
             return {};
@@ -510,6 +522,7 @@ TEST_F(Journalkopie, KopieOhnePlatzHinterlaesstNichts)
 
     Projektdatenbankprüfung prüfung;
     EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
+    ohneTeilungshinweis();
     ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
     EXPECT_EQ(meldungen.boxen[0].textIds, (QList<int>{2417}));
     const QString text = meldungen.boxen[0].text;
@@ -1617,6 +1630,7 @@ TEST_F(Journalkopie, SechsSitzungenOhneVerzeichnisHaltenDieSchranke)
             meldungen.boxen.clear();
             Projektdatenbankprüfung prüfung;
             EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter) << texte(meldungen);
+            ohneTeilungshinweis();
             ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
             // The first three sessions copy; then the copies made before fill the bound.
             EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{nummer <= 3 ? 3123 : 3920}) << texte(meldungen);
@@ -1786,4 +1800,161 @@ TEST_F(Journalkopie, UnbrauchbaresVerzeichnisLaesstDieKopienNichtWachsen)
             EXPECT_LE(kopien().size(), 3) << qPrintable(kopien().join(QLatin1Char(' ')));
         }
     }
+}
+
+namespace {
+
+// What the user "nobody" gets when he opens datei for reading: "gelesen", or the system's reason.
+QByteArray LiestAlsNobody(const QString& datei)
+{
+    return ImKind([&] {
+               if (!WerdeNobody())
+                   return QByteArray("kein Benutzerwechsel");
+               const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_CLOEXEC);
+               if (fd < 0)
+                   return QByteArray(std::strerror(errno));
+               ::close(fd);
+               return QByteArray("gelesen");
+           })
+        .value_or("kein Ende");
+}
+
+}  // namespace
+
+// An older version under umask 002 and the user's private group (root's here, which holds no
+// other account) left the program's folder and the data folder 0775, the database and the
+// drawing's work file 0664, open to every account. The first start makes them the user's alone
+// without a word: another account can read neither the database nor the drawing any more. A data
+// folder whose group holds another account is shared on purpose: it is left as it is, and the
+// start says so once.
+TEST_F(Journalkopie, AeltereAblageMitPrivaterGruppeWirdEigen)
+{
+    QString grund;
+    if (!NobodyMöglich(&grund))
+        GTEST_SKIP() << qPrintable(grund);
+    const mode_t maske = ::umask(002);
+    const QString heim = ordner.filePath(QStringLiteral("heim"));
+    const QString programm = heim + QStringLiteral("/.local/share/Kelvor");
+    const QString daten = programm + QStringLiteral("/Daten");
+    ASSERT_TRUE(QDir().mkpath(daten));
+    pfad = daten + QStringLiteral("/Projektverwaltung.db");
+    zustand().Datenpfad = programm;
+    zustand().Installationspfad = ordner.filePath(QStringLiteral("programm"));
+    datenbank();
+    const QStringList vorher = projekte();
+    const QString zeichnung = programm + QStringLiteral("/DXFneu.dxf");
+    {
+        QFile f(zeichnung);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("  0\r\nSECTION\r\n");
+    }
+    for (const QString& o : {programm, daten})
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0775), 0);
+    for (const QString& d : {pfad, zeichnung})
+        ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 0664), 0);
+    FürAlleErreichbar(heim);
+    ASSERT_EQ(LiestAlsNobody(pfad), "gelesen");
+    ASSERT_EQ(LiestAlsNobody(zeichnung), "gelesen");
+
+    meldungen.boxen.clear();
+    {
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+    }
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+    for (const QString& o : {programm, daten})
+        EXPECT_EQ(Rechte(o), 0700u) << qPrintable(o);
+    for (const QString& d : {pfad, zeichnung}) {
+        EXPECT_EQ(Rechte(d), 0600u) << qPrintable(d);
+        EXPECT_EQ(LiestAlsNobody(d), std::strerror(EACCES)) << qPrintable(d);
+    }
+    EXPECT_EQ(projekte(), vorher);
+
+    // The data folder given to a group that holds another account, and that group may write it.
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), uid_t(-1), nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 02775), 0);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        meldungen.boxen.clear();
+        Projektdatenbankprüfung prüfung;
+        EXPECT_EQ(prüfung.Prüfen(), Ende::Weiter);
+        EXPECT_EQ(Rechte(daten), 02775u);
+        if (start == 0) {
+            ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
+            EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3227});
+            EXPECT_EQ(meldungen.boxen[0].werte,
+                      (QStringList{QDir::toNativeSeparators(daten), FormatText(LadeText(3228), Gruppenname(nobody->pw_gid))}));
+        } else {
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << texte(meldungen);
+        }
+    }
+    ::umask(maske);
+}
+
+// An interrupted write's journal beside a database the user may not write (0400): no other
+// program holds it, so the start does not blame one. It names the true reason with what helps,
+// reads and changes nothing; once the user may write the file again, the next start takes the
+// write back and every committed row is there. The starts run as the user "nobody", whose home
+// it is (root may write any file).
+TEST_F(Journalkopie, SchreibgeschuetzteDatenbankMitJournalNenntIhrenGrund)
+{
+    QString grund;
+    if (!NobodyMöglich(&grund))
+        GTEST_SKIP() << qPrintable(grund);
+    const QString heim = ordner.filePath(QStringLiteral("heim"));
+    const QString daten = heim + QStringLiteral("/.local/share/Kelvor/Daten");
+    ASSERT_TRUE(QDir().mkpath(daten));
+    ASSERT_TRUE(QDir().mkpath(heim + QStringLiteral("/.cache")));
+    pfad = daten + QStringLiteral("/Projektverwaltung.db");
+    zustand().Datenpfad = QFileInfo(daten).path();
+    zustand().Installationspfad = ordner.filePath(QStringLiteral("programm"));
+    datenbank();
+    const QStringList vorher = projekte();
+    ASSERT_EQ(vorher.value(0), QStringLiteral("ok"));
+    {
+        Schreiber schreiber(pfad);
+        ASSERT_TRUE(schreiber.schreibt());
+    }
+    const QByteArray datei = lies(pfad), journal = lies(pfad + QStringLiteral("-journal"));
+    ASSERT_FALSE(journal.isEmpty());
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    QDirIterator alles(heim, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList seine{heim};
+    while (alles.hasNext())
+        seine << alles.next();
+    for (const QString& p : std::as_const(seine))
+        ASSERT_EQ(::lchown(QFile::encodeName(p).constData(), nobody->pw_uid, nobody->pw_gid), 0) << qPrintable(p);
+    FürAlleErreichbar(heim);
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0400), 0);
+
+    Umgebungsvariablen umgebung{{"HOME", QFile::encodeName(heim)},
+                                {"XDG_CACHE_HOME", QFile::encodeName(heim + QStringLiteral("/.cache"))},
+                                {"XDG_RUNTIME_DIR", std::nullopt}};
+    const auto startAlsNobody = [&] {
+        return ImKind([&] {
+                   if (!WerdeNobody())
+                       return QByteArray("kein Benutzerwechsel");
+                   meldungen.boxen.clear();
+                   Projektdatenbankprüfung prüfung;
+                   QStringList aus{prüfung.Prüfen() == Ende::Weiter ? QStringLiteral("weiter") : QStringLiteral("beenden")};
+                   for (const MeldungsBox& b : std::as_const(meldungen.boxen))
+                       aus << b.werte.value(1);
+                   return aus.join(u'|').toUtf8();
+               })
+            .value_or("kein Ende");
+    };
+    const QByteArray erster = startAlsNobody();
+    EXPECT_TRUE(erster.startsWith("beenden|" + FormatText(LadeText(3226), Benutzername(nobody->pw_uid)).toUtf8()))
+        << erster.constData();
+    EXPECT_EQ(lies(pfad), datei);
+    EXPECT_EQ(lies(pfad + QStringLiteral("-journal")), journal);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0600), 0);
+    const QByteArray zweiter = startAlsNobody();
+    EXPECT_TRUE(zweiter.startsWith("weiter")) << zweiter.constData();
+    EXPECT_EQ(projekte(), vorher);
+    EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("-journal")));
 }

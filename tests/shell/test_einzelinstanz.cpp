@@ -23,8 +23,10 @@
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -86,6 +88,21 @@ std::optional<QByteArray> StartAls(uid_t uid, gid_t gid, const QString& daten, b
         return QByteArray::number(int(ergebnis)) + (frei ? " frei\n" : " gehalten\n")
                + meldungen.boxen.value(0).werte.join(u'|').toUtf8();
     });
+}
+
+// A later start on daten beside an instance of the user's that it cannot bring to the front: it
+// ends and says so in one box (3314); the box's values.
+QStringList SpäterNichtNachVorn(const QString& daten)
+{
+    MeldungsRecorder meldungen;
+    EinzelInstanz später(daten);
+    EXPECT_EQ(später.Starten(), Start::Andere);
+    EXPECT_TRUE(später.NichtNachVorn());
+    später.MeldeNichtNachVorn();
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+    if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{3314})
+        return {};
+    return meldungen.boxen[0].werte;
 }
 
 // The data folder in a folder of the test's own (made by the start), and a session's environment
@@ -339,8 +356,10 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
             if (hostLäuft) {
                 host.emplace([&] {
                     // A process of its own holds nothing of the first's.
+                    const QStringList seine{QFileInfo(sperre()).canonicalFilePath(),
+                                            QFileInfo(QDir(daten).filePath(EinzelInstanz::Laufdatei())).canonicalFilePath()};
                     for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
-                        if (QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath() == QFileInfo(sperre()).canonicalFilePath())
+                        if (seine.contains(QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath()))
                             ::close(fd.toInt());
                     return (new EinzelInstanz(daten))->Starten(false) == Start::Andere;
                 });
@@ -790,14 +809,102 @@ TEST_F(EinzelInstanzTest, AHeldRunFileIsAnInstanceEvenWhereItCannotBeReached)
                && ::write(sperrfd, socket + '\n', size_t(socket.size() + 1)) == socket.size() + 1 && Lauscher(socket) >= 0;
     });
     ASSERT_TRUE(erste.hält());
-    MeldungsRecorder meldungen;
-    EinzelInstanz später(daten);
-    EXPECT_EQ(später.Starten(), Start::Andere);
-    EXPECT_TRUE(später.NichtNachVorn());
-    später.MeldeNichtNachVorn();
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3314});
-    EXPECT_EQ(meldungen.boxen[0].werte,
+    EXPECT_EQ(SpäterNichtNachVorn(daten),
               (QStringList{QDir::toNativeSeparators(daten),
                            FormatText(LadeText(3308), QDir::toNativeSeparators(offen), LadeText(3302))}));
+}
+
+// While the first instance runs, its lock file is replaced by one naming a socket no one answers
+// at (a sync tool or a restore of the home puts an older copy in its place). A later start takes
+// the new file's lock, but the first still holds the run file: the start never becomes a second
+// first, whichever comes first, its look at the socket or the first's writing its path anew.
+TEST_F(EinzelInstanzTest, ALockFileNamingADeadSocketMakesNoSecondFirst)
+{
+    EinzelInstanz erste(daten);
+    QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+    ASSERT_EQ(erste.Starten(), Start::Erste);
+    // A socket of the user's in his own folder whose instance has ended.
+    const QByteArray tot = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-00112233445566778899aabbccddeeff")));
+    const int lauscher = Lauscher(tot);
+    ASSERT_GE(lauscher, 0);
+    ::close(lauscher);
+    const QString kopie = dir.filePath(QStringLiteral("Kelvor.lock.alt"));
+    const auto ereignisse = [] { QCoreApplication::processEvents(); };
+    int übergeben = 0;
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        SCOPED_TRACE(versuch);
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(tot + '\n'), tot.size() + 1);
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(kopie).constData(), QFile::encodeName(sperre()).constData()), 0);
+        const Kindlauf später = ImKindLauf(
+            [&] {
+                EinzelInstanz zweite(daten);
+                return QByteArray::number(int(zweite.Starten()));
+            },
+            {}, ereignisse);
+        ASSERT_TRUE(später.beendet);
+        EXPECT_EQ(später.antwort, QByteArray::number(int(Start::Andere)));
+        übergeben += später.antwort == QByteArray::number(int(Start::Andere));
+    }
+    // Each was handed over to the first.
+    const QDeadlineTimer frist(HängerMs);
+    while (aktivierung.count() < übergeben && !frist.hasExpired())
+        aktivierung.wait(100);
+    EXPECT_EQ(aktivierung.count(), 20);
+}
+
+// A first instance stopped in its terminal (Ctrl+Z) takes connections into its queue but reads
+// none: a later start does not end without a word, nor run beside it. It says that the program
+// runs, that it is stopped, and what to do, and ends.
+TEST_F(EinzelInstanzTest, AStoppedFirstIsNamed)
+{
+    const QString pidDatei = dir.filePath(QStringLiteral("erste.pid"));
+    HaltenImKind erste([&] {
+        QFile f(pidDatei);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(::getpid())) > 0 && f.flush()
+               && (new EinzelInstanz(daten))->Starten() == Start::Erste;
+    });
+    ASSERT_TRUE(erste.hält());
+    const pid_t pid = pid_t(Inhalt(pidDatei).toInt());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    const auto zustandVon = [pid] {
+        const QByteArray zeile = Inhalt(QStringLiteral("/proc/%1/stat").arg(pid));
+        return zeile.mid(zeile.lastIndexOf(')') + 2, 1);
+    };
+    const QDeadlineTimer frist(HängerMs);
+    while (zustandVon() != "T" && !frist.hasExpired())
+        QThread::msleep(5);
+    ASSERT_EQ(zustandVon(), "T");
+    const QStringList werte = SpäterNichtNachVorn(daten);
+    ::kill(pid, SIGCONT);
+    EXPECT_EQ(werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3229)}));
+}
+
+// While the first instance runs, another account's file takes the lock file's place (a data
+// folder others can write). A later start can neither use that file nor take the lock, but the
+// first still holds its byte of the run file: the start does not run beside it. It says that the
+// program runs and why it cannot be brought to the front, and ends.
+TEST_F(EinzelInstanzTest, AFirstThatRunsDecidesWhateverKeepsTheLockFromAStart)
+{
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (!nobody)
+        GTEST_SKIP() << "nur als root mit dem Benutzer nobody";
+    const uid_t fremder = nobody->pw_uid;
+    EinzelInstanz erste(daten);
+    ASSERT_EQ(erste.Starten(), Start::Erste);
+    const QString fremd = dir.filePath(QStringLiteral("fremd.lock"));
+    {
+        QFile datei(fremd);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write("fremd\n"), 6);
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), fremder, nobody->pw_gid), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(sperre()).constData()), 0);
+
+    EXPECT_EQ(SpäterNichtNachVorn(daten),
+              (QStringList{QDir::toNativeSeparators(daten),
+                           FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(fremder))}));
 }

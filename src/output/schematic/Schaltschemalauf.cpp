@@ -7,6 +7,7 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/Arbeitsdatei.h"
+#include "base/Dateischreiber.h"
 #include "base/DateiDialogSeam.h"
 #include "base/MessagePresenter.h"
 #include "base/Zahlen.h"
@@ -258,7 +259,8 @@ bool Schaltschemalauf::DXF_ausgabe(const QByteArray& order, float massstab, int 
     }
     QString fehler;
     m_dxfDatei = Zusammensetzen(vorlage, entities, Ereignisse);
-    if (!Orderdatei::SchreibeBytes(Indateiname, m_dxfDatei, &fehler)) {
+    // The drawing's work file carries the project's data: the user's alone, as all the program keeps.
+    if (!SchreibeDatei(Indateiname, m_dxfDatei, &fehler, Schreibziel::Eigenablage)) {
         m_dxfDatei.clear();
         Fehler(TextNichtGeschrieben, Indateiname, fehler);
         return false;

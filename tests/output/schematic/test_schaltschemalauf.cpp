@@ -9,6 +9,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 #include "base/AllgFunktionen.h"
 #include "base/DateiDialogSeam.h"
@@ -813,4 +815,27 @@ TEST_P(SchaltschemalaufZellen, ZeichnungUndAusschreibungBeiJedemZustandDerEigene
         zustand().TempOrdner.clear();
         ZeichnungUndAusschreibungOhneMeldung();
     });
+}
+
+// The drawing's work file carries the project's number, name and articles: whatever the umask,
+// it is the user's alone, written new as well as over one an older version left open to all.
+TEST(Schaltschemalauf, ArbeitsdateiGehoertDemBenutzerAllein)
+{
+    const mode_t maske = ::umask(022);
+    for (const std::optional<mode_t> alt : {std::optional<mode_t>(), std::optional<mode_t>(0644)}) {
+        SCOPED_TRACE(alt ? "über einer älteren" : "neu");
+        Schemaordner o;
+        const QString zeichnung = o.pfad(QStringLiteral("DXFneu.dxf"));
+        if (alt) {
+            o.schreibe(QStringLiteral("DXFneu.dxf"), "alt");
+            ASSERT_EQ(::chmod(QFile::encodeName(zeichnung).constData(), *alt), 0);
+        }
+        Dateidialoge dialoge;
+        o.order(Anlagen()[0].second);
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        EXPECT_TRUE(o.meldungen.boxen.isEmpty()) << qPrintable(o.meldungstexte().join(u'\n'));
+        EXPECT_GT(o.lese(QStringLiteral("DXFneu.dxf")).size(), 3);
+        EXPECT_EQ(Rechte(zeichnung), 0600u);
+    }
+    ::umask(maske);
 }
