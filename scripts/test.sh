@@ -6,6 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# A temporary folder that takes nothing new from this account fails every test at its fixture:
+# said once, before anything runs.
+if ! probe=$(mktemp -d 2>/dev/null) || ! rmdir "$probe"; then
+  echo "The temporary folder ${TMPDIR:-/tmp} (TMPDIR) takes no new folder from this account: no test could run." >&2
+  exit 1
+fi
+
 source scripts/schritte.sh
 trap bericht EXIT
 # Ended by a signal: the running step is ended too and counted (bericht).
