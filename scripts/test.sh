@@ -2,7 +2,8 @@
 # Set-up; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer runs all tests and
 # the fuzz targets, each for a fixed number of inputs from a copy of its corpus; then all tests
 # once more in the optimised Release build (GCC), whose timing differs. Ends with the processor
-# time (user + system) of each step and the tests each ctest run skipped, by name.
+# time (user + system) of each step, the compiler cache's hits and misses in the run and the tests
+# each ctest run skipped, by name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +25,8 @@ schritt setup bash scripts/setup.sh
 # The compiler cache of these builds lies in the checkout unless CCACHE_DIR names one: ccache's
 # own place, and its settings, lie in the account's home.
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/build-ccache}
+# The closing table gives the hits and misses of this run's compiles: a cold run shows no hits.
+zwischenspeicher_merken
 export QT_QPA_PLATFORM=offscreen
 # A freed block stays in AddressSanitizer's quarantine until 16 MB more have been freed (256 MB by
 # default): a use soon after the free is still caught, and the many short test processes fault in
