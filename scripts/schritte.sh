@@ -1,6 +1,6 @@
 # The steps of scripts/test.sh and its closing table (sourced): each step's processor time (user +
-# system), a failed step's and one ended by a signal included, and the tests each ctest run
-# skipped, by name.
+# system), a failed step's and one ended by a signal included, the compiler cache's hits and
+# misses in the run, and the tests each ctest run skipped, by name.
 
 # Processor time of this shell's finished children, in clock ticks: user and system.
 kinderzeit() { sed 's/.*) //' /proc/$$/stat | awk '{print $14, $15}'; }
@@ -10,6 +10,19 @@ schritt=""
 schrittpid=""
 u0=0 s0=0
 ctestlaeufe=()
+zwischenspeicher=""
+
+# The compiler cache's counts as ccache keeps them in CCACHE_DIR: its hits (found directly or
+# through the preprocessor) and its misses (compiled), as "hits misses".
+zwischenspeicher_zaehlen() {
+  ccache --print-stats 2>/dev/null | awk '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
+    $1 == "cache_miss" { m += $2 } END { print h + 0, m + 0 }'
+}
+# Notes the counts at the start of the builds, so that the table shows the run's own.
+zwischenspeicher_merken() {
+  command -v ccache >/dev/null || return 0
+  zwischenspeicher=$(zwischenspeicher_zaehlen)
+}
 
 # baumzeit PID: the processor time so far of the process and all below it, each with its reaped
 # children's, as "user system", and their ids on a line of their own. Below it counts also what
@@ -119,7 +132,7 @@ ende_abwarten() {
 }
 
 bericht() {
-  local zeile u s name gu=0 gs=0 u1 s1 bu bs pids lauf ordner liste anzahl
+  local zeile u s name gu=0 gs=0 u1 s1 bu bs pids lauf ordner liste anzahl h0 m0 h1 m1
   # A failed step counts too: its commands have ended, so their time is this shell's. One still
   # running (this shell was ended by a signal) is ended, and counted with what ran below it,
   # also what its children had not waited for yet.
@@ -147,6 +160,11 @@ bericht() {
   awk -v u="$gu" -v s="$gs" -v t="$takt" \
     'BEGIN { printf "  %-36s %6.1f %7.1f %7.1f\n", "all", u / t / 60, s / t / 60, (u + s) / t / 60 }'
   [ -z "$schritt" ] || echo "  (failed in: $schritt)"
+  if [ -n "$zwischenspeicher" ]; then
+    read -r h0 m0 <<<"$zwischenspeicher"
+    read -r h1 m1 < <(zwischenspeicher_zaehlen)
+    echo "Compiler cache (${CCACHE_DIR:-the default folder}): $((h1 - h0)) hits, $((m1 - m0)) misses"
+  fi
   for lauf in "${ctestlaeufe[@]}"; do
     IFS=$'\t' read -r ordner name <<<"$lauf"
     liste=$(uebersprungen "$ordner")

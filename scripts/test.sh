@@ -2,9 +2,17 @@
 # Set-up; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer runs all tests and
 # the fuzz targets, each for a fixed number of inputs from a copy of its corpus; then all tests
 # once more in the optimised Release build (GCC), whose timing differs. Ends with the processor
-# time (user + system) of each step and the tests each ctest run skipped, by name.
+# time (user + system) of each step, the compiler cache's hits and misses in the run and the tests
+# each ctest run skipped, by name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# A temporary folder that takes nothing new from this account fails every test at its fixture:
+# said once, before anything runs.
+if ! probe=$(mktemp -d 2>/dev/null) || ! rmdir "$probe"; then
+  echo "The temporary folder ${TMPDIR:-/tmp} (TMPDIR) takes no new folder from this account: no test could run." >&2
+  exit 1
+fi
 
 source scripts/schritte.sh
 trap bericht EXIT
@@ -17,6 +25,8 @@ schritt setup bash scripts/setup.sh
 # The compiler cache of these builds lies in the checkout unless CCACHE_DIR names one: ccache's
 # own place, and its settings, lie in the account's home.
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/build-ccache}
+# The closing table gives the hits and misses of this run's compiles: a cold run shows no hits.
+zwischenspeicher_merken
 export QT_QPA_PLATFORM=offscreen
 # A freed block stays in AddressSanitizer's quarantine until 16 MB more have been freed (256 MB by
 # default): a use soon after the free is still caught, and the many short test processes fault in

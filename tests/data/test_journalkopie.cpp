@@ -43,6 +43,7 @@
 #include "support/Cacheumgebung.h"
 #include "support/FremderBenutzer.h"
 #include "support/Gruppen.h"
+#include "support/Einhaengeraum.h"
 #include "support/Heimumzug.h"
 #include "support/ImKind.h"
 #include "support/Programmordner.h"
@@ -507,7 +508,7 @@ TEST_F(Journalkopie, KopieOhnePlatzHinterlaesstNichts)
 {
     KleinesDateisystem platte("3m");
     if (!platte.bereit())
-        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << qPrintable(platte.grund());
     pfad = platte.pfad(QStringLiteral("Projektverwaltung.db"));
     datenbank();
     const QStringList vorher = projekte();
@@ -571,7 +572,7 @@ TEST_F(Journalkopie, AlteKopienMachenPlatz)
 {
     KleinesDateisystem platte("6m");
     if (!aufKleinerPlatte(platte))
-        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << qPrintable(platte.grund());
     const QStringList vorher = projekte();
     const QString notiz = platte.pfad(QStringLiteral("Journalkopie-2/notiz.txt"));
     ASSERT_TRUE(QDir(platte.pfad(QString())).mkdir(QStringLiteral("Journalkopie-2")));
@@ -632,7 +633,7 @@ TEST_F(Journalkopie, OrdnerDesBenutzersMitKopienNamenBleibt)
         SCOPED_TRACE(f.name);
         KleinesDateisystem platte("6m");
         if (!aufKleinerPlatte(platte))
-            GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+            GTEST_SKIP() << qPrintable(platte.grund());
         const QDir daten(platte.pfad(QString()));
         const QDir eigener(daten.filePath(QLatin1String(f.ordner)));
         ASSERT_TRUE(daten.mkdir(eigener.dirName()));
@@ -657,7 +658,7 @@ TEST_F(Journalkopie, KopieInGebrauchBleibt)
 {
     KleinesDateisystem platte("6m");
     if (!aufKleinerPlatte(platte))
-        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << qPrintable(platte.grund());
     const QStringList vorher = projekte();
     ASSERT_EQ(startNachAbgebrochenemSchreiben(), QStringLiteral("Journalkopie"));
     const QString alte = platte.pfad(QStringLiteral("Journalkopie"));
@@ -807,23 +808,27 @@ TEST_F(Journalkopie, NichtPruefbaresJournalWirdGenannt)
 
 namespace {
 
-// The folder as a read-only mount of itself while the object lives.
+// The folder as a read-only mount of itself while the object lives (in the test program's own
+// mount namespace).
 class NurLesbar {
 public:
-    explicit NurLesbar(const QString& ordner) : m_ordner(QFile::encodeName(ordner))
+    explicit NurLesbar(const QString& ordner) : m_ordner(QFile::encodeName(ordner)), m_grund(EinhängenVerwehrt())
     {
-        m_bereit = ::mount(m_ordner.constData(), m_ordner.constData(), nullptr, MS_BIND, nullptr) == 0;
-        if (m_bereit && ::mount(nullptr, m_ordner.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            m_bereit = false;
+        if (!m_grund.isEmpty())
+            return;
+        if (::mount(m_ordner.constData(), m_ordner.constData(), nullptr, MS_BIND, nullptr) != 0
+            || ::mount(nullptr, m_ordner.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            m_grund = QStringLiteral("schreibgeschützt einhängen: ") + QString::fromLocal8Bit(std::strerror(errno));
     }
     ~NurLesbar() { ::umount2(m_ordner.constData(), MNT_DETACH); }
     NurLesbar(const NurLesbar&) = delete;
     NurLesbar& operator=(const NurLesbar&) = delete;
-    bool bereit() const { return m_bereit; }
+    bool bereit() const { return m_grund.isEmpty(); }
+    const QString& grund() const { return m_grund; }
 
 private:
     QByteArray m_ordner;
-    bool m_bereit = false;
+    QString m_grund;
 };
 
 }  // namespace
@@ -832,6 +837,9 @@ private:
 // ends without opening the database, and the host's exchange file is answered all the same.
 TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
 {
+    // Known before the database and its journal are made.
+    if (!EinhängenVerwehrt().isEmpty())
+        GTEST_SKIP() << qPrintable(EinhängenVerwehrt());
     QTemporaryDir dir;
     MeldungsRecorder meldungen;
     TYVO_XML_Schnittstelle austausch;
@@ -847,7 +855,7 @@ TEST(JournalkopieHoststart, FehlgeschlageneKopieWirdDemHostBeantwortet)
     ASSERT_FALSE(journal.isEmpty());
     NurLesbar nurLesbar(dir.filePath(QStringLiteral("Daten")));
     if (!nurLesbar.bereit())
-        GTEST_SKIP() << "der Ordner lässt sich hier nicht schreibgeschützt einhängen";
+        GTEST_SKIP() << qPrintable(nurLesbar.grund());
     QFile vorlage(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
     ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
     const QByteArray anfrage = vorlage.readAll();
@@ -1136,6 +1144,10 @@ public:
             m_grund = QStringLiteral("eine Freigabe mit Gruppenschreibrecht nur als root mit bindfs");
             return;
         }
+        if (!EinhängenVerwehrt().isEmpty()) {
+            m_grund = EinhängenVerwehrt();
+            return;
+        }
         const QString platte = m_basis.filePath(QStringLiteral("platte"));
         m_freigabe = m_basis.filePath(QStringLiteral("freigabe"));
         if (!QDir().mkpath(platte) || !QDir().mkpath(m_freigabe)) {
@@ -1223,7 +1235,7 @@ TEST_P(JournalkopieOrte, ZehnAbbruecheAufEinerFreigabeWieAufEinemGewoehnlichenOr
     } else {
         platte.emplace("24m");
         if (!platte->bereit())
-            GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+            GTEST_SKIP() << qPrintable(platte->grund());
         pfad = platte->pfad(QStringLiteral("Projektverwaltung.db"));
         if (ort == Abbruchort::Gruppenordner) {
             ASSERT_TRUE(AndereDürfenSchreiben(platte->pfad(QString()), 0775));
@@ -1362,7 +1374,7 @@ TEST_F(Journalkopie, OhneSchreibrechtKeinVermerkDerRuecknahme)
     {
         NurLesbar nurLesbar(geteilt.pfad(QString()));
         if (!nurLesbar.bereit())
-            GTEST_SKIP() << "die Freigabe lässt sich hier nicht schreibgeschützt einhängen";
+            GTEST_SKIP() << qPrintable(nurLesbar.grund());
         meldungen.boxen.clear();
         EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Ende::Beenden);
         ASSERT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);

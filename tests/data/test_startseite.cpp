@@ -291,7 +291,7 @@ TEST_F(Startseite, VollerArbeitsordnerBeiDerKonvertierungNenntDenGrund)
 {
     KleinesDateisystem platte;
     if (!platte.bereit())
-        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << qPrintable(platte.grund());
     zustand().TempOrdner = platte.pfad(QString());
     QString arbeit, grund;
     ASSERT_TRUE(Arbeitsordner(arbeit, grund)) << qPrintable(grund);
@@ -839,7 +839,7 @@ TEST_F(Startseite, KonvertierungHinterEinemLinkAufEinAnderesDateisystem)
 {
     KleinesDateisystem platte("16m");
     if (!platte.bereit())
-        GTEST_SKIP() << "Link auf ein anderes Dateisystem: tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << "Link auf ein anderes Dateisystem: " << qPrintable(platte.grund());
     konvertiereHinterLink(platte.pfad(QStringLiteral("Kelvor-Daten.db")));
 }
 

@@ -8,7 +8,7 @@
 # (bindfs --perms=g+w). The first's socket lies in a folder only daemon can write, which the lock
 # file names. Every start has a time limit, so a hang fails the test.
 # Usage: einzelinstanz.sh PROGRAM_FOLDER PYTHON3 (one every user may run). Exit 77 (skipped)
-# unless root with setpriv, bindfs and the users nobody and daemon.
+# unless root with setpriv, bindfs, unshare and the users nobody and daemon.
 set -euo pipefail
 programm=$1
 python=$2
@@ -19,6 +19,15 @@ if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null || ! command -v bindf
   || ! id nobody >/dev/null 2>&1 || ! id daemon >/dev/null 2>&1; then
   echo "SKIP: only as root with setpriv, bindfs and the users nobody and daemon"
   exit 77
+fi
+# What it mounts lives in a mount namespace of its own whose mounts reach no other, so that one
+# another process makes meanwhile holds no copy of them.
+if [ "$(readlink /proc/self/ns/mnt)" = "$(readlink /proc/$PPID/ns/mnt)" ]; then
+  if ! unshare -m --propagation private true 2>/dev/null; then
+    echo "SKIP: no mount namespace of its own (unshare -m)"
+    exit 77
+  fi
+  exec unshare -m --propagation private -- bash "$0" "$@"
 fi
 # A command as that user (setpriv execs it, so that $! is the command itself).
 als() { echo setpriv --reuid="$(id -u "$1")" --regid="$(id -g "$1")" --clear-groups --; }

@@ -493,7 +493,7 @@ TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
 {
     KleinesDateisystem platte;
     if (!platte.bereit())
-        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << qPrintable(platte.grund());
     platte.füllen();
     const QByteArray sicherung = zeilen(projektZeilen("N1", "Dr", "neu"));
     const QStringList vorher = inhalt(db);
@@ -952,7 +952,7 @@ TEST_F(Einlesen, VollerTemporärerSpeicherWirdMitSeinemOrdnerGenannt)
 {
     KleinesDateisystem platte;
     if (!platte.bereit())
-        GTEST_SKIP() << "tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << qPrintable(platte.grund());
     platte.füllen();
     const QString voll = QFileInfo(platte.pfad(QStringLiteral("voll"))).absolutePath();
     const SqliteTempOrdner temp(voll);

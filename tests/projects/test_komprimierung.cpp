@@ -306,7 +306,7 @@ TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
 {
     KleinesDateisystem platte("2m");
     if (!platte.bereit())
-        GTEST_SKIP() << "kein tmpfs";
+        GTEST_SKIP() << qPrintable(platte.grund());
     const QString quelle = platte.pfad(QStringLiteral("Projektverwaltung.db"));
     ASSERT_TRUE(QFile::copy(db, quelle));
     zustand().Projekt_Data_Source = quelle;
@@ -325,7 +325,7 @@ TEST_F(Komprimierung, HinterEinemLinkAufEinAnderesDateisystem)
 {
     KleinesDateisystem platte("16m");
     if (!platte.bereit())
-        GTEST_SKIP() << "Link auf ein anderes Dateisystem: tmpfs lässt sich hier nicht einhängen";
+        GTEST_SKIP() << "Link auf ein anderes Dateisystem: " << qPrintable(platte.grund());
     const QString echt = platte.pfad(QStringLiteral("Kelvor-Daten.db"));
     ASSERT_TRUE(QFile::copy(db, echt));
     ASSERT_TRUE(QFile::remove(db));

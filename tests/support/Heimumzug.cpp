@@ -8,6 +8,7 @@
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
 #include "shell/EinzelInstanz.h"
+#include "support/Einhaengeraum.h"
 #include "support/Fristen.h"
 #include "support/Gabelung.h"
 #include "support/Umgebungsvariablen.h"
@@ -18,7 +19,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,8 +60,8 @@ Heimumzug::Heimumzug(Art art) : m_art(art)
             m_grund = QStringLiteral("mkdir ") + m_heim;
         return;
     }
-    if (::geteuid() != 0) {
-        m_grund = QStringLiteral("neu einhängen nur als root");
+    if (!EinhängenVerwehrt().isEmpty()) {
+        m_grund = EinhängenVerwehrt();
         return;
     }
     if (!QFile::exists(QStringLiteral("/dev/loop-control")) || programm(QStringLiteral("losetup")).isEmpty()
@@ -124,6 +128,26 @@ QString Heimumzug::anhängen(const QString& abbild)
     return {};
 }
 
+bool Heimumzug::losgelassen(const QString& gerätedatei)
+{
+    for (int i = 0; i < Versuche; ++i) {
+        const int fd = ::open(QFile::encodeName(gerätedatei).constData(), O_RDONLY | O_EXCL | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (errno != EBUSY) {
+            if (m_grund.isEmpty())
+                m_grund = gerätedatei + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        QThread::msleep(200);
+    }
+    if (m_grund.isEmpty())
+        m_grund = gerätedatei + QStringLiteral(" ist nach dem Aushängen noch eingehängt: ein anderer Mount-Namensraum hält es");
+    return false;
+}
+
 bool Heimumzug::einhängen(const QString& gerätedatei, const QString& punkt)
 {
     if (!befehl(QStringLiteral("mount"), {gerätedatei, punkt}))
@@ -170,10 +194,10 @@ bool Heimumzug::umziehen()
     // The second device is attached while the first still is, so that it gets another number.
     const quint64 vorher = gerät();
     const QString zweites = anhängen(m_abbild);
-    if (zweites.isEmpty() || !aushängen(m_einhängepunkt, false))
+    if (zweites.isEmpty() || !aushängen(m_einhängepunkt, false) || !losgelassen(m_schleifen.first()))
         return false;
-    befehl(programm(QStringLiteral("losetup")), {QStringLiteral("-d"), m_schleifen.takeFirst()});
-    if (!einhängen(zweites, m_einhängepunkt))
+    if (!befehl(programm(QStringLiteral("losetup")), {QStringLiteral("-d"), m_schleifen.takeFirst()})
+        || !einhängen(zweites, m_einhängepunkt))
         return false;
     if (gerät() == vorher) {
         m_grund = QStringLiteral("dieselbe Gerätenummer nach dem neuen Einhängen");
@@ -189,7 +213,8 @@ QString Heimumzug::zwilling()
     // The image is copied while nothing writes it.
     const QString abbild = m_basis.filePath(QStringLiteral("zwilling.img"));
     const QString punkt = m_basis.filePath(QStringLiteral("zwilling"));
-    if (!aushängen(m_einhängepunkt, false) || !befehl(QStringLiteral("cp"), {QStringLiteral("--sparse=always"), m_abbild, abbild})
+    if (!aushängen(m_einhängepunkt, false) || !losgelassen(m_schleifen.first())
+        || !befehl(QStringLiteral("cp"), {QStringLiteral("--sparse=always"), m_abbild, abbild})
         || !einhängen(m_schleifen.first(), m_einhängepunkt) || !QDir().mkpath(punkt))
         return {};
     const QString gerätedatei = anhängen(abbild);
@@ -316,8 +341,8 @@ bool Heimumzug::verderben(const QString& ordner, Zustand zustand)
         // The snapshot stays, so that every file has two names.
         return befehl(QStringLiteral("cp"), {QStringLiteral("-al"), m_verdorben, m_basis.filePath(QStringLiteral("schnappschuss"))});
     case Zustand::GruppeEingehaengt:
-        if (::geteuid() != 0) {
-            m_grund = QStringLiteral("einhängen nur als root");
+        if (!EinhängenVerwehrt().isEmpty()) {
+            m_grund = EinhängenVerwehrt();
             return false;
         }
         if (!QDir().rename(m_verdorben, alt) || !QDir().mkpath(m_verdorben)
@@ -349,6 +374,10 @@ bool Heimumzug::sperren(const QString& ordner)
     if (::geteuid() != 0) {
         m_gesperrt << ordner;
         return ::chmod(QFile::encodeName(ordner).constData(), 0500) == 0;
+    }
+    if (!EinhängenVerwehrt().isEmpty()) {
+        m_grund = EinhängenVerwehrt();
+        return false;
     }
     if (!befehl(QStringLiteral("mount"), {QStringLiteral("--bind"), ordner, ordner}))
         return false;

@@ -13,9 +13,11 @@ class Umgebungsvariablen;
 // A home folder moved as users move theirs, between a run and the next: copied whole with
 // "cp -a" (a move to a new disk, a restore from a backup), or its disk mounted again through
 // another loop device, so that every file keeps its inode and birth time under another device
-// number (a network home, a removable or reordered disk after a reboot). The remount needs root
-// and a loop device; bereit() is false without them and grund() says why. Whatever was mounted
-// or attached is let go when the object ends, also after a failed step.
+// number (a network home, a removable or reordered disk after a reboot). The remount needs root,
+// the test program's own mount namespace (support/Einhaengeraum.h) and a loop device; bereit() is
+// false without them and grund() says why. The disk is mounted again only once the first mount
+// has let go of it everywhere. Whatever was mounted or attached is let go when the object ends,
+// also after a failed step.
 class Heimumzug {
 public:
     enum class Art { Kopie, NeuEingehaengt };
@@ -68,6 +70,9 @@ private:
     bool befehl(const QString& programm, const QStringList& argumente, QString* ausgabe = nullptr);
     QString anhängen();
     QString anhängen(const QString& abbild);
+    // Whether nothing holds the device mounted any more, in this namespace or any other (a mounted
+    // device cannot be opened exclusively): false with grund() while it stays so.
+    bool losgelassen(const QString& gerätedatei);
     bool einhängen(const QString& gerätedatei, const QString& punkt);
     // False while it stays mounted.
     bool aushängen(const QString& punkt, bool notfalls);

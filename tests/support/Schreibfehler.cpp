@@ -1,5 +1,7 @@
 #include "support/Schreibfehler.h"
 
+#include "support/Einhaengeraum.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/fsuid.h>
@@ -132,14 +135,22 @@ const char* Schreibfehler::Name(Schritt schritt)
 
 KleinesDateisystem::KleinesDateisystem(const char* größe)
 {
-    m_bereit = m_ordner.isValid()
-               && ::mount("tmpfs", QFile::encodeName(m_ordner.path()).constData(), "tmpfs", 0,
-                          (QByteArray("size=") + größe).constData()) == 0;
+    if (!EinhängenVerwehrt().isEmpty()) {
+        m_grund = EinhängenVerwehrt();
+        return;
+    }
+    if (!m_ordner.isValid()) {
+        m_grund = QStringLiteral("kein temporärer Ordner");
+        return;
+    }
+    if (::mount("tmpfs", QFile::encodeName(m_ordner.path()).constData(), "tmpfs", 0, (QByteArray("size=") + größe).constData())
+        != 0)
+        m_grund = QStringLiteral("tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
 KleinesDateisystem::~KleinesDateisystem()
 {
-    if (m_bereit)
+    if (bereit())
         ::umount2(QFile::encodeName(m_ordner.path()).constData(), MNT_DETACH);
 }
 

@@ -52,20 +52,22 @@ inline constexpr Schreibfehler::Schritt AlleSchritte[] = {
     Schreibfehler::Schritt::Umbenennen, Schreibfehler::Schritt::Ordnersync};
 
 // A small tmpfs (64 KiB unless told, as mount takes it: "4m") mounted on a temporary folder, to
-// write on a disk that is really full. Needs the right to mount; bereit() is false when the
-// mount failed.
+// write on a disk that is really full. Needs the right to mount and the test program's own mount
+// namespace (support/Einhaengeraum.h); bereit() is false without them and grund() says why.
 class KleinesDateisystem {
 public:
     explicit KleinesDateisystem(const char* größe = "64k");
     ~KleinesDateisystem();
-    bool bereit() const { return m_bereit; }
+    bool bereit() const { return m_grund.isEmpty(); }
+    // Why it could not be mounted, for the test's skip.
+    const QString& grund() const { return m_grund; }
     QString pfad(const QString& name) const { return m_ordner.filePath(name); }
     // Fills the remaining space with one file.
     void füllen();
 
 private:
     QTemporaryDir m_ordner;
-    bool m_bereit = false;
+    QString m_grund;
 };
 
 // The calling thread's file accesses as the user "nobody" while it lives, to check what a user

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "support/Einhaengeraum.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -37,6 +38,8 @@ void ProzessorzeitBegrenzen()
 
 int main(int argc, char** argv)
 {
+    // Before anything may start a thread.
+    EigenenEinhängeraumBetreten();
     ProzessorzeitBegrenzen();
     OffscreenWennNichtGesetzt();
     QApplication app(argc, argv);

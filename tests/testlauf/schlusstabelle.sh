@@ -151,4 +151,21 @@ code=0
 bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 || code=$?
 [ "$code" != 0 ] || fehler "a ctest run that found no test passed"
 grep -q "(failed in: leer)" "$arbeit/aus" || fehler "the ctest run that found no test is not named as failed"
+
+# The compiler cache's hits and misses are the run's own, as ccache counts them in its folder: a
+# compile before the run is not counted; in the run one file compiled twice, a miss and a hit.
+mkdir -p "$arbeit/cache"
+printf 'int eins(void) { return 1; }\n' >"$arbeit/eins.c"
+printf 'int zwei(void) { return 2; }\n' >"$arbeit/zwei.c"
+uebersetzen() { ccache cc -c "$arbeit/$1.c" -o "$arbeit/$1.o"; }
+lauf "export arbeit=$arbeit CCACHE_DIR=$arbeit/cache
+$(declare -f uebersetzen)
+uebersetzen eins
+zwischenspeicher_merken
+schritt bauen bash -c '$(declare -f uebersetzen); uebersetzen zwei && uebersetzen zwei'"
+bash "$arbeit/lauf.sh" >"$arbeit/aus" 2>&1 || fehler "the step that compiles failed"
+if command -v ccache >/dev/null; then
+  grep -qxF "Compiler cache ($arbeit/cache): 1 hits, 1 misses" "$arbeit/aus" \
+    || fehler "the compiler cache's counts of the run are not shown as ccache counted them"
+fi
 echo OK
