@@ -33,6 +33,20 @@ QString Einzeilig(QString t)
     return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
+// The text of a PDF the program printed, as another program reads it.
+QString PdfText(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        ADD_FAILURE() << "pdftotext is missing: scripts/setup.sh installs poppler-utils";
+        return {};
+    }
+    QProcess leser;
+    leser.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(leser.waitForFinished(HängerMs));
+    return QString::fromUtf8(leser.readAllStandardOutput());
+}
+
 class Fehlteilweg : public Anlagenweg {
 protected:
     // The notices of missing parts in the tender file the program writes to datei, read by the
@@ -162,12 +176,7 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
     Pdfdruck druck(pdf);
     Befehl(fenster->Mkurztextdrucken, Preise);
     KeineMeldung("Kurztext drucken");
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: scripts/setup.sh installs poppler-utils";
-    QProcess leser;
-    leser.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(leser.waitForFinished(HängerMs));
-    EXPECT_TRUE(Einzeilig(QString::fromUtf8(leser.readAllStandardOutput())).contains(hinweis));
+    EXPECT_TRUE(Einzeilig(PdfText(pdf)).contains(hinweis));
 
     Ablage ablage;
     Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
@@ -244,10 +253,7 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
         Befehl(fenster->Mkurztextdrucken, Preise);
     }
     KeineMeldung("Kurztext drucken");
-    QProcess leser;
-    leser.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(leser.waitForFinished(HängerMs));
-    const QString bericht = Einzeilig(QString::fromUtf8(leser.readAllStandardOutput()));
+    const QString bericht = Einzeilig(PdfText(pdf));
     Ablage ablage;
     Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
     KeineMeldung("Ausschreibungstexte");
@@ -270,10 +276,7 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
         EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
     }
     KeineMeldung("Schaltschema drucken");
-    QProcess schemaleser;
-    schemaleser.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(schemaleser.waitForFinished(HängerMs));
-    const QString papier = QString::fromUtf8(schemaleser.readAllStandardOutput());
+    const QString papier = PdfText(pdf);
     EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), 3) << papier.toStdString();
     EXPECT_EQ(papier.count(QStringLiteral("SV nicht")), 2) << papier.toStdString();
 
@@ -367,11 +370,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
             Befehl(fenster->Mkurztextdrucken, Preise);
         }
         KeineMeldung("Kurztext drucken");
-        QProcess leser;
-        leser.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(leser.waitForFinished(HängerMs));
-        EXPECT_TRUE(Einzeilig(QString::fromUtf8(leser.readAllStandardOutput())).contains(hinweis));
+        EXPECT_TRUE(Einzeilig(PdfText(pdf)).contains(hinweis));
         Ablage ablage;
         Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
         KeineMeldung("Ausschreibungstexte");
