@@ -49,6 +49,24 @@ QString PdfText(const QString& pdf)
 
 class Fehlteilweg : public Anlagenweg {
 protected:
+    // The report on paper (read from its PDF by another program), the tender texts on the
+    // clipboard and the tender file the program writes to datei all name the missing part as
+    // hinweis, the tender file nothing else missing.
+    void Benannt(FalscherDialog& dateiwahl, const QString& datei, const QString& hinweis)
+    {
+        const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+        {
+            Pdfdruck druck(pdf);
+            Befehl(fenster->Mkurztextdrucken, Preise);
+        }
+        KeineMeldung("Kurztext drucken");
+        EXPECT_TRUE(Einzeilig(PdfText(pdf)).contains(hinweis));
+        Ablage ablage;
+        Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
+        KeineMeldung("Ausschreibungstexte");
+        EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
+        EXPECT_EQ(Ausschreibungshinweise(dateiwahl, datei), QStringList{hinweis});
+    }
     // The notices of missing parts in the tender file the program writes to datei, read by the
     // independent reader.
     QStringList Ausschreibungshinweise(FalscherDialog& dateiwahl, const QString& datei)
@@ -171,19 +189,7 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
     ASSERT_EQ(gespeichert.Init(), 0);
     EXPECT_EQ(Fehlteile(gespeichert.Member(), QStringLiteral("He")).Hinweise(), QStringList{hinweis});
 
-    // The report on paper, read from its PDF by another program.
-    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
-    Pdfdruck druck(pdf);
-    Befehl(fenster->Mkurztextdrucken, Preise);
-    KeineMeldung("Kurztext drucken");
-    EXPECT_TRUE(Einzeilig(PdfText(pdf)).contains(hinweis));
-
-    Ablage ablage;
-    Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
-    KeineMeldung("Ausschreibungstexte");
-    EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
-
-    EXPECT_EQ(Ausschreibungshinweise(dateiwahl, QStringLiteral("A1.d81")), QStringList{hinweis});
+    Benannt(dateiwahl, QStringLiteral("A1.d81"), hinweis);
 
     // The drawing's file: read by the independent reader as what our reader takes from it, then
     // as a plant.
@@ -364,18 +370,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
             << Meldungen().toStdString();
         recorder.leeren();
 
-        const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
-        {
-            Pdfdruck druck(pdf);
-            Befehl(fenster->Mkurztextdrucken, Preise);
-        }
-        KeineMeldung("Kurztext drucken");
-        EXPECT_TRUE(Einzeilig(PdfText(pdf)).contains(hinweis));
-        Ablage ablage;
-        Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
-        KeineMeldung("Ausschreibungstexte");
-        EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
-        EXPECT_EQ(Ausschreibungshinweise(dateiwahl, projekt + QStringLiteral(".d81")), QStringList{hinweis});
+        Benannt(dateiwahl, projekt + QStringLiteral(".d81"), hinweis);
 
         dateiwahl.antwort = dir.filePath(projekt + QStringLiteral(".dxf"));
         EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
