@@ -624,6 +624,12 @@ def schlammabscheider(s):
     s.text(x - 370, x - 70, -110, "Abscheider1")
 
 
+def schlammabscheider_fehlt(s):
+    """The note of the plant's dirt separator that could not be designed, where its article's label
+    would stand, left of it and its drain."""
+    nicht_ausgelegt(RUECKLAUF_SAMMLER_X - 370, -85, ["SA nicht", "ausgelegt"], breite=300)(s)
+
+
 def ohne_schlammabscheider(s):
     """No dirt separator: the network's return passes."""
 
@@ -638,6 +644,19 @@ def schlammabscheider_erzeuger(s):
     # its label below it, under the return header: left of it stands the note of the cap valve of
     # the generator before
     s.text(x - EIGENE_TEXT_BREITE / 2, x + EIGENE_TEXT_BREITE / 2, RUECKLAUF_Y - 45, "Abscheider1", hoehe=EIGENE_TEXT_HOEHE)
+
+
+def schlammabscheider_erzeuger_fehlt(s):
+    """The note of a generator's own dirt separator that could not be designed, where its label
+    would stand, below it under the return header."""
+    nicht_ausgelegt(ERZ_SA_X - 120, RUECKLAUF_Y - 45, ["SA nicht", "ausgelegt"], breite=240)(s)
+
+
+def automat_fehlt(s):
+    """The note of an automat's unit (pump or compressor with its control module) that could not be
+    designed: above the automat's vessel, right of its line to the header, in short lines that keep
+    clear of the next block's device and of a make-up automat after it."""
+    nicht_ausgelegt(AUTOMAT_X + 15, 200, ["Modul", "nicht", "ausgelegt"], breite=240)(s)
 
 
 # --- Lower row --------------------------------------------------------------------------------
@@ -1037,6 +1056,9 @@ def bibliothek():
         "Entlueft_NO.dxf": sicherheit_klein(ohne_entlueftung, leitungen=True),
         "AnbindOhneENA.dxf": sicherheit_klein(anbindung),
         "As.dxf": sicherheit_klein(schlammabscheider),
+        "Asfehlt.dxf": sicherheit_klein(schlammabscheider_fehlt),
+        "AsErzfehlt.dxf": sicherheit_klein(schlammabscheider_erzeuger_fehlt),
+        "Mfehlt.dxf": sicherheit_klein(automat_fehlt),
         "As_NO.dxf": sicherheit_klein(ohne_schlammabscheider),
         "AsErz.dxf": sicherheit_klein(schlammabscheider_erzeuger),
         "Pravon.dxf": gefaess("MAG"),

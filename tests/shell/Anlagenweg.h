@@ -187,6 +187,10 @@ protected:
     Entlüftungswahl entlüftung{*this};
     // The heating's one generator and its consumers, in kW.
     int kesselleistung = 150;
+    // The vessel group the heating's vessel page is left with, and whether its pressure
+    // maintenance is an automat (chosen on that page before the group).
+    const char* heizgruppe = "2";
+    bool druckhalteautomat = false;
 
     // The page's calculation button, then group nr on the vessel page that follows.
     template <class Gefäßseite>
@@ -197,6 +201,10 @@ protected:
         Angekommen(true);
         Weiter();
         Angekommen(false);
+        if (auto* seite = dynamic_cast<Form102*>(Aktuell()); seite && druckhalteautomat) {
+            seite->Druckhaltung[1]->click();
+            Ereignisse();
+        }
         ASSERT_NO_FATAL_FAILURE(Gruppe(dynamic_cast<Gefäßseite*>(Aktuell()), QString::fromLatin1(nr)));
         Angekommen(true);
     }
@@ -218,7 +226,7 @@ public:
         };
         s->Command1->click();
         s->Command2->click();
-        RechnenUndGruppe<Form102>(s->Command3, "2");
+        RechnenUndGruppe<Form102>(s->Command3, heizgruppe);
         ASSERT_NO_FATAL_FAILURE(WeitereProdukte());
     }
     void Kälte()

@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
+
+#include <optional>
 
 #include "base/AllgFunktionen.h"
 #include "base/DruckerSeam.h"
@@ -12,10 +15,12 @@
 #include "design/heating/GlobDatenHeizung.h"
 #include "design/heating/forms/Form101a.h"
 #include "design/rules/Fehlteile.h"
+#include "design/selection/forms/Auswahldialog.h"
 #include "output/schematic/Hydraulik.h"
 #include "shell/Anlagenweg.h"
 #include "support/ArtikelFixture.h"
 #include "support/FalscherDialog.h"
+#include "support/Dialogwache.h"
 #include "support/Fristen.h"
 #include "support/Gaeb1990Leser.h"
 #include "support/Testpfade.h"
@@ -28,8 +33,40 @@ QString Einzeilig(QString t)
     return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
+// The text of a PDF the program printed, as another program reads it.
+QString PdfText(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        ADD_FAILURE() << "pdftotext is missing: scripts/setup.sh installs poppler-utils";
+        return {};
+    }
+    QProcess leser;
+    leser.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(leser.waitForFinished(HängerMs));
+    return QString::fromUtf8(leser.readAllStandardOutput());
+}
+
 class Fehlteilweg : public Anlagenweg {
 protected:
+    // The report on paper (read from its PDF by another program), the tender texts on the
+    // clipboard and the tender file the program writes to datei all name the missing part as
+    // hinweis, the tender file nothing else missing.
+    void Benannt(FalscherDialog& dateiwahl, const QString& datei, const QString& hinweis)
+    {
+        const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+        {
+            Pdfdruck druck(pdf);
+            Befehl(fenster->Mkurztextdrucken, Preise);
+        }
+        KeineMeldung("Kurztext drucken");
+        EXPECT_TRUE(Einzeilig(PdfText(pdf)).contains(hinweis));
+        Ablage ablage;
+        Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
+        KeineMeldung("Ausschreibungstexte");
+        EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
+        EXPECT_EQ(Ausschreibungshinweise(dateiwahl, datei), QStringList{hinweis});
+    }
     // The notices of missing parts in the tender file the program writes to datei, read by the
     // independent reader.
     QStringList Ausschreibungshinweise(FalscherDialog& dateiwahl, const QString& datei)
@@ -152,24 +189,7 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
     ASSERT_EQ(gespeichert.Init(), 0);
     EXPECT_EQ(Fehlteile(gespeichert.Member(), QStringLiteral("He")).Hinweise(), QStringList{hinweis});
 
-    // The report on paper, read from its PDF by another program.
-    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
-    Pdfdruck druck(pdf);
-    Befehl(fenster->Mkurztextdrucken, Preise);
-    KeineMeldung("Kurztext drucken");
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: scripts/setup.sh installs poppler-utils";
-    QProcess leser;
-    leser.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(leser.waitForFinished(HängerMs));
-    EXPECT_TRUE(Einzeilig(QString::fromUtf8(leser.readAllStandardOutput())).contains(hinweis));
-
-    Ablage ablage;
-    Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
-    KeineMeldung("Ausschreibungstexte");
-    EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
-
-    EXPECT_EQ(Ausschreibungshinweise(dateiwahl, QStringLiteral("A1.d81")), QStringList{hinweis});
+    Benannt(dateiwahl, QStringLiteral("A1.d81"), hinweis);
 
     // The drawing's file: read by the independent reader as what our reader takes from it, then
     // as a plant.
@@ -239,10 +259,7 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
         Befehl(fenster->Mkurztextdrucken, Preise);
     }
     KeineMeldung("Kurztext drucken");
-    QProcess leser;
-    leser.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(leser.waitForFinished(HängerMs));
-    const QString bericht = Einzeilig(QString::fromUtf8(leser.readAllStandardOutput()));
+    const QString bericht = Einzeilig(PdfText(pdf));
     Ablage ablage;
     Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
     KeineMeldung("Ausschreibungstexte");
@@ -265,10 +282,7 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
         EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
     }
     KeineMeldung("Schaltschema drucken");
-    QProcess schemaleser;
-    schemaleser.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(schemaleser.waitForFinished(HängerMs));
-    const QString papier = QString::fromUtf8(schemaleser.readAllStandardOutput());
+    const QString papier = PdfText(pdf);
     EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), 3) << papier.toStdString();
     EXPECT_EQ(papier.count(QStringLiteral("SV nicht")), 2) << papier.toStdString();
 
@@ -298,4 +312,80 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
     // one trap, at the 600 kW generator, on its valve's blow-off line
     EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Entspannungstopf), 1);
     EXPECT_EQ(h.Entspannungstopffehler(), QStringList());
+}
+
+// Article data without the row a chosen part is looked up in, read in through the Datenpflege
+// menu; then a heating designed through the pages, its central dirt separator chosen on the
+// further-products page. The design says so in one box; report, clipboard and tender file name the
+// part, and the DXF file, read back by the independent reader, carries the note at its symbol.
+TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert)
+{
+    struct Fall {
+        const char* tabelle;
+        const char* gruppe;  // the vessel group chosen
+        int kw;              // the boiler's output
+        int box;  // the design's message
+        Fehlteile::Teil teil;
+        schema::Hydraulik::Art symbol;
+    };
+    const Fall fälle[] = {
+        {"Schlammabscheider", "2", 150, 2368, Fehlteile::Teil::Schlammabscheider, schema::Hydraulik::Art::Schlammabscheider},
+        // the pump automat's unit, with its options left as the dialog offers them
+        {"PumpenKomprSteuerung", "11", 150, 2363, Fehlteile::Teil::Steuermodul, schema::Hydraulik::Art::Automat},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.tabelle);
+        heizgruppe = f.gruppe;
+        kesselleistung = f.kw;
+        druckhalteautomat = qstrcmp(f.gruppe, "11") == 0;
+        const QString projekt = QStringLiteral("S%1").arg(&f - fälle + 1);
+        const QString hinweis = Fehlteile::Hinweis(f.teil, 0);
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("eigene")));
+        const QString eigene = dir.filePath(QStringLiteral("eigene/Artikeld.db"));
+        QFile::remove(eigene);
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
+        ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(ArtikelFixture::Ändern(eigene, QStringLiteral("DELETE FROM [%1]").arg(QString::fromLatin1(f.tabelle))));
+
+        FalscherDialog dateiwahl;
+        dateiwahl.antwort = eigene;
+        EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
+        KeineMeldung("Neue Stammdaten einlesen");
+
+        ASSERT_TRUE(NeuesProjekt(0, projekt));
+        {
+            std::optional<Dialogwache<QDialog>> optionen;
+            if (qstrcmp(f.gruppe, "11") == 0)
+                optionen.emplace([](QDialog* d) {
+                    if (auto* a = dynamic_cast<Auswahldialog*>(d))
+                        QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
+                });
+            ASSERT_NO_FATAL_FAILURE(Heizung());
+        }
+        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+        const QString box = LadeText(f.box).section(QStringLiteral("%s"), 0, 0);
+        EXPECT_EQ(std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
+                                [&](const MeldungsBox& b) { return b.text.startsWith(box); }),
+                  1)
+            << Meldungen().toStdString();
+        recorder.leeren();
+
+        Benannt(dateiwahl, projekt + QStringLiteral(".d81"), hinweis);
+
+        dateiwahl.antwort = dir.filePath(projekt + QStringLiteral(".dxf"));
+        EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
+        KeineMeldung("Schaltschema in DXF");
+        const QList<schema::Entity> ents = GelesenesDxf(dateiwahl.antwort, dir.path());
+        ASSERT_FALSE(ents.isEmpty());
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        // the note's last line by the symbol it names, nearer to it than to any other
+        int notizen = 0;
+        for (const schema::Hydraulik::Schild& s : h.Schilder())
+            if (s.text == u"ausgelegt") {
+                ++notizen;
+                EXPECT_EQ(s.art, f.symbol);
+            }
+        EXPECT_EQ(notizen, 1);
+        EXPECT_EQ(h.Anzahl(f.symbol), 1);
+    }
 }

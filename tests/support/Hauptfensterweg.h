@@ -52,10 +52,14 @@ protected:
     {
         ASSERT_NE(s, nullptr);
         QPushButton* knopf = nullptr;
+        QStringList angeboten;
         for (QPushButton* b : s->Command1)
-            if (b->isVisibleTo(s) && b->text() == nr)
-                knopf = b;
-        ASSERT_NE(knopf, nullptr) << nr.toStdString();
+            if (b->isVisibleTo(s)) {
+                angeboten << b->text();
+                if (b->text() == nr)
+                    knopf = b;
+            }
+        ASSERT_NE(knopf, nullptr) << nr.toStdString() << " not among " << angeboten.join(u' ').toStdString();
         knopf->click();
         Ereignisse();
     }

@@ -1,5 +1,7 @@
 #include "design/rules/Fehlteile.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/AllgFunktionen.h"
@@ -21,6 +23,10 @@ constexpr int FehlteiltextKappenventileBehälter = 1671;
 constexpr int FehlteiltextKappenventil = 1672;
 constexpr int FehlteiltextBeistellbehälter = 533;
 constexpr int FehlteiltextSammelleitung = 1673;
+constexpr int FehlteiltextSteuermodul = 1674;
+constexpr int FehlteiltextSchlammabscheider = 1675;
+// The vessel groups of automats: a unit (pump, compressor, their control) beside the vessel.
+constexpr std::array<int, 5> Automatgruppen{9, 11, 14, 60, 61};
 
 // Reads a data object by member name.
 class Fehlteilleser {
@@ -68,6 +74,24 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
         fehlend(Teil::Vorlagebehälter, 0, d.ganz("m_Zub_MitVorlagebehälter") == 1 && d.leer("m_Zub_Vorlagebeh_ArtNr"));
         return;
     }
+    // An automat's unit that its vessel was chosen for: the page looks its article up by the unit's
+    // type, and a type the article table lacks leaves it blank.
+    const auto steuermodul = [&] {
+        const bool automat = std::find(Automatgruppen.begin(), Automatgruppen.end(), d.ganz("m_GefaessGruppe")) != Automatgruppen.end();
+        fehlend(Teil::Steuermodul, 0,
+                automat && d.ganz("m_SteuerbehAnzahl") > 0 && !d.leer("m_GefaessArtNr") && d.leer("m_KomprPumpeArtNr"));
+    };
+    // The dirt separators the user chose: one in the plant's return, or one in each generator's
+    // return with an output of its own.
+    const auto schlammabscheider = [&] {
+        const int anordnung = d.ganz("m_Zub_Schlamm_Anordnung");
+        if (anordnung == 1)
+            fehlend(Teil::Schlammabscheider, 0, d.leer("m_Zub_Schlamm_ArtNr_m_value", 1));
+        else if (anordnung == 2)
+            for (int i = 1; i <= Erzeugerzahl; ++i)
+                fehlend(Teil::Schlammabscheider, i,
+                        Zahlen::CLng(d.zahl("m_Leist_m_value", i)) >= 1 && d.leer("m_Zub_Schlamm_ArtNr_m_value", i));
+    };
     // An automat's vessels beyond its control vessels are add-on vessels of one article.
     const auto beistellbehälter = [&] {
         const int beistell = d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl");
@@ -80,12 +104,15 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
         return;
     }
     if (projektart == QStringLiteral("Kü")) {
+        steuermodul();
         beistellbehälter();
         kappenventileBehälter();
+        schlammabscheider();
         return;
     }
     if (projektart != QStringLiteral("He"))
         return;
+    steuermodul();
     beistellbehälter();
 
     const bool einzeln = d.ganz("m_Sicherung") == 1;
@@ -144,6 +171,7 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
         else
             fehlend(Teil::VorlagebehälterEinzel, i, vorlageNötig && d.leer("m_Zub_VorlBehEinz_ArtNr_m_value", i));
     }
+    schlammabscheider();
 }
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const
@@ -174,6 +202,10 @@ QString Fehlteile::Hinweis(Teil teil, int erzeuger, int anzahl)
             return FehlteiltextBeistellbehälter;
         case Teil::Sammelleitung:
             return FehlteiltextSammelleitung;
+        case Teil::Steuermodul:
+            return FehlteiltextSteuermodul;
+        case Teil::Schlammabscheider:
+            return FehlteiltextSchlammabscheider;
         }
         return FehlteiltextGefäß;
     };
@@ -194,7 +226,9 @@ QStringList Fehlteile::Hinweise() const
 QStringList Fehlteile::Membernamen(const QString& projektart)
 {
     const QStringList kappen{"m_Zub_KappV_Beh_Anz", "m_Zub_KappV_Beh_ArtNr"};
-    const QStringList beistell{"m_SteuerbehAnzahl", "m_GefaessAnzahl", "m_BeistellArtNr"};
+    const QStringList beistell{"m_SteuerbehAnzahl", "m_GefaessAnzahl", "m_BeistellArtNr", "m_GefaessGruppe", "m_GefaessArtNr",
+                               "m_KomprPumpeArtNr", "m_Zub_Schlamm_Anordnung", "m_Zub_Schlamm_ArtNr_m_value(i)",
+                               "m_Leist_m_value(i)"};
     if (projektart == QStringLiteral("Dr"))
         return kappen;
     if (projektart == QStringLiteral("Kü"))

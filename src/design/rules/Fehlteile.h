@@ -12,8 +12,8 @@ class MemberRegister;
 class Fehlteile {
 public:
     // In the order the bills list them.
-    enum class Teil { Beistellbehälter, Einzelgefäß, Sicherheitsventil, Entspannungsgefäß, KappenventileBehälter,
-                      Sammelleitung, KappenventilErzeuger, Vorlagebehälter, VorlagebehälterEinzel };
+    enum class Teil { Steuermodul, Beistellbehälter, Einzelgefäß, Sicherheitsventil, Entspannungsgefäß, KappenventileBehälter,
+                      Sammelleitung, KappenventilErzeuger, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider };
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).
     struct Eintrag {
         Teil teil;

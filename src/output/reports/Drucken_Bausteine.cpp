@@ -491,6 +491,8 @@ void Drucken::AusgabeSchlammabscheiderKurz(int n)
         NeueSeiteWennNötig(Zusammenhalt);
         for (int i = 1; i <= n; ++i)
             AusgabeArtikelKurz(1, ArtNr("m_Zub_Schlamm_ArtNr_m_value", i), static_cast<int16_t>(i), false);
+        for (int i = 0; i <= n; ++i)
+            AusgabeFehlteilKurz(Fehlteil::Schlammabscheider, i);
     }
     if (Ganz("m_Zub_SchlammIso") != 0) {
         for (int i = 1; i <= n; ++i)
@@ -511,6 +513,7 @@ void Drucken::AusgabeSchlammabscheiderLang(int n)
             AddArtikelliste(ArtNr(artikel, i), 1);
         ArtikellisteAlsPositionen();
     }
+    AusgabeFehlteilLang(Fehlteil::Schlammabscheider);
 }
 
 std::vector<std::pair<QString, int16_t>> Drucken::Behälterartikel(bool mitDämmung) const

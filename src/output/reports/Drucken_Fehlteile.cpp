@@ -47,11 +47,8 @@ void Drucken::AusgabeFehlteilKurz(Fehlteil teil, int erzeuger)
 
 void Drucken::AusgabeFehlteilLang(Fehlteil teil)
 {
-    // A heating plant's generator parts stand at generators 1..6, the rest at the plant.
-    const bool jeErzeuger = teil == Fehlteil::Einzelgefäß || teil == Fehlteil::Entspannungsgefäß
-                            || teil == Fehlteil::VorlagebehälterEinzel || teil == Fehlteil::KappenventilErzeuger
-                            || (teil == Fehlteil::Sicherheitsventil && Projektart == QStringLiteral("He"));
-    for (int i = jeErzeuger ? 1 : 0; i <= (jeErzeuger ? Fehlteile::Erzeugerzahl : 0); ++i) {
+    // the plant's, then generators 1..6
+    for (int i = 0; i <= Fehlteile::Erzeugerzahl; ++i) {
         if (!Fehlt(teil, i))
             continue;
         // Wrapped to the long texts' width; the generator's "(Erz. n)" stays whole on its line.

@@ -239,6 +239,7 @@ void Drucken::AusgabeArtikellisteHeizung()
     Überschrift(TextNrBehälterAnlage);
     for (const auto& [artNr, n] : Behälterartikel(true))
         AusgabeArtikelKurz(n, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
     NeueZeile();
     NeueZeile();
@@ -356,6 +357,7 @@ void Drucken::AusgabeLangtexteHeizung()
 
     for (const auto& [artNr, n] : Behälterartikel(true))
         AusgabeArtikelLang(n, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
 
     if (Ganz("m_Sicherung") == 1) {

@@ -185,6 +185,7 @@ void Drucken::AusgabeArtikellisteKälte()
     Überschrift(TextBehälter);
     for (const auto& [artNr, n] : Behälterartikel(false))
         AusgabeArtikelKurz(n, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
 
     NeueZeile();
@@ -229,6 +230,7 @@ void Drucken::AusgabeLangtexteKälte()
 
     for (const auto& [artNr, n] : Behälterartikel(false))
         AusgabeArtikelLang(n, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
 
     AusgabeArtikelLang(Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"), false);

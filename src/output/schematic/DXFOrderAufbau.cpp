@@ -204,10 +204,14 @@ void Lauf::Hauptkreis(bool ena)
     // No symbol of its own: the note where the generators' expansion lines leave the row.
     if (fehlt(Fehlteile::Teil::Sammelleitung))
         schreibe(m, QStringLiteral("SLfehlt.dxf"));
+    // The dirt separators the user chose, each with its article, or its note where the design
+    // could not provide it.
     const int anordnung = ganz("m_Zub_Schlamm_Anordnung");
     if (anordnung == 1) {
         const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", 1);
         schreibe(m, QStringLiteral("As.dxf"), {GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
+        if (fehlt(Fehlteile::Teil::Schlammabscheider))
+            schreibe(m, QStringLiteral("Asfehlt.dxf"));
     } else if (anordnung != 0) {
         // One per generator, each in its own return with its own article.
         for (int i = 1; i <= MaxErzeuger; ++i) {
@@ -215,6 +219,8 @@ void Lauf::Hauptkreis(bool ena)
                 continue;
             const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", i);
             schreibe(m_block[i], QStringLiteral("AsErz.dxf"), {GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
+            if (fehlt(Fehlteile::Teil::Schlammabscheider, i))
+                schreibe(m_block[i], QStringLiteral("AsErzfehlt.dxf"));
         }
         schreibe(m, QStringLiteral("As_NO.dxf"));
     } else {
@@ -248,18 +254,22 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         };
         const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"));
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
-        // A unit (anzahl units drawn as one, their count beside them) with its separator.
+        // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
+        // pump or compressor could not be designed with its note, drawn once for all of them.
+        const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         const auto einheit = [&](int anzahl) {
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
             if (systemtrenner)
                 schreibe(m_blocknummer, QStringLiteral("Systemtr.dxf"));
+            if (modulFehlt)
+                schreibe(m_blocknummer, QStringLiteral("Mfehlt.dxf"));
             ++m_blocknummer;
         };
         const bool nachspeiseautomat = g == 60 || g == 61;
         // A separator's name is wider than a block: units that carry one never stand side by side
         // (as they would with fewer add-on vessels than units between them), they are drawn once.
         const bool trennerNebeneinander = systemtrenner && j > 1 && j > k;
-        if (!passt(j + k) || trennerNebeneinander) {
+        if (!passt(j + k) || trennerNebeneinander || (modulFehlt && j > 1)) {
             // Add-on vessels first, so that the automat keeps its place beside them.
             if (nachspeiseautomat) {
                 einheit(j);

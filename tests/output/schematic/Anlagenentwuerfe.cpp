@@ -87,6 +87,18 @@ QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
 // where several have an output; under single protection each generator's water content (the pages
 // ask for it) and the cap valve of its own vessel, where one was designed. The collector line where
 // several have an output.
+// An automat's unit as its page looks it up for the vessel it chose: an article of its group where
+// the values name none (a plant whose unit could not be designed names it blank).
+QList<Wert> MitAutomateinheit(const QString& art, QList<Wert> werte)
+{
+    const int g = int(Wertvon(werte, "m_GefaessGruppe"));
+    const bool automat = (art == u"He" || art == u"Kü") && QList<int>{9, 11, 14, 60, 61}.contains(g);
+    const bool gesetzt = std::any_of(werte.begin(), werte.end(), [](const Wert& w) { return qstrcmp(w.name, "m_KomprPumpeArtNr") == 0; });
+    if (automat && !gesetzt)
+        werte << Wert{"m_KomprPumpeArtNr", QStringLiteral("E-%1").arg(g)};
+    return werte;
+}
+
 QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
 {
     if (art != u"He")
@@ -498,6 +510,36 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", "P-1"}, {"m_BeistellArtNr", " "}},
          true},
+        // An automat whose unit the article data lack: the vessel ordered, the unit marked at the
+        // automat; the plant's dirt separator the user chose marked where its label stands.
+        {"Heizung Pumpenautomat Steuermodul und Schlammabscheider nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_ArtDruckhaltung", 1},
+          {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", " "}, {"m_BeistellArtNr", "B-1"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"},
+          {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", " ", 1}},
+         true},
+        // Two compressor units without their article: drawn once with their count and the note;
+        // each generator's dirt separator, the second's not designed.
+        {"Heizung zwei Kompressoren Steuermodul nicht ausgelegt Schlammabscheider je Erzeuger", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 400, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 2},
+          {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", " "}, {"m_BeistellArtNr", "B-9"},
+          {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "32004", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", " ", 2}},
+         true},
+        {"Kaelte Modulautomat Steuermodul nicht ausgelegt Schlammabscheider je Erzeuger", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 200, 2}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "K-1"}, {"m_KomprPumpeArtNr", " "},
+          {"m_BeistellArtNr", "K-2"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Schlamm_Anordnung", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", " ", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 2}},
+         true},
+        {"Kaelte Pumpenautomat Steuermodul und Schlammabscheider nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", " "},
+          {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", " ", 1}},
+         true},
         {"Trinkwasser Sicherheitsventil nicht ausgelegt", "Tr",
          {{"m_VolAnlage", 300}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-50"}, {"m_Zub_SichVentil_ArtNr", " "}},
@@ -539,7 +581,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          true},
     };
     for (Anlage& anlage : a)
-        anlage.werte = MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte));
+        anlage.werte = MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte)));
     return a;
     }();
     return a;
@@ -740,7 +782,7 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 abgelehnte << n.name + QStringLiteral(": ") + grund;
                 return;
             }
-            n.werte = MitKappenventilen(art, MitSicherheitsventilen(art, n.werte));
+            n.werte = MitAutomateinheit(art, MitKappenventilen(art, MitSicherheitsventilen(art, n.werte)));
             // Two loops may reach the same plant: it is kept once. A name is a file name of the
             // outputs, so two plants under one name are refused.
             const auto gleich = [&](const Kombination& a) { return a.name == n.name; };
@@ -884,6 +926,29 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                 Zubehör(zwei, art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
                     dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneBeistell, Nachspeisung(art),
                                                 Zubehör(Erzeuger({100, 50}), art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
+                }
+            // an automat's unit, drawn once for all units with its note beside it; with and without
+            // add-on vessels, in each group
+            const Teil ohneModul{QStringLiteral("ohne Steuermodul"), {{"m_KomprPumpeArtNr", " "}}};
+            for (const Teil& d : {Automat(9, 1, 2), Automat(9, 3, 6), Automat(11, 1, 0, 2), Automat(11, 2, 3), Automat(14, 1, 1),
+                                  Automat(14, 2, 3, 1), Automat(60, 1, 2), Automat(61, 1, 0)})
+                for (int art : {1, 3}) {
+                    dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneModul, Nachspeisung(art),
+                                                Zubehör(zwei, art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
+                    dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneModul, Nachspeisung(art),
+                                                Zubehör(Erzeuger({100, 50}), art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
+                }
+            // the dirt separators the user chose: the plant's one, or the first generator's of its
+            // own, and every generator's
+            for (const Teil& e : {einer, zwei, sechs})
+                for (int schlamm : {1, 2}) {
+                    Teil ohne{QStringLiteral("ohne Schlammabscheider %1").arg(schlamm), {}};
+                    for (int i : schlamm == 1 ? QList<int>{1} : Indizes(e))
+                        ohne.werte << Wert{"m_Zub_Schlamm_ArtNr_m_value", " ", i};
+                    for (int sicherung : {0, 1})
+                        dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, sicherung), Gefäße(1, 2), Nachspeisung(1),
+                                                    Zubehör(e, false, false, schlamm, false), ohne});
+                    dazu(QStringLiteral("Kü"), {e, Gefäße(1, 2), Nachspeisung(1), Zubehör(e, false, false, schlamm, false), ohne});
                 }
             // the vessels' cap valves: one note beside the first device of every kind of lower row,
             // on its own and in a full row

@@ -167,6 +167,13 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Heizung Kappenventile der Gefäße nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|DN 32|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
           "100|Pravon.dxf|", "101|Pravon.dxf|", "102|Pravon.dxf|", "100|KVGfehlt.dxf|", "100|Stm.dxf|"}},
+        {"Heizung Steuermodul und Schlammabscheider nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|DN 32|", "2|Kessel.dxf|150 kW|DN 25|", "1|Kappenv.dxf|", "2|Kappenv.dxf|", "1|AsErz.dxf|SA 300|",
+          "2|AsErz.dxf||", "2|AsErzfehlt.dxf|", "3|Entlueft_NO.dxf|", "3|AnbindOhneENA.dxf|", "3|As_NO.dxf|",
+          "100|Mpbeistl.dxf|", "101|Mp.dxf|", "101|Mfehlt.dxf|", "101|Stamp.dxf|", "102|ENA_ohneVB.dxf|ENA 1|"}},
+        {"Kälte Schlammabscheider nicht ausgelegt",
+         {"1|Kaeltema.dxf|300 kW|DN 25|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As.dxf||", "2|Asfehlt.dxf|",
+          "100|Pravon.dxf|", "101|Pravon.dxf|"}},
         {"Druckerhöhung durchströmt", {"1|Druckerh.dxf|2,2 m³/h|", "1|Quendoa.dxf|MAG 300|"}},
     };
     return a;

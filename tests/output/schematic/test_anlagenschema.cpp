@@ -678,8 +678,19 @@ public:
         };
         const bool kreis = a.art == u"He" || a.art == u"Kü";
         const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0;
-        if (kreis)
+        if (kreis) {
+            // the pump or compressor with its control, beside the automat's vessel
+            dazu(T::Steuermodul, 0, a.Automat() && steuer > 0 && !leer("m_GefaessArtNr") && leer("m_KomprPumpeArtNr"));
             dazu(T::Beistellbehälter, 0, a.Automat() && steuer > 0 && a.ganz("m_GefaessAnzahl") > steuer && leer("m_BeistellArtNr"));
+        }
+        // the dirt separators the user chose: the plant's one, or one for each generator
+        const auto schlamm = [&] {
+            const int anordnung = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
+            if (anordnung == 1)
+                dazu(T::Schlammabscheider, 0, leer("m_Zub_Schlamm_ArtNr_m_value", 1));
+            for (int i : a.Erzeuger())
+                dazu(T::Schlammabscheider, i, anordnung == 2 && leer("m_Zub_Schlamm_ArtNr_m_value", i));
+        };
         if (a.art == u"Tr" || a.art == u"So")
             dazu(T::Sicherheitsventil, 0, leer("m_Zub_SichVentil_ArtNr"));
         const bool vorlageNötig = a.art == u"He" ? a.wert("m_Temp_R").toDouble() > 70 && a.wert("m_Temp_V").toDouble() >= 90
@@ -702,10 +713,12 @@ public:
             dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
             for (int i : erzeuger)
                 dazu(T::VorlagebehälterEinzel, i, vorlageNötig && eigenes(i) && leer("m_Zub_VorlBehEinz_ArtNr_m_value", i));
+            schlamm();
             return;
         }
         dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr"));
         dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
+        schlamm();
     }
     bool fehlt(T teil, int erzeuger = 0) const { return m_teile.contains(Fehlteile::Eintrag{teil, erzeuger}); }
     const QList<Fehlteile::Eintrag>& liste() const { return m_teile; }
@@ -946,6 +959,10 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::KappenventileBehälter:
             // (one note for the cap valves of all vessels: it stands for none of them)
             return Soll{QStringLiteral("KV nicht ausgelegt"), std::nullopt};
+        case T::Steuermodul:
+            return Soll{QStringLiteral("Modul nicht ausgelegt"), A::Automat};
+        case T::Schlammabscheider:
+            return Soll{QStringLiteral("SA nicht ausgelegt"), A::Schlammabscheider};
     }
     return std::nullopt;
 }
@@ -993,7 +1010,7 @@ QStringList Nachbarschildfehler(const Entwurf& a, const Hydraulik& h, const QLis
 {
     const QList<Hydraulik::Schild> schilder = h.Schilder();
     QHash<QString, std::optional<Hydraulik::Art>> art;
-    for (int t = 0; t <= int(Fehlteile::Teil::VorlagebehälterEinzel); ++t)
+    for (int t = 0; t <= int(Fehlteile::Teil::Schlammabscheider); ++t)
         if (const std::optional<Notizsoll> soll = Notizvon(a, Fehlteile::Teil(t)))
             art[soll->text] = soll->art;
     if (Fehlend(a).fehlt(Fehlteile::Teil::KappenventileBehälter))
@@ -1702,7 +1719,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf"};
     // (a cooling orders no cap valve for its chillers)
-    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "BBfehlt.dxf", "KVGfehlt.dxf",
+    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{

@@ -222,7 +222,7 @@ const QList<Fall>& Heizungsfälle()
           "3|Kessel.dxf|150 kW| |", "3|SVfehlt.dxf|", "2|Entspato.dxf| |", "2|ETfehlt.dxf|", "2|Maxdrube.dxf|",
           "1|Kseinabs.dxf|Einzelgefäß|", "2|Kseinfehlt.dxf|", "3|Kseinfehlt.dxf|", "1|NoKappv.dxf|", "2|NoKappv.dxf|",
           "3|NoKappv.dxf|", "4|Entlueft_NO.dxf|", "4|AnbindOhneENA.dxf|", "1|AsErz.dxf|SA 150|", "2|AsErz.dxf|SA 600|",
-          "3|AsErz.dxf||", "4|As_NO.dxf|"}},
+          "3|AsErz.dxf||", "3|AsErzfehlt.dxf|", "4|As_NO.dxf|"}},
         // The lower row: each device a symbol of its own while all fit with their labels at a
         // legible size (seven blocks), otherwise each kind once with its count; nothing left out.
         {"sieben Gefäße, jedes gezeichnet", mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 7}}),
