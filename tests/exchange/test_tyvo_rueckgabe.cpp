@@ -398,8 +398,9 @@ TEST_F(TyvoRueckgabe, EineWaehrendDerAntwortGeaenderteDateiBleibt)
 {
     const std::pair<const char*, QIODevice::OpenMode> fälle[] = {
         {"angehängt", QIODevice::Append}, {"am Platz überschrieben", QIODevice::ReadWrite}};
-    for (const auto& [name, art] : fälle) {
+    for (const auto& [name, modus] : fälle) {
         SCOPED_TRACE(name);
+        const QIODevice::OpenMode art = modus;
         Lesen(1);
         QByteArray neu;
         auto eingriff = Prüfnähte::vorDemAbschluss.setzen([&] {
