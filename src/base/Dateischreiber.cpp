@@ -176,6 +176,28 @@ bool Dateischreiber::nenntErwarteteDatei(const struct stat& st)
     return scheitern(FormatText(text(TextNichtMehrGelesen), {QDir::toNativeSeparators(m_ziel)}));
 }
 
+bool Dateischreiber::hältErwartetenInhalt(int fd)
+{
+    if (!m_inhaltErwartet)
+        return true;
+    // One byte more than expected is read, so that a file grown past it differs.
+    QByteArray jetzt(m_erwarteterInhalt.size() + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < jetzt.size()) {
+        const ssize_t n = ::pread(fd, jetzt.data() + gelesen, size_t(jetzt.size() - gelesen), off_t(gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return scheitern("read", errno);
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    if (QByteArrayView(jetzt.constData(), gelesen) == QByteArrayView(m_erwarteterInhalt))
+        return true;
+    return scheitern(FormatText(text(TextNichtMehrGelesen), {QDir::toNativeSeparators(m_ziel)}));
+}
+
 // The new file takes the owner, group and mode of the one it replaces. Only root gives a file
 // away, and a user may give it only a group of his own: where that is refused, the old owner and
 // the old group must keep through the bits that apply to them now what they could do with the
@@ -286,6 +308,12 @@ bool Dateischreiber::abschließen()
         struct stat st {};
         ::fstatat(m_ordner, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW);
         ok = nenntErwarteteDatei(st);
+        if (ok && m_inhaltErwartet) {
+            const int alt = ::openat(m_ordner, m_name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+            ok = alt >= 0 ? hältErwartetenInhalt(alt) : scheitern("open", errno);
+            if (alt >= 0)
+                ::close(alt);
+        }
     }
     if (ok)
         ok = nenntGeschriebeneDatei(halten, m_ordner, m_temp.constData());

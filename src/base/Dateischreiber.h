@@ -58,6 +58,10 @@ public:
     // The file the target must name (a file read to be answered): checked at öffnen() and again
     // right before the rename; another file there is refused and stays as it is.
     void erwarteDatei(const Dateikennung& datei) { m_erwarteteDatei = datei; }
+    // With erwarteDatei(): the bytes that file held when it was read. Right before the rename
+    // (or the write in place) it must still hold them; a file changed in place meanwhile is
+    // refused as another file is, and keeps its bytes.
+    void erwarteInhalt(const QByteArray& inhalt) { m_erwarteterInhalt = inhalt; m_inhaltErwartet = true; }
     // Keeps the file written open after abschließen(), so that it is read back through the
     // descriptor it was written with, whatever comes to lie under its name. Set before öffnen().
     void behalteZumLesen() { m_behalten = true; }
@@ -95,6 +99,8 @@ private:
     bool scheitern(const QString& grund);
     bool prüfeZiel(bool ersatz = false);
     bool nenntErwarteteDatei(const struct stat& st);
+    // The file open at fd holds the bytes erwarteInhalt() named (true when none were named).
+    bool hältErwartetenInhalt(int fd);
     bool nenntGehalteneDatei(int gehalten);
     bool nenntGeschriebeneDatei(int fd, int ordner, const char* name);
     void entferneTemp();
@@ -108,6 +114,8 @@ private:
     QString m_ziel;
     Schreibziel m_art = Schreibziel::Ausgabe;
     Dateikennung m_erwarteteDatei;
+    QByteArray m_erwarteterInhalt;
+    bool m_inhaltErwartet = false;
     Dateikennung m_geschrieben;
     QByteArray m_pfad;  // the real file, links resolved
     int m_ordner = -1;  // its folder, as resolved

@@ -88,6 +88,8 @@ bool Dateischreiber::schließeAmPlatz()
     bool ok = m_fehler.isEmpty();
     bool angefasst = false;
     const char* schritt = "";
+    if (ok && !hältErwartetenInhalt(m_fd))
+        ok = false;
     if (ok && !schreibeAmPlatz(m_neu, schritt, angefasst))
         ok = scheitern(schritt, errno);
     if (ok && Prüfnähte::dateiaufrufe->datensync(m_fd) != 0)

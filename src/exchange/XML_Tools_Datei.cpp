@@ -116,8 +116,10 @@ int32_t XML_Tools::SaveXMLDocument(const QString& pfad)
     // A failed write leaves the old file as it was.
     Dateischreiber datei(ziel);
     datei.erwarteGröße(antwort.size());
-    if (ziel == m_dateiname && m_gelesen.gültig())
+    if (ziel == m_dateiname && m_gelesen.gültig()) {
         datei.erwarteDatei(m_gelesen);
+        datei.erwarteInhalt(m_inhalt);
+    }
     const bool ok = datei.öffnen() && datei.write(antwort) == antwort.size() && datei.abschließen();
     if (!ok) {
         datei.verwerfen();

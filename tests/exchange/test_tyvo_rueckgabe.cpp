@@ -390,6 +390,41 @@ TEST_F(TyvoRueckgabe, EineInPlatzGeaenderteDateiBekommtKeineAntwort)
     }
 }
 
+// The host appends to the exchange file, or rewrites it in place, while the program writes its
+// answer: after the answer read the file once more, before the answer takes the file's place.
+// The same file under the same name, other bytes: the answer is refused with one message and
+// the file keeps what the host wrote.
+TEST_F(TyvoRueckgabe, EineWaehrendDerAntwortGeaenderteDateiBleibt)
+{
+    const std::pair<const char*, QIODevice::OpenMode> fälle[] = {
+        {"angehängt", QIODevice::Append}, {"am Platz überschrieben", QIODevice::ReadWrite}};
+    for (const auto& [name, modus] : fälle) {
+        SCOPED_TRACE(name);
+        const QIODevice::OpenMode art = modus;
+        Lesen(1);
+        QByteArray neu;
+        auto eingriff = Prüfnähte::vorDemAbschluss.setzen([&] {
+            QFile f(zustand().TyvoDatei);
+            if (!f.open(art))
+                return;
+            f.write("<!-- vom Host -->\n");
+            f.close();
+            f.open(QIODevice::ReadOnly);
+            neu = f.readAll();
+        });
+        meldungen.leeren();
+        Erfolg();
+        eingriff.beenden();
+        ASSERT_FALSE(neu.isEmpty());
+        ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.texte().join(u'\n').toStdString();
+        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2241});
+        EXPECT_TRUE(meldungen.boxen[0].werte.value(1).startsWith(
+            FormatText(LadeText(3409), {QDir::toNativeSeparators(zustand().TyvoDatei)})))
+            << meldungen.boxen[0].werte.value(1).toStdString();
+        EXPECT_EQ(Datei(), neu);
+    }
+}
+
 // The exchange file lies in a folder others may write, without the sticky bit: another account
 // renames a file of its own onto the writer's temporary name right before the answer takes the
 // exchange file's place. That file is not made the answer: one message, the exchange file as it
