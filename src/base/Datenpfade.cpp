@@ -371,9 +371,12 @@ QString macheEigen(const QString& ordner, bool unterordner)
     if (gelesen && nurVomBenutzerGeschrieben(st)) {
         if ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0)
             nimmFremdeRechte(fd, ordner, unterordner);
-    } else if (gelesen && st.st_uid == Dateinutzer()) {
+    } else if (gelesen) {
+        // Another account's folder (where a link to the data leads) is that account's to share.
         const int o = zustand().Sprachoffset;
-        geteilt = st.st_mode & S_IWOTH ? LadeText(o + 3302) : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
+        geteilt = st.st_uid != Dateinutzer() ? LadeText(o + 3301)
+                  : st.st_mode & S_IWOTH     ? LadeText(o + 3302)
+                                             : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
     }
     ::close(fd);
     return geteilt;

@@ -66,21 +66,36 @@ struct flock Erstbyte(short art)
     return byte;
 }
 
-// Whether another open of the run file holds the first instance's byte; nothing where there is
-// no run file or it takes no such lock (a share without them).
-std::optional<bool> ErsteHält(int lauf)
+// Whether another open of the run file holds the first instance's byte, or another open of the
+// data folder holds the same byte of the folder, which no file put in the run file's place (a sync
+// tool's or a restore's copy) takes away; nothing where there is no run file or it takes no such
+// lock (a share without them).
+std::optional<bool> ErsteHält(int lauf, int daten)
 {
+    struct flock ordner = Erstbyte(F_WRLCK);
+    if (daten >= 0 && ::fcntl(daten, F_OFD_GETLK, &ordner) == 0 && ordner.l_type != F_UNLCK)
+        return true;
     struct flock byte = Erstbyte(F_WRLCK);
     if (lauf < 0 || ::fcntl(lauf, F_OFD_GETLK, &byte) != 0)
         return std::nullopt;
     return byte.l_type != F_UNLCK;
 }
 
-// Takes the first instance's byte; false while another holds it.
-bool NimmErstbyte(int lauf)
+// Takes the first instance's byte of the run file and, for reading, of the data folder (a folder
+// is open only for reading, and a start asks for it as for a write); false while another holds
+// either.
+bool NimmErstbyte(int lauf, int daten)
 {
+    struct flock ordner = Erstbyte(F_WRLCK);
+    if (daten >= 0 && ::fcntl(daten, F_OFD_GETLK, &ordner) == 0 && ordner.l_type != F_UNLCK)
+        return false;
     struct flock byte = Erstbyte(F_WRLCK);
-    return lauf < 0 || ::fcntl(lauf, F_OFD_SETLK, &byte) == 0 || (errno != EAGAIN && errno != EACCES);
+    if (lauf >= 0 && ::fcntl(lauf, F_OFD_SETLK, &byte) != 0 && (errno == EAGAIN || errno == EACCES))
+        return false;
+    ordner = Erstbyte(F_RDLCK);
+    if (daten >= 0)
+        ::fcntl(daten, F_OFD_SETLK, &ordner);
+    return true;
 }
 
 // A socket's name as the first instance makes it: the prefix and 32 hex digits drawn at random.
@@ -282,7 +297,7 @@ EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
     Start start = Versuchen(andereAktivieren);
     // The hold decides: where a first instance holds its byte of the run file, this start is not
     // another first, whatever kept it from the lock.
-    if (start == Start::Ungewiss && ErsteHält(m_lauf).value_or(false)) {
+    if (start == Start::Ungewiss && ErsteHält(m_lauf, m_daten).value_or(false)) {
         m_nichtNachVorn = true;
         start = Start::Andere;
     }
@@ -370,7 +385,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
     // The hold decides, not what the lock file names: while a first instance holds its byte of
     // the run file (its lock file replaced by a copy naming a socket no one answers at), this
     // start is no other first.
-    while (!NimmErstbyte(m_lauf)) {
+    while (!NimmErstbyte(m_lauf, m_daten)) {
         if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
             return *start;
     }
@@ -503,7 +518,7 @@ std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool ge
         if (gehalten) {
             // The other instance on the data folder has ended, or only a host start holds it.
             HalteOrdner();
-            if (const std::optional<bool> erste = ErsteHält(m_lauf); erste ? !*erste : !m_andere)
+            if (const std::optional<bool> erste = ErsteHält(m_lauf, m_daten); erste ? !*erste : !m_andere)
                 return std::nullopt;
         } else if (::flock(sperre, LOCK_EX | LOCK_NB) == 0) {
             return std::nullopt;

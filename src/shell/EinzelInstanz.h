@@ -21,8 +21,9 @@ class QTimer;
 // Every instance holds the data folder itself shared while it runs, so that a start can tell
 // whether it is alone on the data, and a removed lock file does not make a second first.
 // The first instance also holds the first byte of the run file alone (a lock of its open file)
-// while it runs: a later start that finds it held is no other first, whatever the lock file names
-// or keeps it from the lock file.
+// while it runs, and the same byte of the data folder for reading, which a copy put in the run
+// file's place does not take away: a later start that finds either held is no other first,
+// whatever the lock file names or keeps it from the lock file.
 // The hold decides whether another instance runs, not the hand-over: a first instance that finds
 // no folder of the user's own for its socket holds the lock all the same and writes an empty line
 // into the lock file, and a later start that finds it so, or finds the run file held by an

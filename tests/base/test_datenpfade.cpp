@@ -873,3 +873,30 @@ TEST(Datenpfade, VerlinkterDatenordnerUndDerOrdnerDarueberWerdenEigen)
     EXPECT_EQ(Rechte(ziel), 0755u);
     ::umask(maske);
 }
+
+// A "Daten" whose link leads into a folder of another account, which all may write, is that
+// account's to share: the folder and the database in it are left as they are, and the answer
+// says whose it is, so that the start tells the user.
+TEST(Datenpfade, VerlinkterDatenordnerEinesAnderenKontosBleibtUndWirdGenannt)
+{
+    QString grund;
+    if (!NobodyMöglich(&grund))
+        GTEST_SKIP() << qPrintable(grund);
+    Ablage a;
+    const QString programm = a.pfad(QStringLiteral("share/Kelvor"));
+    const QString ziel = a.pfad(QStringLiteral("team/Daten"));
+    ASSERT_TRUE(QDir().mkpath(programm));
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    const QString db = ziel + QStringLiteral("/Projektverwaltung.db");
+    ASSERT_TRUE(QFile(db).open(QIODevice::WriteOnly));
+    const passwd* nobody = ::getpwnam("nobody");
+    for (const auto& [pfad, modus] : {std::pair{ziel, mode_t(0777)}, std::pair{db, mode_t(0666)}}) {
+        ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), modus), 0);
+    }
+    ASSERT_TRUE(QFile::link(ziel, programm + QStringLiteral("/Daten")));
+
+    EXPECT_EQ(MacheDatenordnerEigen(programm + QStringLiteral("/Daten")), LadeText(3301));
+    EXPECT_EQ(Rechte(ziel), 0777u);
+    EXPECT_EQ(Rechte(db), 0666u);
+}

@@ -357,8 +357,10 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
                 host.emplace([&] {
                     // A process of its own holds nothing of the first's.
                     const QStringList seine{QFileInfo(sperre()).canonicalFilePath(),
-                                            QFileInfo(QDir(daten).filePath(EinzelInstanz::Laufdatei())).canonicalFilePath()};
-                    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+                                            QFileInfo(QDir(daten).filePath(EinzelInstanz::Laufdatei())).canonicalFilePath(),
+                                            QFileInfo(daten).canonicalFilePath()};
+                    for (const QString& fd :
+                         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
                         if (seine.contains(QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath()))
                             ::close(fd.toInt());
                     return (new EinzelInstanz(daten))->Starten(false) == Start::Andere;
@@ -815,9 +817,10 @@ TEST_F(EinzelInstanzTest, AHeldRunFileIsAnInstanceEvenWhereItCannotBeReached)
 }
 
 // While the first instance runs, its lock file is replaced by one naming a socket no one answers
-// at (a sync tool or a restore of the home puts an older copy in its place). A later start takes
-// the new file's lock, but the first still holds the run file: the start never becomes a second
-// first, whichever comes first, its look at the socket or the first's writing its path anew.
+// at (a sync tool or a restore of the home puts an older copy in its place), alone or with its run
+// file. A later start takes the new files' locks, but the first still holds its own: the start
+// never becomes a second first, whichever comes first, its look at the socket or the first's
+// writing its path anew.
 TEST_F(EinzelInstanzTest, ALockFileNamingADeadSocketMakesNoSecondFirst)
 {
     EinzelInstanz erste(daten);
@@ -828,31 +831,40 @@ TEST_F(EinzelInstanzTest, ALockFileNamingADeadSocketMakesNoSecondFirst)
     const int lauscher = Lauscher(tot);
     ASSERT_GE(lauscher, 0);
     ::close(lauscher);
-    const QString kopie = dir.filePath(QStringLiteral("Kelvor.lock.alt"));
+    // An older copy put in a file's place: written beside it, then renamed over it.
+    const auto ersetze = [&](const QString& name, const QByteArray& inhalt) {
+        const QString kopie = dir.filePath(name + QStringLiteral(".alt"));
+        QFile f(kopie);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
+            return false;
+        f.close();
+        return ::rename(QFile::encodeName(kopie).constData(), QFile::encodeName(QDir(daten).filePath(name)).constData()) == 0;
+    };
     const auto ereignisse = [] { QCoreApplication::processEvents(); };
     int übergeben = 0;
-    for (int versuch = 0; versuch < 20; ++versuch) {
-        SCOPED_TRACE(versuch);
-        QFile f(kopie);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(tot + '\n'), tot.size() + 1);
-        f.close();
-        ASSERT_EQ(::rename(QFile::encodeName(kopie).constData(), QFile::encodeName(sperre()).constData()), 0);
-        const Kindlauf später = ImKindLauf(
-            [&] {
-                EinzelInstanz zweite(daten);
-                return QByteArray::number(int(zweite.Starten()));
-            },
-            {}, ereignisse);
-        ASSERT_TRUE(später.beendet);
-        EXPECT_EQ(später.antwort, QByteArray::number(int(Start::Andere)));
-        übergeben += später.antwort == QByteArray::number(int(Start::Andere));
+    for (const bool auchLaufdatei : {false, true}) {
+        for (int versuch = 0; versuch < 20; ++versuch) {
+            SCOPED_TRACE(testing::Message() << (auchLaufdatei ? "mit Laufdatei " : "") << versuch);
+            ASSERT_TRUE(ersetze(EinzelInstanz::Sperrdatei(), tot + '\n'));
+            if (auchLaufdatei) {
+                ASSERT_TRUE(ersetze(EinzelInstanz::Laufdatei(), {}));
+            }
+            const Kindlauf später = ImKindLauf(
+                [&] {
+                    EinzelInstanz zweite(daten);
+                    return QByteArray::number(int(zweite.Starten()));
+                },
+                {}, ereignisse);
+            ASSERT_TRUE(später.beendet);
+            EXPECT_EQ(später.antwort, QByteArray::number(int(Start::Andere)));
+            übergeben += später.antwort == QByteArray::number(int(Start::Andere));
+        }
     }
     // Each was handed over to the first.
     const QDeadlineTimer frist(HängerMs);
     while (aktivierung.count() < übergeben && !frist.hasExpired())
         aktivierung.wait(100);
-    EXPECT_EQ(aktivierung.count(), 20);
+    EXPECT_EQ(aktivierung.count(), 40);
 }
 
 // A first instance stopped in its terminal (Ctrl+Z) takes connections into its queue but reads
