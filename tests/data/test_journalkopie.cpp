@@ -259,7 +259,7 @@ protected:
     // once for each such folder (the tests that put the database in one look at the copies).
     void ohneTeilungshinweis()
     {
-        meldungen.boxen.removeIf([](const MeldungsBox& b) { return b.textIds == QList<int>{3227}; });
+        meldungen.boxen.removeIf([](const MeldungsBox& b) { return b.textIds.value(0) == 3227; });
     }
     // A start that finds no room for the copy: it ends the program and says so once; the text.
     QString startOhnePlatz()
@@ -794,6 +794,8 @@ TEST_F(Journalkopie, NichtPruefbaresJournalWirdGenannt)
             Projektdatenbankprüfung prüfung;
             EXPECT_EQ(prüfung.Prüfen(), Ende::Beenden);
         }
+        // The folder is root's: the start names it as another account's before the journal.
+        ohneTeilungshinweis();
         EXPECT_EQ(meldungen.boxen.size(), 1) << texte(meldungen);
         const QString text = meldungen.boxen.value(0).text;
         EXPECT_TRUE(text.contains(QStringLiteral("ließ sich nicht prüfen"))) << text.toStdString();
