@@ -701,7 +701,7 @@ TEST(DateischreiberVoll, AufEinerVollenPlatteBleibtDasAlteZiel)
 {
     KleinesDateisystem platte;
     if (!platte.bereit())
-        GTEST_SKIP() << "no tmpfs can be mounted here";
+        GTEST_SKIP() << qPrintable(platte.grund());
     schreibe(platte.pfad("ziel.d81"), "alt");
     platte.füllen();
     QString fehler;
@@ -909,7 +909,7 @@ TEST_P(DasZielBleibtWasEsWar, BeimSchreiben)
     if (GetParam() == Braucht::AndererNutzer && (::geteuid() != 0 || !AlsAndererNutzer::Ids(uid, gid)))
         GTEST_SKIP() << "only root can be another user";
     if (GetParam() == Braucht::AnderePlatte && !anderePlatte.bereit())
-        GTEST_SKIP() << "no tmpfs can be mounted here";
+        GTEST_SKIP() << qPrintable(anderePlatte.grund());
     // The folders must be open to the other user.
     ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
     int nr = 0;
@@ -1498,7 +1498,7 @@ TEST(DateischreiberVoll, AmPlatzAufEinerVollenPlatteBleibtDerAlteInhalt)
 {
     KleinesDateisystem platte;
     if (!platte.bereit())
-        GTEST_SKIP() << "no tmpfs can be mounted here";
+        GTEST_SKIP() << qPrintable(platte.grund());
     const QString geteilt = platte.pfad("geteilt");
     ASSERT_TRUE(QDir().mkpath(geteilt));
     ASSERT_EQ(::chmod(QFile::encodeName(geteilt).constData(), 0755), 0);
