@@ -134,7 +134,7 @@ TEST(Orderdatei, LiestNurGewoehnlicheDateienBisZurGrenze)
         {"pipe", fifo, false, "keine gewöhnliche Datei"},
         {"link to a device", null, false, "keine gewöhnliche Datei"},
         {"folder", dir.path(), false, "keine gewöhnliche Datei"},
-        {"over the limit", groß, false, "größer als 64 MB"},
+        {"over the limit", groß, false, "größer als 64 MiB"},
         {"symbol file", klein, true, ""},
     };
     for (const auto& f : fälle) {
