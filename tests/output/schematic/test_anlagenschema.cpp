@@ -1102,12 +1102,12 @@ QLineF Kastenweg(const QRectF& p, const QRectF& q)
 
 // Each note of a missing part that has a symbol stands by that symbol. The note is all its lines
 // as the reader reads them (a title of the symbol it continues included), its distance to a symbol
-// that of its nearest line. Nearer than to a symbol of any other kind, valves, open ends and
-// every other device of the drawing included, is a symbol of the kind the part is, in the
-// generator's column for a generator's part, among the vessels of the lower row for the vessels'
-// cap valves. A note for several parts drawn as one symbol (a trap for several valves, add-on
+// that of its nearest line. The symbol of the part's kind nearest to it (in the generator's column
+// for a generator's part, in the lower row for the vessels' cap valves of heating and cooling) is
+// nearer to it than every other symbol of the drawing: valves, open ends and devices of other kinds
+// or columns. A note for several parts drawn as one symbol (a trap for several valves, add-on
 // vessels with their count) stands by that one symbol; the note for the cap valves of all vessels
-// by one of them. The way from the note to that symbol crosses no pipe but those the symbol sits
+// by one of them. The way from the note to its symbol crosses no pipe but those the symbol sits
 // in: the note stands on the symbol's side of every other pipe.
 QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Entity>& ents, qsizetype rahmenAb)
 {
@@ -1161,28 +1161,30 @@ QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Ent
             abstand << Kastenabstand(schilder[beste].fläche, g.rahmen);
             zeile << beste;
         }
+        // a symbol the note may stand by: of its kind, in its column
+        const auto seines = [&](int g) { return geräte[g].art == *art && (spalte == -2 || h.Erzeugerspalte(g) == spalte); };
         int nächstes = -1;
         for (int g = 0; g < geräte.size(); ++g)
-            if (nächstes < 0 || abstand[g] < abstand[nächstes])
+            if (seines(g) && (nächstes < 0 || abstand[g] < abstand[nächstes]))
                 nächstes = g;
-        if (nächstes < 0)
-            continue;
-        // as near to a symbol of another kind as to its nearest
-        int ebenso = -1;
-        for (int g = 0; g < geräte.size(); ++g)
-            if (g != nächstes && geräte[g].art != geräte[nächstes].art && abstand[g] <= abstand[nächstes])
-                ebenso = g;
-        if (geräte[nächstes].art != *art || ebenso >= 0) {
-            f << QStringLiteral("note \"%1\"%2 nearest to a symbol of kind %3, not of kind %4")
+        if (nächstes < 0) {
+            f << QStringLiteral("note \"%1\"%2 has no symbol of kind %3 in generator column %4 to stand by")
                      .arg(text, wo)
-                     .arg(int(ebenso >= 0 && geräte[nächstes].art == *art ? geräte[ebenso].art : geräte[nächstes].art))
-                     .arg(int(*art));
+                     .arg(int(*art))
+                     .arg(spalte);
             continue;
         }
-        if (spalte != -2 && h.Erzeugerspalte(nächstes) != spalte) {
-            f << QStringLiteral("note \"%1\"%2 nearest to a symbol in generator column %3, not %4")
+        // any other symbol as near as that one
+        int anderes = -1;
+        for (int g = 0; g < geräte.size(); ++g)
+            if (!seines(g) && abstand[g] <= abstand[nächstes] && (anderes < 0 || abstand[g] < abstand[anderes]))
+                anderes = g;
+        if (anderes >= 0) {
+            f << QStringLiteral("note \"%1\"%2 as near to a symbol of kind %3 in generator column %4 as to its own of kind %5 in column %6")
                      .arg(text, wo)
-                     .arg(h.Erzeugerspalte(nächstes))
+                     .arg(int(geräte[anderes].art))
+                     .arg(h.Erzeugerspalte(anderes))
+                     .arg(int(*art))
                      .arg(spalte);
             continue;
         }
