@@ -351,6 +351,9 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // the separator and again as it lists the insulation
         {"dirt separator's insulation", false, "2", false, "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL", 2367, 2,
          "m_Zub_SchlammIso_ArtNr_m_value", 1, "Isolierung des Schlammabscheiders nicht ausgelegt", std::nullopt, A::Schlammabscheider},
+        // the vessels' cap valves, which the vessel's row names: one note for all of them
+        {"vessels' cap valves", false, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
+         "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß},
         {"cooling's central dirt separator", true, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
          "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
     };

@@ -94,13 +94,16 @@ QList<Wert> MitAutomateinheit(const QString& art, QList<Wert> werte)
     return werte;
 }
 
-// The insulation the page adds to each dirt separator it chose (the user keeps the default, 80 mm):
-// the shell of the separator's row where the values name none.
+// The insulation the page adds to the dirt separators the user chose, where the values leave it
+// out: 80 mm, the choice every arrangement click stores, and for each separator the shell its row
+// names.
 QList<Wert> MitIsolierung(const QString& art, QList<Wert> werte)
 {
-    if (art != u"He" && art != u"Kü")
+    if ((art != u"He" && art != u"Kü") || Wertvon(werte, "m_Zub_Schlamm_Anordnung") == 0)
         return werte;
     const QList<Wert> gesetzt = werte;
+    if (std::none_of(gesetzt.begin(), gesetzt.end(), [](const Wert& v) { return qstrcmp(v.name, "m_Zub_SchlammIso") == 0; }))
+        werte << Wert{"m_Zub_SchlammIso", 1};
     for (const Wert& w : gesetzt) {
         const QString nr = w.wert.toString().trimmed();
         if (qstrcmp(w.name, "m_Zub_Schlamm_ArtNr_m_value") != 0 || nr.isEmpty())
