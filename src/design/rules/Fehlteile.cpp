@@ -124,7 +124,7 @@ bool SchlammJeErzeuger(const Platzleser& d, int i)
 }
 
 // The slots, in the order the bills list their parts.
-const std::array Plätze{
+constexpr std::array Plätze{
     // An automat's unit that its vessel was chosen for: the page looks its article up by the
     // unit's type, and a type the article table lacks leaves it blank.
     Platz{Teil::Steuermodul, "He Kü", "m_KomprPumpeArtNr", Ort::Anlage, [](const Platzleser& d, int) { return AutomatGewählt(d); },
@@ -192,6 +192,19 @@ const std::array Plätze{
           "m_Zub_Schlamm_Anordnung m_Leist_m_value(i) m_Zub_SchlammIso", Teil::Schlammabscheider, 1677},
 };
 
+// Each part has its slots (and so its name), listed in bill order: the record lists the parts
+// as the table does.
+constexpr bool InRechnungsfolge()
+{
+    for (int t = 0; t <= int(Fehlteile::LetzterTeil); ++t)
+        if (std::none_of(Plätze.begin(), Plätze.end(), [t](const Platz& p) { return int(p.teil) == t; }))
+            return false;
+    return std::is_sorted(Plätze.begin(), Plätze.end(), [](const Platz& a, const Platz& b) {
+        return std::pair(a.teil, a.ort == Ort::Erzeuger) < std::pair(b.teil, b.ort == Ort::Erzeuger);
+    });
+}
+static_assert(InRechnungsfolge());
+
 bool FülltTyp(const Platz& p, const QString& projektart)
 {
     return QString::fromUtf8(p.arten).split(u' ').contains(projektart);
@@ -209,7 +222,8 @@ QStringList Gelesen(const Platz& p)
 
 Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
 {
-    // Called for and its slot blank: missing.
+    // Called for and its slot blank: missing. (In the table's order: by part, the plant's before
+    // generators 1..6.)
     for (const Platz& p : Plätze) {
         if (!FülltTyp(p, projektart))
             continue;
@@ -239,9 +253,6 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
                 m_entfallend.append({p.teil, i});
             }
     }
-    // bill order: by part, the plant's before generators 1..6
-    std::stable_sort(m_fehlend.begin(), m_fehlend.end(),
-                     [](const Eintrag& a, const Eintrag& b) { return std::pair(a.teil, a.erzeuger) < std::pair(b.teil, b.erzeuger); });
 }
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const
