@@ -1,17 +1,31 @@
 #!/usr/bin/python3
 """Checks schematic drawings with an independent DXF reader.
 
-    dxf_pruefen.py [--breitenfaktor=F] ZEICHNUNG.dxf ENTITIES.tmp [ZEICHNUNG.dxf ENTITIES.tmp ...]
+    dxf_pruefen.py [--breitenfaktor=F] [--mindesthoehe=MM] ZEICHNUNG.dxf ENTITIES.tmp [...]
+    dxf_pruefen.py --dienst
 
 Each drawing must load, its audit must report no errors, and its model space must hold the
 entities of its entity stream in the same order: the same kinds, layers, colours, line types,
 points (every vertex, a text's both ends), radii, arc angles and texts, all that the drawing test
 reads a plant from. Where a CAD program sets its labels, no label lies on a pipe, on a symbol's
 outline (every edge of a polyline) or on another label; with --breitenfaktor no label is set
-narrower than F times its height per character. Exit code 0 when all holds; otherwise the faults
-are printed and the code is 1.
+narrower than F times its height per character. With --mindesthoehe each drawing is fitted to an
+A4 sheet as a plotter puts it on paper (297 x 210 mm, the orientation that gives it the larger
+scale; its sheet is the extent its header names, widened to whatever its entities reach), and
+every label that is not blank must be at least MM high there, a TEXT's height being the height of
+its capitals; the smallest label of each drawing is printed. Each drawing is read once for all of
+this. Exit code 0 when all holds; otherwise the faults are printed and the code is 1.
+
+With --dienst the reader answers one check after another, so that its start is paid once for
+many: each line of its standard input the arguments above as a JSON list, each answer one line
+on its standard output, a JSON object with the exit code ("code") and what the check printed
+("ausgabe"). It ends at the end of its input.
 """
+import contextlib
+import io
+import json
 import sys
+import traceback
 
 import ezdxf
 from ezdxf.tools.text_size import text_size
@@ -22,6 +36,7 @@ from ezdxf.tools.text_size import text_size
 ezdxf.options.use_matplotlib = False
 
 ARTEN = {"LINE", "CIRCLE", "ARC", "POINT", "TEXT", "POLYLINE"}
+A4 = (297.0, 210.0)
 
 
 def paare(pfad):
@@ -160,13 +175,59 @@ def beschriftungsfehler(doc, breitenfaktor=None):
     return fehler
 
 
-def pruefe(zeichnung, stromdatei, breitenfaktor=None):
-    """The faults of one drawing against its entity stream."""
+def ausdehnung(doc):
+    """The drawing's sheet: its header's extent and every point its entities reach."""
+    xs, ys = [], []
+    for name in ("$EXTMIN", "$EXTMAX"):
+        if name in doc.header:
+            p = doc.header[name]
+            xs.append(p[0])
+            ys.append(p[1])
+    for e in doc.modelspace():
+        art = e.dxftype()
+        if art == "LINE":
+            punkte = [e.dxf.start, e.dxf.end]
+        elif art in ("CIRCLE", "ARC"):
+            c, r = e.dxf.center, e.dxf.radius
+            punkte = [(c.x - r, c.y - r), (c.x + r, c.y + r)]
+        elif art == "POLYLINE":
+            punkte = [v.dxf.location for v in e.vertices]
+        elif art in ("TEXT", "POINT"):
+            punkte = [e.dxf.insert if art == "TEXT" else e.dxf.location]
+        else:
+            continue
+        for p in punkte:
+            xs.append(p[0])
+            ys.append(p[1])
+    return max(xs) - min(xs), max(ys) - min(ys)
+
+
+def massstab(breite, hoehe):
+    """Millimetres per drawing unit with the sheet fitted to A4."""
+    quer = min(A4[0] / breite, A4[1] / hoehe)
+    hoch = min(A4[1] / breite, A4[0] / hoehe)
+    return max(quer, hoch)
+
+
+def schriftbefund(doc, mindest):
+    """The line naming the drawing's smallest label on A4, and its labels lower than mindest."""
+    mm = massstab(*ausdehnung(doc))
+    texte = [(e.dxf.height * mm, e.dxf.text) for e in doc.modelspace().query("TEXT") if e.dxf.text.strip()]
+    if not texte:
+        return None, ["keine Beschriftung"]
+    kleinste = min(texte)
+    return (f"kleinste Beschriftung {kleinste[0]:.3f} mm ({kleinste[1]!r})",
+            [f"{text!r} {hoehe:.3f} mm" for hoehe, text in texte if hoehe < mindest])
+
+
+def pruefe(zeichnung, stromdatei, breitenfaktor=None, mindesthoehe=None):
+    """The faults of one drawing against its entity stream, and the line naming its smallest
+    label when mindesthoehe is given."""
     fehler = []
     try:
         doc = ezdxf.readfile(zeichnung)
     except Exception as e:  # noqa: BLE001 - any failure to read is the answer
-        return [f"nicht lesbar: {e}"]
+        return [f"nicht lesbar: {e}"], None
     pruefer = doc.audit()
     for f in pruefer.errors:
         fehler.append(f"Audit: {f.message}")
@@ -210,26 +271,63 @@ def pruefe(zeichnung, stromdatei, breitenfaktor=None):
             soll = tuple(c for v in s["ecken"] for c in (v.get("10", 0), v.get("20", 0)))
         if len(ist) != len(soll) or not all(nah(a, b) for a, b in zip(ist, soll)):
             fehler.append(f"Entity {n} ({art}): {ist} statt {soll}")
-    return fehler + beschriftungsfehler(doc, breitenfaktor)
+    fehler += beschriftungsfehler(doc, breitenfaktor)
+    kleinste = None
+    if mindesthoehe is not None:
+        kleinste, zu_klein = schriftbefund(doc, mindesthoehe)
+        fehler += zu_klein
+    return fehler, kleinste
 
 
-def main():
-    argumente = sys.argv[1:]
-    breitenfaktor = None
-    if argumente and argumente[0].startswith("--breitenfaktor="):
-        breitenfaktor = float(argumente.pop(0).split("=", 1)[1])
+def pruefen(argumente):
+    """One check of the command line's arguments (without the program's name): prints its
+    findings and returns its exit code."""
+    argumente = list(argumente)
+    optionen = {}
+    while argumente and argumente[0].startswith("--") and "=" in argumente[0]:
+        name, wert = argumente.pop(0)[2:].split("=", 1)
+        if name not in ("breitenfaktor", "mindesthoehe"):
+            print(__doc__)
+            return 2
+        optionen[name] = float(wert)
     if len(argumente) < 2 or len(argumente) % 2 != 0:
         print(__doc__)
         return 2
     alle = 0
     for zeichnung, stromdatei in zip(argumente[0::2], argumente[1::2]):
-        fehler = pruefe(zeichnung, stromdatei, breitenfaktor)
+        fehler, kleinste = pruefe(zeichnung, stromdatei, optionen.get("breitenfaktor"), optionen.get("mindesthoehe"))
+        if kleinste:
+            print(f"{zeichnung}: {kleinste}")
         for f in fehler[:40]:
             print(f"{zeichnung}: {f}")
         if not fehler:
             print(f"{zeichnung}: Audit ohne Fehler, Entities wie im Strom")
         alle += len(fehler)
     return 1 if alle else 0
+
+
+def dienen():
+    """Answers the checks on standard input one by one (--dienst); a check that raises is
+    answered with its trace and the code 1, and the next one is answered as before."""
+    for zeile in sys.stdin.buffer:
+        if not zeile.strip():
+            continue
+        ausgabe = io.StringIO()
+        with contextlib.redirect_stdout(ausgabe), contextlib.redirect_stderr(ausgabe):
+            try:
+                code = pruefen(json.loads(zeile.decode("utf-8")))
+            except Exception:  # noqa: BLE001 - the asking test is told, and the reader goes on
+                traceback.print_exc()
+                code = 1
+        sys.stdout.write(json.dumps({"code": code, "ausgabe": ausgabe.getvalue()}) + "\n")
+        sys.stdout.flush()
+    return 0
+
+
+def main():
+    if sys.argv[1:] == ["--dienst"]:
+        return dienen()
+    return pruefen(sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -43,6 +43,7 @@
 #include "Anlagenentwuerfe.h"
 #include "Wasseranlagen.h"
 #include "Anlagenwert.h"
+#include "Dxfleser.h"
 #include "Hydraulik.h"
 #include "Schemaordner.h"
 #include "Zeichnungsaufnahme.h"
@@ -1372,8 +1373,7 @@ constexpr double KleinsterBreitenfaktor = 0.8;
 // The independent reader's check of DXF files and their entity streams (pairs of paths).
 QStringList DXFPrüfung(const QStringList& dateien)
 {
-    return QStringList{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")),
-                       QStringLiteral("--breitenfaktor=%1").arg(KleinsterBreitenfaktor)} + dateien;
+    return QStringList{QStringLiteral("--breitenfaktor=%1").arg(KleinsterBreitenfaktor)} + dateien;
 }
 
 // The measures of the labels' font, in thousandths of its size.
@@ -1632,11 +1632,8 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     }
 
     // The file, read by the independent reader.
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), DXFPrüfung({o.lauf.Ausgabedateiname, o.entitätendatei()}));
-    ASSERT_TRUE(p.waitForFinished(HängerMs));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    const Leserbefund gelesen = DXFLesen(DXFPrüfung({o.lauf.Ausgabedateiname, o.entitätendatei()}));
+    EXPECT_EQ(gelesen.code, 0) << gelesen.ausgabe.toStdString();
 
     // On paper: the same drawing, the labels of a kind of one size.
     Aufnahmedrucker drucker;
@@ -1724,23 +1721,12 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         EXPECT_EQ(Lesbarkeitsfehler(drucker.striche, Aufrufe(ents, rahmenAb)), QStringList());
     }
     ASSERT_FALSE(dateien.isEmpty());
-    // The files, read by the independent reader, hold what the run wrote.
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), DXFPrüfung(dateien));
-    ASSERT_TRUE(p.waitForFinished(HängerMs));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-
-    // Every label legible on paper: in the DXF files plotted to fit A4 ...
-    QProcess schrift;
-    schrift.setProcessChannelMode(QProcess::MergedChannels);
-    schrift.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
-                  QStringList{Quellpfad(QStringLiteral("/scripts/dxf_schrift.py")), QString::number(Mindestversalhöhe)} +
-                      dateien.filter(QRegularExpression(QStringLiteral("\\.dxf$"))));
-    ASSERT_TRUE(schrift.waitForFinished(HängerMs));
-    const QString dxfMaße = QString::fromUtf8(schrift.readAll());
-    EXPECT_EQ(schrift.exitCode(), 0) << dxfMaße.toStdString();
-    RecordProperty("DXF", dxfMaße.toStdString());
+    // The files, read by the independent reader, hold what the run wrote, and every label is
+    // legible on paper: in the DXF files plotted to fit A4 ...
+    const Leserbefund gelesen =
+        DXFLesen(QStringList{QStringLiteral("--mindesthoehe=%1").arg(Mindestversalhöhe)} + DXFPrüfung(dateien));
+    EXPECT_EQ(gelesen.code, 0) << gelesen.ausgabe.toStdString();
+    RecordProperty("DXF", gelesen.ausgabe.split(u'\n').filter(QStringLiteral("kleinste Beschriftung")).join(u'\n').toStdString());
     // ... and on the program's A4 print, read back from its PDF
     double kleinste = 1e9;
     for (const QString& pdf : pdfs) {
@@ -1932,8 +1918,9 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
 }
 
 // The independent reader's label check on small drawings of its own: a label on a symbol's outline
-// (an edge of a polyline, the closing one too) or set narrower than the width factor it is given
-// is a fault; a label inside an outline, clear of its edges, is none.
+// (an edge of a polyline, the closing one too), set narrower than the width factor it is given or
+// lower on A4 than the height it is given is a fault; a label inside an outline, clear of its
+// edges, is none. A file it cannot read is named, and the next check is answered as before.
 TEST(DXFPruefung, BeschriftungAufUmrissUndZuSchmal)
 {
     // a box from 0 0 to 300 100, drawn as a polyline that returns to its first corner
@@ -1972,9 +1959,16 @@ TEST(DXFPruefung, BeschriftungAufUmrissUndZuSchmal)
         {"label at the factor given", kasten() + text(0, 300, 40, "Kessel", 0.8), QStringLiteral("--breitenfaktor=0.8"), nullptr},
         {"label narrower than the factor given", kasten() + text(0, 300, 40, "Kessel", 0.7),
          QStringLiteral("--breitenfaktor=0.8"), "Breitenfaktor 0.7"},
+        // the sheet the header names, 300 by 100, fitted to A4 at 0.99 mm a unit: the label 29.7 mm high
+        {"label at the height given on A4", kasten() + text(0, 300, 40, "Kessel", 1), QStringLiteral("--mindesthoehe=29.6"), nullptr},
+        {"label lower on A4 than the height given", kasten() + text(0, 300, 40, "Kessel", 1),
+         QStringLiteral("--mindesthoehe=29.8"), "'Kessel' 29.700 mm"},
     };
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const Leserbefund fehlt = DXFLesen({ordner.filePath(QStringLiteral("fehlt.dxf")), ordner.filePath(QStringLiteral("fehlt.tmp"))});
+    EXPECT_EQ(fehlt.code, 1) << fehlt.ausgabe.toStdString();
+    EXPECT_TRUE(fehlt.ausgabe.contains(QStringLiteral("fehlt.dxf: nicht lesbar"))) << fehlt.ausgabe.toStdString();
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         // the entity stream starts after the "  0" of its first entity; the file has them in its
@@ -1983,21 +1977,19 @@ TEST(DXFPruefung, BeschriftungAufUmrissUndZuSchmal)
         const QString dxf = ordner.filePath(QStringLiteral("zeichnung.dxf")), tmp = ordner.filePath(QStringLiteral("strom.tmp"));
         QFile d(dxf), t(tmp);
         ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate) && t.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        d.write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\n" + strom + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+        d.write("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$EXTMIN\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+                "  9\r\n$EXTMAX\r\n 10\r\n300.0\r\n 20\r\n100.0\r\n 30\r\n0.0\r\n  0\r\nENDSEC\r\n"
+                "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\n" + strom + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
         t.write(strom);
         d.close();
         t.close();
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList argumente{Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py"))};
+        QStringList argumente;
         if (!f.option.isEmpty())
             argumente << f.option;
-        p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), argumente << dxf << tmp);
-        ASSERT_TRUE(p.waitForFinished(HängerMs));
-        const QString aus = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitCode(), f.befund ? 1 : 0) << aus.toStdString();
+        const Leserbefund b = DXFLesen(argumente << dxf << tmp);
+        EXPECT_EQ(b.code, f.befund ? 1 : 0) << b.ausgabe.toStdString();
         if (f.befund) {
-            EXPECT_TRUE(aus.contains(QString::fromUtf8(f.befund))) << aus.toStdString();
+            EXPECT_TRUE(b.ausgabe.contains(QString::fromUtf8(f.befund))) << b.ausgabe.toStdString();
         }
     }
 }

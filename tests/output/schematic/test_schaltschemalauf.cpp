@@ -22,6 +22,7 @@
 #include "support/GehalteneZiele.h"
 #include "support/Heimumzug.h"
 #include "support/QStringAusgabe.h"
+#include "Dxfleser.h"
 #include "Festkommawert.h"
 #include "Schemaordner.h"
 #include "support/Schreibfehler.h"
@@ -731,7 +732,7 @@ TEST(Schaltschemalauf, PdfDruckEineQuerseite)
     EXPECT_TRUE(inhalt.contains("/Count 1"));
 }
 
-// Each plant a case of its own: the check by another program costs most of it.
+// Each plant a case of its own.
 class DXFDateiJederArt : public ::testing::TestWithParam<int> {};
 
 TEST_P(DXFDateiJederArt, BestehtEzdxf)
@@ -741,13 +742,8 @@ TEST_P(DXFDateiJederArt, BestehtEzdxf)
     o.order(Anlagen().at(GetParam()).second);
     ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
     EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
-            {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")), o.lauf.Ausgabedateiname, o.entitätendatei()});
-    ASSERT_TRUE(p.waitForFinished(HängerMs));
-    const QString aus = QString::fromUtf8(p.readAll());
-    EXPECT_EQ(p.exitCode(), 0) << aus.toStdString();
+    const Leserbefund b = DXFLesen({o.lauf.Ausgabedateiname, o.entitätendatei()});
+    EXPECT_EQ(b.code, 0) << b.ausgabe.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Schaltschemalauf, DXFDateiJederArt, ::testing::Range(0, int(Anlagen().size())),
