@@ -12,10 +12,12 @@
 #include "base/AllgFunktionen.h"
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
+#include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
 #include "design/heating/forms/Form101a.h"
 #include "design/rules/Fehlteile.h"
 #include "design/selection/forms/Auswahldialog.h"
+#include "design/selection/forms/Form102b.h"
 #include "output/schematic/Hydraulik.h"
 #include "shell/Anlagenweg.h"
 #include "support/ArtikelFixture.h"
@@ -314,61 +316,106 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
     EXPECT_EQ(h.Entspannungstopffehler(), QStringList());
 }
 
-// Article data without the row a chosen part is looked up in, read in through the Datenpflege
-// menu; then a heating designed through the pages, its central dirt separator chosen on the
-// further-products page. The design says so in one box; report, clipboard and tender file name the
-// part, and the DXF file, read back by the independent reader, carries the note at its symbol.
+// Article data without the rows a chosen part is looked up in, read in through the Datenpflege
+// menu; then a plant designed through the pages, its central dirt separator chosen on the
+// further-products page. The design says so in its boxes and leaves the part's slot blank; report,
+// clipboard and tender file name the part, and the DXF file, read back by the independent reader,
+// carries the note at its symbol where the drawing draws the part, and no note where it does not.
 TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert)
 {
+    using A = schema::Hydraulik::Art;
     struct Fall {
-        const char* tabelle;
-        const char* gruppe;  // the vessel group chosen
-        int kw;              // the boiler's output
-        int box;  // the design's message
-        Fehlteile::Teil teil;
-        schema::Hydraulik::Art symbol;
+        const char* name;
+        bool kälte;             // a cooling plant, else a heating
+        const char* gruppe;     // the heating's vessel group
+        bool zusatzkompressor;  // asked for in the automat's options
+        const char* änderung;   // of the article data
+        int box;                // the design's message
+        int boxen;              // shown so often
+        const char* slot;       // the part's article member, left blank
+        int item;               // its item (0: a plain member)
+        const char* hinweis;
+        std::optional<A> notiz;  // the symbol the note stands at; none: the part has no symbol
+        A gezeichnet;            // the device of the part or the one it belongs to, drawn once
     };
     const Fall fälle[] = {
-        {"Schlammabscheider", "2", 150, 2368, Fehlteile::Teil::Schlammabscheider, schema::Hydraulik::Art::Schlammabscheider},
+        {"central dirt separator", false, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1, "m_Zub_Schlamm_ArtNr_m_value", 1,
+         "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
         // the pump automat's unit, with its options left as the dialog offers them
-        {"PumpenKomprSteuerung", "11", 150, 2363, Fehlteile::Teil::Steuermodul, schema::Hydraulik::Art::Automat},
+        {"pump automat's unit", false, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
+         "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
+        // the compressor automat's second compressor, asked for in its options: the unit is there
+        {"second compressor", false, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
+         "m_ZusKomprPumpeArtNr", 0, "Zusatzkompressor nicht ausgelegt", std::nullopt, A::Automat},
+        // the separator is there, its insulation shell is not: the page says so as it designs
+        // the separator and again as it lists the insulation
+        {"dirt separator's insulation", false, "2", false, "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL", 2367, 2,
+         "m_Zub_SchlammIso_ArtNr_m_value", 1, "Isolierung des Schlammabscheiders nicht ausgelegt", std::nullopt, A::Schlammabscheider},
+        // the vessels' cap valves, which the vessel's row names: one note for all of them
+        {"vessels' cap valves", false, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
+         "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß},
+        {"cooling's central dirt separator", true, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
+         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
     };
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.tabelle);
+        SCOPED_TRACE(f.name);
         heizgruppe = f.gruppe;
-        kesselleistung = f.kw;
-        druckhalteautomat = qstrcmp(f.gruppe, "11") == 0;
+        kesselleistung = 150;
+        druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
         const QString projekt = QStringLiteral("S%1").arg(&f - fälle + 1);
-        const QString hinweis = Fehlteile::Hinweis(f.teil, 0);
+        const QString hinweis = QString::fromUtf8(f.hinweis);
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("eigene")));
         const QString eigene = dir.filePath(QStringLiteral("eigene/Artikeld.db"));
         QFile::remove(eigene);
         ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
         ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
-        ASSERT_TRUE(ArtikelFixture::Ändern(eigene, QStringLiteral("DELETE FROM [%1]").arg(QString::fromLatin1(f.tabelle))));
+        ASSERT_TRUE(ArtikelFixture::Ändern(eigene, QString::fromUtf8(f.änderung)));
 
         FalscherDialog dateiwahl;
         dateiwahl.antwort = eigene;
         EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
         KeineMeldung("Neue Stammdaten einlesen");
 
-        ASSERT_TRUE(NeuesProjekt(0, projekt));
+        ASSERT_TRUE(NeuesProjekt(f.kälte ? 1 : 0, projekt));
         {
             std::optional<Dialogwache<QDialog>> optionen;
-            if (qstrcmp(f.gruppe, "11") == 0)
-                optionen.emplace([](QDialog* d) {
-                    if (auto* a = dynamic_cast<Auswahldialog*>(d))
-                        QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
+            if (druckhalteautomat)
+                optionen.emplace([&f](QDialog* d) {
+                    auto* a = dynamic_cast<Auswahldialog*>(d);
+                    if (!a)
+                        return;
+                    if (auto* b = dynamic_cast<Form102b*>(d); b && f.zusatzkompressor) {
+                        ASSERT_TRUE(b->Check1[0]->isEnabled());
+                        QTest::mouseClick(b->Check1[0], Qt::LeftButton);
+                        ASSERT_TRUE(b->Check1[0]->isChecked());
+                    }
+                    QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
                 });
-            ASSERT_NO_FATAL_FAILURE(Heizung());
+            if (f.kälte)
+                ASSERT_NO_FATAL_FAILURE(Kälte());
+            else
+                ASSERT_NO_FATAL_FAILURE(Heizung());
         }
         ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
         const QString box = LadeText(f.box).section(QStringLiteral("%s"), 0, 0);
         EXPECT_EQ(std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
                                 [&](const MeldungsBox& b) { return b.text.startsWith(box); }),
-                  1)
+                  f.boxen)
             << Meldungen().toStdString();
         recorder.leeren();
+        // the design stored the part's slot blank
+        {
+            std::shared_ptr<GlobDaten> gespeichert = f.kälte ? std::shared_ptr<GlobDaten>(std::make_shared<GlobDatenKälte>())
+                                                             : std::make_shared<GlobDatenHeizung>();
+            ASSERT_EQ(gespeichert->Init(), 0);
+            const QString slot = QString::fromUtf8(f.slot);
+            const VbVariant wert = f.item > 0 ? gespeichert->Member().lese(slot, {VbVariant(f.item)}) : gespeichert->Member().lese(slot);
+            EXPECT_TRUE(wert.toString().trimmed().isEmpty()) << wert.toString().toStdString();
+            if (f.zusatzkompressor) {
+                EXPECT_TRUE(gespeichert->Member().lese(QStringLiteral("m_ZusKomprPumpe")).toBool());
+                EXPECT_FALSE(gespeichert->Member().lese(QStringLiteral("m_KomprPumpeArtNr")).toString().trimmed().isEmpty());
+            }
+        }
 
         Benannt(dateiwahl, projekt + QStringLiteral(".d81"), hinweis);
 
@@ -383,9 +430,9 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         for (const schema::Hydraulik::Schild& s : h.Schilder())
             if (s.text == u"ausgelegt") {
                 ++notizen;
-                EXPECT_EQ(s.art, f.symbol);
+                EXPECT_EQ(std::optional(s.art), f.notiz);
             }
-        EXPECT_EQ(notizen, 1);
-        EXPECT_EQ(h.Anzahl(f.symbol), 1);
+        EXPECT_EQ(notizen, f.notiz ? 1 : 0);
+        EXPECT_EQ(h.Anzahl(f.gezeichnet), 1);
     }
 }

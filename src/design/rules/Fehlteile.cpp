@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/AllgFunktionen.h"
 #include "base/MemberRegister.h"
@@ -13,165 +14,245 @@
 
 namespace {
 
+using Teil = Fehlteile::Teil;
+
 constexpr int FehlteiltextErzeuger = 1664;
 constexpr int FehlteiltextAnlage = 1665;
-constexpr int FehlteiltextGefäß = 1667;
-constexpr int FehlteiltextSicherheitsventil = 1668;
-constexpr int FehlteiltextEntspannungsgefäß = 1669;
-constexpr int FehlteiltextVorlagebehälter = 1670;
-constexpr int FehlteiltextKappenventileBehälter = 1671;
-constexpr int FehlteiltextKappenventil = 1672;
-constexpr int FehlteiltextBeistellbehälter = 533;
-constexpr int FehlteiltextSammelleitung = 1673;
-constexpr int FehlteiltextSteuermodul = 1674;
-constexpr int FehlteiltextSchlammabscheider = 1675;
 // The vessel groups of automats: a unit (pump, compressor, their control) beside the vessel.
 constexpr std::array<int, 5> Automatgruppen{9, 11, 14, 60, 61};
+// The compressor automat, the one group whose design may add a second compressor.
+constexpr int Kompressorautomat = 9;
 
-// Reads a data object by member name.
-class Fehlteilleser {
+// Reads a data object by member name: only the members its slot's rule names ("m_x", "m_x(i)"
+// for an indexed one, "x()" for a method), so that the names the record declares are all it reads.
+class Platzleser {
 public:
-    explicit Fehlteilleser(const MemberRegister& m) : m_m(m) {}
-    double zahl(const char* n) const { return m_m.lese(QString::fromUtf8(n)).toDouble(); }
+    Platzleser(const MemberRegister& m, QStringList erlaubt) : m_m(m), m_erlaubt(std::move(erlaubt)) {}
+    double zahl(const char* n) const { return m_m.lese(erlaubt(n, "")).toDouble(); }
     double zahl(const char* n, int i) const
     {
-        return m_m.lese(QString::fromUtf8(n), {VbVariant::integer(static_cast<int16_t>(i))}).toDouble();
+        return m_m.lese(erlaubt(n, "(i)"), {VbVariant::integer(static_cast<int16_t>(i))}).toDouble();
     }
     int16_t ganz(const char* n) const { return Zahlen::CInt(zahl(n)); }
+    int32_t lang(const char* n, int i) const { return Zahlen::CLng(zahl(n, i)); }
+    bool ja(const char* n) const { return m_m.lese(erlaubt(n, "")).toBool(); }
     // No article: empty or blanks only.
-    bool leer(const char* n) const { return m_m.lese(QString::fromUtf8(n)).toString().trimmed().isEmpty(); }
+    bool leer(const char* n) const { return m_m.lese(erlaubt(n, "")).toString().trimmed().isEmpty(); }
     bool leer(const char* n, int i) const
     {
-        return m_m.lese(QString::fromUtf8(n), {VbVariant::integer(static_cast<int16_t>(i))}).toString().trimmed().isEmpty();
+        return m_m.lese(erlaubt(n, "(i)"), {VbVariant::integer(static_cast<int16_t>(i))}).toString().trimmed().isEmpty();
     }
-    double rufe(const char* n) const { return m_m.rufe(QString::fromUtf8(n)).toDouble(); }
+    double rufe(const char* n) const { return m_m.rufe(erlaubt(n, "()")).toDouble(); }
 
 private:
+    QString erlaubt(const char* n, const char* art) const
+    {
+        const QString name = QString::fromUtf8(n);
+        if (!m_erlaubt.contains(name + QLatin1String(art)))
+            throw MemberFehler(MemberFehler::Grund::Unbekannt, QStringLiteral("%1%2 is not named by its slot's rule").arg(name, QLatin1String(art)));
+        return name;
+    }
+
     const MemberRegister& m_m;
+    QStringList m_erlaubt;
 };
+
+// Where a part's article stands.
+enum class Ort {
+    Anlage,        // the plant's, in a member of its own
+    AnlageErstes,  // the plant's, in item 1 of the generators' list
+    Erzeuger,      // each generator's (1..6), in its item
+};
+
+// An article slot the pages fill: the part it orders, the system types whose pages fill it,
+// where it stands, when the design calls for it (at generator i, 0 for the plant's), the other
+// members that decision reads (blank separated), and the part it serves alone, if any.
+struct Platz {
+    Teil teil;
+    const char* arten;
+    const char* artikel;
+    Ort ort;
+    bool (*gefordert)(const Platzleser&, int);
+    const char* liest;
+    std::optional<Teil> dient;
+    int text;  // the part's name
+    // The slot holds a nominal size, not an article: below 1 it is blank.
+    bool maß = false;
+};
+
+// A generator's own safety devices: one set per generator with an output of its own, else one for
+// the whole output at generator 1.
+int32_t Absicherungsleistung(const Platzleser& d, int i)
+{
+    if (std::floor(d.rufe("Sum_Waermeleistung")) != 0)
+        return d.lang("m_Leist_m_value", i);
+    return i == 1 ? Zahlen::CLng(d.zahl("m_Leist_ges")) : 0;
+}
+constexpr const char* AbsicherungLiest = "Sum_Waermeleistung() m_Leist_m_value(i) m_Leist_ges";
+
+int MitLeistung(const Platzleser& d)
+{
+    int n = 0;
+    for (int i = 1; i <= Fehlteile::Erzeugerzahl; ++i)
+        n += d.zahl("m_Leist_m_value", i) > 0 ? 1 : 0;
+    return n;
+}
+
+bool Einzeln(const Platzleser& d) { return d.ganz("m_Sicherung") == 1; }
+
+// An automat whose vessel was chosen: its unit and add-on vessels go with it.
+bool AutomatGewählt(const Platzleser& d)
+{
+    return std::find(Automatgruppen.begin(), Automatgruppen.end(), d.ganz("m_GefaessGruppe")) != Automatgruppen.end()
+           && d.ganz("m_SteuerbehAnzahl") > 0 && !d.leer("m_GefaessArtNr");
+}
+constexpr const char* AutomatLiest = "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr";
+
+int Beistellbehälter(const Platzleser& d) { return d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl"); }
+
+bool VorlageNötig(const Platzleser& d)
+{
+    return d.zahl("m_Temp_R") > Zubehörtechnik::VorlageAbRücklauf && d.ganz("m_Temp_V") >= Zubehörtechnik::VorlageAbVorlauf;
+}
+
+// The dirt separators the user chose: one in the plant's return, or one in each generator's
+// return with an output of its own.
+bool SchlammZentral(const Platzleser& d, int) { return d.ganz("m_Zub_Schlamm_Anordnung") == 1; }
+bool SchlammJeErzeuger(const Platzleser& d, int i)
+{
+    return d.ganz("m_Zub_Schlamm_Anordnung") == 2 && d.lang("m_Leist_m_value", i) >= 1;
+}
+
+// The slots, in the order the bills list their parts.
+constexpr std::array Plätze{
+    // An automat's unit that its vessel was chosen for: the page looks its article up by the
+    // unit's type, and a type the article table lacks leaves it blank.
+    Platz{Teil::Steuermodul, "He Kü", "m_KomprPumpeArtNr", Ort::Anlage, [](const Platzleser& d, int) { return AutomatGewählt(d); },
+          AutomatLiest, std::nullopt, 1674},
+    // An automat's vessels beyond its control vessels are add-on vessels of one article.
+    Platz{Teil::Beistellbehälter, "He Kü", "m_BeistellArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_SteuerbehAnzahl") > 0 && Beistellbehälter(d) > 0; },
+          "m_SteuerbehAnzahl m_GefaessAnzahl", std::nullopt, 533},
+    // The compressor automat's second compressor, where the user asked for one: looked up for the
+    // unit's type like the unit itself.
+    Platz{Teil::Zusatzkompressor, "He Kü", "m_ZusKomprPumpeArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) {
+              return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.ja("m_ZusKomprPumpe") && AutomatGewählt(d);
+          },
+          "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr m_ZusKomprPumpe", std::nullopt, 1676},
+    // Single protection: each generator with an output of its own needs its own vessel; a plant
+    // given by its whole output only is one generator, generator 1.
+    Platz{Teil::Einzelgefäß, "He", "m_Einzel_GefässArtNr_m_value", Ort::Erzeuger,
+          [](const Platzleser& d, int i) {
+              return Einzeln(d) && (std::floor(d.rufe("Sum_Waermeleistung")) != 0 ? d.zahl("m_Leist_m_value", i) > 0 : i == 1);
+          },
+          "m_Sicherung Sum_Waermeleistung() m_Leist_m_value(i)", std::nullopt, 1667},
+    Platz{Teil::Sicherheitsventil, "Tr So", "m_Zub_SichVentil_ArtNr", Ort::Anlage, [](const Platzleser&, int) { return true; }, "",
+          std::nullopt, 1668},
+    Platz{Teil::Sicherheitsventil, "He", "m_Zub_SichVentil_ArtNr_m_value", Ort::Erzeuger,
+          [](const Platzleser& d, int i) { return Absicherungsleistung(d, i) >= 1; }, AbsicherungLiest, std::nullopt, 1668},
+    // Every generator above the threshold needs its trap, whatever valve it has: one its valve
+    // gives no size to (a valve that is missing itself) is missing as well.
+    Platz{Teil::Entspannungsgefäß, "He", "m_Zub_EntspGefäß_ArtNr_m_value", Ort::Erzeuger,
+          [](const Platzleser& d, int i) { return Absicherungsleistung(d, i) > Sicherheitstechnik::Grenzleistung; },
+          AbsicherungLiest, std::nullopt, 1669},
+    Platz{Teil::KappenventileBehälter, "He Kü Tr Dr So", "m_Zub_KappV_Beh_ArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_KappV_Beh_Anz") > 0; }, "m_Zub_KappV_Beh_Anz", std::nullopt, 1671},
+    // Several generators with an output join their expansion lines in one collector line.
+    Platz{Teil::Sammelleitung, "He", "m_Zub_Sammelleit_DN", Ort::Anlage, [](const Platzleser& d, int) { return MitLeistung(d) > 1; },
+          "m_Leist_m_value(i)", std::nullopt, 1673, true},
+    // Single protection: the cap valve of each generator's own vessel; else one per generator
+    // where several have an output.
+    Platz{Teil::KappenventilErzeuger, "He", "m_Zub_KappV_Erz_ArtNr_m_value", Ort::Erzeuger,
+          [](const Platzleser& d, int i) {
+              if (Einzeln(d))
+                  return d.zahl("m_KesselVol_m_value", i) > 0 && !d.leer("m_Einzel_GefässArtNr_m_value", i);
+              return MitLeistung(d) > 1 && d.lang("m_Leist_m_value", i) > 0;
+          },
+          "m_Sicherung m_KesselVol_m_value(i) m_Einzel_GefässArtNr_m_value(i) m_Leist_m_value(i)", Teil::Einzelgefäß, 1672},
+    Platz{Teil::Vorlagebehälter, "He", "m_Zub_Vorlagebeh_ArtNr", Ort::Anlage, [](const Platzleser& d, int) { return VorlageNötig(d); },
+          "m_Temp_R m_Temp_V", std::nullopt, 1670},
+    Platz{Teil::Vorlagebehälter, "So", "m_Zub_Vorlagebeh_ArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_MitVorlagebehälter") == 1; }, "m_Zub_MitVorlagebehälter", std::nullopt,
+          1670},
+    // A generator's intermediate vessel protects its own vessel.
+    Platz{Teil::VorlagebehälterEinzel, "He", "m_Zub_VorlBehEinz_ArtNr_m_value", Ort::Erzeuger,
+          [](const Platzleser& d, int i) { return Einzeln(d) && d.lang("m_Leist_m_value", i) > 0 && VorlageNötig(d); },
+          "m_Sicherung m_Leist_m_value(i) m_Temp_R m_Temp_V", Teil::Einzelgefäß, 1670},
+    Platz{Teil::Schlammabscheider, "He Kü", "m_Zub_Schlamm_ArtNr_m_value", Ort::AnlageErstes, SchlammZentral,
+          "m_Zub_Schlamm_Anordnung", std::nullopt, 1675},
+    Platz{Teil::Schlammabscheider, "He Kü", "m_Zub_Schlamm_ArtNr_m_value", Ort::Erzeuger, SchlammJeErzeuger,
+          "m_Zub_Schlamm_Anordnung m_Leist_m_value(i)", std::nullopt, 1675},
+    // The insulation the user chose for the separators: the article the separator's row names.
+    Platz{Teil::SchlammabscheiderIsolierung, "He Kü", "m_Zub_SchlammIso_ArtNr_m_value", Ort::AnlageErstes,
+          [](const Platzleser& d, int i) { return SchlammZentral(d, i) && d.ganz("m_Zub_SchlammIso") != 0; },
+          "m_Zub_Schlamm_Anordnung m_Zub_SchlammIso", Teil::Schlammabscheider, 1677},
+    Platz{Teil::SchlammabscheiderIsolierung, "He Kü", "m_Zub_SchlammIso_ArtNr_m_value", Ort::Erzeuger,
+          [](const Platzleser& d, int i) { return SchlammJeErzeuger(d, i) && d.ganz("m_Zub_SchlammIso") != 0; },
+          "m_Zub_Schlamm_Anordnung m_Leist_m_value(i) m_Zub_SchlammIso", Teil::Schlammabscheider, 1677},
+};
+
+// Each part has its slots (and so its name), listed in bill order: the record lists the parts
+// as the table does.
+constexpr bool InRechnungsfolge()
+{
+    for (int t = 0; t <= int(Fehlteile::LetzterTeil); ++t)
+        if (std::none_of(Plätze.begin(), Plätze.end(), [t](const Platz& p) { return int(p.teil) == t; }))
+            return false;
+    return std::is_sorted(Plätze.begin(), Plätze.end(), [](const Platz& a, const Platz& b) {
+        return std::pair(a.teil, a.ort == Ort::Erzeuger) < std::pair(b.teil, b.ort == Ort::Erzeuger);
+    });
+}
+static_assert(InRechnungsfolge());
+
+bool FülltTyp(const Platz& p, const QString& projektart)
+{
+    return QString::fromUtf8(p.arten).split(u' ').contains(projektart);
+}
+
+// The members a slot's rule reads: its slot and what decides whether the design calls for it.
+QStringList Gelesen(const Platz& p)
+{
+    QStringList namen = QString::fromUtf8(p.liest).split(u' ', Qt::SkipEmptyParts);
+    namen << QString::fromUtf8(p.artikel) + (p.ort == Ort::Anlage ? QString() : QStringLiteral("(i)"));
+    return namen;
+}
 
 }  // namespace
 
 Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
 {
-    const Fehlteilleser d(daten);
-    const auto fehlend = [this](Teil t, int i, bool ja) {
-        if (ja)
-            m_fehlend.append({t, i});
-    };
-    const auto kappenventileBehälter = [&] {
-        fehlend(Teil::KappenventileBehälter, 0, d.ganz("m_Zub_KappV_Beh_Anz") > 0 && d.leer("m_Zub_KappV_Beh_ArtNr"));
-    };
-
-    if (projektart == QStringLiteral("Tr")) {
-        fehlend(Teil::Sicherheitsventil, 0, d.leer("m_Zub_SichVentil_ArtNr"));
-        kappenventileBehälter();
-        return;
-    }
-    if (projektart == QStringLiteral("So")) {
-        fehlend(Teil::Sicherheitsventil, 0, d.leer("m_Zub_SichVentil_ArtNr"));
-        kappenventileBehälter();
-        fehlend(Teil::Vorlagebehälter, 0, d.ganz("m_Zub_MitVorlagebehälter") == 1 && d.leer("m_Zub_Vorlagebeh_ArtNr"));
-        return;
-    }
-    // An automat's unit that its vessel was chosen for: the page looks its article up by the unit's
-    // type, and a type the article table lacks leaves it blank.
-    const auto steuermodul = [&] {
-        const bool automat = std::find(Automatgruppen.begin(), Automatgruppen.end(), d.ganz("m_GefaessGruppe")) != Automatgruppen.end();
-        fehlend(Teil::Steuermodul, 0,
-                automat && d.ganz("m_SteuerbehAnzahl") > 0 && !d.leer("m_GefaessArtNr") && d.leer("m_KomprPumpeArtNr"));
-    };
-    // The dirt separators the user chose: one in the plant's return, or one in each generator's
-    // return with an output of its own.
-    const auto schlammabscheider = [&] {
-        const int anordnung = d.ganz("m_Zub_Schlamm_Anordnung");
-        if (anordnung == 1)
-            fehlend(Teil::Schlammabscheider, 0, d.leer("m_Zub_Schlamm_ArtNr_m_value", 1));
-        else if (anordnung == 2)
+    // Called for and its slot blank: missing. (In the table's order: by part, the plant's before
+    // generators 1..6.)
+    for (const Platz& p : Plätze) {
+        if (!FülltTyp(p, projektart))
+            continue;
+        const Platzleser d(daten, Gelesen(p));
+        const auto leer = [&](int item) {
+            if (p.maß)
+                return d.zahl(p.artikel) < 1;
+            return item == 0 ? d.leer(p.artikel) : d.leer(p.artikel, item);
+        };
+        if (p.ort == Ort::Erzeuger) {
             for (int i = 1; i <= Erzeugerzahl; ++i)
-                fehlend(Teil::Schlammabscheider, i,
-                        Zahlen::CLng(d.zahl("m_Leist_m_value", i)) >= 1 && d.leer("m_Zub_Schlamm_ArtNr_m_value", i));
-    };
-    // An automat's vessels beyond its control vessels are add-on vessels of one article.
-    const auto beistellbehälter = [&] {
-        const int beistell = d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl");
-        fehlend(Teil::Beistellbehälter, 0, d.ganz("m_SteuerbehAnzahl") > 0 && beistell > 0 && d.leer("m_BeistellArtNr"));
-        if (fehlt(Teil::Beistellbehälter))
-            m_beistellbehälter = beistell;
-    };
-    if (projektart == QStringLiteral("Dr")) {
-        kappenventileBehälter();
-        return;
+                if (p.gefordert(d, i) && leer(i))
+                    m_fehlend.append({p.teil, i});
+        } else if (p.gefordert(d, 0) && leer(p.ort == Ort::AnlageErstes ? 1 : 0)) {
+            m_fehlend.append({p.teil, 0});
+            if (p.teil == Teil::Beistellbehälter)
+                m_beistellbehälter = Beistellbehälter(d);
+        }
     }
-    if (projektart == QStringLiteral("Kü")) {
-        steuermodul();
-        beistellbehälter();
-        kappenventileBehälter();
-        schlammabscheider();
-        return;
-    }
-    if (projektart != QStringLiteral("He"))
-        return;
-    steuermodul();
-    beistellbehälter();
-
-    const bool einzeln = d.ganz("m_Sicherung") == 1;
-    // The safety devices: one set per generator with an output of its own, else one for the
-    // whole output at generator 1.
-    const bool jeErzeuger = std::floor(d.rufe("Sum_Waermeleistung")) != 0;
-    const auto absicherungsleistung = [&](int i) -> int32_t {
-        if (jeErzeuger)
-            return Zahlen::CLng(d.zahl("m_Leist_m_value", i));
-        return i == 1 ? Zahlen::CLng(d.zahl("m_Leist_ges")) : 0;
-    };
-    const bool vorlageNötig = d.zahl("m_Temp_R") > Zubehörtechnik::VorlageAbRücklauf
-                              && d.ganz("m_Temp_V") >= Zubehörtechnik::VorlageAbVorlauf;
-
-    // Single protection: each generator with an output of its own needs its own vessel; a plant
-    // given by its whole output only is one generator, generator 1.
-    for (int i = 1; i <= Erzeugerzahl; ++i)
-        fehlend(Teil::Einzelgefäß, i,
-                einzeln && (jeErzeuger ? d.zahl("m_Leist_m_value", i) > 0 : i == 1)
-                    && d.leer("m_Einzel_GefässArtNr_m_value", i));
-    for (int i = 1; i <= Erzeugerzahl; ++i)
-        fehlend(Teil::Sicherheitsventil, i,
-                absicherungsleistung(i) >= 1 && d.leer("m_Zub_SichVentil_ArtNr_m_value", i));
-    // Every generator above the threshold needs its trap, whatever valve it has: one its valve
-    // gives no size to (a valve that is missing itself) is missing as well.
-    for (int i = 1; i <= Erzeugerzahl; ++i)
-        fehlend(Teil::Entspannungsgefäß, i,
-                absicherungsleistung(i) > Sicherheitstechnik::Grenzleistung && d.leer("m_Zub_EntspGefäß_ArtNr_m_value", i));
-    kappenventileBehälter();
-
-    int mitLeistung = 0;
-    for (int i = 1; i <= Erzeugerzahl; ++i)
-        mitLeistung += d.zahl("m_Leist_m_value", i) > 0 ? 1 : 0;
-    // Several generators with an output join their expansion lines in one collector line.
-    fehlend(Teil::Sammelleitung, 0, mitLeistung > 1 && d.zahl("m_Zub_Sammelleit_DN") < 1);
-    for (int i = 1; i <= Erzeugerzahl; ++i) {
-        if (!d.leer("m_Zub_KappV_Erz_ArtNr_m_value", i))
+    // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself.
+    for (const Platz& p : Plätze) {
+        if (!p.dient || !FülltTyp(p, projektart))
             continue;
-        // Single protection: the cap valve of each generator's own vessel (a missing vessel is
-        // named itself); else one per generator where several have an output.
-        if (einzeln)
-            fehlend(Teil::KappenventilErzeuger, i,
-                    d.zahl("m_KesselVol_m_value", i) > 0 && !d.leer("m_Einzel_GefässArtNr_m_value", i));
-        else
-            fehlend(Teil::KappenventilErzeuger, i, mitLeistung > 1 && Zahlen::CLng(d.zahl("m_Leist_m_value", i)) > 0);
+        for (int i = p.ort == Ort::Erzeuger ? 1 : 0; i <= (p.ort == Ort::Erzeuger ? Erzeugerzahl : 0); ++i)
+            if (fehlt(*p.dient, i)) {
+                m_fehlend.removeAll(Eintrag{p.teil, i});
+                m_entfallend.append({p.teil, i});
+            }
     }
-
-    fehlend(Teil::Vorlagebehälter, 0, vorlageNötig && d.leer("m_Zub_Vorlagebeh_ArtNr"));
-    // A generator's intermediate vessel protects its own vessel: without that vessel it has
-    // nothing to protect, is not ordered and is not missing.
-    for (int i = 1; i <= Erzeugerzahl; ++i) {
-        if (!einzeln || Zahlen::CLng(d.zahl("m_Leist_m_value", i)) <= 0)
-            continue;
-        if (fehlt(Teil::Einzelgefäß, i))
-            m_entfallend.append({Teil::VorlagebehälterEinzel, i});
-        else
-            fehlend(Teil::VorlagebehälterEinzel, i, vorlageNötig && d.leer("m_Zub_VorlBehEinz_ArtNr_m_value", i));
-    }
-    schlammabscheider();
 }
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const
@@ -183,36 +264,12 @@ int Fehlteile::anzahl(Teil teil, int erzeuger) const
 
 QString Fehlteile::Hinweis(Teil teil, int erzeuger, int anzahl)
 {
-    const auto namenstext = [teil] {
-        switch (teil) {
-        case Teil::Einzelgefäß:
-            return FehlteiltextGefäß;
-        case Teil::Sicherheitsventil:
-            return FehlteiltextSicherheitsventil;
-        case Teil::Entspannungsgefäß:
-            return FehlteiltextEntspannungsgefäß;
-        case Teil::Vorlagebehälter:
-        case Teil::VorlagebehälterEinzel:
-            return FehlteiltextVorlagebehälter;
-        case Teil::KappenventileBehälter:
-            return FehlteiltextKappenventileBehälter;
-        case Teil::KappenventilErzeuger:
-            return FehlteiltextKappenventil;
-        case Teil::Beistellbehälter:
-            return FehlteiltextBeistellbehälter;
-        case Teil::Sammelleitung:
-            return FehlteiltextSammelleitung;
-        case Teil::Steuermodul:
-            return FehlteiltextSteuermodul;
-        case Teil::Schlammabscheider:
-            return FehlteiltextSchlammabscheider;
-        }
-        return FehlteiltextGefäß;
-    };
-    const QString name = anzahl > 1 ? QStringLiteral("%1 %2").arg(anzahl).arg(LadeText(namenstext())) : LadeText(namenstext());
+    const auto platz = std::find_if(Plätze.begin(), Plätze.end(), [teil](const Platz& p) { return p.teil == teil; });
+    const QString name = LadeText(platz->text);
+    const QString genannt = anzahl > 1 ? QStringLiteral("%1 %2").arg(anzahl).arg(name) : name;
     if (erzeuger == 0)
-        return FormatZeile(LadeText(FehlteiltextAnlage), {name});
-    return FormatZeile(LadeText(FehlteiltextErzeuger), {name, VbVariant::integer(static_cast<int16_t>(erzeuger))});
+        return FormatZeile(LadeText(FehlteiltextAnlage), {genannt});
+    return FormatZeile(LadeText(FehlteiltextErzeuger), {genannt, VbVariant::integer(static_cast<int16_t>(erzeuger))});
 }
 
 QStringList Fehlteile::Hinweise() const
@@ -225,24 +282,10 @@ QStringList Fehlteile::Hinweise() const
 
 QStringList Fehlteile::Membernamen(const QString& projektart)
 {
-    const QStringList kappen{"m_Zub_KappV_Beh_Anz", "m_Zub_KappV_Beh_ArtNr"};
-    const QStringList beistell{"m_SteuerbehAnzahl", "m_GefaessAnzahl", "m_BeistellArtNr", "m_GefaessGruppe", "m_GefaessArtNr",
-                               "m_KomprPumpeArtNr", "m_Zub_Schlamm_Anordnung", "m_Zub_Schlamm_ArtNr_m_value(i)",
-                               "m_Leist_m_value(i)"};
-    if (projektart == QStringLiteral("Dr"))
-        return kappen;
-    if (projektart == QStringLiteral("Kü"))
-        return beistell + kappen;
-    if (projektart == QStringLiteral("Tr"))
-        return kappen + QStringList{"m_Zub_SichVentil_ArtNr"};
-    if (projektart == QStringLiteral("So"))
-        return kappen + QStringList{"m_Zub_SichVentil_ArtNr", "m_Zub_MitVorlagebehälter", "m_Zub_Vorlagebeh_ArtNr"};
-    if (projektart == QStringLiteral("He"))
-        return beistell + kappen
-               + QStringList{"Sum_Waermeleistung()", "m_Sicherung", "m_Leist_m_value(i)", "m_Leist_ges", "m_Temp_R",
-                             "m_Temp_V", "m_KesselVol_m_value(i)", "m_Einzel_GefässArtNr_m_value(i)",
-                             "m_Zub_SichVentil_ArtNr_m_value(i)", "m_Zub_EntspGefäß_ArtNr_m_value(i)",
-                             "m_Zub_KappV_Erz_ArtNr_m_value(i)", "m_Zub_Sammelleit_DN", "m_Zub_Vorlagebeh_ArtNr",
-                             "m_Zub_VorlBehEinz_ArtNr_m_value(i)"};
-    return {};
+    QStringList namen;
+    for (const Platz& p : Plätze)
+        if (FülltTyp(p, projektart))
+            namen += Gelesen(p);
+    namen.removeDuplicates();
+    return namen;
 }

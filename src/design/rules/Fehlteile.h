@@ -8,12 +8,16 @@ class MemberRegister;
 // What a stored design needed and could not provide: each part the designers call for, by their
 // own rules and thresholds, whose article slot they left blank. Every output reads it here.
 // A part that only serves a missing one (the intermediate vessel of a generator whose own vessel
-// is missing) is not missing itself and is not ordered: `entfällt` names it.
+// is missing, the insulation of a missing dirt separator) is not missing itself and is not
+// ordered: `entfällt` names it. One table of the article slots the pages fill decides it
+// (Fehlteile.cpp).
 class Fehlteile {
 public:
     // In the order the bills list them.
-    enum class Teil { Steuermodul, Beistellbehälter, Einzelgefäß, Sicherheitsventil, Entspannungsgefäß, KappenventileBehälter,
-                      Sammelleitung, KappenventilErzeuger, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider };
+    enum class Teil { Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil, Entspannungsgefäß,
+                      KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Vorlagebehälter, VorlagebehälterEinzel,
+                      Schlammabscheider, SchlammabscheiderIsolierung };
+    static constexpr Teil LetzterTeil = Teil::SchlammabscheiderIsolierung;
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).
     struct Eintrag {
         Teil teil;

@@ -13,6 +13,9 @@ const QStringList& Trinkwasser();
 const QStringList& Druckerhöhung();
 const QStringList& Speicher();
 const QStringList& Solar();
+// A report's names with those the record of missing parts reads on a data object of the type
+// (which every report reads) that the list lacks, each name once.
+QStringList MitBefund(QStringList namen, const QString& projektart);
 // The pipe-length and air-venting members of the shared blocks.
 const QStringList& Rohrnetz();
 const QStringList& Entlüfter();

@@ -497,6 +497,8 @@ void Drucken::AusgabeSchlammabscheiderKurz(int n)
     if (Ganz("m_Zub_SchlammIso") != 0) {
         for (int i = 1; i <= n; ++i)
             AusgabeArtikelKurz(1, ArtNr("m_Zub_SchlammIso_ArtNr_m_value", i), static_cast<int16_t>(i), false);
+        for (int i = 0; i <= n; ++i)
+            AusgabeFehlteilKurz(Fehlteil::SchlammabscheiderIsolierung, i);
         NeueZeile();
     }
 }
@@ -514,6 +516,7 @@ void Drucken::AusgabeSchlammabscheiderLang(int n)
         ArtikellisteAlsPositionen();
     }
     AusgabeFehlteilLang(Fehlteil::Schlammabscheider);
+    AusgabeFehlteilLang(Fehlteil::SchlammabscheiderIsolierung);
 }
 
 std::vector<std::pair<QString, int16_t>> Drucken::Behälterartikel(bool mitDämmung) const

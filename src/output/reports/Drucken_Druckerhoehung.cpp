@@ -29,7 +29,7 @@ constexpr int TextNichtAusgelegt = 1651;
 
 const QStringList& Berichtsnamen::Druckerhöhung()
 {
-    static const QStringList namen{
+    static const QStringList namen = MitBefund(QStringList{
         QStringLiteral("m_MaxVolStrom"),    QStringLiteral("m_Schalthäufigkeit"),
         QStringLiteral("m_p_Einschalt"),    QStringLiteral("m_p_SV"),
         QStringLiteral("m_IstBerechnet"),   QStringLiteral("m_IstAusgelegt"),
@@ -38,7 +38,7 @@ const QStringList& Berichtsnamen::Druckerhöhung()
         QStringLiteral("m_EinbringBreite"), QStringLiteral("m_EinbringHoehe"),
         QStringLiteral("DBTabArtikel"),     QStringLiteral("m_GefaessArtNr"),
         QStringLiteral("m_GefaessAnzahl"),  QStringLiteral("m_Zub_KappV_Beh_ArtNr"),
-        QStringLiteral("m_Zub_KappV_Beh_Anz")};
+        QStringLiteral("m_Zub_KappV_Beh_Anz")}, QStringLiteral("Dr"));
     return namen;
 }
 

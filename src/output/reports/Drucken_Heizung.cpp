@@ -241,6 +241,7 @@ void Drucken::AusgabeArtikellisteHeizung()
         AusgabeArtikelKurz(n, artNr, 0, false);
     AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
+    AusgabeFehlteilKurz(Fehlteil::Zusatzkompressor);
     NeueZeile();
     NeueZeile();
 
@@ -359,6 +360,7 @@ void Drucken::AusgabeLangtexteHeizung()
         AusgabeArtikelLang(n, artNr, false);
     AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
+    AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);
 
     if (Ganz("m_Sicherung") == 1) {
         InitArtikelliste();

@@ -104,7 +104,7 @@ const QStringList& Berichtsnamen::Kälte()
                       QStringLiteral("m_Zub_SchlammIso"),
                       QStringLiteral("m_Zub_SchlammIso_ArtNr_m_value")};
         n << Berichtsnamen::Rohrnetz() << Berichtsnamen::Entlüfter();
-        return n;
+        return MitBefund(n, QStringLiteral("Kü"));
     }();
     return namen;
 }
@@ -187,6 +187,7 @@ void Drucken::AusgabeArtikellisteKälte()
         AusgabeArtikelKurz(n, artNr, 0, false);
     AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
+    AusgabeFehlteilKurz(Fehlteil::Zusatzkompressor);
 
     NeueZeile();
     NeueZeile();
@@ -232,6 +233,7 @@ void Drucken::AusgabeLangtexteKälte()
         AusgabeArtikelLang(n, artNr, false);
     AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
+    AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);
 
     AusgabeArtikelLang(Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"), false);
 

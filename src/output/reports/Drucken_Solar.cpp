@@ -50,7 +50,7 @@ constexpr int Entlüfterzeilen = 6;
 
 const QStringList& Berichtsnamen::Solar()
 {
-    static const QStringList namen{
+    static const QStringList namen = MitBefund(QStringList{
         // data sheet
         "m_AnordnungMAG", "m_Absorberflaeche", "m_spezVolKollektoren", "m_EinbringBreite", "m_EinbringHoehe",
         "m_VolRohre", "m_VolRohreUeberKol", "m_VolSolarWTGes", "m_VolAnlage", "m_FrostZusatz", "m_p_stat",
@@ -59,7 +59,7 @@ const QStringList& Berichtsnamen::Solar()
         // article list and long texts
         "DBTabArtikel", "m_GefaessAnzahl", "m_GefaessArtNr", "m_Zub_SichVentil_ArtNr", "m_Zub_KappV_Beh_ArtNr",
         "m_Zub_KappV_Beh_Anz", "m_Zub_Vorlagebeh_ArtNr", "m_Zub_Entlüfter_ArtNr_m_value",
-        "m_Zub_Entlüfter_Anz_m_value", "m_Zub_MitVorlagebehälter"};
+        "m_Zub_Entlüfter_Anz_m_value", "m_Zub_MitVorlagebehälter"}, QStringLiteral("So"));
     return namen;
 }
 

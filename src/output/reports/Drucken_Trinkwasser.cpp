@@ -32,7 +32,7 @@ constexpr int TextNichtAusgelegt = 1651;
 
 const QStringList& Berichtsnamen::Trinkwasser()
 {
-    static const QStringList namen{
+    static const QStringList namen = MitBefund(QStringList{
         QStringLiteral("m_VolAnlage"),       QStringLiteral("m_Temp_Betr"),
         QStringLiteral("m_p_SV"),            QStringLiteral("m_p_anf"),
         QStringLiteral("m_IstBerechnet"),    QStringLiteral("m_IstAusgelegt"),
@@ -42,7 +42,7 @@ const QStringList& Berichtsnamen::Trinkwasser()
         QStringLiteral("m_EinbringBreite"),  QStringLiteral("m_EinbringHoehe"),
         QStringLiteral("DBTabArtikel"),      QStringLiteral("m_GefaessArtNr"),
         QStringLiteral("m_GefaessAnzahl"),   QStringLiteral("m_Zub_SichVentil_ArtNr"),
-        QStringLiteral("m_Zub_KappV_Beh_ArtNr"), QStringLiteral("m_Zub_KappV_Beh_Anz")};
+        QStringLiteral("m_Zub_KappV_Beh_ArtNr"), QStringLiteral("m_Zub_KappV_Beh_Anz")}, QStringLiteral("Tr"));
     return namen;
 }
 

@@ -82,11 +82,6 @@ QList<Wert> MitSicherheitsventilen(const QString& art, QList<Wert> werte)
     return werte;
 }
 
-// A plant's values with the generators' cap valves and the expansion collector line a heating's
-// design adds where the values leave them out. Under total protection a cap valve for each generator
-// where several have an output; under single protection each generator's water content (the pages
-// ask for it) and the cap valve of its own vessel, where one was designed. The collector line where
-// several have an output.
 // An automat's unit as its page looks it up for the vessel it chose: an article of its group where
 // the values name none (a plant whose unit could not be designed names it blank).
 QList<Wert> MitAutomateinheit(const QString& art, QList<Wert> werte)
@@ -99,6 +94,33 @@ QList<Wert> MitAutomateinheit(const QString& art, QList<Wert> werte)
     return werte;
 }
 
+// The insulation the page adds to the dirt separators the user chose, where the values leave it
+// out: 80 mm, the choice every arrangement click stores, and for each separator the shell its row
+// names.
+QList<Wert> MitIsolierung(const QString& art, QList<Wert> werte)
+{
+    if ((art != u"He" && art != u"Kü") || Wertvon(werte, "m_Zub_Schlamm_Anordnung") == 0)
+        return werte;
+    const QList<Wert> gesetzt = werte;
+    if (std::none_of(gesetzt.begin(), gesetzt.end(), [](const Wert& v) { return qstrcmp(v.name, "m_Zub_SchlammIso") == 0; }))
+        werte << Wert{"m_Zub_SchlammIso", 1};
+    for (const Wert& w : gesetzt) {
+        const QString nr = w.wert.toString().trimmed();
+        if (qstrcmp(w.name, "m_Zub_Schlamm_ArtNr_m_value") != 0 || nr.isEmpty())
+            continue;
+        if (std::none_of(gesetzt.begin(), gesetzt.end(), [&](const Wert& v) {
+                return qstrcmp(v.name, "m_Zub_SchlammIso_ArtNr_m_value") == 0 && v.index == w.index;
+            }))
+            werte << Wert{"m_Zub_SchlammIso_ArtNr_m_value", QStringLiteral("34") + nr.mid(2), w.index};
+    }
+    return werte;
+}
+
+// A plant's values with the generators' cap valves and the expansion collector line a heating's
+// design adds where the values leave them out. Under total protection a cap valve for each generator
+// where several have an output; under single protection each generator's water content (the pages
+// ask for it) and the cap valve of its own vessel, where one was designed. The collector line where
+// several have an output.
 QList<Wert> MitKappenventilen(const QString& art, QList<Wert> werte)
 {
     if (art != u"He")
@@ -540,6 +562,25 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", " "},
           {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", " ", 1}},
          true},
+        // A compressor automat whose second compressor, asked for, the article data lack: the
+        // automat drawn as it is, its unit ordered; a dirt separator whose insulation shell is
+        // missing, and one in each generator's return where one of them has no shell: neither has
+        // a symbol of its own.
+        {"Heizung Kompressorautomat Zusatzkompressor und Isolierung nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_ArtDruckhaltung", 1},
+          {"m_GefaessGruppe", 9}, {"m_SteuerModulKomp", 0}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_ZusKomprPumpe", true},
+          {"m_ZusKomprPumpeArtNr", " "}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}, {"m_Zub_Schlamm_Anordnung", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32003", 1}, {"m_Zub_SchlammIso_ArtNr_m_value", " ", 1}},
+         true},
+        {"Kaelte Kompressorautomat Zusatzkompressor nicht ausgelegt Isolierung je Erzeuger", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 200, 2}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+          {"m_ZusKomprPumpe", true}, {"m_ZusKomprPumpeArtNr", " "}, {"m_Zub_Schlamm_Anordnung", 2},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32003", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "32003", 2},
+          {"m_Zub_SchlammIso_ArtNr_m_value", " ", 2}},
+         true},
         {"Trinkwasser Sicherheitsventil nicht ausgelegt", "Tr",
          {{"m_VolAnlage", 300}, {"m_Temp_Betr", 55}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-50"}, {"m_Zub_SichVentil_ArtNr", " "}},
@@ -581,7 +622,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          true},
     };
     for (Anlage& anlage : a)
-        anlage.werte = MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte)));
+        anlage.werte = MitIsolierung(anlage.art, MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte))));
     return a;
     }();
     return a;
@@ -782,7 +823,7 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 abgelehnte << n.name + QStringLiteral(": ") + grund;
                 return;
             }
-            n.werte = MitAutomateinheit(art, MitKappenventilen(art, MitSicherheitsventilen(art, n.werte)));
+            n.werte = MitIsolierung(art, MitAutomateinheit(art, MitKappenventilen(art, MitSicherheitsventilen(art, n.werte))));
             // Two loops may reach the same plant: it is kept once. A name is a file name of the
             // outputs, so two plants under one name are refused.
             const auto gleich = [&](const Kombination& a) { return a.name == n.name; };

@@ -665,7 +665,8 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
 // generator under single protection, its cap valve and intermediate vessel when the vessel is
 // there; the intermediate vessel at a return above 70 °C and a flow from 90 °C; a cap valve per
 // generator and the collector line where several generators have an output; the vessels' cap
-// valves the page counted; an automat's add-on vessels.
+// valves the page counted; an automat's add-on vessels, its unit and the second compressor the
+// user asked for; the dirt separators the user chose and the insulation of each that is there.
 class Fehlend {
 public:
     using T = Fehlteile::Teil;
@@ -682,14 +683,26 @@ public:
             // the pump or compressor with its control, beside the automat's vessel
             dazu(T::Steuermodul, 0, a.Automat() && steuer > 0 && !leer("m_GefaessArtNr") && leer("m_KomprPumpeArtNr"));
             dazu(T::Beistellbehälter, 0, a.Automat() && steuer > 0 && a.ganz("m_GefaessAnzahl") > steuer && leer("m_BeistellArtNr"));
+            // the compressor automat's second compressor, where the user asked for one
+            dazu(T::Zusatzkompressor, 0, a.ganz("m_GefaessGruppe") == 9 && a.wert("m_ZusKomprPumpe").toBool() && steuer > 0
+                                             && !leer("m_GefaessArtNr") && leer("m_ZusKomprPumpeArtNr"));
         }
         // the dirt separators the user chose: the plant's one, or one for each generator
+        // and the insulation the user kept for a separator that is there
         const auto schlamm = [&] {
             const int anordnung = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
+            const auto isolierung = [&](int i) {
+                return kreis && a.ganz("m_Zub_SchlammIso") != 0 && !leer("m_Zub_Schlamm_ArtNr_m_value", std::max(i, 1))
+                       && leer("m_Zub_SchlammIso_ArtNr_m_value", std::max(i, 1));
+            };
             if (anordnung == 1)
                 dazu(T::Schlammabscheider, 0, leer("m_Zub_Schlamm_ArtNr_m_value", 1));
             for (int i : a.Erzeuger())
                 dazu(T::Schlammabscheider, i, anordnung == 2 && leer("m_Zub_Schlamm_ArtNr_m_value", i));
+            if (anordnung == 1)
+                dazu(T::SchlammabscheiderIsolierung, 0, isolierung(0));
+            for (int i : a.Erzeuger())
+                dazu(T::SchlammabscheiderIsolierung, i, anordnung == 2 && isolierung(i));
         };
         if (a.art == u"Tr" || a.art == u"So")
             dazu(T::Sicherheitsventil, 0, leer("m_Zub_SichVentil_ArtNr"));
@@ -963,6 +976,10 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
             return Soll{QStringLiteral("Modul nicht ausgelegt"), A::Automat};
         case T::Schlammabscheider:
             return Soll{QStringLiteral("SA nicht ausgelegt"), A::Schlammabscheider};
+        case T::Zusatzkompressor:
+        case T::SchlammabscheiderIsolierung:
+            // (drawn by no symbol of their own: the texts name them)
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -1010,7 +1027,7 @@ QStringList Nachbarschildfehler(const Entwurf& a, const Hydraulik& h, const QLis
 {
     const QList<Hydraulik::Schild> schilder = h.Schilder();
     QHash<QString, std::optional<Hydraulik::Art>> art;
-    for (int t = 0; t <= int(Fehlteile::Teil::Schlammabscheider); ++t)
+    for (int t = 0; t <= int(Fehlteile::LetzterTeil); ++t)
         if (const std::optional<Notizsoll> soll = Notizvon(a, Fehlteile::Teil(t)))
             art[soll->text] = soll->art;
     if (Fehlend(a).fehlt(Fehlteile::Teil::KappenventileBehälter))
@@ -1081,6 +1098,10 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     const QList<int> erzeuger = a.Erzeuger();
     const Fehlend fehlend(a);
     for (const Fehlteile::Eintrag& e : fehlend.liste()) {
+        // (the parts the drawing has no symbol for: an automat's second compressor, a separator's
+        // insulation)
+        if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung)
+            continue;
         const std::optional<Notizsoll> soll = Notizvon(a, e.teil);
         if (!soll) {
             f << QStringLiteral("part %1 has no note to look for").arg(int(e.teil));
@@ -1647,6 +1668,31 @@ TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
     }
     EXPECT_EQ(geprüft, namen.size());
+}
+
+// The record every output reads names, for each named plant and each combination, the parts the
+// plant's own values call for and lack, each once, in bill order: by part, the plant's before the
+// generators'.
+TEST_F(Anlagenschema, DerBefundNenntWasDieWerteVerlangenUndNichtHaben)
+{
+    const auto text = [](const QList<Fehlteile::Eintrag>& l) {
+        QStringList t;
+        for (const Fehlteile::Eintrag& e : l)
+            t << QStringLiteral("part %1 at %2").arg(int(e.teil)).arg(e.erzeuger);
+        return t;
+    };
+    const auto prüfe = [&](const QString& name, const QString& art, const QList<Wert>& werte) {
+        const Entwurf a = Auslegung(art, werte);
+        QList<Fehlteile::Eintrag> soll = Fehlend(a).liste();
+        std::sort(soll.begin(), soll.end(), [](const Fehlteile::Eintrag& x, const Fehlteile::Eintrag& y) {
+            return std::pair(x.teil, x.erzeuger) < std::pair(y.teil, y.erzeuger);
+        });
+        EXPECT_EQ(text(Fehlteile(a.d->Member(), art).liste()), text(soll)) << name.toStdString();
+    };
+    for (const Anlage& anlage : AusgelegteAnlagen())
+        prüfe(QString::fromUtf8(anlage.name), anlage.art, anlage.werte);
+    for (const Kombination& k : Kombinationen())
+        prüfe(k.name, k.art, k.werte);
 }
 
 // The plants each draw the symbols of their options, and the same options never twice.
