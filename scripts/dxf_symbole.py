@@ -64,7 +64,7 @@ ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # expansion line, on through the plain shut-off and over to the return header at x 240. The
 # expansion line joins the tees of all generators, so nothing but a cap valve lies between a
 # generator and the pressure maintenance; the shut-off lies beyond.
-KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 140, 95, 50
+KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 80, 55, 30
 # with single protection the generator's own vessel joins its return above all that, through a
 # cap valve of its own, low enough that the valve's cap stays below the generator
 EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
@@ -73,8 +73,8 @@ EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
 # The labels and notes of the trap, the own vessel and its intermediate vessel stand one below the
 # other in that column, each group two legible heights clear of the next, more than the pitch of a
 # note's lines (NOTIZ_ABSTAND between their base lines at least): the reader sees which symbol each
-# belongs to. The trap's note ends below the trap at ET_NOTIZ_Y; the cap valve's note stands below
-# the expansion line, which parts it from them.
+# belongs to. The trap's note ends below the trap at ET_NOTIZ_Y; the notes of the own cap valve and
+# intermediate vessel stand below them, level with the own line.
 NOTIZ_ABSTAND = 90
 ET_NOTIZ_Y = 410
 EINZEL_HALB, EINZEL_TEXT_X = 25, 543
@@ -84,15 +84,28 @@ EINZEL_MAG_Y = ET_NOTIZ_Y - NOTIZ_ABSTAND - 15
 # larger letters keep clear of the return
 KV_NOTIZ_X, KV_NOTIZ_Y = 455, 160
 # under single protection the cap valve sits in the own line, whose column holds the own devices'
-# labels: its note in two lines below that line and the expansion line, right of the return (nearer
-# the cap valve than the return's shut-off) and left of the next generator's column
-KV_EIGEN_X, KV_EIGEN_Y, KV_EIGEN_BREITE = 490, 105, 220
+# labels: its note in two lines right below the valve, between the own line and the expansion line
+# (which lies low enough for them), far enough right that the print's larger letters keep clear of
+# the return and the note stands farther from the return's shut-off than from the cap valve. The
+# intermediate vessel, lying beside the valve, is flatter than the valve is high: the note stands
+# nearer the valve than that vessel.
+KV_EIGEN_X, KV_EIGEN_Y, KV_EIGEN_BREITE = 410, 165, 220
+# where the own intermediate vessel's note stands beside the valve too, the cap valve's note finds
+# no room below the valve: one line below the expansion line, right of the return and its
+# shut-off, its middle far enough right that the print's larger letters keep clear of the return,
+# short of the next generator's return header
+KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, KV_EIGEN_UNTEN_BREITE = 390, 35, 440
+EINZEL_VB_HALB = 11
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
 EIGENE_TEXT_BREITE, EIGENE_TEXT_HOEHE = 200, 14
 NOTIZ_ZEILENABSTAND = 50
-# the own intermediate vessel's note below the own vessel's label
-VB_NOTIZ_Y = EINZEL_MAG_Y - NOTIZ_ABSTAND
+# the narrowest box a note's line "ausgelegt" keeps its width factor in, at the lower row's smallest
+# factor too
+UNTEN_NOTIZ_BREITE = 235
+# the own intermediate vessel's note right of it, level with it, below the own vessel's label, its
+# right end short of the next generator: nearer the intermediate vessel than that generator
+VB_NOTIZ_X, VB_NOTIZ_Y, VB_NOTIZ_BREITE = EINZEL_X + EINZEL_HALB + 0.5, EINZEL_MAG_Y - NOTIZ_ABSTAND, 217
 # the note of the vessels' cap valves, which the plant orders as one row for all its vessels
 KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
@@ -515,9 +528,9 @@ def einzelabsicherung_vorlage(s):
     line, and on up into the vessel above it; each labelled right of it."""
     x1, x2 = EINZEL_X - EINZEL_HALB, EINZEL_X + EINZEL_HALB
     eigene_leitung(s, x1)
-    liegender_behaelter(s, x1, x2, EINZEL_Y - 17.5, EINZEL_Y + 17.5, membran=False)
+    liegender_behaelter(s, x1, x2, EINZEL_Y - EINZEL_VB_HALB, EINZEL_Y + EINZEL_VB_HALB, membran=False)
     behaelter(s, x1, x2, EINZEL_Y + 40, 440)
-    s.linie(EINZEL_X, EINZEL_Y + 17.5, EINZEL_X, EINZEL_Y + 40, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    s.linie(EINZEL_X, EINZEL_Y + EINZEL_VB_HALB, EINZEL_X, EINZEL_Y + 40, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     eigene_beschriftung(s, EINZEL_Y - 8, "Vorlage1")
     eigene_beschriftung(s, EINZEL_MAG_Y, "Gefäß2")
 
@@ -545,18 +558,19 @@ def nicht_ausgelegt(x, y, zeilen, breite=EIGENE_TEXT_BREITE):
 
 
 def beistell_fehlt(s):
-    """The note of add-on vessels drawn once with their count: "nicht" right of the count,
-    "ausgelegt" below it as for a single vessel."""
-    nicht_ausgelegt(245, -450, ["nicht"], breite=130)(s)
-    nicht_ausgelegt(50, -500, ["ausgelegt"], breite=250)(s)
+    """The note of add-on vessels that could not be designed, drawn once (with their count for
+    several): after their name, above the vessel, left of its line to the header, on the vessel's
+    side of the line that joins it to its automat (its name stands below that line); clear of the
+    automat beside it, whose pump reaches towards the vessel on the right."""
+    nicht_ausgelegt(AUTOMAT_X - 5 - UNTEN_NOTIZ_BREITE, 140, ["nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def entspannungstopf_fehlt(s):
     """The trap's note after the trap's own name: the upper line level with it, between the trap
-    and the next generator, the lower one right below the trap, from the own vessel to the next
-    generator."""
+    and the next generator and short of it, the lower one right below the trap, from the own
+    vessel to the next generator."""
     naechster = OBEN_BREITE + ERZEUGER_LINKS
-    nicht_ausgelegt(ABBLASE_X + 40, ABBLASE_ENDE_Y - 55, ["nicht"], breite=naechster - ABBLASE_X - 40)(s)
+    nicht_ausgelegt(ABBLASE_X + 40, ABBLASE_ENDE_Y - 55, ["nicht"], breite=naechster - ABBLASE_X - 60)(s)
     nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, ET_NOTIZ_Y, ["ausgelegt"], breite=220)(s)
 
 
@@ -625,9 +639,11 @@ def schlammabscheider(s):
 
 
 def schlammabscheider_fehlt(s):
-    """The note of the plant's dirt separator that could not be designed, where its article's label
-    would stand, left of it and its drain."""
-    nicht_ausgelegt(RUECKLAUF_SAMMLER_X - 370, -85, ["SA nicht", "ausgelegt"], breite=300)(s)
+    """The note of the plant's dirt separator that could not be designed: left of the network's
+    return, its first line level with the separator's bottom and below its drain valve, so that it
+    stands nearer the separator than the valve; two heights above the return's name."""
+    rechts = RUECKLAUF_SAMMLER_X - 35
+    nicht_ausgelegt(rechts - UNTEN_NOTIZ_BREITE, -170, ["SA nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def ohne_schlammabscheider(s):
@@ -654,9 +670,11 @@ def schlammabscheider_erzeuger_fehlt(s):
 
 def automat_fehlt(s):
     """The note of an automat's unit (pump or compressor with its control module) that could not be
-    designed: above the automat's vessel, right of its line to the header, in short lines that keep
-    clear of the next block's device and of a make-up automat after it."""
-    nicht_ausgelegt(AUTOMAT_X + 15, 200, ["Modul", "nicht", "ausgelegt"], breite=240)(s)
+    designed: above the automat's vessel, right of its line to the header, its last line just above
+    the vessel, its first below the cap valve's level and clear of it, so that the note stands nearer
+    the vessel than the valve; above a make-up automat after it, clear of the next block's device,
+    wide enough for the row's smallest factor."""
+    nicht_ausgelegt(AUTOMAT_X + 25, 185, ["Modul", "nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 # --- Lower row --------------------------------------------------------------------------------
@@ -1021,21 +1039,17 @@ def bibliothek():
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         "KVeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_X, KV_EIGEN_Y, ["KV nicht", "ausgelegt"],
                                                            breite=KV_EIGEN_BREITE)),
-        # its last line where the intermediate vessel's label stands, above the cap valve's note,
-        # between the own vessel and the next generator
-        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINZEL_X + EINZEL_HALB + 2.5, VB_NOTIZ_Y,
-                                                           ["VB nicht", "ausgelegt"], breite=220)),
+        "KVeinuntenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, ["KV nicht ausgelegt"],
+                                                                breite=KV_EIGEN_UNTEN_BREITE)),
+        "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(VB_NOTIZ_X, VB_NOTIZ_Y, ["VB nicht", "ausgelegt"],
+                                                           breite=VB_NOTIZ_BREITE)),
         # left of the expansion line on its way down, below the network's return, and clear of the
         # make-up line that comes down beside the expansion line: right of it the frame may follow
         # too closely for the note
         "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SL_NOTIZ_X, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
                                                         breite=SL_NOTIZ_RECHTS - SL_NOTIZ_X)),
-        # after the device's name, in two lines narrower than its block: a separator's name beside
-        # it reaches into the block at the height of the lower line
+        # the plant's intermediate vessel: after its name, in two lines narrower than its block
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),
-        # add-on vessels drawn once for several that could not be designed: the note's first line
-        # after their count (two digits at most), its second where the one vessel's note has it,
-        # inside the block: a separator's name beside it reaches into the block at that height
         "BBfehlt.dxf": sicherheit_klein(beistell_fehlt),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
@@ -1048,7 +1062,9 @@ def bibliothek():
         "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 380, 430, ["SV nicht", "ausgelegt"], breite=230)),
         # right of the valve's name, the upper line where its size would stand
         "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(590, SOLAR_SV_GROESSE_Y, ["SV nicht", "ausgelegt"], breite=220)),
-        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 110, SOLAR_AUSDEHNUNG_Y + 50,
+        # where the intermediate vessel's size would stand, its left end clear of the pump below the
+        # safety valve: nearer the vessel than the pump
+        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 70, SOLAR_AUSDEHNUNG_Y + 50,
                                                           ["VB nicht ausgelegt"], breite=440)),
         "Kappenv.dxf": sicherheit_klein(kappenventil_erzeuger),
         "NoKappv.dxf": sicherheit_klein(keine_kappe),

@@ -185,9 +185,12 @@ void Lauf::Kappenventile(bool einzeln, bool imRücklauf)
             const bool fehlend = fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
             const bool kappe = imRücklauf && (Gewählt(text("m_Zub_KappV_Erz_ArtNr_m_value", i)) || fehlend);
             schreibe(m_block[i], kappe ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf"));
-            // (the own vessel's, in its line, below the own devices' labels)
+            // (the own vessel's below it in its line; below the expansion line where the note of
+            // an own intermediate vessel that could not be designed takes the room beside it)
             if (fehlend)
-                schreibe(m_block[i], imRücklauf ? QStringLiteral("KVfehlt.dxf") : QStringLiteral("KVeinfehlt.dxf"));
+                schreibe(m_block[i], imRücklauf                                          ? QStringLiteral("KVfehlt.dxf")
+                                     : fehlt(Fehlteile::Teil::VorlagebehälterEinzel, i) ? QStringLiteral("KVeinuntenfehlt.dxf")
+                                                                                         : QStringLiteral("KVeinfehlt.dxf"));
         }
 }
 
@@ -239,14 +242,14 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         int j = ganz("m_SteuerbehAnzahl");
         int k = std::max(ganz("m_GefaessAnzahl") - j, 0);
         // Add-on vessels that could not be designed: one in their place with their count, and the
-        // note below the count; without a cap valve, which would serve them alone.
+        // note above them; without a cap valve, which would serve them alone.
         const int beistellFehlend = m_fehlteile.anzahl(Fehlteile::Teil::Beistellbehälter);
         if (beistellFehlend > 0)
             k = 1;
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
                 schreibeLückenlos(m_blocknummer, QStringLiteral("Beistell_ohneKV.dxf"), {Anzahltext(beistellFehlend)});
-                schreibe(m_blocknummer, beistellFehlend > 1 ? QStringLiteral("BBfehlt.dxf") : QStringLiteral("Untenfehlt.dxf"));
+                schreibe(m_blocknummer, QStringLiteral("BBfehlt.dxf"));
             } else {
                 schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), texte);
             }

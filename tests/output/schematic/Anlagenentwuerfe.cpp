@@ -434,14 +434,16 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_Sammelleit_DN", 0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
          true},
         // Single protection at 105/85 °C: a cap valve of one own vessel, the intermediate vessel of
-        // the other, the plant's intermediate vessel before the make-up automat.
+        // the second, both of the third, the plant's intermediate vessel before the make-up automat.
         {"Heizung 105 85 Einzelabsicherung Kappenventil und Vorlagebehaelter nicht ausgelegt", "He",
-         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
-          {"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Sicherung", 1}, {"m_KesselVol_m_value", 30, 1},
-          {"m_KesselVol_m_value", 60, 2}, {"m_Einzel_GefässArtNr_m_value", "40201", 1},
-          {"m_Einzel_GefässArtNr_m_value", "40202", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 1},
-          {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}, {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 2},
-          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_GefaessGruppe", 1},
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Leist_m_value", 80, 3}, {"m_Beheiz", 0},
+          {"m_Zub_WMangelSichArt", 3}, {"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Sicherung", 1},
+          {"m_KesselVol_m_value", 30, 1}, {"m_KesselVol_m_value", 60, 2}, {"m_KesselVol_m_value", 20, 3},
+          {"m_Einzel_GefässArtNr_m_value", "40201", 1}, {"m_Einzel_GefässArtNr_m_value", "40202", 2},
+          {"m_Einzel_GefässArtNr_m_value", "40201", 3}, {"m_Zub_VorlBehEinz_ArtNr_m_value", "44001", 1},
+          {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 2}, {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 2}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1},
+          {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 3}, {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_GefaessGruppe", 1},
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
           {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1}},
          true},

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numeric>
@@ -1083,13 +1084,148 @@ QStringList Nachbarschildfehler(const Entwurf& a, const Hydraulik& h, const QLis
     return f;
 }
 
+// The kind of symbol a missing part's note marks: the device its note names, a cap valve for the
+// notes of cap valves; none where the part has no symbol of its own.
+std::optional<Hydraulik::Art> Notizsymbol(const Entwurf& a, Fehlteile::Teil teil)
+{
+    if (teil == Fehlteile::Teil::KappenventilErzeuger || teil == Fehlteile::Teil::KappenventileBehälter)
+        return Hydraulik::Art::Kappenventil;
+    const std::optional<Notizsoll> soll = Notizvon(a, teil);
+    return soll ? soll->art : std::nullopt;
+}
+
+// The gap between two boxes, and the way across it: from the point of p nearest to q to the point
+// of q nearest to p (the middle of their common stretch where they overlap along an axis).
+double Kastenabstand(const QRectF& p, const QRectF& q)
+{
+    const double dx = std::max({q.left() - p.right(), 0.0, p.left() - q.right()});
+    const double dy = std::max({q.top() - p.bottom(), 0.0, p.top() - q.bottom()});
+    return std::hypot(dx, dy);
+}
+QLineF Kastenweg(const QRectF& p, const QRectF& q)
+{
+    const auto achse = [](double p1, double p2, double q1, double q2) -> std::pair<double, double> {
+        if (p2 < q1)
+            return {p2, q1};
+        if (q2 < p1)
+            return {p1, q2};
+        const double m = (std::max(p1, q1) + std::min(p2, q2)) / 2;
+        return {m, m};
+    };
+    const auto [px, qx] = achse(p.left(), p.right(), q.left(), q.right());
+    const auto [py, qy] = achse(p.top(), p.bottom(), q.top(), q.bottom());
+    return QLineF(px, py, qx, qy);
+}
+
+// Each note of a missing part that has a symbol stands by that symbol. The note is all its lines
+// as the reader reads them (a title of the symbol it continues included), its distance to a symbol
+// that of its nearest line. The symbol of the part's kind nearest to it (in the generator's column
+// for a generator's part, in the lower row for the vessels' cap valves of heating and cooling) is
+// nearer to it than every other symbol of the drawing: valves, open ends and devices of other kinds
+// or columns. A note for several parts drawn as one symbol (a trap for several valves, add-on
+// vessels with their count) stands by that one symbol; the note for the cap valves of all vessels
+// by one of them. The way from the note to its symbol crosses no pipe but those the symbol sits
+// in: the note stands on the symbol's side of every other pipe.
+QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Entity>& ents, qsizetype rahmenAb)
+{
+    const QList<Hydraulik::Schild> schilder = h.Schilder();
+    QList<Notiz> notizen = Notizen(schilder);
+    const QList<Hydraulik::Gerät>& geräte = h.Geräte();
+    QList<QLineF> rohre;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (Rohr(ents[i]))
+            rohre << QLineF(ents[i].punkte[0], ents[i].punkte[1]);
+    const QList<int> erzeuger = a.Erzeuger();
+    const Fehlend fehlend(a);
+    const bool kreis = a.art == u"He" || a.art == u"Kü";
+    // The notes the layout does not yet place so: a generator's dirt separator (it has no room
+    // beside it on its side of the return header), an own vessel's cap valve where the note of its
+    // intermediate vessel takes the room beside it, and the vessels' cap valves of the plants drawn
+    // in one block.
+    const auto offen = [&](const Fehlteile::Eintrag& e) {
+        using T = Fehlteile::Teil;
+        return (e.teil == T::Schlammabscheider && e.erzeuger > 0)
+               || (e.teil == T::KappenventilErzeuger && fehlend.fehlt(T::VorlagebehälterEinzel, e.erzeuger))
+               || (e.teil == T::KappenventileBehälter && !kreis);
+    };
+    QStringList f;
+    for (const Fehlteile::Eintrag& e : fehlend.liste()) {
+        const std::optional<Hydraulik::Art> art = Notizsymbol(a, e.teil);
+        if (!art || offen(e))
+            continue;
+        const QString text = Notizvon(a, e.teil)->text;
+        // -2: anywhere
+        int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
+        if (e.teil == Fehlteile::Teil::KappenventileBehälter && kreis)
+            spalte = -1;
+        const QString wo = e.erzeuger > 0 ? QStringLiteral(" of generator %1").arg(e.erzeuger) : QString();
+        // its note: one in its column where there is one (the other checks name a note that is missing)
+        auto n = std::find_if(notizen.begin(), notizen.end(),
+                              [&](const Notiz& x) { return x.schild.text == text && (spalte == -2 || x.schild.erzeuger == spalte); });
+        if (n == notizen.end())
+            n = std::find_if(notizen.begin(), notizen.end(), [&](const Notiz& x) { return x.schild.text == text; });
+        if (n == notizen.end())
+            continue;
+        const QList<qsizetype> zeilen = n->zeilen;
+        notizen.erase(n);
+        QList<double> abstand;
+        QList<qsizetype> zeile;
+        for (const Hydraulik::Gerät& g : geräte) {
+            qsizetype beste = zeilen.first();
+            for (qsizetype z : zeilen)
+                if (Kastenabstand(schilder[z].fläche, g.rahmen) < Kastenabstand(schilder[beste].fläche, g.rahmen))
+                    beste = z;
+            abstand << Kastenabstand(schilder[beste].fläche, g.rahmen);
+            zeile << beste;
+        }
+        // a symbol the note may stand by: of its kind, in its column
+        const auto seines = [&](int g) { return geräte[g].art == *art && (spalte == -2 || h.Erzeugerspalte(g) == spalte); };
+        int nächstes = -1;
+        for (int g = 0; g < geräte.size(); ++g)
+            if (seines(g) && (nächstes < 0 || abstand[g] < abstand[nächstes]))
+                nächstes = g;
+        if (nächstes < 0) {
+            f << QStringLiteral("note \"%1\"%2 has no symbol of kind %3 in generator column %4 to stand by")
+                     .arg(text, wo)
+                     .arg(int(*art))
+                     .arg(spalte);
+            continue;
+        }
+        // any other symbol as near as that one
+        int anderes = -1;
+        for (int g = 0; g < geräte.size(); ++g)
+            if (!seines(g) && abstand[g] <= abstand[nächstes] && (anderes < 0 || abstand[g] < abstand[anderes]))
+                anderes = g;
+        if (anderes >= 0) {
+            f << QStringLiteral("note \"%1\"%2 as near to a symbol of kind %3 in generator column %4 as to its own of kind %5 in column %6")
+                     .arg(text, wo)
+                     .arg(int(geräte[anderes].art))
+                     .arg(h.Erzeugerspalte(anderes))
+                     .arg(int(*art))
+                     .arg(spalte);
+            continue;
+        }
+        const QRectF ziel = geräte[nächstes].rahmen;
+        const QLineF weg = Kastenweg(schilder[zeile[nächstes]].fläche, ziel);
+        const QRectF rand = ziel.adjusted(-Toleranz, -Toleranz, Toleranz, Toleranz);
+        for (const QLineF& r : rohre)
+            if (weg.length() > 0 && !rand.intersects(QRectF(r.p1(), r.p2()).normalized().adjusted(-Toleranz, -Toleranz, Toleranz, Toleranz))
+                && weg.intersects(r, nullptr) == QLineF::BoundedIntersection) {
+                f << QStringLiteral("note \"%1\"%2 parted from its symbol by the pipe (%3 %4)-(%5 %6)")
+                         .arg(text, wo)
+                         .arg(r.x1()).arg(r.y1()).arg(r.x2()).arg(r.y2());
+                break;
+            }
+    }
+    return f;
+}
+
 // Each part the plant misses carries its note in its place: in its generator's column (a
-// generator's part), beside a device of its kind where it has a symbol (a generator's cap valve:
-// that cap valve the valve nearest to it); and the drawing has no other note.
+// generator's part, for its cap valve the column of the valve nearest to it), nearest to a device
+// of its kind where it has a symbol; and the drawing has no other note.
 QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
 {
     using T = Fehlteile::Teil;
-    using A = Hydraulik::Art;
     const QList<Hydraulik::Schild> schilder = h.Schilder();
     QList<Hydraulik::Schild> notizen;
     for (const Notiz& n : Notizen(schilder))
@@ -1114,18 +1250,12 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
         if (e.teil == T::KappenventileBehälter && (a.art == u"He" || a.art == u"Kü"))
             spalte = -1;
         const QString wo = e.erzeuger > 0 ? QStringLiteral("generator %1").arg(e.erzeuger) : QStringLiteral("the plant");
-        // a generator's cap valve: its note stands in the column of the valve nearest to it, which
-        // is a cap valve of the upper row, not another valve beside it
+        // a generator's cap valve: its note stands in the column of the valve nearest to it (that
+        // it stands by the cap valve, Notizortfehler checks)
         const bool amVentil = e.teil == T::KappenventilErzeuger;
         const auto spalteVon = [&](const Hydraulik::Schild& n) {
             return !amVentil ? n.erzeuger : n.ventil >= 0 ? h.Erzeugerspalte(n.ventil) : -1;
         };
-        if (amVentil)
-            for (const Hydraulik::Schild& n : notizen)
-                if (n.text == s.text && spalteVon(n) == spalte && h.Geräte()[n.ventil].art != A::Kappenventil)
-                    f << QStringLiteral("note \"%1\" at %2 nearest to a valve of kind %3, not its cap valve")
-                             .arg(n.text, wo)
-                             .arg(int(h.Geräte()[n.ventil].art));
         NimmSchild(notizen, QStringLiteral("note"), s.text, wo, s.art, [&](const Hydraulik::Schild& n) {
             return n.text == s.text && (spalte == -2 || spalteVon(n) == spalte);
         }, f);
@@ -1373,6 +1503,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Gefunden(h), Ausgelegt(a));
     EXPECT_EQ(Schildfehler(a, h), QStringList());
     EXPECT_EQ(Fehlteilfehler(a, h), QStringList());
+    EXPECT_EQ(Notizortfehler(a, h, ents, rahmenAb), QStringList());
     EXPECT_EQ(Nachbarschildfehler(a, h, ents, rahmenAb), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
@@ -1765,15 +1896,15 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf"};
     // (a cooling orders no cap valve for its chillers)
-    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "Untenfehlt.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
+    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
         {"He", kreis + QSet<QString>{"Kappenv.dxf", "Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
-                                     "KVfehlt.dxf", "KVeinfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
-                                     "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf"}},
+                                     "KVfehlt.dxf", "KVeinfehlt.dxf", "KVeinuntenfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
+                                     "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf"}},

@@ -169,7 +169,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 81);
+    EXPECT_EQ(namen.size(), 82);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
@@ -261,7 +261,7 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         // next block's, low enough not to be shifted; the main circuit draws none of its own.
         const bool erzeuger = oben && !datei.startsWith(QStringLiteral("Entlueft"));
         EXPECT_EQ(z.Last_X_1, erzeuger ? F(1690) : null) << name;
-        EXPECT_EQ(z.Last_Y_1, erzeuger ? F(1940) : null) << name;
+        EXPECT_EQ(z.Last_Y_1, erzeuger ? F(1880) : null) << name;
         // Lower row: the expansion header from the device's line in block 101 to the same place
         // in block 102.
         // The intermediate vessel carries the expansion line from its inlet above the header; the

@@ -276,7 +276,7 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 3},
                          {"m_BeistellArtNr", " "}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Beistell_ohneKV.dxf|", "100|Untenfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
+              {"100|Beistell_ohneKV.dxf|", "100|BBfehlt.dxf|", "101|Mk.dxf|", "102|Mk.dxf|"})},
         {"Modulautomaten mit Systemtrennern, ihre Nachspeisung am Automaten",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2},
                          {"m_GefaessAnzahl", 19}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Nachspeisung", 1}}),
