@@ -436,3 +436,132 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         EXPECT_EQ(h.Anzahl(f.gezeichnet), 1);
     }
 }
+
+// Article data lacking the dirt separators a generator needs, read in through the Datenpflege
+// menu; then generators of the boiler's output and 80 kW designed through the pages, with each
+// generator's separator chosen, or the plant's, which the page turns into each generator's where
+// none is large enough for the whole output. Each generator whose separator could not be designed
+// is named in report, clipboard and tender file, and its note stands at its own separator, in its
+// column, on screen, on paper and in the DXF file; a separator the design found is ordered.
+TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIhremSymbolMarkiert)
+{
+    struct Fall {
+        const char* name;
+        size_t anordnung;  // clicked on the further-products page
+        size_t gezeigt;    // shown after the page's design (0: as clicked)
+        int leistung;      // of the first generator, kW
+        const char* änderung;
+        QList<int> boxen;    // the design's messages, each shown once
+        QList<int> fehlend;  // the generators whose separator is missing
+    };
+    const Fall fälle[] = {
+        {"each generator's, none in the data", 2, 0, 150, "DELETE FROM [Schlammabscheider]", {2368}, {1, 2}},
+        {"the plant's, none large enough: each generator's", 1, 2, 700,
+         "DELETE FROM [Schlammabscheider] WHERE [Leistung in kW] > 600", {2370, 2369}, {1}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        kesselleistung = f.leistung;
+        schlammanordnung = f.anordnung;
+        schlammgezeigt = f.gezeigt;
+        const QString projekt = QStringLiteral("J%1").arg(&f - fälle + 1);
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("eigene")));
+        const QString eigene = dir.filePath(QStringLiteral("eigene/Artikeld.db"));
+        QFile::remove(eigene);
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
+        ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(ArtikelFixture::Ändern(eigene, QString::fromUtf8(f.änderung)));
+        FalscherDialog dateiwahl;
+        dateiwahl.antwort = eigene;
+        EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
+        KeineMeldung("Neue Stammdaten einlesen");
+
+        ASSERT_TRUE(NeuesProjekt(0, projekt));
+        ASSERT_NO_FATAL_FAILURE(Heizung());
+        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+        for (int nr : f.boxen) {
+            const QString box = LadeText(nr).section(QStringLiteral("%s"), 0, 0);
+            EXPECT_EQ(std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
+                                    [&](const MeldungsBox& b) { return b.text.startsWith(box); }),
+                      1)
+                << nr << ": " << Meldungen().toStdString();
+        }
+        EXPECT_EQ(recorder.boxen.size(), f.boxen.size()) << Meldungen().toStdString();
+        recorder.leeren();
+
+        QStringList hinweise, keine;
+        for (int i : {1, 2})
+            (f.fehlend.contains(i) ? hinweise : keine) << Fehlteile::Hinweis(Fehlteile::Teil::Schlammabscheider, i);
+        QString gefunden;  // the separator the design found, if any
+        {
+            GlobDatenHeizung gespeichert;
+            ASSERT_EQ(gespeichert.Init(), 0);
+            EXPECT_EQ(gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_Anordnung")).toInteger(), 2);
+            EXPECT_EQ(Fehlteile(gespeichert.Member(), QStringLiteral("He")).Hinweise(), hinweise);
+            for (int i : {1, 2})
+                if (!f.fehlend.contains(i))
+                    gefunden = gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_ArtNr_m_value"), {VbVariant(i)}).toString().trimmed();
+        }
+
+        const QString pdf = dir.filePath(projekt + QStringLiteral(".pdf"));
+        {
+            Pdfdruck druck(pdf);
+            Befehl(fenster->Mkurztextdrucken, Preise);
+        }
+        KeineMeldung("Kurztext drucken");
+        const QString bericht = Einzeilig(PdfText(pdf));
+        Ablage ablage;
+        Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
+        KeineMeldung("Ausschreibungstexte");
+        EXPECT_EQ(Ausschreibungshinweise(dateiwahl, projekt + QStringLiteral(".d81")), hinweise);
+        for (const QString& h : hinweise) {
+            EXPECT_TRUE(bericht.contains(h)) << h.toStdString();
+            EXPECT_TRUE(Einzeilig(ablage.text).contains(h)) << h.toStdString();
+        }
+        for (const QString& h : keine) {
+            EXPECT_FALSE(bericht.contains(h)) << h.toStdString();
+            EXPECT_FALSE(ablage.text.contains(h)) << h.toStdString();
+        }
+        if (!gefunden.isEmpty()) {
+            EXPECT_TRUE(bericht.contains(gefunden)) << gefunden.toStdString();
+        }
+
+        // on screen and on paper: one note for each missing separator
+        EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
+        KeineMeldung("Schaltschema zeigen");
+        QFile::remove(pdf);
+        {
+            Pdfdruck druck(pdf);
+            EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
+        }
+        KeineMeldung("Schaltschema drucken");
+        const QString papier = PdfText(pdf);
+        EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), f.fehlend.size()) << papier.toStdString();
+        EXPECT_EQ(papier.count(QStringLiteral("SA nicht")), f.fehlend.size()) << papier.toStdString();
+
+        dateiwahl.antwort = dir.filePath(projekt + QStringLiteral(".dxf"));
+        EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
+        KeineMeldung("Schaltschema in DXF");
+        const QList<schema::Entity> ents = GelesenesDxf(dateiwahl.antwort, dir.path());
+        ASSERT_FALSE(ents.isEmpty());
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        const QList<schema::Hydraulik::Schild> schilder = h.Schilder();
+        QMap<int, int> spalte;  // generator -> its column
+        for (const schema::Hydraulik::Schild& s : schilder)
+            for (const auto& [i, kw] : {std::pair{1, f.leistung}, std::pair{2, 80}})
+                if (s.text.compare(QStringLiteral("%1 kW").arg(kw), Qt::CaseInsensitive) == 0)
+                    spalte[i] = s.erzeuger;
+        ASSERT_EQ(spalte.size(), 2) << "no label of a generator";
+        QStringList soll;
+        for (int i : f.fehlend)
+            soll << QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[i]);
+        EXPECT_EQ(Notizen(schilder), soll);
+        // each note's last line nearest to a dirt separator, each generator's drawn in its column
+        for (const schema::Hydraulik::Schild& s : schilder) {
+            if (s.text == u"ausgelegt") {
+                EXPECT_EQ(s.art, schema::Hydraulik::Art::Schlammabscheider);
+            }
+        }
+        EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Schlammabscheider), 2);
+    }
+}
