@@ -354,6 +354,9 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // the vessels' cap valves, which the vessel's row names: one note for all of them
         {"vessels' cap valves", false, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
          "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß},
+        // the compressor automat's unit, its second compressor not asked for
+        {"compressor automat's unit", false, "9", false, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] <> 'ZK'", 2363, 1,
+         "m_KomprPumpeArtNr", 0, "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
         {"cooling's central dirt separator", true, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
          "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
     };
