@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -443,9 +444,10 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
 // Article data lacking the dirt separators a generator needs, read in through the Datenpflege
 // menu; then generators of the boiler's output and 80 kW designed through the pages, with each
 // generator's separator chosen, or the plant's, which the page turns into each generator's where
-// none is large enough for the whole output. Each generator whose separator could not be designed
-// is named in report, clipboard and tender file, and its note stands at its own separator, in its
-// column, on screen, on paper and in the DXF file; a separator the design found is ordered.
+// none is large enough for the whole output. Each generator whose separator (or its insulation)
+// could not be designed is named in report, clipboard and tender file, and a missing separator's
+// note stands at its own separator, in its column, on screen, on paper and in the DXF file; a
+// separator the design found is ordered.
 TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIhremSymbolMarkiert)
 {
     struct Fall {
@@ -454,13 +456,18 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         size_t gezeigt;    // shown after the page's design (0: as clicked)
         int leistung;      // of the first generator, kW
         const char* änderung;
-        QList<int> boxen;    // the design's messages, each shown once
-        QList<int> fehlend;  // the generators whose separator is missing
+        QList<int> boxen;    // the design's messages, each as often as it is shown
+        QList<int> fehlend;  // the generators whose part is missing
+        Fehlteile::Teil teil = Fehlteile::Teil::Schlammabscheider;
     };
     const Fall fälle[] = {
         {"each generator's, none in the data", 2, 0, 150, "DELETE FROM [Schlammabscheider]", {2368}, {1, 2}},
         {"the plant's, none large enough: each generator's", 1, 2, 700,
          "DELETE FROM [Schlammabscheider] WHERE [Leistung in kW] > 600", {2370, 2369}, {1}},
+        // the separators are there, their insulation shells are not (the page says so once for
+        // each generator); drawn by no symbol of their own
+        {"each generator's insulation", 2, 0, 150, "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL", {2367, 2367}, {1, 2},
+         Fehlteile::Teil::SchlammabscheiderIsolierung},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -482,11 +489,11 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         ASSERT_TRUE(NeuesProjekt(0, projekt));
         ASSERT_NO_FATAL_FAILURE(Heizung());
         ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
-        for (int nr : f.boxen) {
+        for (int nr : QSet<int>(f.boxen.begin(), f.boxen.end())) {
             const QString box = LadeText(nr).section(QStringLiteral("%s"), 0, 0);
             EXPECT_EQ(std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
                                     [&](const MeldungsBox& b) { return b.text.startsWith(box); }),
-                      1)
+                      f.boxen.count(nr))
                 << nr << ": " << Meldungen().toStdString();
         }
         EXPECT_EQ(recorder.boxen.size(), f.boxen.size()) << Meldungen().toStdString();
@@ -494,7 +501,7 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
 
         QStringList hinweise, keine;
         for (int i : {1, 2})
-            (f.fehlend.contains(i) ? hinweise : keine) << Fehlteile::Hinweis(Fehlteile::Teil::Schlammabscheider, i);
+            (f.fehlend.contains(i) ? hinweise : keine) << Fehlteile::Hinweis(f.teil, i);
         QString gefunden;  // the separator the design found, if any
         {
             GlobDatenHeizung gespeichert;
@@ -529,7 +536,10 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
             EXPECT_TRUE(bericht.contains(gefunden)) << gefunden.toStdString();
         }
 
-        // on screen and on paper: one note for each missing separator
+        // on screen and on paper: one note for each missing separator (an insulation shell has no
+        // symbol to mark)
+        const bool symbol = f.teil == Fehlteile::Teil::Schlammabscheider;
+        const qsizetype notizen = symbol ? f.fehlend.size() : 0;
         EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
         KeineMeldung("Schaltschema zeigen");
         QFile::remove(pdf);
@@ -539,8 +549,8 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         }
         KeineMeldung("Schaltschema drucken");
         const QString papier = PdfText(pdf);
-        EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), f.fehlend.size()) << papier.toStdString();
-        EXPECT_EQ(papier.count(QStringLiteral("SA nicht")), f.fehlend.size()) << papier.toStdString();
+        EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), notizen) << papier.toStdString();
+        EXPECT_EQ(papier.count(QStringLiteral("SA nicht")), notizen) << papier.toStdString();
 
         dateiwahl.antwort = dir.filePath(projekt + QStringLiteral(".dxf"));
         EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
@@ -557,7 +567,8 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         ASSERT_EQ(spalte.size(), 2) << "no label of a generator";
         QStringList soll;
         for (int i : f.fehlend)
-            soll << QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[i]);
+            if (symbol)
+                soll << QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[i]);
         EXPECT_EQ(Notizen(schilder), soll);
         // each note's last line nearest to a dirt separator, each generator's drawn in its column
         for (const schema::Hydraulik::Schild& s : schilder) {
