@@ -104,8 +104,9 @@ protected:
         ASSERT_TRUE(fenster->MAusgabe->menuAction()->isEnabled());
     }
 
-    // Weiter to the further-products page; the central dirt separator and a venting article of
-    // the centrifugal separators chosen there.
+    // Weiter to the further-products page; the dirt separators of schlammanordnung (the central
+    // one unless a test says otherwise) and a venting article of the centrifugal separators
+    // chosen there.
     void WeitereProdukte()
     {
         for (int i = 0; i < 5 && !dynamic_cast<Form105*>(Aktuell()); ++i) {
@@ -114,9 +115,9 @@ protected:
         }
         auto* s = dynamic_cast<Form105*>(Aktuell());
         ASSERT_NE(s, nullptr);
-        s->Option1[1]->click();
+        s->Option1[schlammanordnung]->click();
         Ereignisse();
-        ASSERT_TRUE(s->Option1[1]->isChecked());
+        ASSERT_TRUE(s->Option1[schlammgezeigt ? schlammgezeigt : schlammanordnung]->isChecked());
         struct Dialoge : Form105::Dialoge {
             explicit Dialoge(Anlagenweg& w) : weg(w) {}
             void Entlüftung(int16_t familie) override { weg.entlüftung.Zeige(familie); }
@@ -191,6 +192,11 @@ protected:
     // maintenance is an automat (chosen on that page before the group).
     const char* heizgruppe = "2";
     bool druckhalteautomat = false;
+    // The dirt separators chosen on the further-products page: 1 the plant's, 2 each generator's.
+    size_t schlammanordnung = 1;
+    // The arrangement the page shows after the click, where its design chose another (0: the
+    // one clicked).
+    size_t schlammgezeigt = 0;
 
     // The page's calculation button, then group nr on the vessel page that follows.
     template <class Gefäßseite>

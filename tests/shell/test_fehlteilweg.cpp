@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -49,25 +50,88 @@ QString PdfText(const QString& pdf)
     return QString::fromUtf8(leser.readAllStandardOutput());
 }
 
+QList<schema::Entity> GelesenesDxf(const QString& datei, const QString& ordner);
+
 class Fehlteilweg : public Anlagenweg {
 protected:
+    // A copy of the demo article data changed by the statements änderung, read in through the
+    // Datenpflege menu, dateiwahl answering its file dialog.
+    void Artikeldaten(FalscherDialog& dateiwahl, const QString& änderung)
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("eigene")));
+        const QString eigene = dir.filePath(QStringLiteral("eigene/Artikeld.db"));
+        QFile::remove(eigene);
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
+        ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(ArtikelFixture::Ändern(eigene, änderung));
+        dateiwahl.antwort = eigene;
+        EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
+        KeineMeldung("Neue Stammdaten einlesen");
+    }
+    // How many of the boxes shown since the last step are message nr.
+    qsizetype Gezeigt(int nr) const
+    {
+        const QString anfang = LadeText(nr).section(QStringLiteral("%s"), 0, 0);
+        return std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
+                             [&](const MeldungsBox& b) { return b.text.startsWith(anfang); });
+    }
     // The report on paper (read from its PDF by another program), the tender texts on the
     // clipboard and the tender file the program writes to datei all name the missing part as
     // hinweis, the tender file nothing else missing.
     void Benannt(FalscherDialog& dateiwahl, const QString& datei, const QString& hinweis)
     {
+        const Ausgaben a = Ausgegeben(dateiwahl, datei);
+        EXPECT_TRUE(a.bericht.contains(hinweis));
+        EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
+        EXPECT_EQ(a.lv, QStringList{hinweis});
+    }
+    // What the outputs of the design say: the report on paper (read from its PDF by another
+    // program, each run of white space one blank), the tender texts on the clipboard and the
+    // notices of missing parts in the tender file the program writes to datei.
+    struct Ausgaben {
+        QString bericht;
+        QString ablage;
+        QStringList lv;
+    };
+    Ausgaben Ausgegeben(FalscherDialog& dateiwahl, const QString& datei)
+    {
+        Ausgaben a;
         const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+        QFile::remove(pdf);
         {
             Pdfdruck druck(pdf);
             Befehl(fenster->Mkurztextdrucken, Preise);
         }
         KeineMeldung("Kurztext drucken");
-        EXPECT_TRUE(Einzeilig(PdfText(pdf)).contains(hinweis));
+        a.bericht = Einzeilig(PdfText(pdf));
         Ablage ablage;
         Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
         KeineMeldung("Ausschreibungstexte");
-        EXPECT_TRUE(Einzeilig(ablage.text).contains(hinweis)) << ablage.text.toStdString();
-        EXPECT_EQ(Ausschreibungshinweise(dateiwahl, datei), QStringList{hinweis});
+        a.ablage = ablage.text;
+        a.lv = Ausschreibungshinweise(dateiwahl, datei);
+        return a;
+    }
+    // The drawing written to the DXF file datei, read back by the independent reader first.
+    QList<schema::Entity> Dxf(FalscherDialog& dateiwahl, const QString& datei)
+    {
+        dateiwahl.antwort = dir.filePath(datei);
+        EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
+        KeineMeldung("Schaltschema in DXF");
+        return GelesenesDxf(dateiwahl.antwort, dir.path());
+    }
+    // The drawing shown on screen, then printed: the text of its PDF as another program reads it.
+    QString Zeichnungspapier()
+    {
+        EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
+        KeineMeldung("Schaltschema zeigen");
+        const QString pdf = dir.filePath(QStringLiteral("schema.pdf"));
+        QFile::remove(pdf);
+        {
+            Pdfdruck druck(pdf);
+            EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
+        }
+        KeineMeldung("Schaltschema drucken");
+        return PdfText(pdf);
     }
     // The notices of missing parts in the tender file the program writes to datei, read by the
     // independent reader.
@@ -255,36 +319,18 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
                                QStringLiteral("Entspannungsgefäß nicht ausgelegt (Erz. 1)")};
     const QString keine = QStringLiteral("Entspannungsgefäß nicht ausgelegt (Erz. 2)");
 
-    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
-    {
-        Pdfdruck druck(pdf);
-        Befehl(fenster->Mkurztextdrucken, Preise);
-    }
-    KeineMeldung("Kurztext drucken");
-    const QString bericht = Einzeilig(PdfText(pdf));
-    Ablage ablage;
-    Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
-    KeineMeldung("Ausschreibungstexte");
-    const QStringList lvHinweise = Ausschreibungshinweise(dateiwahl, QStringLiteral("A2.d81"));
+    const Ausgaben a = Ausgegeben(dateiwahl, QStringLiteral("A2.d81"));
     for (const QString& h : hinweise) {
-        EXPECT_TRUE(bericht.contains(h)) << h.toStdString();
-        EXPECT_TRUE(Einzeilig(ablage.text).contains(h)) << h.toStdString();
-        EXPECT_TRUE(lvHinweise.contains(h)) << h.toStdString();
+        EXPECT_TRUE(a.bericht.contains(h)) << h.toStdString();
+        EXPECT_TRUE(Einzeilig(a.ablage).contains(h)) << h.toStdString();
+        EXPECT_TRUE(a.lv.contains(h)) << h.toStdString();
     }
-    EXPECT_FALSE(bericht.contains(keine));
-    EXPECT_FALSE(ablage.text.contains(keine));
-    EXPECT_FALSE(lvHinweise.contains(keine));
+    EXPECT_FALSE(a.bericht.contains(keine));
+    EXPECT_FALSE(a.ablage.contains(keine));
+    EXPECT_FALSE(a.lv.contains(keine));
 
     // The drawing on screen and on paper: the notes of both valves and of the trap.
-    EXPECT_EQ(Befehl(fenster->Mschaltschemazeigen), QStringList{QStringLiteral("DXFMaker")});
-    KeineMeldung("Schaltschema zeigen");
-    QFile::remove(pdf);
-    {
-        Pdfdruck druck(pdf);
-        EXPECT_EQ(Befehl(fenster->Mschaltschemadrucken), QStringList{QStringLiteral("DXFMaker")});
-    }
-    KeineMeldung("Schaltschema drucken");
-    const QString papier = PdfText(pdf);
+    const QString papier = Zeichnungspapier();
     EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), 3) << papier.toStdString();
     EXPECT_EQ(papier.count(QStringLiteral("SV nicht")), 2) << papier.toStdString();
 
@@ -354,6 +400,9 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // the vessels' cap valves, which the vessel's row names: one note for all of them
         {"vessels' cap valves", false, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
          "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß},
+        // the compressor automat's unit, its second compressor not asked for
+        {"compressor automat's unit", false, "9", false, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] <> 'ZK'", 2363, 1,
+         "m_KomprPumpeArtNr", 0, "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
         {"cooling's central dirt separator", true, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
          "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
     };
@@ -364,17 +413,8 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
         const QString projekt = QStringLiteral("S%1").arg(&f - fälle + 1);
         const QString hinweis = QString::fromUtf8(f.hinweis);
-        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("eigene")));
-        const QString eigene = dir.filePath(QStringLiteral("eigene/Artikeld.db"));
-        QFile::remove(eigene);
-        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
-        ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
-        ASSERT_TRUE(ArtikelFixture::Ändern(eigene, QString::fromUtf8(f.änderung)));
-
         FalscherDialog dateiwahl;
-        dateiwahl.antwort = eigene;
-        EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
-        KeineMeldung("Neue Stammdaten einlesen");
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString::fromUtf8(f.änderung)));
 
         ASSERT_TRUE(NeuesProjekt(f.kälte ? 1 : 0, projekt));
         {
@@ -397,11 +437,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
                 ASSERT_NO_FATAL_FAILURE(Heizung());
         }
         ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
-        const QString box = LadeText(f.box).section(QStringLiteral("%s"), 0, 0);
-        EXPECT_EQ(std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
-                                [&](const MeldungsBox& b) { return b.text.startsWith(box); }),
-                  f.boxen)
-            << Meldungen().toStdString();
+        EXPECT_EQ(Gezeigt(f.box), f.boxen) << Meldungen().toStdString();
         recorder.leeren();
         // the design stored the part's slot blank
         {
@@ -419,10 +455,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
 
         Benannt(dateiwahl, projekt + QStringLiteral(".d81"), hinweis);
 
-        dateiwahl.antwort = dir.filePath(projekt + QStringLiteral(".dxf"));
-        EXPECT_EQ(Befehl(fenster->MinDXF), QStringList{QStringLiteral("DXFMaker")});
-        KeineMeldung("Schaltschema in DXF");
-        const QList<schema::Entity> ents = GelesenesDxf(dateiwahl.antwort, dir.path());
+        const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
         ASSERT_FALSE(ents.isEmpty());
         const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
         // the note's last line by the symbol it names, nearer to it than to any other
@@ -434,5 +467,111 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
             }
         EXPECT_EQ(notizen, f.notiz ? 1 : 0);
         EXPECT_EQ(h.Anzahl(f.gezeichnet), 1);
+    }
+}
+
+// Article data lacking the dirt separators a generator needs, read in through the Datenpflege
+// menu; then generators of the boiler's output and 80 kW designed through the pages, with each
+// generator's separator chosen, or the plant's, which the page turns into each generator's where
+// none is large enough for the whole output. Each generator whose separator (or its insulation)
+// could not be designed is named in report, clipboard and tender file, and a missing separator's
+// note stands at its own separator, in its column, on screen, on paper and in the DXF file; a
+// separator the design found is ordered.
+TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIhremSymbolMarkiert)
+{
+    struct Fall {
+        const char* name;
+        size_t anordnung;  // clicked on the further-products page
+        size_t gezeigt;    // shown after the page's design (0: as clicked)
+        int leistung;      // of the first generator, kW
+        const char* änderung;
+        QList<int> boxen;    // the design's messages, each as often as it is shown
+        QList<int> fehlend;  // the generators whose part is missing
+        Fehlteile::Teil teil = Fehlteile::Teil::Schlammabscheider;
+    };
+    const Fall fälle[] = {
+        {"each generator's, none in the data", 2, 0, 150, "DELETE FROM [Schlammabscheider]", {2368}, {1, 2}},
+        {"the plant's, none large enough: each generator's", 1, 2, 700,
+         "DELETE FROM [Schlammabscheider] WHERE [Leistung in kW] > 600", {2370, 2369}, {1}},
+        // the separators are there, their insulation shells are not (the page says so once for
+        // each generator); drawn by no symbol of their own
+        {"each generator's insulation", 2, 0, 150, "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL", {2367, 2367}, {1, 2},
+         Fehlteile::Teil::SchlammabscheiderIsolierung},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        kesselleistung = f.leistung;
+        schlammanordnung = f.anordnung;
+        schlammgezeigt = f.gezeigt;
+        const QString projekt = QStringLiteral("J%1").arg(&f - fälle + 1);
+        FalscherDialog dateiwahl;
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString::fromUtf8(f.änderung)));
+
+        ASSERT_TRUE(NeuesProjekt(0, projekt));
+        ASSERT_NO_FATAL_FAILURE(Heizung());
+        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+        for (int nr : QSet<int>(f.boxen.begin(), f.boxen.end()))
+            EXPECT_EQ(Gezeigt(nr), f.boxen.count(nr)) << nr << ": " << Meldungen().toStdString();
+        EXPECT_EQ(recorder.boxen.size(), f.boxen.size()) << Meldungen().toStdString();
+        recorder.leeren();
+
+        QStringList hinweise, keine;
+        for (int i : {1, 2})
+            (f.fehlend.contains(i) ? hinweise : keine) << Fehlteile::Hinweis(f.teil, i);
+        QString gefunden;  // the separator the design found, if any
+        {
+            GlobDatenHeizung gespeichert;
+            ASSERT_EQ(gespeichert.Init(), 0);
+            EXPECT_EQ(gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_Anordnung")).toInteger(), 2);
+            EXPECT_EQ(Fehlteile(gespeichert.Member(), QStringLiteral("He")).Hinweise(), hinweise);
+            for (int i : {1, 2})
+                if (!f.fehlend.contains(i))
+                    gefunden = gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_ArtNr_m_value"), {VbVariant(i)}).toString().trimmed();
+        }
+
+        const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
+        EXPECT_EQ(a.lv, hinweise);
+        for (const QString& h : hinweise) {
+            EXPECT_TRUE(a.bericht.contains(h)) << h.toStdString();
+            EXPECT_TRUE(Einzeilig(a.ablage).contains(h)) << h.toStdString();
+        }
+        for (const QString& h : keine) {
+            EXPECT_FALSE(a.bericht.contains(h)) << h.toStdString();
+            EXPECT_FALSE(a.ablage.contains(h)) << h.toStdString();
+        }
+        if (!gefunden.isEmpty()) {
+            EXPECT_TRUE(a.bericht.contains(gefunden)) << gefunden.toStdString();
+        }
+
+        // on screen and on paper: one note for each missing separator (an insulation shell has no
+        // symbol to mark)
+        const bool symbol = f.teil == Fehlteile::Teil::Schlammabscheider;
+        const qsizetype notizen = symbol ? f.fehlend.size() : 0;
+        const QString papier = Zeichnungspapier();
+        EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), notizen) << papier.toStdString();
+        EXPECT_EQ(papier.count(QStringLiteral("SA nicht")), notizen) << papier.toStdString();
+
+        const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
+        ASSERT_FALSE(ents.isEmpty());
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        const QList<schema::Hydraulik::Schild> schilder = h.Schilder();
+        QMap<int, int> spalte;  // generator -> its column
+        for (const schema::Hydraulik::Schild& s : schilder)
+            for (const auto& [i, kw] : {std::pair{1, f.leistung}, std::pair{2, 80}})
+                if (s.text.compare(QStringLiteral("%1 kW").arg(kw), Qt::CaseInsensitive) == 0)
+                    spalte[i] = s.erzeuger;
+        ASSERT_EQ(spalte.size(), 2) << "no label of a generator";
+        QStringList soll;
+        for (int i : f.fehlend)
+            if (symbol)
+                soll << QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[i]);
+        EXPECT_EQ(Notizen(schilder), soll);
+        // each note's last line nearest to a dirt separator, each generator's drawn in its column
+        for (const schema::Hydraulik::Schild& s : schilder) {
+            if (s.text == u"ausgelegt") {
+                EXPECT_EQ(s.art, schema::Hydraulik::Art::Schlammabscheider);
+            }
+        }
+        EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Schlammabscheider), 2);
     }
 }

@@ -960,6 +960,21 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                             dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, sicherung), f, Gefäße(1, 2), Nachspeisung(1),
                                                         Zubehör(e, false, false, schlamm, false)});
             }
+            // every part a generator's column draws missing at once: its valve (its trap unsized),
+            // the trap above the threshold, the own vessel's cap valve and intermediate vessel, its
+            // dirt separator; at one generator and at each of six
+            for (const auto& [e, nur] : {qMakePair(einer, 0), qMakePair(zwei, 2), qMakePair(sechs, 0), qMakePair(sechs, 6)}) {
+                Teil ohneAlles{QStringLiteral("ohne alles %1").arg(nur ? QString::number(nur) : QStringLiteral("je Erzeuger")),
+                               {{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}}};
+                for (int i : Indizes(e))
+                    if (nur == 0 || i == nur)
+                        ohneAlles.werte << Wert{"m_Zub_SichVentil_ArtNr_m_value", " ", i} << Wert{"m_Zub_SichVentil_Anz_m_value", 0, i}
+                                        << Wert{"m_Zub_EntspGefäß_ArtNr_m_value", " ", i} << Wert{"m_KesselVol_m_value", 40, i}
+                                        << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", " ", i}
+                                        << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", " ", i} << Wert{"m_Zub_Schlamm_ArtNr_m_value", " ", i};
+                dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, 2), Gefäße(1, 2), Nachspeisung(1),
+                                            Zubehör(e, false, false, 2, false), ohneAlles});
+            }
             const Teil ohneBeistell{QStringLiteral("ohne Beistellbehälter"), {{"m_BeistellArtNr", " "}}};
             // (a modular automat with its control module carries the separator's name beside the note)
             for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(60, 1, 2), Automat(9, 3, 17),
