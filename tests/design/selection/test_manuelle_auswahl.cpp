@@ -11,14 +11,14 @@
 namespace {
 
 // The article dialog as a test drives it: the logic on the page as its caller.
-class Testdialog : public Artikelauswahldialog {
+class AuswahlTestdialog : public Artikelauswahldialog {
 public:
-    explicit Testdialog(std::function<void(Artikelauswahl&)> aktion) : m_aktion(std::move(aktion))
+    explicit AuswahlTestdialog(std::function<void(Artikelauswahl&)> aktion) : m_aktion(std::move(aktion))
     {
         m_vorher = artikelauswahlDialog();
         setzeArtikelauswahlDialog(this);
     }
-    ~Testdialog() override { setzeArtikelauswahlDialog(m_vorher); }
+    ~AuswahlTestdialog() override { setzeArtikelauswahlDialog(m_vorher); }
     void Zeige() override
     {
         ++geöffnet;
@@ -49,7 +49,7 @@ class Manuell : public Auswahltest {
 protected:
     void manuell(int16_t gruppe, const QString& artNr)
     {
-        Testdialog dialog([artNr](Artikelauswahl& a) {
+        AuswahlTestdialog dialog([artNr](Artikelauswahl& a) {
             if (artNr.isNull())
                 a.Übernehmen();  // Enter on whatever is current
             else
@@ -121,7 +121,7 @@ TEST_F(Manuell, ListeNachGruppenart)
         QString quelle;
         QStringList felder;
         int kleinster = 1 << 30;
-        Testdialog dialog([&](Artikelauswahl& a) {
+        AuswahlTestdialog dialog([&](Artikelauswahl& a) {
             quelle = a.liste()->Quelle();
             for (int i = 0; i < a.liste()->FeldAnzahl(); ++i)
                 felder << a.liste()->FeldName(i);
@@ -147,7 +147,7 @@ TEST_F(Manuell, LeererOderUnbekannterArtikelIstAbbruch)
         laden();
         l->Command1_Click(index(2));
         (*d)["m_IstAusgelegt"] = VbVariant(true);
-        Testdialog dialog([artNr](Artikelauswahl& a) {
+        AuswahlTestdialog dialog([artNr](Artikelauswahl& a) {
             if (artNr.isEmpty()) {
                 a.liste()->GeheZu(a.liste()->Anzahl());  // nothing current: empty choice
                 a.AktuelleZeileGewechselt();
@@ -185,7 +185,7 @@ TEST_F(Manuell, DialogÖffnetAufGespeichertemBehälter)
     (*d)["m_GefaessGruppe"] = VbVariant(2.0);
     laden();
     QString beimÖffnen;
-    Testdialog dialog([&](Artikelauswahl& a) { beimÖffnen = a.gewählteArtNr(); });
+    AuswahlTestdialog dialog([&](Artikelauswahl& a) { beimÖffnen = a.gewählteArtNr(); });
     dialog.rufer = l.get();
     l->Command2_Click(index(2));
     EXPECT_EQ(beimÖffnen, QStringLiteral("40213"));
@@ -201,7 +201,7 @@ TEST_F(Manuell, GleicheGruppeBehältAutomateneinstellungen)
     (*d)["m_ZubehörSteuerung"] = VbVariant::integer(1);
     laden();
     int modulImDialog = -1;
-    Testdialog nichts([&](Artikelauswahl&) { modulImDialog = (*d)["m_SteuerModulKomp"].toLong(); });
+    AuswahlTestdialog nichts([&](Artikelauswahl&) { modulImDialog = (*d)["m_SteuerModulKomp"].toLong(); });
     nichts.rufer = l.get();
     l->Command2_Click(index(9));
     EXPECT_EQ(modulImDialog, 1);
