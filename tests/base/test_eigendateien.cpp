@@ -29,14 +29,14 @@
 
 namespace {
 
-void schreibeEigen(const QString& pfad, const QByteArray& inhalt)
+void schreibe(const QString& pfad, const QByteArray& inhalt)
 {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
 }
 
-QByteArray liesEigen(const QString& pfad)
+QByteArray lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -111,23 +111,23 @@ TEST_P(EigendateienZellen, NurDieMarkeDerDateiSelbstZaehlt)
          false},
         {"Marke nennt eine andere Datei",
          [](const QString&, const QString& marke) {
-             QList<QByteArray> zeilen = liesEigen(marke).split('\n');
+             QList<QByteArray> zeilen = lies(marke).split('\n');
              ASSERT_EQ(zeilen.size(), 5);
              ASSERT_EQ(zeilen[2], "kopie.db");
              zeilen[2] = "kopie2.db";
-             schreibeEigen(marke, zeilen.join('\n'));
+             schreibe(marke, zeilen.join('\n'));
          },
          false},
         {"erste Zeile nicht die des Programms",
          [](const QString&, const QString& marke) {
-             QByteArray inhalt = liesEigen(marke);
+             QByteArray inhalt = lies(marke);
              ASSERT_TRUE(inhalt.startsWith("Kelvor-Marke\n"));
-             schreibeEigen(marke, inhalt.replace(0, 6, "Fremde"));
+             schreibe(marke, inhalt.replace(0, 6, "Fremde"));
          },
          false},
         {"Pipe mit der Marke und einem Schreiber",
          [&schreiber](const QString&, const QString& marke) {
-             const QByteArray inhalt = liesEigen(marke);
+             const QByteArray inhalt = lies(marke);
              ASSERT_TRUE(QFile::remove(marke));
              ASSERT_EQ(::mkfifo(QFile::encodeName(marke).constData(), 0600), 0);
              schreiber = ::open(QFile::encodeName(marke).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
@@ -152,7 +152,7 @@ TEST_P(EigendateienZellen, NurDieMarkeDerDateiSelbstZaehlt)
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath(QStringLiteral("kopie.db"));
         const QString marke = ordner.filePath(QStringLiteral("kopie.db.marke"));
-        schreibeEigen(ziel, "Inhalt");
+        schreibe(ziel, "Inhalt");
         QString grund;
         ASSERT_TRUE(Eigendateien::Markieren(marke, ziel, "7", &grund)) << grund.toStdString();
         f.ändern(ziel, marke);
@@ -163,8 +163,8 @@ TEST_P(EigendateienZellen, NurDieMarkeDerDateiSelbstZaehlt)
     // Another file's mark is a mark, but not this file's.
     QTemporaryDir ordner;
     const QString a = ordner.filePath(QStringLiteral("a")), b = ordner.filePath(QStringLiteral("b"));
-    schreibeEigen(a, "a");
-    schreibeEigen(b, "b");
+    schreibe(a, "a");
+    schreibe(b, "b");
     ASSERT_TRUE(Eigendateien::Markieren(a + QStringLiteral(".marke"), a, {}, nullptr));
     EXPECT_EQ(Eigendateien::Markiert(a + QStringLiteral(".marke"), b), std::nullopt);
     EXPECT_TRUE(Eigendateien::IstMarke(a + QStringLiteral(".marke")));
@@ -300,14 +300,14 @@ TEST(Eigendateien, EineMarkeHatHoechstens512Bytes)
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath(QStringLiteral("kopie.db"));
     const QString marke = ordner.filePath(QStringLiteral("kopie.db.marke"));
-    schreibeEigen(ziel, "Inhalt");
+    schreibe(ziel, "Inhalt");
     ASSERT_TRUE(Eigendateien::Markieren(marke, ziel, {}, nullptr));
-    const qsizetype ohneZusatz = liesEigen(marke).size();
+    const qsizetype ohneZusatz = lies(marke).size();
     for (const qsizetype größe : {512, 513}) {
         SCOPED_TRACE(größe);
         const QByteArray zusatz(größe - ohneZusatz, '7');
         ASSERT_TRUE(Eigendateien::Markieren(marke, ziel, zusatz, nullptr));
-        ASSERT_EQ(liesEigen(marke).size(), größe);
+        ASSERT_EQ(lies(marke).size(), größe);
         const bool eigen = größe <= 512;
         EXPECT_EQ(markiertImKind(marke, ziel), eigen ? '=' + zusatz : QByteArray("-"));
         EXPECT_EQ(Eigendateien::IstMarke(marke), eigen);
@@ -320,8 +320,8 @@ TEST(Eigendateien, GeoeffnetUndFreiwerdend)
 {
     QTemporaryDir ordner;
     const QString offen = ordner.filePath(QStringLiteral("offen.db")), zu = ordner.filePath(QStringLiteral("zu.db"));
-    schreibeEigen(offen, QByteArray(64 * 1024, 'o'));
-    schreibeEigen(zu, QByteArray(64 * 1024, 'z'));
+    schreibe(offen, QByteArray(64 * 1024, 'o'));
+    schreibe(zu, QByteArray(64 * 1024, 'z'));
     const QString andererName = ordner.filePath(QStringLiteral("anderer Name"));
     ASSERT_EQ(::link(QFile::encodeName(offen).constData(), QFile::encodeName(andererName).constData()), 0);
 
@@ -373,11 +373,11 @@ TEST(Eigendateien, DasVerzeichnisHatSeineGrenzen)
     const QByteArray kennung = nurDasVerzeichnisBeweist(a);
     ASSERT_TRUE(bewiesen(a));
     const QString verzeichnis = QDir(zustand().TempOrdner).filePath(QStringLiteral("Markenverzeichnis/Marken"));
-    const QByteArray kopf = liesEigen(verzeichnis).left(liesEigen(verzeichnis).indexOf('\n') + 1);
+    const QByteArray kopf = lies(verzeichnis).left(lies(verzeichnis).indexOf('\n') + 1);
     ASSERT_FALSE(kopf.isEmpty());
     const auto ersetze = [&](const QByteArray& inhalt) {
         const QString neu = verzeichnis + QStringLiteral(".neu");
-        schreibeEigen(neu, inhalt);
+        schreibe(neu, inhalt);
         ASSERT_EQ(::rename(QFile::encodeName(neu).constData(), QFile::encodeName(verzeichnis).constData()), 0);
     };
 

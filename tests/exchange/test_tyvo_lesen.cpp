@@ -22,7 +22,7 @@ namespace {
 
 // Replaces the first occurrence of alt (which must be there) in the file text; a tag name
 // without its "<" ("Allg_Daten>") is renamed in its opening and closing tags.
-QByteArray ErsetztTyvo(QByteArray text, const QByteArray& alt, const QByteArray& neu)
+QByteArray Ersetzt(QByteArray text, const QByteArray& alt, const QByteArray& neu)
 {
     if (!alt.startsWith('<') && text.contains(alt))
         return text.replace(alt, neu);
@@ -145,7 +145,7 @@ TEST_F(TyvoLesen, ElementRules)
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        QByteArray text = ErsetztTyvo(Vorlage("gueltig.xml"), f.alt, f.neu);
+        QByteArray text = Ersetzt(Vorlage("gueltig.xml"), f.alt, f.neu);
         Schreiben(text);
         ASSERT_TRUE(Lesen(1));
         f.pruefe(zustand().TyvoDaten);
@@ -195,9 +195,9 @@ TEST_F(TyvoLesen, FailedReadsAnswerIntoTheFile)
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         meldungen.leeren();
-        QByteArray text = ErsetztTyvo(Vorlage("gueltig.xml"), f.alt, f.neu);
+        QByteArray text = Ersetzt(Vorlage("gueltig.xml"), f.alt, f.neu);
         if (QByteArray(f.name).startsWith("T_Prim missing"))
-            text = ErsetztTyvo(text, "<Beheizungsart>0</Beheizungsart>", "");
+            text = Ersetzt(text, "<Beheizungsart>0</Beheizungsart>", "");
         Schreiben(text);
         QString fehler;
         EXPECT_FALSE(Lesen(f.modus, &fehler));
@@ -245,7 +245,7 @@ TEST_F(TyvoLesen, UnloadableFilesStayByteForByte)
         {"missing", {}, 0},
         {"not well-formed", "<?xml version=\"1.0\"?>\n<TYVO_Austauschdaten>\n  <FehlerCode>0</Fehlercode>\n", 3},
         {"empty", "", 1},
-        {"nested too deep", ErsetztTyvo(Vorlage("gueltig.xml"), "Heizzentrale Keller", tief), 17},
+        {"nested too deep", Ersetzt(Vorlage("gueltig.xml"), "Heizzentrale Keller", tief), 17},
         // The parser would stop at a NUL, and an answer would drop everything after it.
         {"NUL after the root element, then an element", Vorlage("gueltig.xml") + QByteArray("\0<Nachsatz/>\n", 13),
          int(Vorlage("gueltig.xml").count('\n')) + 1},
@@ -277,7 +277,7 @@ TEST_F(TyvoLesen, UnloadableFilesStayByteForByte)
 
 TEST_F(TyvoLesen, FailedReadRemovesOldResultsButKeepsBaskets)
 {
-    Schreiben(ErsetztTyvo(Vorlage("alte_rueckgabe.xml"), "<TVL>80</TVL>", "<TVL>heiss</TVL>"));
+    Schreiben(Ersetzt(Vorlage("alte_rueckgabe.xml"), "<TVL>80</TVL>", "<TVL>heiss</TVL>"));
     EXPECT_FALSE(Lesen(2));
     EXPECT_EQ(zustand().TyvoDaten.FehlerCode, 1);
     EXPECT_EQ(Anzahl(QStringLiteral("TYVO_Austauschdaten/MAG_Daten/MAG_Ergebnisse")), 0);
@@ -298,7 +298,7 @@ TEST_F(TyvoLesen, SecondReadStartsClearedAndCountersWaitForSuccess)
     ASSERT_TRUE(Lesen(1));
     ASSERT_EQ(zustand().TyvoLetzterWE, 2);
     // One group only, but the first read's second group must not survive.
-    Schreiben(ErsetztTyvo(ErsetztTyvo(Vorlage("gueltig.xml"), "<Leistung>80</Leistung>", "<Leistung>abc</Leistung>"),
+    Schreiben(Ersetzt(Ersetzt(Vorlage("gueltig.xml"), "<Leistung>80</Leistung>", "<Leistung>abc</Leistung>"),
                       "<TyvoProjekt>Wohnanlage Lindenhof</TyvoProjekt>", ""));
     EXPECT_FALSE(Lesen(1));
     EXPECT_EQ(zustand().TyvoLetzterWE, 2);
@@ -404,7 +404,7 @@ TEST_F(TyvoLesen, HostileFilesAreAnsweredWithBoundedWork)
     for (int i = 0; i < 20000; ++i)
         körbe += "<Warenkorb/>";
     körbe += "<Warenkorb><Warenkorb_Bezug>letzter</Warenkorb_Bezug><Warenkorbzeile/><Warenkorbzeile/></Warenkorb>";
-    const QByteArray datei = ErsetztTyvo(ErsetztTyvo(Vorlage("gueltig.xml"), "</TYVO_Austauschdaten>", körbe + "</TYVO_Austauschdaten>"),
+    const QByteArray datei = Ersetzt(Ersetzt(Vorlage("gueltig.xml"), "</TYVO_Austauschdaten>", körbe + "</TYVO_Austauschdaten>"),
                                      "<TVL>70</TVL>", "<TVL>abc</TVL>");
     Schreiben(datei);
     const XmlArbeit vorher = XmlArbeitBisher();

@@ -36,7 +36,7 @@
 
 namespace {
 
-QByteArray liesEinlesen(const QString& pfad)
+QByteArray lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -52,7 +52,7 @@ protected:
         v.ProjekteEinlesenAusDatei();
         EXPECT_FALSE(v.InArbeit());
         EXPECT_TRUE(tempDateien().isEmpty()) << tempDateien().join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(liesEinlesen(dateiwahl.antwort), inhalt);
+        EXPECT_EQ(lies(dateiwahl.antwort), inhalt);
     }
     // A new project database in the test folder becomes the program's.
     void neueDatenbank(const QString& name)
@@ -413,7 +413,7 @@ TEST_F(Einlesen, SicherungUeberDenLinkEinesAnderenKontosWirdNichtGelesen)
         ASSERT_EQ(mängel().size(), 1) << texte(meldungen);
         EXPECT_TRUE(mängel()[0].text.contains(Name + " konnte nicht gelesen werden.")) << texte(meldungen);
         EXPECT_TRUE(projektinhalt(nr).isEmpty());
-        EXPECT_EQ(liesEinlesen(p + "/" + Name), sicherung);
+        EXPECT_EQ(lies(p + "/" + Name), sicherung);
         EXPECT_TRUE(tempDateien().isEmpty());
     }
 }
@@ -520,7 +520,7 @@ TEST_F(Einlesen, OhneTemporaereKopieWerdenOrdnerUndGrundGenannt)
         EXPECT_TRUE(meldungen.boxen[0].werte.value(1).contains(QString::fromLocal8Bit(std::strerror(f.fehler))))
             << meldungen.boxen[0].werte.value(1).toStdString();
         EXPECT_EQ(inhalt(db), vorher);
-        EXPECT_EQ(liesEinlesen(dateiwahl.antwort), sicherung);
+        EXPECT_EQ(lies(dateiwahl.antwort), sicherung);
     }
     EXPECT_EQ(QDir(platte.pfad(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("voll")});
     EXPECT_EQ(QDir(platte.pfad(QStringLiteral("Arbeitsdateien"))).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -42,7 +42,7 @@
 
 namespace {
 
-QByteArray liesKomprimiert(const QString& pfad)
+QByteArray lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -161,7 +161,7 @@ protected:
     QString daten;
 };
 
-QString meldetext(int id, const QList<VbVariant>& werte = {})
+QString text(int id, const QList<VbVariant>& werte = {})
 {
     return FormatText(LadeText(id), werte);
 }
@@ -222,14 +222,14 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
          QStringLiteral("rename: ") + systemfehler(EIO), false},
         {"Ordner mit dem Namen der Arbeitskopie",
          [this](Umstände&) { ASSERT_TRUE(QDir().mkpath(kopie + QStringLiteral("/x"))); },
-         meldetext(3204, {kopie, meldetext(3311)}), true},
+         text(3204, {kopie, text(3311)}), true},
         {"Datei des Benutzers mit dem Namen der Arbeitskopie",
          [this](Umstände&) {
              QFile f(kopie);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("eigene Datei");
          },
-         meldetext(3204, {kopie, meldetext(3311)}), true},
+         text(3204, {kopie, text(3311)}), true},
         // The mark is not written over a file of the user's either.
         {"Datei des Benutzers mit dem Namen der Marke",
          [this](Umstände&) {
@@ -237,14 +237,14 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("eigene Notiz");
          },
-         meldetext(3313, {kopie, meldetext(3453, {kopie + QStringLiteral(".marke")})}), false},
+         text(3313, {kopie, text(3453, {kopie + QStringLiteral(".marke")})}), false},
         {"Datenbank im Programm selbst geöffnet",
          [this](Umstände& u) {
              u.offen = std::make_unique<datenbank>();
              ASSERT_EQ(u.offen->OpenTab(db, QStringLiteral("Select * From ProjekteTabelle"), 2,
                                         Kennwort::Projektdatenbank, true), 0);
          },
-         meldetext(3202), false},
+         text(3202), false},
         {"Datenbank im Programm unter einem zweiten Namen geöffnet",
          [this](Umstände& u) {
              const QString zweiter = ordner.filePath(QStringLiteral("Zweitname.db"));
@@ -254,7 +254,7 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
              ASSERT_EQ(u.offen->OpenTab(zweiter, QStringLiteral("Select * From ProjekteTabelle"), 2,
                                         Kennwort::Projektdatenbank, true), 0);
          },
-         meldetext(3202), false},
+         text(3202), false},
         {"falsches Kennwort",
          [this](Umstände&) {
              QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kennwort_test"));
@@ -265,7 +265,7 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
              d = QSqlDatabase();
              QSqlDatabase::removeDatabase(QStringLiteral("kennwort_test"));
          },
-         meldetext(3163), false},
+         text(3163), false},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -274,13 +274,13 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
         meldungen.leeren();
         Umstände u;
         f.vorbereiten(u);
-        const QByteArray vorher = liesKomprimiert(db);
+        const QByteArray vorher = lies(db);
         EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
         if (u.schreibfehler) {
             EXPECT_EQ(u.schreibfehler->fehlgeschlagen, 1);
         }
         u = {};
-        EXPECT_EQ(liesKomprimiert(db), vorher);
+        EXPECT_EQ(lies(db), vorher);
         EXPECT_EQ(QFileInfo::exists(kopie), f.kopieBleibt);
         erwarteFehlschlag(f.grund);
         if (QFile marke(kopie + QStringLiteral(".marke")); marke.exists()) {
@@ -297,7 +297,7 @@ TEST_F(Komprimierung, FehlschlagLässtDieAlteDatenbankAnIhremPlatzUndNenntDenGru
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
     EXPECT_FALSE(QFileInfo::exists(db));
     EXPECT_FALSE(QFileInfo::exists(kopie));
-    erwarteFehlschlag(meldetext(3161, {db}));
+    erwarteFehlschlag(text(3161, {db}));
 }
 
 // On a full disk the copy cannot be written: the database stays, no part of the copy is left,
@@ -311,9 +311,9 @@ TEST_F(Komprimierung, VollePlatteLässtDieDatenbankUndNenntDenGrund)
     ASSERT_TRUE(QFile::copy(db, quelle));
     zustand().Projekt_Data_Source = quelle;
     platte.füllen();
-    const QByteArray vorher = liesKomprimiert(quelle);
+    const QByteArray vorher = lies(quelle);
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
-    EXPECT_EQ(liesKomprimiert(quelle), vorher);
+    EXPECT_EQ(lies(quelle), vorher);
     EXPECT_FALSE(QFileInfo::exists(Datenbankkomprimierung::Arbeitskopie(quelle)));
     erwarteFehlschlag(systemfehler(ENOSPC));
     zustand().Projekt_Data_Source = db;
@@ -489,7 +489,7 @@ TEST_F(Komprimierung, BelegteDatenbankNenntWofürSieGehaltenWird)
         {"komprimiert", Instanzsperre::Art::Komprimieren, 3323, 3121},
         {"umgewandelt", Instanzsperre::Art::Umwandeln, 3324, 3322},
     };
-    const QByteArray vorher = liesKomprimiert(db);
+    const QByteArray vorher = lies(db);
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         meldungen.leeren();
@@ -502,9 +502,9 @@ TEST_F(Komprimierung, BelegteDatenbankNenntWofürSieGehaltenWird)
         EXPECT_EQ(meldungen.boxen.value(0).werte, QStringList{QDir::toNativeSeparators(db)});
         QString fehler;
         EXPECT_EQ(DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler), nullptr);
-        EXPECT_EQ(fehler, meldetext(f.öffnen));
+        EXPECT_EQ(fehler, text(f.öffnen));
         EXPECT_EQ(andere.Beenden(), 0);
-        EXPECT_EQ(liesKomprimiert(db), vorher);
+        EXPECT_EQ(lies(db), vorher);
     }
     // Two compactions in this program at once: the second is told that the first compacts.
     meldungen.leeren();
@@ -524,7 +524,7 @@ TEST_F(Komprimierung, LesesperreEinesAnderenKontosIstKeinAnderesKelvor)
         GTEST_SKIP() << "without root or the account nobody no other account can take a lock";
     FürAlleErreichbar(daten);
     ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0644), 0);
-    const QByteArray vorher = liesKomprimiert(db);
+    const QByteArray vorher = lies(db);
     {
         const QByteArray pfad = QFile::encodeName(db);
         HaltenImKind fremd([pfad] { return HalteLesesperreAlsNobody(pfad, Instanzsperre::Sperrbyte, 1); });
@@ -535,7 +535,7 @@ TEST_F(Komprimierung, LesesperreEinesAnderenKontosIstKeinAnderesKelvor)
     EXPECT_EQ(meldungen.boxen.first().textIds, QList<int>{3120});
     EXPECT_TRUE(meldungen.boxen.first().text.contains(QStringLiteral("Benutzerkonto"))) << meldungen.boxen.first().text.toStdString();
     EXPECT_FALSE(meldungen.boxen.first().text.contains(QStringLiteral("anderen laufenden Kelvor")));
-    EXPECT_EQ(liesKomprimiert(db), vorher);
+    EXPECT_EQ(lies(db), vorher);
     EXPECT_FALSE(QFileInfo::exists(kopie));
 }
 
@@ -556,15 +556,15 @@ TEST_F(Komprimierung, AndereDateiAmPlatzWirdNichtErsetzt)
         d.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fremd_test"));
-    const QByteArray fremdeDatei = liesKomprimiert(fremd);
+    const QByteArray fremdeDatei = lies(fremd);
     auto fremdeHin = Prüfnähte::vorDemUmbenennen.setzen([&] {
         ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(db).constData()), 0);
     });
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
     fremdeHin.beenden();
-    EXPECT_EQ(liesKomprimiert(db), fremdeDatei);
+    EXPECT_EQ(lies(db), fremdeDatei);
     EXPECT_EQ(inhalt(kopie), alt);
-    erwarteFehlschlag(meldetext(3326) + QStringLiteral("\\n\\n") + meldetext(3328, {QDir::toNativeSeparators(kopie)}));
+    erwarteFehlschlag(text(3326) + QStringLiteral("\\n\\n") + text(3328, {QDir::toNativeSeparators(kopie)}));
     // The copy kept for the user is no longer the program's: the next start leaves it.
     Projektdatenbankprüfung().Prüfen();
     EXPECT_EQ(inhalt(kopie), alt);
@@ -578,10 +578,10 @@ TEST_F(Komprimierung, ZweiterNameTrenntDieDatenbankNicht)
     const QString zweiter = ordner.filePath(QStringLiteral("Ablage/Projektverwaltung.db"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(zweiter).path()));
     ASSERT_EQ(::link(QFile::encodeName(db).constData(), QFile::encodeName(zweiter).constData()), 0);
-    const QByteArray vorher = liesKomprimiert(db);
+    const QByteArray vorher = lies(db);
     EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
-    erwarteFehlschlag(meldetext(3327, {QStringLiteral("2")}));
-    EXPECT_EQ(liesKomprimiert(db), vorher);
+    erwarteFehlschlag(text(3327, {QStringLiteral("2")}));
+    EXPECT_EQ(lies(db), vorher);
     EXPECT_FALSE(QFileInfo::exists(kopie));
     struct stat eins {}, zwei {};
     ASSERT_EQ(::stat(QFile::encodeName(db).constData(), &eins), 0);
@@ -636,18 +636,18 @@ TEST_F(Komprimierung, OhneBesitzerWechselBleibtDieDatenbankDesAnderen)
     ASSERT_EQ(::chown(QFile::encodeName(db).constData(), daemonId, nogroup), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0660), 0);
     const Besitz vorher = besitz(db);
-    const QByteArray inhaltVorher = liesKomprimiert(db);
+    const QByteArray inhaltVorher = lies(db);
     {
         AlsAndererNutzer als;
         ASSERT_TRUE(als.bereit());
         EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
     }
     EXPECT_EQ(besitz(db), vorher);
-    EXPECT_EQ(liesKomprimiert(db), inhaltVorher);
+    EXPECT_EQ(lies(db), inhaltVorher);
     EXPECT_FALSE(QFileInfo::exists(kopie));
     const group* gruppe = ::getgrgid(nogroup);
     ASSERT_NE(gruppe, nullptr);
-    erwarteFehlschlag(meldetext(3206, {QStringLiteral("daemon"), QString::fromLocal8Bit(gruppe->gr_name)}));
+    erwarteFehlschlag(text(3206, {QStringLiteral("daemon"), QString::fromLocal8Bit(gruppe->gr_name)}));
 }
 
 // A user who may not write the database meets the hold first: the file and the cause are named,
@@ -666,7 +666,7 @@ TEST_F(Komprimierung, SperreOhneZugriffWirdBenannt)
         {"weder lesbar noch schreibbar", 0600, 3321},
     };
     ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
-    const QByteArray vorher = liesKomprimiert(db);
+    const QByteArray vorher = lies(db);
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         meldungen.leeren();
@@ -677,14 +677,14 @@ TEST_F(Komprimierung, SperreOhneZugriffWirdBenannt)
             if (f.grund == 3321) {
                 QString fehler;
                 EXPECT_EQ(DbVerbindung::Öffnen(db, Kennwort::Projektdatenbank, &fehler), nullptr);
-                EXPECT_EQ(fehler, meldetext(3200, {db, systemfehler(EACCES)}));
+                EXPECT_EQ(fehler, text(3200, {db, systemfehler(EACCES)}));
             }
             EXPECT_FALSE(Datenbankkomprimierung().DatenbankKomprimieren());
         }
         const QString datei = QDir::toNativeSeparators(QFileInfo(db).canonicalFilePath());
-        erwarteFehlschlag(f.grund == 3320 ? meldetext(3320, {datei, QStringLiteral("nobody")})
-                                          : meldetext(3321, {QStringLiteral("nobody"), datei}));
-        EXPECT_EQ(liesKomprimiert(db), vorher);
+        erwarteFehlschlag(f.grund == 3320 ? text(3320, {datei, QStringLiteral("nobody")})
+                                          : text(3321, {QStringLiteral("nobody"), datei}));
+        EXPECT_EQ(lies(db), vorher);
     }
 }
 
@@ -826,7 +826,7 @@ TEST_P(ResteEinerAbgebrochenenKomprimierung, GehenBeimNaechstenStart)
     EXPECT_EQ(Projektdatenbankprüfung().Prüfen(), Projektdatenbankprüfung::Ende::Weiter);
     const QStringList vorher = inhalt(db);
     ASSERT_TRUE(f.anlegen(pfade));
-    const QByteArray rest = liesKomprimiert(kopie), restjournal = liesKomprimiert(journal);
+    const QByteArray rest = lies(kopie), restjournal = lies(journal);
     QStringList begleiter;
     for (const char* endung : {"-wal", "-shm"})
         if (QFileInfo::exists(kopie + QLatin1String(endung)))
@@ -846,8 +846,8 @@ TEST_P(ResteEinerAbgebrochenenKomprimierung, GehenBeimNaechstenStart)
         EXPECT_EQ(QFileInfo::exists(kopie), ja);
         EXPECT_EQ(QFileInfo::exists(journal), ja && !restjournal.isEmpty());
         if (ja) {
-            EXPECT_EQ(liesKomprimiert(kopie), rest);
-            EXPECT_EQ(liesKomprimiert(journal), restjournal);
+            EXPECT_EQ(lies(kopie), rest);
+            EXPECT_EQ(lies(journal), restjournal);
         }
     };
     if (f.imAnderenProzess) {

@@ -43,7 +43,7 @@
 
 namespace {
 
-QByteArray liesSicherung(const QString& pfad)
+QByteArray lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -175,7 +175,7 @@ TEST_F(SicherungTest, LeertasteMarkiertUndEntmarktDieAktuelleZeile)
 
     d.Save->click();
     EXPECT_EQ(dialog.anfragen.size(), 1);
-    EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), QStringList({QStringLiteral("3"), zeilen[start + 1]}));
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), QStringList({QStringLiteral("3"), zeilen[start + 1]}));
 }
 
 TEST_F(SicherungTest, AllesMarkierenUndNurGrossesXZaehlt)
@@ -252,7 +252,7 @@ TEST_F(SicherungTest, EinMehrereUndAlleProjekteSichernUndZurueckLesen)
         EXPECT_TRUE(tempDateien().isEmpty());
 
         // The file holds the projects in the grid's order and brings them back.
-        const QByteArray inhalt = liesSicherung(dialog.antwort);
+        const QByteArray inhalt = lies(dialog.antwort);
         QStringList erwartet = f.markiert;
         erwartet.sort();
         EXPECT_EQ(projekteDerDatei(inhalt), erwartet);
@@ -408,8 +408,8 @@ TEST_F(SicherungTest, EinFehlgeschlagenesProjektWirdGenanntUndFehltGanz)
     EXPECT_EQ(meldungen.boxen.back().art, Meldungsart::Anwendungsfehler);
     EXPECT_EQ(meldungen.boxen.back().werte, QStringList{QStringLiteral("4")});
     ASSERT_EQ(dialog.anfragen.size(), 1);
-    EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), QStringList({"1", "2", "3", "5"}));
-    EXPECT_FALSE(liesSicherung(dialog.antwort).contains("Projekt 4"));
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), QStringList({"1", "2", "3", "5"}));
+    EXPECT_FALSE(lies(dialog.antwort).contains("Projekt 4"));
 }
 
 TEST_F(SicherungTest, NeueSortierungBleibtUndDieSeiteZeigtDasProjektDerOeffnung)
@@ -506,7 +506,7 @@ TEST_F(SicherungTest, ZeichenAusserhalbDerCodepageWerdenVorDemSchreibenGenannt)
         }
         QStringList erwartet = f.inDerDatei;
         erwartet.sort();
-        EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), erwartet);
+        EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), erwartet);
         EXPECT_TRUE(tempDateien().isEmpty());
         seite->ReOpenProjektTabelle(QStringLiteral("3"), seite->SortierString1, seite->SortierString2);
     }
@@ -538,9 +538,9 @@ TEST_F(SicherungTest, FehlerBeimKopierenLaesstDieAlteSicherung)
                   (QStringList{QDir::toNativeSeparators(dialog.antwort),
                                (nurOrdner ? QString() : QLatin1String(Schreibfehler::Name(schritt)) + QStringLiteral(": "))
                                    + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
-        EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)).isEmpty(), !nurOrdner);
+        EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)).isEmpty(), !nurOrdner);
         if (!nurOrdner) {
-            EXPECT_EQ(liesSicherung(dialog.antwort), "alte Sicherung");
+            EXPECT_EQ(lies(dialog.antwort), "alte Sicherung");
         }
         EXPECT_EQ(QDir(ziele.path()).entryList(QDir::Files), QStringList{"sicherung.sic"});
         EXPECT_TRUE(tempDateien().isEmpty());
@@ -559,7 +559,7 @@ TEST_F(SicherungTest, SchreibgeschuetzteSicherungBleibtUnberuehrt)
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2961});
     EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(dialog.antwort), LadeText(2963)}));
-    EXPECT_EQ(liesSicherung(dialog.antwort), "alte Sicherung");
+    EXPECT_EQ(lies(dialog.antwort), "alte Sicherung");
     EXPECT_EQ(QDir(ziele.path()).entryList(QDir::Files), QStringList{"sicherung.sic"});
     EXPECT_TRUE(tempDateien().isEmpty());
 }
@@ -584,7 +584,7 @@ TEST_F(SicherungTest, AllesMarkierenHaeltBeimErstenFehlendenZeichenUndSagtEs)
     meldungen.leeren();
     EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
-    EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), (QStringList{"1", "2", "3"}));
 }
 
 TEST_F(SicherungTest, SchreibgeschuetzteDatenbankWirdGenannt)
@@ -617,7 +617,7 @@ TEST_F(SicherungTest, SichernUndEinlesenNebenFremdenNamenImTempOrdner)
         EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
     }
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), QStringList{QStringLiteral("4")});
     lösche({QStringLiteral("4")});
     Einlesevorgang().ProjekteEinlesenAusDatei();
     EXPECT_EQ(feld(QStringLiteral("4"), QStringLiteral("Projektbezeichnung")), QStringLiteral("Projekt 4"));
@@ -636,7 +636,7 @@ TEST_F(SicherungTest, GesichertWirdWasGeschriebenWurde)
     markiere(s, {QStringLiteral("2"), QStringLiteral("4")});
     EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+    EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
 }
 
 // The program's databases are no target for a backup, under whatever name the user picks: the
@@ -681,19 +681,19 @@ TEST_F(SicherungTest, FremderLinkImGeteiltenOrdnerWirdNichtVerfolgt)
         QString grund;
         if (!FremderLinkImGeteiltenOrdner(geteilt.path(), QStringLiteral("Sicherung.sic"), ziel, &grund))
             GTEST_SKIP() << grund.toStdString();
-        const QByteArray vorher = liesSicherung(ziel);
+        const QByteArray vorher = lies(ziel);
         meldungen.leeren();
         dialog.antwort = link;
         Projektsicherung s(*seite);
         s.Laden();
         markiere(s, {QStringLiteral("1")});
-        const QByteArray markiert = liesSicherung(ziel);
+        const QByteArray markiert = lies(ziel);
         EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Fehlgeschlagen);
         ASSERT_EQ(meldungen.boxen.size(), 1);
         EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2961});
         EXPECT_EQ(meldungen.boxen[0].werte.value(1),
                   FormatText(LadeText(3408), {QDir::toNativeSeparators(link), QStringLiteral("nobody")}));
-        EXPECT_EQ(liesSicherung(ziel), ziel == privatDatei ? vorher : markiert);
+        EXPECT_EQ(lies(ziel), ziel == privatDatei ? vorher : markiert);
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), ziel);
         EXPECT_EQ(zeilen(QStringLiteral("ProjekteTabelle")), 5);
     }
@@ -748,7 +748,7 @@ TEST_F(SicherungTest, FremdeWegeFuehrenDieSicherungNichtZumZiel)
         QMap<QString, QByteArray> vorher;
         for (QDirIterator it(basis.path(), QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories); it.hasNext();) {
             const QString datei = it.next();
-            vorher.insert(datei, liesSicherung(datei));
+            vorher.insert(datei, lies(datei));
         }
         QString temp;
         auto fremdeDatei = Prüfnähte::vorDemAbschluss.setzen([&] {
@@ -775,7 +775,7 @@ TEST_F(SicherungTest, FremdeWegeFuehrenDieSicherungNichtZumZiel)
                   link.isEmpty() ? FormatText(LadeText(3751), {QDir::toNativeSeparators(temp), QDir::toNativeSeparators(ziel)})
                                  : FormatText(LadeText(3408), {QDir::toNativeSeparators(link), QStringLiteral("nobody")}));
         for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
-            EXPECT_EQ(liesSicherung(it.key()), it.value()) << it.key().toStdString();
+            EXPECT_EQ(lies(it.key()), it.value()) << it.key().toStdString();
         EXPECT_EQ(zeilen(QStringLiteral("ProjekteTabelle")), 5);
     }
 }
@@ -800,7 +800,7 @@ TEST_P(SicherungTestZellen, SichernUndEinlesenNachUmzugDesHeims)
             s.Laden();
             markiere(s, nummern);
             EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
-            EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), nummern);
+            EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), nummern);
         };
         sichern({QStringLiteral("2"), QStringLiteral("4")});
         ASSERT_TRUE(ArbeitsdateiAbgebrochen(QStringLiteral("Sicherung")));
@@ -841,7 +841,7 @@ TEST_P(SicherungTestZellen, SichernUndEinlesenBeiJedemZustandDerEigenenOrdner)
             markiere(s, {QStringLiteral("4")});
             EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::Gesichert);
         }
-        EXPECT_EQ(projekteDerDatei(liesSicherung(dialog.antwort)), QStringList{QStringLiteral("4")});
+        EXPECT_EQ(projekteDerDatei(lies(dialog.antwort)), QStringList{QStringLiteral("4")});
         lösche({QStringLiteral("4")});
         Einlesevorgang().ProjekteEinlesenAusDatei();
         EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(QLatin1Char('\n')).toStdString();

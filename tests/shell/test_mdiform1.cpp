@@ -102,7 +102,7 @@ private:
     MDIForm1& m_f;
 };
 
-void EreignisseHaupt()
+void Ereignisse()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -138,7 +138,7 @@ protected:
     {
         MDIForm1& f = Laden(tyvoModus);
         f.show();
-        EreignisseHaupt();
+        Ereignisse();
         recorder.leeren();
         return f;
     }
@@ -218,7 +218,7 @@ TEST_F(HauptfensterTest, StateAfterLoad)
 
     // The start page enables the menus and Weiter once it has been shown.
     f.show();
-    EreignisseHaupt();
+    Ereignisse();
     EXPECT_EQ(Buttons(f), QStringLiteral("101"));
     for (QMenu* m : {f.Mprojekte, f.Mberechnungen, f.MAusgabe, f.MOptionen, f.MInformationen, f.MFragezeichen})
         EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
@@ -371,7 +371,7 @@ TEST_F(HauptfensterTest, UnreadableExchangeFileEndsWithItsMessage)
     EXPECT_EQ(f.StatusPanelText(4), QString());  // no status was set up
     recorder.leeren();
     f.show();
-    EreignisseHaupt();
+    Ereignisse();
     EXPECT_FALSE(f.isVisible());
     ASSERT_EQ(recorder.boxen.size(), 1);
     EXPECT_EQ(recorder.boxen[0].text, QStringLiteral("Austauschdatei nicht lesbar"));
@@ -548,7 +548,7 @@ TEST_F(HauptfensterTest, EveryOfferedItemDoesSomething)
     EinProjekt();
     f.Mheizungsanlagen->trigger();  // project page: every item is enabled somewhere from here
     ASSERT_EQ(zustand().Status, 3);
-    EreignisseHaupt();
+    Ereignisse();
     auto* seite = dynamic_cast<KelvorForm3*>(f.fenster(3));
     ASSERT_NE(seite, nullptr);
     // These work on the project page without a message.
@@ -607,7 +607,7 @@ TEST_F(HauptfensterTest, CompactionFromTheMenuReplacesTheDatabase)
         EinProjekt();
         if (status == 2)
             f.WeiterCommand->click();
-        EreignisseHaupt();
+        Ereignisse();
         ASSERT_EQ(zustand().Status, status);
         ASSERT_TRUE(f.MRepairProjektDatenbank->isEnabled());
         const QString pfad = zustand().Projekt_Data_Source;
@@ -724,7 +724,7 @@ TEST_F(HauptfensterTest, WalkOverTheFirstPagesAndCalculationItems)
     QPushButton* wahl = f.Clientbereich()->findChild<QPushButton*>();
     ASSERT_NE(wahl, nullptr);
     wahl->click();
-    EreignisseHaupt();
+    Ereignisse();
     EXPECT_EQ(zustand().Status, 3);
     EXPECT_EQ(zustand().vorStatus, 2);
     EXPECT_EQ(Buttons(f), QStringLiteral("111"));
@@ -740,7 +740,7 @@ TEST_F(HauptfensterTest, WalkOverTheFirstPagesAndCalculationItems)
     EXPECT_EQ(zustand().Status, 0);
     EXPECT_EQ(f.StatusPanelText(4), QStringLiteral("0"));
     EXPECT_EQ(Buttons(f), QStringLiteral("100"));
-    EreignisseHaupt();
+    Ereignisse();
     EXPECT_TRUE(f.Clientbereich()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
 
     // A calculation item from the start page: the project page for a new project of that type.
@@ -755,7 +755,7 @@ TEST_F(HauptfensterTest, WalkOverTheFirstPagesAndCalculationItems)
     EXPECT_EQ(zustand().vorStatus, 0);  // outside the page walk
     EXPECT_EQ(g.StatusPanelText(4), QStringLiteral("3"));
     EXPECT_EQ(Buttons(g), QStringLiteral("111"));
-    EreignisseHaupt();
+    Ereignisse();
     const auto seiten = g.Clientbereich()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(seiten.size(), 1);
     EXPECT_EQ(seiten[0], g.fenster(3));
@@ -951,7 +951,7 @@ private:
     int m_knopf;
 };
 
-class TestAblage : public Zwischenablage {
+class Ablage : public Zwischenablage {
 public:
     void leeren() override { text.clear(); }
     void setzeText(const QString& t) override { text = t; ++gesetzt; }
@@ -965,7 +965,7 @@ TEST_F(HauptfensterTest, ReportItemsStopSilentlyForATypeWithoutReport)
     MDIForm1& f = Bereit();
     EinProjekt();
     f.Mheizungsanlagen->trigger();
-    TestAblage ablage;
+    Ablage ablage;
     setzeZwischenablage(&ablage);
     for (QAction* a : {f.Mergebnissezeigen, f.Mkurztextdrucken, f.Mlangtextdrucken,
                        f.MausschreibungstexteinZwischenablage, f.MAusgabeGEAEB1990}) {
@@ -975,7 +975,7 @@ TEST_F(HauptfensterTest, ReportItemsStopSilentlyForATypeWithoutReport)
         recorder.leeren();
         Berichtsdialoge dialoge(1);
         a->trigger();
-        EreignisseHaupt();
+        Ereignisse();
         EXPECT_TRUE(recorder.boxen.isEmpty()) << recorder.boxen.value(0).text.toStdString();
         EXPECT_TRUE(dialoge.geöffnet.isEmpty());
         EXPECT_EQ(ablage.gesetzt, 0);
@@ -990,7 +990,7 @@ TEST_F(HauptfensterTest, ReportItemsRunTheHeatingReport)
     EinProjekt();
     f.Mheizungsanlagen->trigger();
     ASSERT_EQ(zustand().Projektart, QStringLiteral("He"));
-    TestAblage ablage;
+    Ablage ablage;
     setzeZwischenablage(&ablage);
     QTemporaryDir pdfOrdner;
     PdfDrucker pdf(pdfOrdner.filePath(QStringLiteral("bericht.pdf")));

@@ -54,7 +54,7 @@
 
 namespace {
 
-class SeitenTyvoAttrappe : public TyvoAnbindung {
+class TyvoAttrappe : public TyvoAnbindung {
 public:
     bool LesenAlleXMLDatenVonTyvo(int, QString& projektId, QString&) override
     {
@@ -80,7 +80,7 @@ public:
 };
 
 // Runs the event loop until nothing is left to do (queued activations, deferred deletions).
-void EreignisseSeiten()
+void Ereignisse()
 {
     for (int i = 0; i < 40; ++i) {
         QCoreApplication::processEvents();
@@ -261,7 +261,7 @@ protected:
     void TearDown() override
     {
         fenster.reset();
-        EreignisseSeiten();
+        Ereignisse();
         // The records the walk left in the program state go while their databases are there.
         zustandZuruecksetzen();
         setzeTyvoAnbindung(nullptr);
@@ -289,7 +289,7 @@ protected:
         for (const auto& f : fabriken)
             MDIForm1Testzugriff::Seiten(*fenster).SetzeFabrik(f.first, f.second);
         fenster->show();
-        EreignisseSeiten();
+        Ereignisse();
         return *fenster;
     }
     QString Buttons() const
@@ -313,12 +313,12 @@ protected:
     void Weiter()
     {
         fenster->WeiterCommand->click();
-        EreignisseSeiten();
+        Ereignisse();
     }
     void Zurück()
     {
         fenster->ZurückCommand->click();
-        EreignisseSeiten();
+        Ereignisse();
     }
     // From the start page through the choice of the type to its project page with number nr.
     void ZurProjektseite(const Typ& t, const QString& nr)
@@ -329,7 +329,7 @@ protected:
         auto* wahl = dynamic_cast<KelvorForm2*>(Aktuell());
         ASSERT_NE(wahl, nullptr);
         wahl->HauptwahlCommand[t.knopf]->click();
-        EreignisseSeiten();
+        Ereignisse();
         ASSERT_EQ(zustand().Status, 3);
         EXPECT_EQ(zustand().ProjektartNeuanlage, QString::fromUtf8(t.projektart));
         auto* seite = dynamic_cast<KelvorForm3*>(Aktuell());
@@ -359,7 +359,7 @@ protected:
 
     QTemporaryDir dir;
     MeldungsRecorder recorder;
-    SeitenTyvoAttrappe tyvo;
+    TyvoAttrappe tyvo;
     std::unique_ptr<MDIForm1> fenster;
     std::unique_ptr<Datenobjektdatenbanken> db;
 };
@@ -396,7 +396,7 @@ TEST_F(Seitenweg, EveryTypeForwardToTheProjectPageAndBackWithTheSaveQuestion)
                     kälte->Command3_Click();  // Weiter comes with the calculation
                 Weiter();
             }
-            EreignisseSeiten();
+            Ereignisse();
             ASSERT_EQ(zustand().Status, s.status);
             EXPECT_EQ(zustand().vorStatus, vorher);
             EXPECT_EQ(Panel(), QString::number(s.status));
@@ -485,12 +485,12 @@ TEST_F(Seitenweg, StorageHeaterDesignedThroughItsPages)
     Weiter();
     ASSERT_EQ(zustand().Status, 500);
     Aktuell()->findChild<QPushButton*>(QStringLiteral("WohnbautenButton"))->click();
-    EreignisseSeiten();
+    Ereignisse();
     ASSERT_EQ(zustand().Status, 501);
     auto* gruppen = dynamic_cast<Form501*>(Aktuell());
     ASSERT_NE(gruppen, nullptr);
     gruppen->Command3_Click();  // one dwelling with a bath: N = 0.6
-    EreignisseSeiten();
+    Ereignisse();
     ASSERT_EQ(Buttons(), QStringLiteral("111"));
     Weiter();
     ASSERT_EQ(zustand().Status, 502);
@@ -499,7 +499,7 @@ TEST_F(Seitenweg, StorageHeaterDesignedThroughItsPages)
     EXPECT_EQ(fenster->fenster(502), tanks);
     EXPECT_EQ(Buttons(), QStringLiteral("110"));
     tanks->Command1[0]->click();
-    EreignisseSeiten();
+    Ereignisse();
     EXPECT_EQ(Buttons(), QStringLiteral("111"));
 
     // Weiter: back on the project page with the project designed; the output menu is offered.
@@ -552,7 +552,7 @@ TEST_F(Seitenweg, TheProgramCreatesTheRealDesignPages)
         EXPECT_FALSE(ist<Platzhalterseite>(seite)) << s.status;
         seiten.EntladeSeite(s.status);
     }
-    EreignisseSeiten();
+    Ereignisse();
 }
 
 TEST_F(Seitenweg, ProjectPageWithoutProjectOnlyRefreshes)
@@ -643,13 +643,13 @@ TEST_F(Seitenweg, KeysOnAPage)
 
     // Alt+Right and Alt+Left step exactly once; Ctrl+Alt+Right does nothing.
     QTest::keyClick(seite->einzeln, Qt::Key_Right, Qt::AltModifier | Qt::ControlModifier);
-    EreignisseSeiten();
+    Ereignisse();
     EXPECT_EQ(zustand().Status, 101);
     QTest::keyClick(seite->einzeln, Qt::Key_Right, Qt::AltModifier);
-    EreignisseSeiten();
+    Ereignisse();
     EXPECT_EQ(zustand().Status, 102);
     QTest::keyClick(Aktuell(), Qt::Key_Left, Qt::AltModifier);
-    EreignisseSeiten();
+    Ereignisse();
     EXPECT_EQ(zustand().Status, 101);
 }
 
@@ -679,13 +679,13 @@ TEST_F(Seitenweg, SystemTypeChoicePage)
 
     // Alt+Right does nothing here: the page shows no Weiter.
     QTest::keyClick(wahl->HauptwahlCommand[0], Qt::Key_Right, Qt::AltModifier);
-    EreignisseSeiten();
+    Ereignisse();
     EXPECT_EQ(zustand().Status, 2);
 
     zustand().aktProjektnummer = QStringLiteral("9");
     zustand().Projektart = QStringLiteral("He");
     wahl->HauptwahlCommand[3]->click();
-    EreignisseSeiten();
+    Ereignisse();
     EXPECT_EQ(zustand().ProjektartNeuanlage, QStringLiteral("Tr"));
     EXPECT_EQ(zustand().aktProjektnummer, QStringLiteral(" "));
     EXPECT_EQ(zustand().Projektart, QStringLiteral("He"));  // the current project's type stays
@@ -768,6 +768,6 @@ TEST_F(Seitenweg, ClosingOnATypePageAsksTheSaveQuestionAfterTheClosingQuestion)
     EXPECT_EQ(recorder.boxen[1].text, QStringLiteral("Sollen die aktuellen Daten in der Datenbank gespeichert werden ?"));
     EXPECT_EQ(zustand().g_speichdat, nullptr);
     fenster.reset();
-    EreignisseSeiten();
+    Ereignisse();
     EXPECT_EQ(Feld(Typen()[4], QStringLiteral("IstBerechnet"), QStringLiteral("5")).toInt(), 0);
 }

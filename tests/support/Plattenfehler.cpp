@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Fehlerzustand {
+struct Zustand {
     sqlite3_vfs* basis = nullptr;
     Plattenfehler::Art art = Plattenfehler::Art::Eingabefehler;
     int punkte = 0;
@@ -14,9 +14,9 @@ struct Fehlerzustand {
     bool ausgelöst = false;
 };
 
-Fehlerzustand& fehlerzustand()
+Zustand& zustand()
 {
-    static Fehlerzustand z;
+    static Zustand z;
     return z;
 }
 
@@ -25,7 +25,7 @@ enum class Punkt { Schreiben, Sync, Kürzen };
 // SQLITE_OK, or the code of the fault when this write point is the chosen one.
 int punkt(Punkt p)
 {
-    Fehlerzustand& z = fehlerzustand();
+    Zustand& z = zustand();
     if (z.punkte++ != z.fehlerBei)
         return SQLITE_OK;
     z.ausgelöst = true;
@@ -93,8 +93,8 @@ int vOpen(sqlite3_vfs* v, const char* name, sqlite3_file* f, int flags, int* aus
 {
     auto* d = reinterpret_cast<Datei*>(f);
     d->echt = reinterpret_cast<sqlite3_file*>(d + 1);
-    std::memset(d->echt, 0, static_cast<size_t>(fehlerzustand().basis->szOsFile));
-    const int rc = fehlerzustand().basis->xOpen(fehlerzustand().basis, name, d->echt, flags, aus);
+    std::memset(d->echt, 0, static_cast<size_t>(zustand().basis->szOsFile));
+    const int rc = zustand().basis->xOpen(zustand().basis, name, d->echt, flags, aus);
     f->pMethods = d->echt->pMethods ? &methoden : nullptr;
     (void)v;
     return rc;
@@ -110,8 +110,8 @@ sqlite3_vfs& schicht()
 
 Plattenfehler::Plattenfehler()
 {
-    Fehlerzustand& z = fehlerzustand();
-    z = Fehlerzustand{};
+    Zustand& z = zustand();
+    z = Zustand{};
     z.basis = sqlite3_vfs_find(nullptr);
     sqlite3_vfs& v = schicht();
     v = *z.basis;
@@ -125,12 +125,12 @@ Plattenfehler::Plattenfehler()
 Plattenfehler::~Plattenfehler()
 {
     sqlite3_vfs_unregister(&schicht());
-    sqlite3_vfs_register(fehlerzustand().basis, 1);
+    sqlite3_vfs_register(zustand().basis, 1);
 }
 
 void Plattenfehler::Scharf(Art art, int erfolgreiche)
 {
-    Fehlerzustand& z = fehlerzustand();
+    Zustand& z = zustand();
     z.art = art;
     z.punkte = 0;
     z.fehlerBei = erfolgreiche;
@@ -142,5 +142,5 @@ void Plattenfehler::NurZählen()
     Scharf(Art::Eingabefehler, -1);
 }
 
-int Plattenfehler::Schreibpunkte() const { return fehlerzustand().punkte; }
-bool Plattenfehler::Ausgelöst() const { return fehlerzustand().ausgelöst; }
+int Plattenfehler::Schreibpunkte() const { return zustand().punkte; }
+bool Plattenfehler::Ausgelöst() const { return zustand().ausgelöst; }

@@ -12,7 +12,7 @@ struct TabellePumpenKMTestzugang {
 
 namespace {
 
-TabellePumpenKM gebauteKM(const char* art)
+TabellePumpenKM gebaut(const char* art)
 {
     TabellePumpenKM t;
     t.Init_Tabelle(QString::fromUtf8(art));
@@ -33,7 +33,7 @@ TEST(TabellePumpenKM, FelderAufbau)
         {6, 24, 3.5f, 1.2f, 26660, 141920},  {7, 31, 5.0f, 2.0f, 64790, 278680},
         {8, 26, 5.0f, 2.5f, 100090, 256540}, {9, 46, 8.5f, 4.0f, 109230, 439360},
     };
-    const TabellePumpenKM t = gebauteKM("He");
+    const TabellePumpenKM t = gebaut("He");
     for (const Feld& f : felder) {
         SCOPED_TRACE(f.k);
         EXPECT_EQ(t.GetAnzahlKennlAP(f.k), f.anzahl);
@@ -75,7 +75,7 @@ TEST(TabellePumpenKM, FelderEinzelwerte)
         {9, 8, true, 7.7f, 9640},  {9, 9, true, 7.6f, 10000},   {5, 45, true, 4.0f, 9400},
         {6, 0, true, 3.5f, 2600},  {6, 23, false, 1.2f, 1630},
     };
-    const TabellePumpenKM t = gebauteKM("He");
+    const TabellePumpenKM t = gebaut("He");
     for (const Wert& w : werte) {
         float druck = 0;
         int32_t leist = 0;
@@ -88,7 +88,7 @@ TEST(TabellePumpenKM, FelderEinzelwerte)
 
 TEST(TabellePumpenKM, ArbeitspunktAusserhalb)
 {
-    const TabellePumpenKM t = gebauteKM("Kü");  // the accessors give the stored values, never the cooling ones
+    const TabellePumpenKM t = gebaut("Kü");  // the accessors give the stored values, never the cooling ones
     float druck = -1;
     int32_t leist = -1;
     EXPECT_TRUE(t.GetKennlinienAP_Pmin(0, 0, druck, leist));
@@ -133,7 +133,7 @@ TEST(TabellePumpenKM, PunktImFeld)
         {"he", 0, 3.5f, 600, true}, {"he", 0, 3.5f, 601, false},
     };
     for (const Fall& f : faelle) {
-        const TabellePumpenKM t = gebauteKM(f.art);
+        const TabellePumpenKM t = gebaut(f.art);
         EXPECT_EQ(TabellePumpenKMTestzugang::imFeld(t, f.k, f.p, f.l), f.drin)
             << f.art << " field " << f.k << " at " << f.p << " bar, " << f.l << " kW";
     }
@@ -141,7 +141,7 @@ TEST(TabellePumpenKM, PunktImFeld)
 
 TEST(TabellePumpenKM, ModulSuche)
 {
-    TabellePumpenKM t = gebauteKM("He");
+    TabellePumpenKM t = gebaut("He");
     EXPECT_TRUE(t.GetModulAusKennlinienbereich_Einzelbetrieb(3.5f, 500));
     EXPECT_EQ(t.Steuermodul_Einzelbetrieb(), QStringLiteral("U01"));  // first in the list, not the smallest
     EXPECT_TRUE(t.GetModulAusKennlinienbereich_Einzelbetrieb(3.5f, 300));
@@ -188,7 +188,7 @@ TEST(TabellePumpenKM, HoehererDruck)
         {1, 10.05f, 990, 0.0f},
     };
     for (const Fall& f : faelle) {
-        TabellePumpenKM t = gebauteKM("He");
+        TabellePumpenKM t = gebaut("He");
         float p = -1;
         switch (f.modus) {
         case 0: p = t.GetHöherenDruckUmImKennlinienfeld_Einzelbetrieb(f.mindest, f.leistung); break;
@@ -201,7 +201,7 @@ TEST(TabellePumpenKM, HoehererDruck)
 
 TEST(TabellePumpenKM, HoehererDruckLaesstModulStehen)
 {
-    TabellePumpenKM t = gebauteKM("He");
+    TabellePumpenKM t = gebaut("He");
     ASSERT_TRUE(t.GetModulAusKennlinienbereich_Einzelbetrieb(3.5f, 500));
     EXPECT_EQ(t.GetHöherenDruckUmImKennlinienfeld_Einzelbetrieb(1.0f, 2000), 1.2f);
     EXPECT_EQ(t.Steuermodul_Einzelbetrieb(), QStringLiteral("U01"));

@@ -9,7 +9,7 @@
 namespace {
 
 const QString GefäßArtNr = QStringLiteral("m_GefaessArtNr");
-const QString VentilArtNr = QStringLiteral("m_Zub_SichVentil_ArtNr");
+const QString SiVArtNr = QStringLiteral("m_Zub_SichVentil_ArtNr");
 
 struct Ventilfall {
     double pSV;
@@ -69,12 +69,12 @@ TYPED_TEST(SicherheitsventilNachGroesse, WaehltVentilOderMeldetAuslegungsfehler)
         o[GefäßArtNr] = QStringLiteral("42101");
         o[QStringLiteral("m_p_SV")] = f.pSV;
         o[TypeParam::größe()] = f.größe;
-        o[VentilArtNr] = QStringLiteral("alt");
+        o[SiVArtNr] = QStringLiteral("alt");
         Sicherheitstechnik st;
         st.Init(o.reg);
         EXPECT_EQ(TypeParam::auslegen(st), 0);
-        EXPECT_EQ(o[VentilArtNr].typ(), VbVariant::Typ::String);
-        EXPECT_EQ(o[VentilArtNr].toString(), QString::fromLatin1(f.artNr));
+        EXPECT_EQ(o[SiVArtNr].typ(), VbVariant::Typ::String);
+        EXPECT_EQ(o[SiVArtNr].toString(), QString::fromLatin1(f.artNr));
         EXPECT_EQ(Meldungsprotokoll(rec), f.meldungen);
     }
 }
@@ -91,7 +91,7 @@ TYPED_TEST(SicherheitsventilNachGroesse, OhneTabelleMeldetDatenbankUndAuslegung)
     Sicherheitstechnik st;
     st.Init(o.reg);
     EXPECT_EQ(TypeParam::auslegen(st), 0);
-    EXPECT_EQ(o[VentilArtNr].toString(), QStringLiteral(" "));
+    EXPECT_EQ(o[SiVArtNr].toString(), QStringLiteral(" "));
     const QStringList protokoll = Meldungsprotokoll(rec);
     ASSERT_EQ(protokoll.size(), 2);
     EXPECT_TRUE(protokoll.first().startsWith(QStringLiteral("5:")));
@@ -107,8 +107,8 @@ TEST(SicherheitstechnikKaelte, FestesVentilMitAnzahlEins)
     Sicherheitstechnik st;
     st.Init(o.reg);
     EXPECT_EQ(st.AuslegungSicherheitstechnikKälte(), 0);
-    EXPECT_EQ(o[VentilArtNr].typ(), VbVariant::Typ::String);
-    EXPECT_EQ(o[VentilArtNr].toString(), QStringLiteral("29495"));
+    EXPECT_EQ(o[SiVArtNr].typ(), VbVariant::Typ::String);
+    EXPECT_EQ(o[SiVArtNr].toString(), QStringLiteral("29495"));
     EXPECT_EQ(o[QStringLiteral("m_Zub_SichVentil_Anz")].typ(), VbVariant::Typ::Integer);
     EXPECT_EQ(o[QStringLiteral("m_Zub_SichVentil_Anz")].toLong(), 1);
     EXPECT_TRUE(rec.boxen.isEmpty());
@@ -132,7 +132,7 @@ TEST(Sicherheitstechnik, OhneGefaessBleibtDasDatenobjektUnveraendert)
             SCOPED_TRACE(testing::Message() << a.projektart << " vessel '" << gefäß.toStdString() << "'");
             Vertragsobjekt o(QString::fromUtf8(a.projektart));
             o[GefäßArtNr] = gefäß;
-            o[VentilArtNr] = QStringLiteral("alt");
+            o[SiVArtNr] = QStringLiteral("alt");
             const QString vorher = o.abbild();
             Sicherheitstechnik st;
             st.Init(o.reg);

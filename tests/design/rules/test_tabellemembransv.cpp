@@ -10,7 +10,7 @@
 
 namespace {
 
-bool MeldetDatenbankMembran(const MeldungsRecorder& r)
+bool HatDatenbankmeldung(const MeldungsRecorder& r)
 {
     return std::any_of(r.boxen.begin(), r.boxen.end(),
                        [](const MeldungsBox& b) { return b.art == Meldungsart::Datenbankfehler; });
@@ -18,14 +18,14 @@ bool MeldetDatenbankMembran(const MeldungsRecorder& r)
 
 // The solar and the drinking-water table differ in table, size column, pressure type and the
 // name of the valve search.
-struct SolarMembran {
+struct Solar {
     using Tabelle = TabelleMembranSVSolar;
     using Druck = float;
     static QString tabelle() { return QStringLiteral("[SiVSolaranlagen]"); }
     static QString spalte() { return QStringLiteral("Kollektorfläche"); }
     static bool suche(Tabelle& t, double p, int32_t g) { return t.ErmittelMembranSV(p, g); }
 };
-struct TrinkwasserMembran {
+struct Trinkwasser {
     using Tabelle = TabelleSiVTrinkw;
     using Druck = double;
     static QString tabelle() { return QStringLiteral("[SiVTrinkwasser]"); }
@@ -56,7 +56,7 @@ protected:
         return {ok, d};
     }
 };
-using Familie = testing::Types<SolarMembran, TrinkwasserMembran>;
+using Familie = testing::Types<Solar, Trinkwasser>;
 TYPED_TEST_SUITE(SiVPalette, Familie);
 
 }  // namespace
@@ -135,13 +135,13 @@ TYPED_TEST(SiVPalette, FehlendeTabelle)
     MeldungsRecorder rec;
     typename TypeParam::Tabelle t;
     t.AufbauAktuellePaletteDruckstufung(10);
-    EXPECT_TRUE(MeldetDatenbankMembran(rec));
+    EXPECT_TRUE(HatDatenbankmeldung(rec));
     const auto [ok, p] = this->anpassen(t, 5.95);
     EXPECT_FALSE(ok);
     EXPECT_FLOAT_EQ(p, 6.0);
     rec.leeren();
     EXPECT_FALSE(TypeParam::suche(t, 6.0, 10));
-    EXPECT_TRUE(MeldetDatenbankMembran(rec));
+    EXPECT_TRUE(HatDatenbankmeldung(rec));
     EXPECT_EQ(t.GetArtNrMemranSV(), QStringLiteral(" "));
     EXPECT_EQ(t.GetNennDN(), 0);
 }
@@ -222,7 +222,7 @@ TEST(TabelleMembranSV, FehlendeTabelleMeldetUndFindetNichts)
     MeldungsRecorder rec;
     TabelleMembranSV t;
     EXPECT_FALSE(t.ErmittelMembranSV(2.5, 10));
-    EXPECT_TRUE(MeldetDatenbankMembran(rec));
+    EXPECT_TRUE(HatDatenbankmeldung(rec));
     EXPECT_EQ(t.GetAnzMembranSV(), 0);
     EXPECT_EQ(t.GetArtNrMemranSV(), QStringLiteral(" "));
 }

@@ -16,14 +16,14 @@ const int NennDN[] = {20, 25, 32, 40, 50, 65, 80, 100, 125, 150};
 const int Faktor[] = {60, 100, 160, 250, 400, 650, 1000, 1600, 2500, 3600};
 
 using Schlüssel = QPair<int, double>;  // DN, pressure
-struct VollhubZeile {
+struct Zeile {
     QString leistung;  // SQL number text
     QString artNr;
 };
 
 // The full 10 x 19 matrix: capacity = factor x (pressure + 1), article 30DDD up to 5 bar and
 // 31DDD above; single cells can be replaced or left out.
-QString VollhubSQL(const QMap<Schlüssel, VollhubZeile>& ersetzt = {}, const QList<Schlüssel>& fehlend = {})
+QString VollhubSQL(const QMap<Schlüssel, Zeile>& ersetzt = {}, const QList<Schlüssel>& fehlend = {})
 {
     QString sql = QStringLiteral(
         "CREATE TABLE [Abblaseleistung VollhubSV] ([Nenndurchmesser DN] INTEGER, Druck REAL, "
@@ -34,7 +34,7 @@ QString VollhubSQL(const QMap<Schlüssel, VollhubZeile>& ersetzt = {}, const QLi
             const Schlüssel s(NennDN[j], p);
             if (fehlend.contains(s))
                 continue;
-            VollhubZeile z{QString::number(Faktor[j] * (p + 1)),
+            Zeile z{QString::number(Faktor[j] * (p + 1)),
                     QStringLiteral("%1%2").arg(p <= 5.0 ? 30 : 31).arg(NennDN[j], 3, 10, QLatin1Char('0'))};
             z = ersetzt.value(s, z);
             sql += QStringLiteral("INSERT INTO [Abblaseleistung VollhubSV] VALUES (%1, %2, %3, '%4');\n")
@@ -105,7 +105,7 @@ TEST(TabelleVollhubSV, WaehltAnzahlVorGroesseUndInterpoliertZwischenStufen)
 TEST(TabelleVollhubSV, InterpolierteLeistungWirdHalbZurGeradenGerundet)
 {
     // DN 20 at 2.0/2.5 bar: 99/100 and, for DN 25, 100/101; at 2.25 bar 99.5 and 100.5.
-    const QMap<Schlüssel, VollhubZeile> ersetzt{
+    const QMap<Schlüssel, Zeile> ersetzt{
         {{20, 2.0}, {QStringLiteral("99"), QStringLiteral("1234567890ABCDEFGH")}},
         {{20, 2.5}, {QStringLiteral("100"), QStringLiteral("x")}},
         {{25, 2.0}, {QStringLiteral("100.4"), QStringLiteral("  25-ART  ")}},

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QStringList ZubehoerArten = {QStringLiteral("He"), QStringLiteral("Kü"), QStringLiteral("So"), QStringLiteral("Tr"),
+const QStringList Arten = {QStringLiteral("He"), QStringLiteral("Kü"), QStringLiteral("So"), QStringLiteral("Tr"),
                            QStringLiteral("Dr")};
 
 std::unique_ptr<GlobDaten> Datenobjekt(const QString& projektart)
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ZubehoertechnikDatenobjekte, JederMembernameLoestSichAufJederDatenklasseAuf)
 {
-    for (const QString& art : ZubehoerArten) {
+    for (const QString& art : Arten) {
         const std::unique_ptr<GlobDaten> objekt = Datenobjekt(art);
         const MemberRegister& reg = objekt->Member();
         const QStringList namen = Zubehörtechnik::Membernamen(art);

@@ -44,7 +44,7 @@ private:
     MemberRegister m_reg;
 };
 
-class Gefaessprobeseite : public Gefäßauswahlkern::Seite {
+class Testseite : public Gefäßauswahlkern::Seite {
 public:
     void Kommando(int e, int z, int w) override { kommando = QStringLiteral("%1%2%3").arg(e).arg(z).arg(w); }
     void SaveKommandoButtons() override { ablauf << QStringLiteral("save"); }
@@ -73,7 +73,7 @@ public:
             m_aktion(a);
     }
     Artikelauswahlrufer* rufer = nullptr;
-    Gefaessprobeseite* seite = nullptr;
+    Testseite* seite = nullptr;
 
 private:
     std::function<void(Artikelauswahl&)> m_aktion;
@@ -146,7 +146,7 @@ protected:
     double anzahl() { return (*d)["m_GefaessAnzahl"].toDouble(); }
 
     MeldungsRecorder rec;
-    Gefaessprobeseite seite;
+    Testseite seite;
     std::unique_ptr<Wasserobjekt> d;
     std::unique_ptr<Gefäßauswahl> l;
 };

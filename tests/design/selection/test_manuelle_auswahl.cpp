@@ -11,14 +11,14 @@
 namespace {
 
 // The article dialog as a test drives it: the logic on the page as its caller.
-class AuswahlTestdialog : public Artikelauswahldialog {
+class Testdialog : public Artikelauswahldialog {
 public:
-    explicit AuswahlTestdialog(std::function<void(Artikelauswahl&)> aktion) : m_aktion(std::move(aktion))
+    explicit Testdialog(std::function<void(Artikelauswahl&)> aktion) : m_aktion(std::move(aktion))
     {
         m_vorher = artikelauswahlDialog();
         setzeArtikelauswahlDialog(this);
     }
-    ~AuswahlTestdialog() override { setzeArtikelauswahlDialog(m_vorher); }
+    ~Testdialog() override { setzeArtikelauswahlDialog(m_vorher); }
     void Zeige() override
     {
         ++geöffnet;
@@ -49,7 +49,7 @@ class Manuell : public Auswahltest {
 protected:
     void manuell(int16_t gruppe, const QString& artNr)
     {
-        AuswahlTestdialog dialog([artNr](Artikelauswahl& a) {
+        Testdialog dialog([artNr](Artikelauswahl& a) {
             if (artNr.isNull())
                 a.Übernehmen();  // Enter on whatever is current
             else
@@ -121,7 +121,7 @@ TEST_F(Manuell, ListeNachGruppenart)
         QString quelle;
         QStringList felder;
         int kleinster = 1 << 30;
-        AuswahlTestdialog dialog([&](Artikelauswahl& a) {
+        Testdialog dialog([&](Artikelauswahl& a) {
             quelle = a.liste()->Quelle();
             for (int i = 0; i < a.liste()->FeldAnzahl(); ++i)
                 felder << a.liste()->FeldName(i);
@@ -147,7 +147,7 @@ TEST_F(Manuell, LeererOderUnbekannterArtikelIstAbbruch)
         laden();
         l->Command1_Click(index(2));
         (*d)["m_IstAusgelegt"] = VbVariant(true);
-        AuswahlTestdialog dialog([artNr](Artikelauswahl& a) {
+        Testdialog dialog([artNr](Artikelauswahl& a) {
             if (artNr.isEmpty()) {
                 a.liste()->GeheZu(a.liste()->Anzahl());  // nothing current: empty choice
                 a.AktuelleZeileGewechselt();
@@ -185,7 +185,7 @@ TEST_F(Manuell, DialogÖffnetAufGespeichertemBehälter)
     (*d)["m_GefaessGruppe"] = VbVariant(2.0);
     laden();
     QString beimÖffnen;
-    AuswahlTestdialog dialog([&](Artikelauswahl& a) { beimÖffnen = a.gewählteArtNr(); });
+    Testdialog dialog([&](Artikelauswahl& a) { beimÖffnen = a.gewählteArtNr(); });
     dialog.rufer = l.get();
     l->Command2_Click(index(2));
     EXPECT_EQ(beimÖffnen, QStringLiteral("40213"));
@@ -201,7 +201,7 @@ TEST_F(Manuell, GleicheGruppeBehältAutomateneinstellungen)
     (*d)["m_ZubehörSteuerung"] = VbVariant::integer(1);
     laden();
     int modulImDialog = -1;
-    AuswahlTestdialog nichts([&](Artikelauswahl&) { modulImDialog = (*d)["m_SteuerModulKomp"].toLong(); });
+    Testdialog nichts([&](Artikelauswahl&) { modulImDialog = (*d)["m_SteuerModulKomp"].toLong(); });
     nichts.rufer = l.get();
     l->Command2_Click(index(9));
     EXPECT_EQ(modulImDialog, 1);

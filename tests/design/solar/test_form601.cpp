@@ -28,7 +28,7 @@
 
 namespace {
 
-void Ereignisse601()
+void Ereignisse()
 {
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
@@ -51,7 +51,7 @@ protected:
     {
         zustand().g_solardat.reset();
         fenster.reset();
-        Ereignisse601();
+        Ereignisse();
     }
     // Page 600 of project S-1 calculated, then Weiter to the vessel page.
     Form601* Öffnen()
@@ -61,7 +61,7 @@ protected:
         // The demo article database of the program folder.
         zustand().Artikel_Data_Source = dir.filePath(QStringLiteral("Daten/Artikeld.db"));
         fenster->show();
-        Ereignisse601();
+        Ereignisse();
         fenster->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
         zustand().Projektart = QStringLiteral("So");
@@ -69,14 +69,14 @@ protected:
         zustand().Status = 600;
         EXPECT_EQ(SolardatenÖffnen(), 0);
         MDIForm1Testzugriff::Seiten(*fenster).Seitenwechsel(1, 600);
-        Ereignisse601();
+        Ereignisse();
         auto* eingabe = dynamic_cast<Form600*>(fenster->fenster(600));
         if (!eingabe)
             return nullptr;
         eingabe->Command3->click();
-        Ereignisse601();
+        Ereignisse();
         fenster->WeiterCommand->click();
-        Ereignisse601();
+        Ereignisse();
         return dynamic_cast<Form601*>(fenster->fenster(zustand().Status));
     }
     GlobDatenSolar& d() const { return *zustand().g_solardat; }
@@ -128,7 +128,7 @@ TEST_F(Seite601, AutomatischVonHandUndTippen)
     // Group 23 never fits: message with the designation, count 10, no Weiter.
     rec.leeren();
     Gruppe(*s, QStringLiteral("23"))->click();
-    Ereignisse601();
+    Ereignisse();
     ASSERT_EQ(rec.boxen.size(), 1);
     EXPECT_EQ(rec.boxen[0].textIds, (QList<int>{2357, 3020}));
     EXPECT_EQ(rec.boxen[0].werte, QStringList{QStringLiteral("Solar-MAG Großbehälter 10 bar")});
@@ -140,7 +140,7 @@ TEST_F(Seite601, AutomatischVonHandUndTippen)
     d().m_GefaessAnzahl.m_Value = 1;
     rec.leeren();
     Gruppe(*s, QStringLiteral("21"))->click();
-    Ereignisse601();
+    Ereignisse();
     EXPECT_EQ(d().m_GefaessGruppe.m_Value, 21);
     EXPECT_NE(d().m_GefaessArtNr.m_Value.toString().trimmed(), QString());
     EXPECT_EQ(s->Label6[3]->text(), QStringLiteral("21"));
@@ -162,7 +162,7 @@ TEST_F(Seite601, AutomatischVonHandUndTippen)
             }
         });
         s->Command2[3]->click();  // group 22
-        Ereignisse601();
+        Ereignisse();
     }
     EXPECT_EQ(geöffnet, 1);
     EXPECT_EQ(d().m_GefaessArtNr.m_Value.toString(), ersteZeile);
@@ -177,7 +177,7 @@ TEST_F(Seite601, AutomatischVonHandUndTippen)
     {
         ModalSchliesser schliesser;
         s->Command2[0]->click();
-        Ereignisse601();
+        Ereignisse();
         EXPECT_EQ(schliesser.geöffnet, QStringList{QStringLiteral("Form102a")});
     }
     EXPECT_EQ(d().m_GefaessArtNr.m_Value.toString(), gewählt);
@@ -187,7 +187,7 @@ TEST_F(Seite601, AutomatischVonHandUndTippen)
     // Typing in the room box clears the choice and resets the count.
     s->Text1[1]->setFocus();
     QTest::keyClicks(s->Text1[1], QStringLiteral("1"));
-    Ereignisse601();
+    Ereignisse();
     EXPECT_EQ(d().m_GefaessArtNr.m_Value.toString(), QStringLiteral(" "));
     EXPECT_EQ(d().m_GefaessAnzahl.m_Value, 1);
     EXPECT_EQ(s->Label6[0]->text(), QStringLiteral("0"));

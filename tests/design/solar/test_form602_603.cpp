@@ -37,7 +37,7 @@ namespace {
 
 const QString Leer = QStringLiteral(" ");
 
-void Ereignisse602()
+void Ereignisse()
 {
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
@@ -68,7 +68,7 @@ protected:
     {
         zustand().g_solardat.reset();
         fenster.reset();
-        Ereignisse602();
+        Ereignisse();
     }
 
     // artikel: the article database (default: the program folder's copy of the demo database).
@@ -83,7 +83,7 @@ protected:
         db->projekt().ausfuehren({QStringLiteral("INSERT INTO ProjekteTabelle ([Projekt Nr], Projektart) VALUES ('S-1', 'So')")});
         zustand().Artikel_Data_Source = artikel.isEmpty() ? dir.filePath(QStringLiteral("Daten/Artikeld.db")) : artikel;
         fenster->show();
-        Ereignisse602();
+        Ereignisse();
         Programmzustand& z = zustand();
         z.Projektart = QStringLiteral("So");
         z.aktProjektnummer = QStringLiteral("S-1");
@@ -111,7 +111,7 @@ protected:
     {
         zustand().Status = status;
         MDIForm1Testzugriff::Seiten(*fenster).Seitenwechsel(status - 1, status);
-        Ereignisse602();
+        Ereignisse();
         return dynamic_cast<T*>(fenster->fenster(status));
     }
     GlobDatenSolar& d() const { return *zustand().g_solardat; }
@@ -216,7 +216,7 @@ TEST_F(SolarErgebnisseiten, KappenventileFolgenDemGefaess)
     ASSERT_NE(Zeige<Form602>(602), nullptr);
     EXPECT_EQ(d().m_Zub_KappV_Beh_ArtNr.m_Value.toString(), QStringLiteral("24120"));
     fenster->ZurückCommand->click();
-    Ereignisse602();
+    Ereignisse();
     ASSERT_EQ(zustand().Status, 601);
     Gefäß(QStringLiteral("42701"), 27, 2);
     Form602* s = Zeige<Form602>(602);
@@ -417,7 +417,7 @@ TEST_F(SolarErgebnisseiten, AbgebrochenesLadenMarkiertNichtAusgelegt)
         d().m_Zub_MitVorlagebehälter.m_Value = f.gespeichert;
         ASSERT_NE(Zeige<Form603>(603), nullptr);
         fenster->ZurückCommand->click();
-        Ereignisse602();
+        Ereignisse();
         EXPECT_EQ(zustand().Status, 602);
         ASSERT_TRUE(zustand().g_solardat);
         EXPECT_EQ(d().m_IstAusgelegt.m_Value.toBool(), f.ausgelegt);
@@ -510,16 +510,16 @@ TEST_F(SolarErgebnisseiten, WeiterSchreibtAusgelegtZurueck)
     ASSERT_NE(Zeige<Seitenform>(601), nullptr);
     // From the vessel choice with Weiter through both pages.
     fenster->WeiterCommand->click();
-    Ereignisse602();
+    Ereignisse();
     ASSERT_NE(dynamic_cast<Form602*>(fenster->fenster(602)), nullptr);
     fenster->WeiterCommand->click();
-    Ereignisse602();
+    Ereignisse();
     ASSERT_NE(dynamic_cast<Form603*>(fenster->fenster(603)), nullptr);
     EXPECT_TRUE(rec.boxen.isEmpty());
     EXPECT_FALSE(d().m_IstAusgelegt.m_Value.toBool());
     std::weak_ptr<GlobDatenSolar> objekt = zustand().g_solardat;
     fenster->WeiterCommand->click();
-    Ereignisse602();
+    Ereignisse();
     EXPECT_EQ(zustand().Status, 3);
     EXPECT_TRUE(objekt.expired());
     // The page marked the design before the object wrote itself back.
@@ -533,14 +533,14 @@ TEST_F(SolarErgebnisseiten, ZurueckMarkiertAuchAusgelegt)
     Öffnen();
     ASSERT_NE(Zeige<Form603>(603), nullptr);
     fenster->ZurückCommand->click();
-    Ereignisse602();
+    Ereignisse();
     EXPECT_EQ(zustand().Status, 602);
     ASSERT_TRUE(zustand().g_solardat);
     EXPECT_TRUE(d().m_IstAusgelegt.m_Value.toBool());
     // Back to the project page, saving: the row holds the flag.
     for (int status : {601, 600, 3}) {
         fenster->ZurückCommand->click();
-        Ereignisse602();
+        Ereignisse();
         EXPECT_EQ(zustand().Status, status);
     }
     EXPECT_FALSE(zustand().g_solardat);

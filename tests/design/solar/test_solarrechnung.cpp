@@ -10,7 +10,7 @@ namespace {
 
 // Solar safety valves by set pressure and the largest collector area they serve: an area up to
 // 20 m² gets the palette 3, 4, 6, 8, 10 bar, up to 50 m² the palette 3, 4, 6 bar, above none.
-const QStringList solarventile = {
+const QStringList ventile = {
     QStringLiteral("CREATE TABLE SiVSolaranlagen (Druck REAL, Kollektorfläche INTEGER, [Art Nr] TEXT)"),
     QStringLiteral("INSERT INTO SiVSolaranlagen VALUES (8, 20, '25080')"),
     QStringLiteral("INSERT INTO SiVSolaranlagen VALUES (6, 50, '25060')"),
@@ -25,7 +25,7 @@ protected:
     SolarRechnung()
     {
         zustand().aktProjektnummer = QStringLiteral("S-1");
-        db.artikel().ausfuehren(solarventile);
+        db.artikel().ausfuehren(ventile);
         g = std::make_unique<GlobDatenSolar>();
         EXPECT_EQ(g->Init(), 0);
     }

@@ -36,7 +36,7 @@
 
 namespace {
 
-const QString Nr502 = QStringLiteral("P-1");
+const QString Nr = QStringLiteral("P-1");
 
 QStringList Einträge(const QComboBox* c)
 {
@@ -54,7 +54,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Programmzustand& z = zustand();
-        z.aktProjektnummer = Nr502;
+        z.aktProjektnummer = Nr;
         z.aktProjektBezeichnung = QStringLiteral("Wohnanlage Nord");
         z.Projektart = QStringLiteral("Sp");
         z.Artikel_Data_Source = ArtikelDbPfad();
@@ -81,7 +81,7 @@ protected:
             {QStringLiteral("DELETE FROM SpeicherBedarfsKz"),
              QStringLiteral("INSERT INTO SpeicherBedarfsKz ([Projekt Nr], WohnungsgruppenNr, Belegungszahl, AnzahlWohng, "
                             "ArtAusstatt, NB1) VALUES ('%1', 1, %2, %3, 'N', 1)")
-                 .arg(Nr502)
+                 .arg(Nr)
                  .arg(belegung)
                  .arg(wohnungen)}));
     }

@@ -10,13 +10,13 @@
 
 namespace {
 
-const QString NrSpeicher = QStringLiteral("S-1");
+const QString Nr = QStringLiteral("S-1");
 
 // One dwelling-group row: occupancy, dwellings, equipment code and draw-off counts.
 QString Gruppe(double belegung, int wohnungen, const char* art, const QString& zapfstellen = QString())
 {
     QString spalten = QStringLiteral("[Projekt Nr], Belegungszahl, AnzahlWohng, ArtAusstatt");
-    QString werte = QStringLiteral("'%1', %2, %3, '%4'").arg(NrSpeicher).arg(belegung).arg(wohnungen).arg(QLatin1String(art));
+    QString werte = QStringLiteral("'%1', %2, %3, '%4'").arg(Nr).arg(belegung).arg(wohnungen).arg(QLatin1String(art));
     for (const QString& paar : zapfstellen.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList teile = paar.split(QLatin1Char('='));
         spalten += QStringLiteral(", ") + teile[0];
@@ -28,7 +28,7 @@ QString Gruppe(double belegung, int wohnungen, const char* art, const QString& z
 double Bedarfskennzahl(const QStringList& zeilen)
 {
     Datenobjektdatenbanken db(zeilen);
-    zustand().aktProjektnummer = NrSpeicher;
+    zustand().aktProjektnummer = Nr;
     GlobDatenSpeicher d;
     EXPECT_EQ(d.Init(), 0);
     d.Rechnen_SpeicherWasserwärmer();
@@ -62,7 +62,7 @@ TEST(GlobDatenSpeicher, OhneSpeichernBleibtDieZeile)
 {
     MeldungsRecorder rec;
     Datenobjektdatenbanken db;
-    zustand().aktProjektnummer = NrSpeicher;
+    zustand().aktProjektnummer = Nr;
     {
         GlobDatenSpeicher d;
         ASSERT_EQ(d.Init(), 0);
@@ -74,7 +74,7 @@ TEST(GlobDatenSpeicher, OhneSpeichernBleibtDieZeile)
         d.m_SpeicherTemp.m_Value = VbVariant::integer(55);
         d.m_TerminateMitUpdate = false;
     }
-    EXPECT_EQ(db.feld(QStringLiteral("SpeicherWasserwärmerparameter"), QStringLiteral("Speichertemperatur"), NrSpeicher).toInt(),
+    EXPECT_EQ(db.feld(QStringLiteral("SpeicherWasserwärmerparameter"), QStringLiteral("Speichertemperatur"), Nr).toInt(),
               45);
     EXPECT_TRUE(rec.boxen.isEmpty());
 }
@@ -119,7 +119,7 @@ TEST(GlobDatenSpeicher, ErgebnisMeldetNurEineÄnderung)
 {
     MeldungsRecorder rec;
     Datenobjektdatenbanken db({Gruppe(2.0, 1, "N", "NB1=1")});
-    zustand().aktProjektnummer = NrSpeicher;
+    zustand().aktProjektnummer = Nr;
     GlobDatenSpeicher d;
     ASSERT_EQ(d.Init(), 0);
     EXPECT_TRUE(d.Rechnen_SpeicherWasserwärmer());
@@ -137,7 +137,7 @@ TEST(GlobDatenSpeicher, NamenDerBerichteUndSeiten)
 {
     MeldungsRecorder rec;
     Datenobjektdatenbanken db;
-    zustand().aktProjektnummer = NrSpeicher;
+    zustand().aktProjektnummer = Nr;
     GlobDatenSpeicher d;
     EXPECT_EQ(d.rufe(QStringLiteral("Init")).toLong(), 0);
     for (const char* name : {"m_IstBerechnet", "m_BedarfsKennz", "m_SpeicherTemp", "m_VorlaufTemp", "m_EinbringBreite",

@@ -13,13 +13,13 @@
 
 namespace {
 
-const QString NrGruppen = QStringLiteral("W-1");
+const QString Nr = QStringLiteral("W-1");
 
 QString Zeile(int gruppe)
 {
     return QStringLiteral("INSERT INTO SpeicherBedarfsKz ([Projekt Nr], WohnungsgruppenNr, Raumzahl, Belegungszahl, "
                           "AnzahlWohng, ArtAusstatt, NB1) VALUES ('%1', %2, '3', 2.7, 1, 'N', 1)")
-        .arg(NrGruppen)
+        .arg(Nr)
         .arg(gruppe);
 }
 
@@ -28,15 +28,15 @@ protected:
     explicit Gruppenseite(const QStringList& zeilen = {}) : db(zeilen)
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        zustand().aktProjektnummer = NrGruppen;
+        zustand().aktProjektnummer = Nr;
     }
     ~Gruppenseite() override { QLocale::setDefault(QLocale::c()); }
-    int Zeilen() { return db.zeilen(QStringLiteral("SpeicherBedarfsKz"), NrGruppen); }
+    int Zeilen() { return db.zeilen(QStringLiteral("SpeicherBedarfsKz"), Nr); }
     QVariant Wert(const char* feld, int gruppe)
     {
         return db.projekt().wert(QStringLiteral("SELECT [%1] FROM SpeicherBedarfsKz WHERE [Projekt Nr] = '%2' AND "
                                                 "WohnungsgruppenNr = %3")
-                                     .arg(QLatin1String(feld), NrGruppen)
+                                     .arg(QLatin1String(feld), Nr)
                                      .arg(gruppe));
     }
     MeldungsRecorder rec;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString TrinkwTabelle = QStringLiteral("Trinkwasserparameter");
+const QString Tabelle = QStringLiteral("Trinkwasserparameter");
 
 class Trinkwasser : public Wasserdatenbanken {
 protected:
@@ -62,9 +62,9 @@ TEST_F(Trinkwasser, OhneSpeichernBleibenNurNummerUndSpaltenvorgaben)
     g->m_TerminateMitUpdate = false;
     g.reset();
     // The fixture's table has no column defaults: every bound column is still empty.
-    EXPECT_EQ(db->zeilen(TrinkwTabelle, QStringLiteral("W-1")), 1);
+    EXPECT_EQ(db->zeilen(Tabelle, QStringLiteral("W-1")), 1);
     for (const Memberbindung& b : Datenobjektbindungen::Trinkwasser())
-        EXPECT_TRUE(Feld(TrinkwTabelle, b.feld).isNull()) << b.feld.toStdString();
+        EXPECT_TRUE(Feld(Tabelle, b.feld).isNull()) << b.feld.toStdString();
 }
 
 // Pressures come back with one decimal and the two factors with two, halves to even, so that
@@ -105,7 +105,7 @@ TEST_F(Trinkwasser, ProjektnummerMitApostroph)
         else
             EXPECT_EQ(d.m_VolAnlage.m_Value, 120);
     }
-    EXPECT_EQ(db->zeilen(TrinkwTabelle, QStringLiteral("O'Neill 7")), 1);
+    EXPECT_EQ(db->zeilen(Tabelle, QStringLiteral("O'Neill 7")), 1);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 

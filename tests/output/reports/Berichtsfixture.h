@@ -9,7 +9,6 @@
 
 #include "base/DruckerSeam.h"
 #include "base/VbVariant.h"
-#include "output/schematic/Anlagenwert.h"
 #include "support/ArtikelFixture.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/MeldungsRecorder.h"
@@ -40,6 +39,13 @@ struct DruckenTestzugriff {
     static QString textblock(const QString& text, bool eingerückt);
     static QString neueSeite();
     static QStringList zerlege(const QString& text);
+};
+
+// A value of the heating data object written by name (index 1..6 for indexed members).
+struct Wert {
+    const char* name;
+    VbVariant wert;
+    int index = 0;
 };
 
 // The clipboard of a test.

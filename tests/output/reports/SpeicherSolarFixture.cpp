@@ -9,7 +9,7 @@
 namespace {
 
 // Our own tanks, solar vessels, valves and vents.
-const char* const SpeicherSolarArtikelSql = R"SQL(
+const char* const ArtikelSql = R"SQL(
 CREATE TABLE ARTIKEL (arArtikelnr TEXT(15), arKurztext1 TEXT(50), arKurztext2 TEXT(50), arPreis DOUBLE, ltLangtextnr LONG);
 CREATE TABLE Artikel_Zusatz (artikelnr TEXT(15), dxfText TEXT(50));
 CREATE TABLE LANGTEXTE (ltLangtextnr LONG, ltText MEMO);
@@ -42,7 +42,7 @@ void SpeicherSolarFixture::SetUp()
 {
     Einrichten({QStringLiteral("Haustechnik Sonnenschein"), QStringLiteral("Lichtweg 7"),
                 QStringLiteral("54321 Sonnenfeld"), QStringLiteral("Tel. 0543 2100")},
-               {}, SpeicherSolarArtikelSql,
+               {}, ArtikelSql,
                {{QStringLiteral("Projekt Nr"), VbVariant(QStringLiteral("S-1"))},
                 {QStringLiteral("Datum"), VbVariant::datum(QDateTime(QDate(2026, 5, 4), QTime(0, 0)))},
                 {QStringLiteral("Projektbezeichnung"), VbVariant(QStringLiteral("Wohnanlage Lindenhof"))},

@@ -8,7 +8,7 @@
 namespace {
 
 // Our own articles: short text, price, long text, insertion mask and values.
-const char* const TypberichtArtikelSql = R"SQL(
+const char* const ArtikelSql = R"SQL(
 CREATE TABLE ARTIKEL (arArtikelnr TEXT(15), arKurztext1 TEXT(50), arKurztext2 TEXT(50), arPreis DOUBLE, ltLangtextnr LONG);
 CREATE TABLE Artikel_Zusatz (artikelnr TEXT(15), dxfText TEXT(50));
 CREATE TABLE LANGTEXTE (ltLangtextnr LONG, ltText MEMO);
@@ -68,7 +68,7 @@ void Typberichtsfixture::SetUp()
                 QStringLiteral("54321 Beispielstadt"), QStringLiteral("Tel. 0987 6543")},
                {QStringLiteral("CREATE TABLE Testparameter ([Projekt Nr] TEXT(20), IstBerechnet BIT, IstAusgelegt BIT)"),
                 QStringLiteral("INSERT INTO Testparameter VALUES ('T-1', 1, 1)")},
-               TypberichtArtikelSql,
+               ArtikelSql,
                {{QStringLiteral("Projekt Nr"), VbVariant(QStringLiteral("T-1"))},
                 {QStringLiteral("Datum"), VbVariant::datum(QDateTime(QDate(2026, 5, 20), QTime(0, 0)))},
                 {QStringLiteral("Projektbezeichnung"), VbVariant(QStringLiteral("Rechenzentrum Nord"))},

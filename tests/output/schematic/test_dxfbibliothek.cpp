@@ -41,7 +41,7 @@ QStringList Symboldateien()
 }
 
 // One entity of a symbol file: its kind and its groups in file order.
-struct BibEntity {
+struct Entity {
     QString art;
     QList<std::pair<QString, QString>> gruppen;
     QString wert(const QString& code) const
@@ -53,15 +53,15 @@ struct BibEntity {
     }
 };
 
-QList<BibEntity> BibEntities(const QStringList& z)
+QList<Entity> Entities(const QStringList& z)
 {
-    QList<BibEntity> r;
+    QList<Entity> r;
     qsizetype i = z.indexOf(QStringLiteral("ENTITIES"));
     if (i < 0)
         return r;
     for (i = i + 1; i + 1 < z.size(); i += 2) {
         if (z[i] == u"  0")
-            r.append(BibEntity{z[i + 1], {}});
+            r.append(Entity{z[i + 1], {}});
         else if (!r.isEmpty())
             r.last().gruppen.append({z[i], z[i + 1]});
     }
@@ -184,7 +184,7 @@ TEST(DXFBibliothek, DateienFolgenDenRegelnDesLesers)
         const QStringList z = Zeilen(Ordner + u'/' + datei);
         ASSERT_GE(z.size(), 8) << datei.toStdString();
         EXPECT_EQ(z.mid(z.size() - 4), (QStringList{"  0", "ENDSEC", "  0", "EOF"})) << datei.toStdString();
-        for (const BibEntity& e : BibEntities(z)) {
+        for (const Entity& e : Entities(z)) {
             EXPECT_TRUE(arten.contains(e.art)) << datei.toStdString() << " " << e.art.toStdString();
             for (const auto& [c, w] : e.gruppen) {
                 EXPECT_TRUE(code.match(c).hasMatch() && c.size() == 3) << datei.toStdString() << " [" << c.toStdString() << "]";
@@ -227,7 +227,7 @@ TEST(DXFBibliothek, JedesSymbolLaeuftOhneMeldungUndPlatzhalterWerdenErsetzt)
 
         // The fields shown are exactly those the order line brings.
         QSet<QString> gezeigt;
-        for (const BibEntity& e : BibEntities(Zeilen(Ordner + u'/' + datei))) {
+        for (const Entity& e : Entities(Zeilen(Ordner + u'/' + datei))) {
             if (e.art != u"TEXT")
                 continue;
             const QString v = e.wert("  1");
@@ -471,7 +471,7 @@ TEST(DXFBibliothek, JedeAngeboteneGruppeHatIhrSymbol)
                 }
                 // Labels: heating and cooling vessels are not solar or drinking-water vessels.
                 const bool wasser = q.value(2).toInt() != 0;
-                for (const BibEntity& e : BibEntities(Zeilen(Ordner + u'/' + symbol))) {
+                for (const Entity& e : Entities(Zeilen(Ordner + u'/' + symbol))) {
                     const QString text = e.wert(QStringLiteral("  1"));
                     if (e.art == u"TEXT" && (text.contains(QStringLiteral("Solar")) || text.contains(QStringLiteral("Entgasung")) ||
                                              (!wasser && text.contains(QStringLiteral("TW")))))
