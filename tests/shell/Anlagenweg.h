@@ -104,8 +104,8 @@ protected:
         ASSERT_TRUE(fenster->MAusgabe->menuAction()->isEnabled());
     }
 
-    // Weiter to the further-products page; the central dirt separator and a venting article of
-    // the centrifugal separators chosen there.
+    // Weiter to the further-products page; the dirt separators (schlammanordnung: 1 central, 2 one
+    // per generator) and a venting article of the centrifugal separators chosen there.
     void WeitereProdukte()
     {
         for (int i = 0; i < 5 && !dynamic_cast<Form105*>(Aktuell()); ++i) {
@@ -114,9 +114,9 @@ protected:
         }
         auto* s = dynamic_cast<Form105*>(Aktuell());
         ASSERT_NE(s, nullptr);
-        s->Option1[1]->click();
+        s->Option1[schlammanordnung]->click();
         Ereignisse();
-        ASSERT_TRUE(s->Option1[1]->isChecked());
+        ASSERT_TRUE(s->Option1[schlammanordnung]->isChecked());
         struct Dialoge : Form105::Dialoge {
             explicit Dialoge(Anlagenweg& w) : weg(w) {}
             void Entlüftung(int16_t familie) override { weg.entlüftung.Zeige(familie); }
@@ -187,6 +187,10 @@ protected:
     Entlüftungswahl entlüftung{*this};
     // The heating's one generator and its consumers, in kW.
     int kesselleistung = 150;
+    // The dirt separators chosen on the further-products page: 1 central, 2 one per generator.
+    size_t schlammanordnung = 1;
+    // The heating's flow temperature typed on its page, °C (0: the one the page offers).
+    int vorlauf = 0;
     // The vessel group the heating's vessel page is left with, and whether its pressure
     // maintenance is an automat (chosen on that page before the group).
     const char* heizgruppe = "2";
@@ -226,6 +230,8 @@ public:
         };
         s->Command1->click();
         s->Command2->click();
+        if (vorlauf > 0)
+            Eingeben(s->Text1[0], QString::number(vorlauf));
         RechnenUndGruppe<Form102>(s->Command3, heizgruppe);
         ASSERT_NO_FATAL_FAILURE(WeitereProdukte());
     }
