@@ -328,7 +328,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         int leistung;           // the heating's one generator, kW
         int vorlauf;            // the heating's flow temperature, °C (0: as offered)
         int zweiter;            // the heating's second generator, kW (0: none)
-        size_t anordnung;       // the dirt separators: 1 central, 2 one per generator
+        size_t anordnung;       // the dirt separators: 0 none, 1 central, 2 one per generator
         const char* gruppe;     // the heating's vessel group
         bool zusatzkompressor;  // asked for in the automat's options
         const char* änderung;   // of the article data
@@ -346,6 +346,9 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // the pump automat's unit, with its options left as the dialog offers them
         {"pump automat's unit", "He", 150, 0, 0, 1, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
          "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
+        // a plant large enough for add-on vessels beside the pump automat's control vessel
+        {"pump automat's add-on vessels", "He", 3000, 0, 0, 0, "11", false, "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 31",
+         2360, 1, "m_BeistellArtNr", 0, "Beistellbehälter nicht ausgelegt", A::Gefäß, A::Gefäß},
         // the compressor automat's second compressor, asked for in its options: the unit is there
         {"second compressor", "He", 150, 0, 0, 1, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
          "m_ZusKomprPumpeArtNr", 0, "Zusatzkompressor nicht ausgelegt", std::nullopt, A::Automat},
