@@ -1058,8 +1058,9 @@ def bibliothek():
         "KVGfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GEFAESS_X + 40, SAMMLER_Y - 55, KAPPEN_NOTIZ, breite=284)),
         "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -580, KAPPEN_NOTIZ, breite=340)),
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
-        # above the valve's name, the lower line where its size would stand
-        "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 380, 430, ["SV nicht", "ausgelegt"], breite=230)),
+        # over the valve's name, the lower line where its size would stand: nearer to the valve
+        # than to the cold water's open end
+        "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 265, 430, ["SV nicht", "ausgelegt"], breite=230)),
         # right of the valve's name, the upper line where its size would stand
         "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(590, SOLAR_SV_GROESSE_Y, ["SV nicht", "ausgelegt"], breite=220)),
         # where the intermediate vessel's size would stand, its left end clear of the pump below the

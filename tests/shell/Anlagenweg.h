@@ -188,6 +188,8 @@ protected:
     Entlüftungswahl entlüftung{*this};
     // The heating's one generator and its consumers, in kW.
     int kesselleistung = 150;
+    // The heating's flow temperature typed on its page, °C (0: the one the page offers).
+    int vorlauf = 0;
     // The vessel group the heating's vessel page is left with, and whether its pressure
     // maintenance is an automat (chosen on that page before the group).
     const char* heizgruppe = "2";
@@ -232,6 +234,8 @@ public:
         };
         s->Command1->click();
         s->Command2->click();
+        if (vorlauf > 0)
+            Eingeben(s->Text1[0], QString::number(vorlauf));
         RechnenUndGruppe<Form102>(s->Command3, heizgruppe);
         ASSERT_NO_FATAL_FAILURE(WeitereProdukte());
     }

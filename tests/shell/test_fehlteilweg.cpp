@@ -16,6 +16,8 @@
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
 #include "design/heating/forms/Form101a.h"
+#include "design/solar/GlobDatenSolar.h"
+#include "design/water_pressure/GlobDatenTrinkw.h"
 #include "design/rules/Fehlteile.h"
 #include "design/selection/forms/Auswahldialog.h"
 #include "design/selection/forms/Form102b.h"
@@ -63,7 +65,9 @@ protected:
         QFile::remove(eigene);
         ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
         ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
-        ASSERT_TRUE(ArtikelFixture::Ändern(eigene, änderung));
+        // several statements separated by "; "
+        for (const QString& anweisung : änderung.split(QStringLiteral("; ")))
+            ASSERT_TRUE(ArtikelFixture::Ändern(eigene, anweisung));
         dateiwahl.antwort = eigene;
         EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
         KeineMeldung("Neue Stammdaten einlesen");
@@ -75,15 +79,30 @@ protected:
         return std::count_if(recorder.boxen.begin(), recorder.boxen.end(),
                              [&](const MeldungsBox& b) { return b.text.startsWith(anfang); });
     }
+    // A second generator of zweiterErzeuger kW beside the first (0: none), entered in the
+    // generators' dialog.
+    void DialogAnsehen(QDialog& d) override
+    {
+        if (auto* a = dynamic_cast<Form101a*>(&d); a && zweiterErzeuger > 0) {
+            a->Text1[2]->setText(QString::number(zweiterErzeuger));
+            a->PrüfeLeistung(2);
+            a->Text2[2]->setText(QStringLiteral("20"));
+            a->PrüfeInhalt(2);
+        }
+    }
+    int zweiterErzeuger = 0;
+
     // The report on paper (read from its PDF by another program), the tender texts on the
-    // clipboard and the tender file the program writes to datei all name the missing part as
-    // hinweis, the tender file nothing else missing.
-    void Benannt(FalscherDialog& dateiwahl, const QString& datei, const QString& hinweis)
+    // clipboard and the tender file the program writes to datei all name the missing parts as
+    // hinweise, the tender file nothing else missing.
+    void Benannt(FalscherDialog& dateiwahl, const QString& datei, const QStringList& hinweise)
     {
         const Ausgaben a = Ausgegeben(dateiwahl, datei);
-        EXPECT_TRUE(a.bericht.contains(hinweis));
-        EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
-        EXPECT_EQ(a.lv, QStringList{hinweis});
+        for (const QString& hinweis : hinweise) {
+            EXPECT_TRUE(a.bericht.contains(hinweis)) << hinweis.toStdString();
+            EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << hinweis.toStdString() << '\n' << a.ablage.toStdString();
+        }
+        EXPECT_EQ(a.lv, hinweise);
     }
     // What the outputs of the design say: the report on paper (read from its PDF by another
     // program, each run of white space one blank), the tender texts on the clipboard and the
@@ -154,18 +173,10 @@ protected:
     }
 };
 
-// Heating with a second generator of 80 kW beside the first, entered in the generators' dialog.
+// Heating with a second generator of 80 kW beside the first.
 class ZweiErzeugerweg : public Fehlteilweg {
 protected:
-    void DialogAnsehen(QDialog& d) override
-    {
-        if (auto* a = dynamic_cast<Form101a*>(&d)) {
-            a->Text1[2]->setText(QStringLiteral("80"));
-            a->PrüfeLeistung(2);
-            a->Text2[2]->setText(QStringLiteral("20"));
-            a->PrüfeInhalt(2);
-        }
-    }
+    ZweiErzeugerweg() { zweiterErzeuger = 80; }
 };
 
 // The notes of a drawing read back as a plant: each note's text, its generator column and
@@ -255,7 +266,7 @@ TEST_F(Fehlteilweg, EntspannungsgefaessUeber300kWFehltVonDenStammdatenBisZurZeic
     ASSERT_EQ(gespeichert.Init(), 0);
     EXPECT_EQ(Fehlteile(gespeichert.Member(), QStringLiteral("He")).Hinweise(), QStringList{hinweis});
 
-    Benannt(dateiwahl, QStringLiteral("A1.d81"), hinweis);
+    Benannt(dateiwahl, QStringLiteral("A1.d81"), {hinweis});
 
     // The drawing's file: read by the independent reader as what our reader takes from it, then
     // as a plant.
@@ -363,7 +374,7 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
 }
 
 // Article data without the rows a chosen part is looked up in, read in through the Datenpflege
-// menu; then a plant designed through the pages, its central dirt separator chosen on the
+// menu; then a plant designed through the pages, its dirt separators chosen on the
 // further-products page. The design says so in its boxes and leaves the part's slot blank; report,
 // clipboard and tender file name the part, and the DXF file, read back by the independent reader,
 // carries the note at its symbol where the drawing draws the part, and no note where it does not.
@@ -372,7 +383,11 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
     using A = schema::Hydraulik::Art;
     struct Fall {
         const char* name;
-        bool kälte;             // a cooling plant, else a heating
+        const char* art;        // the system type
+        int leistung;           // the heating's one generator, kW
+        int vorlauf;            // the heating's flow temperature, °C (0: as offered)
+        int zweiter;            // the heating's second generator, kW (0: none)
+        size_t anordnung;       // the dirt separators: 0 none, 1 central, 2 one per generator
         const char* gruppe;     // the heating's vessel group
         bool zusatzkompressor;  // asked for in the automat's options
         const char* änderung;   // of the article data
@@ -380,43 +395,72 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         int boxen;              // shown so often
         const char* slot;       // the part's article member, left blank
         int item;               // its item (0: a plain member)
-        const char* hinweis;
-        std::optional<A> notiz;  // the symbol the note stands at; none: the part has no symbol
-        A gezeichnet;            // the device of the part or the one it belongs to, drawn once
+        const char* hinweise;    // "; " between them
+        std::optional<A> notiz;  // the symbol each note stands at; none: the part has no symbol
+        A gezeichnet;            // the device of the part or the one it belongs to, drawn once for each
     };
     const Fall fälle[] = {
-        {"central dirt separator", false, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1, "m_Zub_Schlamm_ArtNr_m_value", 1,
+        {"central dirt separator", "He", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1, "m_Zub_Schlamm_ArtNr_m_value", 1,
          "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
         // the pump automat's unit, with its options left as the dialog offers them
-        {"pump automat's unit", false, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
+        {"pump automat's unit", "He", 150, 0, 0, 1, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
          "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
+        // a plant large enough for add-on vessels beside the pump automat's control vessel
+        {"pump automat's add-on vessels", "He", 3000, 0, 0, 0, "11", false, "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 31",
+         2360, 1, "m_BeistellArtNr", 0, "Beistellbehälter nicht ausgelegt", A::Gefäß, A::Gefäß},
         // the compressor automat's second compressor, asked for in its options: the unit is there
-        {"second compressor", false, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
+        {"second compressor", "He", 150, 0, 0, 1, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
          "m_ZusKomprPumpeArtNr", 0, "Zusatzkompressor nicht ausgelegt", std::nullopt, A::Automat},
         // the separator is there, its insulation shell is not: the page says so as it designs
         // the separator and again as it lists the insulation
-        {"dirt separator's insulation", false, "2", false, "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL", 2367, 2,
+        {"dirt separator's insulation", "He", 150, 0, 0, 1, "2", false, "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL", 2367, 2,
          "m_Zub_SchlammIso_ArtNr_m_value", 1, "Isolierung des Schlammabscheiders nicht ausgelegt", std::nullopt, A::Schlammabscheider},
         // the vessels' cap valves, which the vessel's row names: one note for all of them
-        {"vessels' cap valves", false, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
+        {"vessels' cap valves", "He", 150, 0, 0, 1, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
          "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß},
         // the compressor automat's unit, its second compressor not asked for
-        {"compressor automat's unit", false, "9", false, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] <> 'ZK'", 2363, 1,
+        {"compressor automat's unit", "He", 150, 0, 0, 1, "9", false, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] <> 'ZK'", 2363, 1,
          "m_KomprPumpeArtNr", 0, "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
-        {"cooling's central dirt separator", true, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
+        {"cooling's central dirt separator", "Kü", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
          "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
+        // the generator's valve, full-lift or diaphragm
+        {"heating generator's safety valve", "He", 150, 0, 0, 1, "2", false,
+         "DELETE FROM [Abblaseleistung VollhubSV]; DELETE FROM [Leistung MembranSV]", 2350, 1, "m_Zub_SichVentil_ArtNr_m_value", 1,
+         "Sicherheitsventil nicht ausgelegt (Erz. 1)", A::Sicherheitsventil, A::Sicherheitsventil},
+        // a generator above 300 kW blows off into its trap
+        {"heating generator's trap", "He", 600, 0, 0, 1, "2", false, "DELETE FROM [Entspannungsgefäße]", 2351, 1,
+         "m_Zub_EntspGefäß_ArtNr_m_value", 1, "Entspannungsgefäß nicht ausgelegt (Erz. 1)", A::Entspannungstopf, A::Entspannungstopf},
+        // a flow of 90 °C or more: the plant's intermediate vessel in the vessels' line
+        {"heating's intermediate vessel", "He", 150, 100, 0, 1, "2", false, "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 40",
+         2355, 1, "m_Zub_Vorlagebeh_ArtNr", 0, "Vorlagebehälter nicht ausgelegt", A::Zwischengefäß, A::Zwischengefäß},
+        // one separator per generator: one, and two beside each other (the page says so once for
+        // all of them)
+        {"generator's dirt separator", "He", 150, 0, 0, 2, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
+         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt (Erz. 1)", A::Schlammabscheider, A::Schlammabscheider},
+        {"two generators' dirt separators", "He", 150, 0, 80, 2, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
+         "m_Zub_Schlamm_ArtNr_m_value", 2, "Schlammabscheider nicht ausgelegt (Erz. 1); Schlammabscheider nicht ausgelegt (Erz. 2)",
+         A::Schlammabscheider, A::Schlammabscheider},
+        {"drinking water's safety valve", "Tr", 150, 0, 0, 1, "17", false, "DELETE FROM [SiVTrinkwasser]", 2364, 1, "m_Zub_SichVentil_ArtNr", 0,
+         "Sicherheitsventil nicht ausgelegt", A::Sicherheitsventil, A::Sicherheitsventil},
+        {"solar plant's safety valve", "So", 150, 0, 0, 1, "21", false, "DELETE FROM [SiVSolaranlagen]", 2373, 1, "m_Zub_SichVentil_ArtNr", 0,
+         "Sicherheitsventil nicht ausgelegt", A::Sicherheitsventil, A::Sicherheitsventil},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
+        const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [&f](const Typ& t) { return qstrcmp(t.art, f.art) == 0; });
+        ASSERT_NE(typ, std::end(Typen));
         heizgruppe = f.gruppe;
-        kesselleistung = 150;
+        kesselleistung = f.leistung;
+        vorlauf = f.vorlauf;
+        zweiterErzeuger = f.zweiter;
+        schlammanordnung = f.anordnung;
         druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
         const QString projekt = QStringLiteral("S%1").arg(&f - fälle + 1);
-        const QString hinweis = QString::fromUtf8(f.hinweis);
+        const QStringList hinweise = QString::fromUtf8(f.hinweise).split(QStringLiteral("; "));
         FalscherDialog dateiwahl;
         ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString::fromUtf8(f.änderung)));
 
-        ASSERT_TRUE(NeuesProjekt(f.kälte ? 1 : 0, projekt));
+        ASSERT_TRUE(NeuesProjekt(typ->knopf, projekt));
         {
             std::optional<Dialogwache<QDialog>> optionen;
             if (druckhalteautomat)
@@ -431,18 +475,23 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
                     }
                     QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
                 });
-            if (f.kälte)
-                ASSERT_NO_FATAL_FAILURE(Kälte());
-            else
-                ASSERT_NO_FATAL_FAILURE(Heizung());
+            ASSERT_NO_FATAL_FAILURE((this->*typ->auslegen)());
         }
         ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
         EXPECT_EQ(Gezeigt(f.box), f.boxen) << Meldungen().toStdString();
         recorder.leeren();
         // the design stored the part's slot blank
         {
-            std::shared_ptr<GlobDaten> gespeichert = f.kälte ? std::shared_ptr<GlobDaten>(std::make_shared<GlobDatenKälte>())
-                                                             : std::make_shared<GlobDatenHeizung>();
+            const QString art = QString::fromUtf8(f.art);
+            std::shared_ptr<GlobDaten> gespeichert;
+            if (art == u"Kü")
+                gespeichert = std::make_shared<GlobDatenKälte>();
+            else if (art == u"Tr")
+                gespeichert = std::make_shared<GlobDatenTrinkw>();
+            else if (art == u"So")
+                gespeichert = std::make_shared<GlobDatenSolar>();
+            else
+                gespeichert = std::make_shared<GlobDatenHeizung>();
             ASSERT_EQ(gespeichert->Init(), 0);
             const QString slot = QString::fromUtf8(f.slot);
             const VbVariant wert = f.item > 0 ? gespeichert->Member().lese(slot, {VbVariant(f.item)}) : gespeichert->Member().lese(slot);
@@ -453,20 +502,20 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
             }
         }
 
-        Benannt(dateiwahl, projekt + QStringLiteral(".d81"), hinweis);
+        Benannt(dateiwahl, projekt + QStringLiteral(".d81"), hinweise);
 
         const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
         ASSERT_FALSE(ents.isEmpty());
         const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
         // the note's last line by the symbol it names, nearer to it than to any other
-        int notizen = 0;
+        qsizetype notizen = 0;
         for (const schema::Hydraulik::Schild& s : h.Schilder())
             if (s.text == u"ausgelegt") {
                 ++notizen;
                 EXPECT_EQ(std::optional(s.art), f.notiz);
             }
-        EXPECT_EQ(notizen, f.notiz ? 1 : 0);
-        EXPECT_EQ(h.Anzahl(f.gezeichnet), 1);
+        EXPECT_EQ(notizen, f.notiz ? hinweise.size() : 0);
+        EXPECT_EQ(h.Anzahl(f.gezeichnet), hinweise.size());
     }
 }
 

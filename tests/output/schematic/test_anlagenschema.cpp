@@ -956,8 +956,9 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Einzelgefäß:
             return Soll{QStringLiteral("MAG nicht ausgelegt"), std::nullopt};
         case T::Sicherheitsventil:
-            // (a plant's one valve: its note stands where the plant's symbol has room)
-            return Soll{QStringLiteral("SV nicht ausgelegt"), a.art == u"He" ? std::optional(A::Sicherheitsventil) : std::nullopt};
+            // (the solar plant's: where its symbol has room, beside its intermediate vessel where
+            // it has one)
+            return Soll{QStringLiteral("SV nicht ausgelegt"), a.art == u"So" ? std::nullopt : std::optional(A::Sicherheitsventil)};
         case T::Entspannungsgefäß:
             return Soll{QStringLiteral("ET nicht ausgelegt"), A::Entspannungstopf};
         case T::KappenventilErzeuger:
