@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Set-up; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer runs all tests and
-# the fuzz targets, each for a fixed number of inputs from a copy of its corpus; then all tests
-# once more in the optimised Release build (GCC), whose timing differs. Ends with the processor
-# time (user + system) of each step, the compiler cache's hits and misses in the run and the tests
-# each ctest run skipped, by name.
+# the fuzz targets, each for a fixed number of inputs from a copy of its corpus; then the Release
+# build (GCC), as the package ships it, runs what needs it: the cases with inputs of the size a
+# user reaches, which take minutes under the sanitizers, and the tests of the built program and its
+# package. Ends with the processor time (user + system) of each step, the compiler cache's hits and
+# misses in the run and the tests each ctest run skipped, by name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,9 +69,11 @@ fuzzen() {
 schritt "fuzz targets (2000 runs each)" fuzzen
 
 # The Release build with GCC, as Debian builds the package: with clang, glibc fortifies too few
-# functions in C++ for lintian.
+# functions in C++ for lintian. Of the test programs only the cases that run in the optimised
+# build alone: every other case ran above, and compiling the test programs once more with GCC
+# cost half of a cold run's processor time (bench/README.md).
 release_bauen() {
-  cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKELVOR_BENCH=OFF >/dev/null
+  cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKELVOR_BENCH=OFF -DKELVOR_NUR_GROSSE_EINGABEN=ON >/dev/null
   cmake --build build-release -j"$jobs"
 }
 schritt "release build (GCC)" release_bauen
