@@ -47,7 +47,10 @@ sanitizer_bauen() {
   cmake --build build-sanitize -j"$jobs"
 }
 schritt "sanitizer build (clang)" sanitizer_bauen
-ctest_schritt "sanitizer tests" build-sanitize --output-on-failure -j"$jobs" "$@"
+# Each sanitizer test counts as two processors (tests/CMakeLists.txt), so that on many cores half as
+# many run at once; on two cores that would be one at a time, the other core idle while it runs:
+# there two run at once.
+ctest_schritt "sanitizer tests" build-sanitize --output-on-failure -j"$(( jobs < 4 ? 4 : jobs ))" "$@"
 
 # A target whose memory passes 1 GB fails: the sanitizers' own growth stays far below that over
 # these runs (bench/README.md).
