@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The compiler cache serves a second clone: the same small program, built the tree's way (batches,
-# with clang a precompiled header), in two folders of other paths with one cache. The second build
+# a precompiled header), in two folders of other paths with one cache. The second build
 # takes every compile from the cache but the precompiled header's own; later changes there are
 # compiled with its own precompiled header, and nothing stale is taken from the cache.
 # klon.sh SOURCE_DIR COMPILER
@@ -11,11 +11,9 @@ cp -r "$quellen/tests/zwischenspeicher/projekt" "$arbeit/zweiter-klon-anderswo"
 read -r treffer fehl < <(baue "$arbeit/erster")
 [ "$treffer" = 0 ] || fehler "first build: $treffer hits in an empty cache"
 [ "$("$arbeit/erster/bau/klein")" = "15 30" ] || fehler "first build: wrong output"
-# The batch and the precompiled header (with clang) must exist, or this shows nothing.
+# The batch and the precompiled header must exist, or this shows nothing.
 find "$arbeit/erster/bau" -name 'stapel_0.cpp' | grep -q . || fehler "no batch was made"
-if [ $pch = ON ]; then
-  find "$arbeit/erster/bau" -name '*.pch' | grep -q . || fehler "no precompiled header was made"
-fi
+find "$arbeit/erster/bau" -name 'cmake_pch.hxx.[gp]ch' | grep -q . || fehler "no precompiled header was made"
 
 zweiter_klon "$arbeit/zweiter-klon-anderswo"
 
