@@ -28,4 +28,16 @@ sed -i 's/Wert = 15;/Wert = 16;/' "$arbeit/zweiter-klon-anderswo/wert.h"
 cmake --build "$arbeit/zweiter-klon-anderswo/bau" >/dev/null
 ausgabe=$("$arbeit/zweiter-klon-anderswo/bau/klein")
 [ "$ausgabe" = "16-32" ] || fehler "after the change of wert.h: $ausgabe"
+# The precompiled header made anew by a build without the cache (the build folder configured while
+# ccache was not installed), its checksum left as it was; with the cache back, a file that uses it
+# is compiled anew, never taken from the cache for the header's old content.
+klon=$arbeit/zweiter-klon-anderswo
+cmake -S "$klon" -B "$klon/bau" -DCCACHE_PROGRAM= >/dev/null
+sed -i 's/Wert = 16;/Wert = 17;/' "$klon/wert.h"
+cmake --build "$klon/bau" >/dev/null || fehler "second clone: build without the cache failed"
+cmake -S "$klon" -B "$klon/bau" -DCCACHE_PROGRAM="$(command -v ccache)" >/dev/null
+touch "$klon/main.cpp"
+cmake --build "$klon/bau" >/dev/null || fehler "second clone: build with the cache back failed"
+ausgabe=$("$klon/bau/klein")
+[ "$ausgabe" = "17-34" ] || fehler "after a build without the cache: $ausgabe"
 echo "OK"
