@@ -14,8 +14,10 @@ set(_kelvor_vorkompiliert_ordner ${CMAKE_CURRENT_LIST_DIR})
 # Before the target is built, its precompiled header is removed when a header it includes differs
 # from when it was made (cmake/PruefeVorkompiliert.cmake), so that the build makes it anew; after
 # the build, how its headers are then is noted. GCC makes a .gch, clang a .pch.
+# GCC loads a precompiled header for every file anew, and the tests' (TESTS) is large: it takes GCC
+# longer than parsing the headers would, so a GCC build compiles the tests without.
 function(kelvor_vorkompiliert ziel ebene)
-  if(KELVOR_PCH)
+  if(KELVOR_PCH AND NOT (ebene STREQUAL "TESTS" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"))
     target_precompile_headers(${ziel} PRIVATE ${KELVOR_PCH_${ebene}})
     get_target_property(_binaer ${ziel} BINARY_DIR)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -33,10 +35,11 @@ function(kelvor_vorkompiliert ziel ebene)
   endif()
 endfunction()
 
-# kelvor_vorkompiliert_von(target other): the other target's precompiled header; both must be
-# compiled with the same options.
+# kelvor_vorkompiliert_von(target other): the other target's precompiled header, where it has
+# one; both must be compiled with the same options.
 function(kelvor_vorkompiliert_von ziel quelle)
-  if(KELVOR_PCH)
+  get_target_property(_vorkompiliert ${quelle} PRECOMPILE_HEADERS)
+  if(_vorkompiliert)
     target_precompile_headers(${ziel} REUSE_FROM ${quelle})
   endif()
 endfunction()

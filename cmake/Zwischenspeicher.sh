@@ -6,10 +6,12 @@
 #   leaves alone the paths behind -Xclang: those are made relative here.
 # - The cache reads the included files from the compiler's dependency file instead of running the
 #   preprocessor once more on a miss (CCACHE_DEPEND).
-# - A precompiled header holds its checkout's absolute paths and cannot serve another clone: it is
-#   cached under those paths. Beside it, <header>.sum is a checksum of what it was made from, the
-#   checkout's path left out; the cache hashes that in its place for the files that use it
-#   (CCACHE_PCH_EXTSUM), so that their entries serve every clone.
+# - A precompiled header (clang's .pch, GCC's .gch) holds its checkout's absolute paths and cannot
+#   serve another clone: it is cached under those paths. Beside it, <header>.sum is a checksum of
+#   what it was made from, the checkout's path left out; the cache hashes that in its place for the
+#   files that use it (CCACHE_PCH_EXTSUM), so that their entries serve every clone. clang is given
+#   the .pch itself (-Xclang -include-pch); GCC takes the .gch beside the header it is told to
+#   include (-include).
 set -euo pipefail
 
 # maskiert PATH: the path as a dependency file writes it.
@@ -73,13 +75,14 @@ for a in "$@"; do
     -Xclang)
       [ "$vorvor" = -include-pch ] && pch=$a
       a=$(relativ "$a") ;;
+    -include) [ -e "$a.gch" ] && pch=$a.gch ;;
   esac
   args+=("$a")
   [ "$a" = -Xclang ] || vorvor=$a
   vor=$a
 done
 
-if [[ "$aus" != *.pch ]]; then
+if [[ "$aus" != *.pch && "$aus" != *.gch ]]; then
   # A checksum older than its header was not written for it (a build without the cache made the
   # header anew): the cache then hashes the header itself.
   if [ -n "$pch" ] && [ -e "$pch.sum" ] && ! [ "$pch.sum" -nt "$pch" ]; then

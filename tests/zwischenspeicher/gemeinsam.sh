@@ -10,12 +10,10 @@ trap 'rm -rf "$arbeit"' EXIT
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 export CCACHE_DIR=$arbeit/cache
 unset CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DISABLE CCACHE_RECACHE
-pch=OFF
-[[ "$compiler" == clang* ]] && pch=ON
 
 # baue FOLDER: configures and builds the copy in FOLDER; prints hits and misses.
 baue() {
-  CXX=$compiler cmake -S "$1" -B "$1/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=$pch >/dev/null
+  CXX=$compiler cmake -S "$1" -B "$1/bau" -DKELVOR_QUELLEN="$quellen" -DMIT_PCH=ON >/dev/null
   ccache -z >/dev/null
   cmake --build "$1/bau" >/dev/null || fehler "build in $1 failed"
   ccache --print-stats | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
@@ -25,10 +23,9 @@ baue() {
 # zweiter_klon FOLDER: a clone built after the first with the same cache takes every compile from
 # it but its own precompiled header's, and its program is right.
 zweiter_klon() {
-  local treffer fehl erwartet=0
+  local treffer fehl
   read -r treffer fehl < <(baue "$1")
-  [ $pch = ON ] && erwartet=1
   echo "second clone: $treffer hits, $fehl misses"
-  [ "$treffer" -ge 1 ] && [ "$fehl" = $erwartet ] || fehler "second clone: $fehl misses, $erwartet expected"
+  [ "$treffer" -ge 1 ] && [ "$fehl" = 1 ] || fehler "second clone: $fehl misses, 1 expected"
   [ "$("$1/bau/klein")" = "15 30" ] || fehler "second clone: wrong output"
 }

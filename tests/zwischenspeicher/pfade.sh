@@ -16,9 +16,7 @@ cp -r "$quellen/tests/zwischenspeicher/projekt" "$zweiter"
 read -r treffer fehl < <(baue "$erster")
 [ "$treffer" = 0 ] || fehler "first build: $treffer hits in an empty cache"
 [ "$("$erster/bau/klein")" = "15 30" ] || fehler "first build: wrong output"
-if [ $pch = ON ]; then
-  find "$erster/bau" -name '*.pch' | grep -q . || fehler "no precompiled header was made"
-fi
+find "$erster/bau" -name 'cmake_pch.hxx.[gp]ch' | grep -q . || fehler "no precompiled header was made"
 
 zweiter_klon "$zweiter"
 
