@@ -480,6 +480,13 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // two generators' expansion lines join in the collector line, a pipe with no symbol
         {"collector line", "He", 150, 0, 80, 1, "2", false, "DELETE FROM [Ausdehnungssammelleitung]", 2353, 1, "m_Zub_Sammelleit_DN", 0,
          "Ausdehnungs-Sammelleitung nicht ausgelegt", A::Unbekannt, std::nullopt, "Sammelleitung"},
+        // each of two generators' cap valve in its return, looked up by its output: both drawn,
+        // each with its note, beside the vessel's and the connection's, which are there
+        {"generators' cap valves", "He", 150, 0, 80, 1, "2", false, "DELETE FROM [Kappenventile]", 2356, 2, "m_Zub_KappV_Erz_ArtNr_m_value", 1,
+         "Kappenventil nicht ausgelegt (Erz. 1); Kappenventil nicht ausgelegt (Erz. 2)", A::Kappenventil, A::Kappenventil,
+         "KV nicht ausgelegt; KV nicht ausgelegt", Wahl::Keine, 4},
+        {"cooling's second compressor", "Kü", 150, 0, 0, 1, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
+         "m_ZusKomprPumpeArtNr", 0, "Zusatzkompressor nicht ausgelegt", std::nullopt, A::Automat},
         {"cooling's pump automat's unit", "Kü", 150, 0, 0, 1, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
          "Steuermodul nicht ausgelegt", A::Automat, A::Automat, "Modul"},
         // said so as the page sizes it on opening and again as the user chooses it
