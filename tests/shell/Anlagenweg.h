@@ -198,8 +198,9 @@ protected:
     bool druckhalteautomat = false;
     // The heating's protection: each generator with a vessel of its own, chosen on its first page.
     bool einzelabsicherung = false;
-    // The vessel group the cooling's vessel page is left with.
+    // The vessel group the cooling's vessel page is left with, and the cooling plant's volume, l.
     const char* kältegruppe = "2";
+    int kälteinhalt = 1000;
     // The solar plant's collector area typed on its first page, m², and whether the intermediate
     // vessel is chosen on its further-products page (offered from 100 m² on).
     int absorberfläche = 10;
@@ -259,7 +260,7 @@ public:
         Angekommen(false);
         for (const auto& [box, text] : {std::pair{0, "6"}, {1, "12"}, {2, "20"}, {3, "30"}})
             Eingeben(s->Text1[static_cast<size_t>(box)], QString::fromUtf8(text));
-        Eingeben(s->Analagevolumen, QStringLiteral("1000"));
+        Eingeben(s->Analagevolumen, QString::number(kälteinhalt));
         RechnenUndGruppe<Form102>(s->Command3, kältegruppe);
         ASSERT_NO_FATAL_FAILURE(WeitereProdukte());
     }

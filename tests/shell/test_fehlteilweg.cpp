@@ -414,6 +414,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         const char* zeilen = "";      // each note's first line as drawn, "; " between them
         Wahl wahl = Wahl::Keine;
         int gezeichnetZahl = -1;      // so many of that device drawn (-1: one for each notice)
+        int kälteinhalt = 1000;       // the cooling plant's volume, l
     };
     const Fall fälle[] = {
         {"central dirt separator", "He", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1, "m_Zub_Schlamm_ArtNr_m_value", 1,
@@ -487,6 +488,13 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
          "KV nicht ausgelegt; KV nicht ausgelegt", Wahl::Keine, 4},
         {"cooling's second compressor", "Kü", 150, 0, 0, 1, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
          "m_ZusKomprPumpeArtNr", 0, "Zusatzkompressor nicht ausgelegt", std::nullopt, A::Automat},
+        {"cooling's dirt separator's insulation", "Kü", 150, 0, 0, 1, "2", false,
+         "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL, [Iso100 Art Nr] = NULL", 2367, 2, "m_Zub_SchlammIso_ArtNr_m_value", 1,
+         "Isolierung des Schlammabscheiders nicht ausgelegt", std::nullopt, A::Schlammabscheider},
+        // a plant large enough for add-on vessels beside the pump automat's control vessel
+        {"cooling's pump automat's add-on vessels", "Kü", 150, 0, 0, 0, "11", false,
+         "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 31", 2360, 1, "m_BeistellArtNr", 0, "Beistellbehälter nicht ausgelegt",
+         A::Gefäß, A::Gefäß, "nicht", Wahl::Keine, -1, 100000},
         {"cooling's pump automat's unit", "Kü", 150, 0, 0, 1, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
          "Steuermodul nicht ausgelegt", A::Automat, A::Automat, "Modul"},
         // said so as the page sizes it on opening and again as the user chooses it
@@ -519,6 +527,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         ASSERT_NE(typ, std::end(Typen));
         heizgruppe = f.gruppe;
         kältegruppe = f.gruppe;
+        kälteinhalt = f.kälteinhalt;
         kesselleistung = f.leistung;
         vorlauf = f.vorlauf;
         zweiterErzeuger = f.zweiter;
