@@ -13,12 +13,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
 #include <functional>
 
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
 #include "base/forms/Auswahlgitter.h"
 #include "design/cooling/forms/Form200.h"
+#include "design/heating/forms/Form100.h"
 #include "design/heating/forms/Form101.h"
 #include "design/heating/forms/Heizungsformen.h"
 #include "design/heating_accessories/Entlueftungsdialog.h"
@@ -194,6 +196,15 @@ protected:
     // maintenance is an automat (chosen on that page before the group).
     const char* heizgruppe = "2";
     bool druckhalteautomat = false;
+    // The heating's protection: each generator with a vessel of its own, chosen on its first page.
+    bool einzelabsicherung = false;
+    // The vessel group the cooling's vessel page is left with, and the cooling plant's volume, l.
+    const char* kältegruppe = "2";
+    int kälteinhalt = 1000;
+    // The solar plant's collector area typed on its first page, m², and whether the intermediate
+    // vessel is chosen on its further-products page (offered from 100 m² on).
+    int absorberfläche = 10;
+    bool solarvorlage = false;
     // The dirt separators chosen on the further-products page: 1 the plant's, 2 each generator's.
     size_t schlammanordnung = 1;
     // The arrangement the page shows after the click, where its design chose another (0: the
@@ -222,6 +233,9 @@ public:
     void Heizung()
     {
         Angekommen(false);
+        if (einzelabsicherung) {
+            ASSERT_NO_FATAL_FAILURE(Wahlknopf(dynamic_cast<Form100*>(Aktuell()), &Form100::AnlagenabsicherungOption, 1));
+        }
         Weiter();
         Angekommen(false);
         auto* s = dynamic_cast<Form101*>(Aktuell());
@@ -246,8 +260,8 @@ public:
         Angekommen(false);
         for (const auto& [box, text] : {std::pair{0, "6"}, {1, "12"}, {2, "20"}, {3, "30"}})
             Eingeben(s->Text1[static_cast<size_t>(box)], QString::fromUtf8(text));
-        Eingeben(s->Analagevolumen, QStringLiteral("1000"));
-        RechnenUndGruppe<Form102>(s->Command3, "2");
+        Eingeben(s->Analagevolumen, QString::number(kälteinhalt));
+        RechnenUndGruppe<Form102>(s->Command3, kältegruppe);
         ASSERT_NO_FATAL_FAILURE(WeitereProdukte());
     }
     void Trinkwasser()
@@ -290,7 +304,7 @@ public:
         auto* s = dynamic_cast<Form600*>(Aktuell());
         ASSERT_NE(s, nullptr);
         Angekommen(false);
-        Eingeben(s->Absorberfläche, QStringLiteral("10"));
+        Eingeben(s->Absorberfläche, QString::number(absorberfläche));
         SolarinhaltFüllen();
         s->Command2->click();
         Ereignisse();
@@ -302,11 +316,29 @@ public:
         }
         auto* s603 = dynamic_cast<Form603*>(Aktuell());
         ASSERT_NE(s603, nullptr);
+        if (solarvorlage) {
+            ASSERT_NO_FATAL_FAILURE(Wahlknopf(s603, &Form603::Option1, 1));
+        }
         setzeEntlüftungsDialog(&entlüftung);
         ASSERT_NO_FATAL_FAILURE(Entlüftungsknopf(s603->Command2));
     }
 
 protected:
+    // The user clicks option knopf of the page's option group gruppe in the active main window;
+    // it is checked then.
+    template <class Seite, size_t N>
+    void Wahlknopf(Seite* seite, std::array<QRadioButton*, N> Seite::*gruppe, size_t knopf)
+    {
+        ASSERT_NE(seite, nullptr);
+        QRadioButton* b = (seite->*gruppe)[knopf];
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), HängerMs));
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->text().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->height() / 2, b->height() / 2));
+        Ereignisse();
+        ASSERT_TRUE(b->isChecked()) << b->text().toStdString();
+    }
+
     // The clipboard while it lives: keeps the text the program puts there.
     class Ablage : public Zwischenablage {
     public:

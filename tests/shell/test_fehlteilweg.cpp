@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "base/AllgFunktionen.h"
@@ -19,6 +21,7 @@
 #include "design/heating/forms/Form101a.h"
 #include "design/solar/GlobDatenSolar.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
+#include "design/water_pressure/GlobDatenDruck.h"
 #include "design/rules/Fehlteile.h"
 #include "design/selection/forms/Auswahldialog.h"
 #include "design/selection/forms/Form102b.h"
@@ -377,11 +380,18 @@ TEST_F(ZweiErzeugerweg, FalleDesGrossenErzeugersOhneSicherheitsventilVonDenStamm
 // Article data without the rows a chosen part is looked up in, read in through the Datenpflege
 // menu; then a plant designed through the pages, its dirt separators chosen on the
 // further-products page. The design says so in its boxes and leaves the part's slot blank; report,
-// clipboard and tender file name the part, and the DXF file, read back by the independent reader,
-// carries the note at its symbol where the drawing draws the part, and no note where it does not.
+// clipboard and tender file name the part, and the drawing on screen, on paper and in the DXF
+// file, read back by the independent reader, carries the note at its symbol where the drawing
+// draws the part, and no note where it does not.
 TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert)
 {
     using A = schema::Hydraulik::Art;
+    // A choice of the pages beyond the vessel group and the dirt separators.
+    enum class Wahl {
+        Keine,
+        Einzelabsicherung,  // the heating's generators each protected by a vessel of their own
+        Vorlagebehälter,    // the solar plant's intermediate vessel, on a collector area that calls for it
+    };
     struct Fall {
         const char* name;
         const char* art;        // the system type
@@ -389,26 +399,32 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         int vorlauf;            // the heating's flow temperature, °C (0: as offered)
         int zweiter;            // the heating's second generator, kW (0: none)
         size_t anordnung;       // the dirt separators: 0 none, 1 central, 2 one per generator
-        const char* gruppe;     // the heating's vessel group
+        const char* gruppe;     // the heating's or cooling's vessel group
         bool zusatzkompressor;  // asked for in the automat's options
         const char* änderung;   // of the article data
         int box;                // the design's message
         int boxen;              // shown so often
-        const char* slot;       // the part's article member, left blank
+        const char* slot;       // the part's article member, left blank (a nominal size 0)
         int item;               // its item (0: a plain member)
         const char* hinweise;    // "; " between them
-        std::optional<A> notiz;  // the symbol each note stands at; none: the part has no symbol
-        A gezeichnet;            // the device of the part or the one it belongs to, drawn once for each
+        // the symbol each note's last line stands at: a cap valve nearer than any other symbol;
+        // Unbekannt a note of a part with no symbol of its own; none: no note
+        std::optional<A> notiz;
+        std::optional<A> gezeichnet;  // the device of the part or the one it belongs to; none: nothing of its own
+        const char* zeilen = "";      // each note's first line as drawn, "; " between them
+        Wahl wahl = Wahl::Keine;
+        int gezeichnetZahl = -1;      // so many of that device drawn (-1: one for each notice)
+        int kälteinhalt = 1000;       // the cooling plant's volume, l
     };
     const Fall fälle[] = {
         {"central dirt separator", "He", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1, "m_Zub_Schlamm_ArtNr_m_value", 1,
-         "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
+         "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider, "SA nicht"},
         // the pump automat's unit, with its options left as the dialog offers them
         {"pump automat's unit", "He", 150, 0, 0, 1, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
-         "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
+         "Steuermodul nicht ausgelegt", A::Automat, A::Automat, "Modul"},
         // a plant large enough for add-on vessels beside the pump automat's control vessel
         {"pump automat's add-on vessels", "He", 3000, 0, 0, 0, "11", false, "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 31",
-         2360, 1, "m_BeistellArtNr", 0, "Beistellbehälter nicht ausgelegt", A::Gefäß, A::Gefäß},
+         2360, 1, "m_BeistellArtNr", 0, "Beistellbehälter nicht ausgelegt", A::Gefäß, A::Gefäß, "nicht"},
         // the compressor automat's second compressor, asked for in its options: the unit is there
         {"second compressor", "He", 150, 0, 0, 1, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
          "m_ZusKomprPumpeArtNr", 0, "Zusatzkompressor nicht ausgelegt", std::nullopt, A::Automat},
@@ -418,44 +434,108 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
          "m_Zub_SchlammIso_ArtNr_m_value", 1, "Isolierung des Schlammabscheiders nicht ausgelegt", std::nullopt, A::Schlammabscheider},
         // the vessels' cap valves, which the vessel's row names: one note for all of them
         {"vessels' cap valves", "He", 150, 0, 0, 1, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
-         "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß},
+         "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
         // the compressor automat's unit, its second compressor not asked for
         {"compressor automat's unit", "He", 150, 0, 0, 1, "9", false, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] <> 'ZK'", 2363, 1,
-         "m_KomprPumpeArtNr", 0, "Steuermodul nicht ausgelegt", A::Automat, A::Automat},
+         "m_KomprPumpeArtNr", 0, "Steuermodul nicht ausgelegt", A::Automat, A::Automat, "Modul"},
         {"cooling's central dirt separator", "Kü", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
-         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider},
+         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider, "SA nicht"},
         // the generator's valve, full-lift or diaphragm
         {"heating generator's safety valve", "He", 150, 0, 0, 1, "2", false,
          "DELETE FROM [Abblaseleistung VollhubSV]; DELETE FROM [Leistung MembranSV]", 2350, 1, "m_Zub_SichVentil_ArtNr_m_value", 1,
-         "Sicherheitsventil nicht ausgelegt (Erz. 1)", A::Sicherheitsventil, A::Sicherheitsventil},
+         "Sicherheitsventil nicht ausgelegt (Erz. 1)", A::Sicherheitsventil, A::Sicherheitsventil, "SV nicht"},
         // a generator above 300 kW blows off into its trap
         {"heating generator's trap", "He", 600, 0, 0, 1, "2", false, "DELETE FROM [Entspannungsgefäße]", 2351, 1,
-         "m_Zub_EntspGefäß_ArtNr_m_value", 1, "Entspannungsgefäß nicht ausgelegt (Erz. 1)", A::Entspannungstopf, A::Entspannungstopf},
+         "m_Zub_EntspGefäß_ArtNr_m_value", 1, "Entspannungsgefäß nicht ausgelegt (Erz. 1)", A::Entspannungstopf, A::Entspannungstopf, "nicht"},
         // a flow of 90 °C or more: the plant's intermediate vessel in the vessels' line
         {"heating's intermediate vessel", "He", 150, 100, 0, 1, "2", false, "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 40",
-         2355, 1, "m_Zub_Vorlagebeh_ArtNr", 0, "Vorlagebehälter nicht ausgelegt", A::Zwischengefäß, A::Zwischengefäß},
+         2355, 1, "m_Zub_Vorlagebeh_ArtNr", 0, "Vorlagebehälter nicht ausgelegt", A::Zwischengefäß, A::Zwischengefäß, "nicht"},
         // one separator per generator: one, and two beside each other (the page says so once for
         // all of them)
         {"generator's dirt separator", "He", 150, 0, 0, 2, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
-         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt (Erz. 1)", A::Schlammabscheider, A::Schlammabscheider},
+         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt (Erz. 1)", A::Schlammabscheider, A::Schlammabscheider, "SA nicht"},
         {"two generators' dirt separators", "He", 150, 0, 80, 2, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
          "m_Zub_Schlamm_ArtNr_m_value", 2, "Schlammabscheider nicht ausgelegt (Erz. 1); Schlammabscheider nicht ausgelegt (Erz. 2)",
-         A::Schlammabscheider, A::Schlammabscheider},
+         A::Schlammabscheider, A::Schlammabscheider, "SA nicht; SA nicht"},
         {"drinking water's safety valve", "Tr", 150, 0, 0, 1, "17", false, "DELETE FROM [SiVTrinkwasser]", 2364, 1, "m_Zub_SichVentil_ArtNr", 0,
-         "Sicherheitsventil nicht ausgelegt", A::Sicherheitsventil, A::Sicherheitsventil},
+         "Sicherheitsventil nicht ausgelegt", A::Sicherheitsventil, A::Sicherheitsventil, "SV nicht"},
         {"solar plant's safety valve", "So", 150, 0, 0, 1, "21", false, "DELETE FROM [SiVSolaranlagen]", 2373, 1, "m_Zub_SichVentil_ArtNr", 0,
-         "Sicherheitsventil nicht ausgelegt", A::Sicherheitsventil, A::Sicherheitsventil},
+         "Sicherheitsventil nicht ausgelegt", A::Sicherheitsventil, A::Sicherheitsventil, "SV nicht"},
+        // Single protection with the plant's vessels of group 70, whose generators' own vessels
+        // are looked up in group 3 alone. Without those the generator has no vessel of its own:
+        // none is drawn in its column, only the plant's, and the note stands at the generator.
+        {"generator's own vessel", "He", 150, 0, 0, 1, "70", false, "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 3", 2362, 1,
+         "m_Einzel_GefässArtNr_m_value", 1, "Ausdehnungsgefäß nicht ausgelegt (Erz. 1)", A::Erzeuger, A::Gefäß, "MAG nicht",
+         Wahl::Einzelabsicherung, 1},
+        // the generator's own intermediate vessel is looked up in the rows of the plant's, for
+        // less: both are missing, each said so and drawn with its note
+        {"generator's own intermediate vessel", "He", 150, 100, 0, 1, "70", false,
+         "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 40", 2355, 2, "m_Zub_VorlBehEinz_ArtNr_m_value", 1,
+         "Vorlagebehälter nicht ausgelegt; Vorlagebehälter nicht ausgelegt (Erz. 1)", A::Zwischengefäß, A::Zwischengefäß, "nicht; VB nicht",
+         Wahl::Einzelabsicherung},
+        // the own vessel's cap valve, which its row names; the plant's and the own vessel drawn
+        {"own vessel's cap valve", "He", 150, 0, 0, 1, "70", false,
+         "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL WHERE [Art Gr Berechn Prg] = 3", 2375, 1,
+         "m_Zub_KappV_Erz_ArtNr_m_value", 1, "Kappenventil nicht ausgelegt (Erz. 1)", A::Kappenventil, A::Gefäß, "KV nicht",
+         Wahl::Einzelabsicherung, 2},
+        // two generators' expansion lines join in the collector line, a pipe with no symbol
+        {"collector line", "He", 150, 0, 80, 1, "2", false, "DELETE FROM [Ausdehnungssammelleitung]", 2353, 1, "m_Zub_Sammelleit_DN", 0,
+         "Ausdehnungs-Sammelleitung nicht ausgelegt", A::Unbekannt, std::nullopt, "Sammelleitung"},
+        // each of two generators' cap valve in its return, looked up by its output: both drawn,
+        // each with its note, beside the vessel's and the connection's, which are there
+        {"generators' cap valves", "He", 150, 0, 80, 1, "2", false, "DELETE FROM [Kappenventile]", 2356, 2, "m_Zub_KappV_Erz_ArtNr_m_value", 1,
+         "Kappenventil nicht ausgelegt (Erz. 1); Kappenventil nicht ausgelegt (Erz. 2)", A::Kappenventil, A::Kappenventil,
+         "KV nicht ausgelegt; KV nicht ausgelegt", Wahl::Keine, 4},
+        {"cooling's second compressor", "Kü", 150, 0, 0, 1, "9", true, "DELETE FROM [PumpenKomprSteuerung] WHERE [Steuermodul] = 'ZK'", 2363, 1,
+         "m_ZusKomprPumpeArtNr", 0, "Zusatzkompressor nicht ausgelegt", std::nullopt, A::Automat},
+        {"cooling's dirt separator's insulation", "Kü", 150, 0, 0, 1, "2", false,
+         "UPDATE [Schlammabscheider] SET [Iso80 Art Nr] = NULL, [Iso100 Art Nr] = NULL", 2367, 2, "m_Zub_SchlammIso_ArtNr_m_value", 1,
+         "Isolierung des Schlammabscheiders nicht ausgelegt", std::nullopt, A::Schlammabscheider},
+        // a plant large enough for add-on vessels beside the pump automat's control vessel
+        {"cooling's pump automat's add-on vessels", "Kü", 150, 0, 0, 0, "11", false,
+         "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 31", 2360, 1, "m_BeistellArtNr", 0, "Beistellbehälter nicht ausgelegt",
+         A::Gefäß, A::Gefäß, "nicht", Wahl::Keine, -1, 100000},
+        {"cooling's pump automat's unit", "Kü", 150, 0, 0, 1, "11", false, "DELETE FROM [PumpenKomprSteuerung]", 2363, 1, "m_KomprPumpeArtNr", 0,
+         "Steuermodul nicht ausgelegt", A::Automat, A::Automat, "Modul"},
+        // said so as the page sizes it on opening and again as the user chooses it
+        {"solar plant's intermediate vessel", "So", 150, 0, 0, 1, "21", false, "DELETE FROM [Grunddaten Gefäße] WHERE [Art Gr Berechn Prg] = 40",
+         2355, 2, "m_Zub_Vorlagebeh_ArtNr", 0, "Vorlagebehälter nicht ausgelegt", A::Zwischengefäß, A::Zwischengefäß, "VB nicht ausgelegt",
+         Wahl::Vorlagebehälter},
+        // the vessels' cap valves of the other types
+        {"cooling's vessels' cap valves", "Kü", 150, 0, 0, 1, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
+         "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
+        // note placement: see drawing layout
+        {"drinking water's vessels' cap valves", "Tr", 150, 0, 0, 1, "17", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL",
+         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
+        // note placement: see drawing layout
+        {"pressure boosting's vessels' cap valves", "Dr", 150, 0, 0, 1, "15", false,
+         "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1, "m_Zub_KappV_Beh_ArtNr", 0,
+         "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
+        // note placement: see drawing layout
+        {"solar plant's vessels' cap valves", "So", 150, 0, 0, 1, "21", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL",
+         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
+    };
+    // The distance between two boxes (0 where they meet).
+    const auto abstand = [](const QRectF& a, const QRectF& b) {
+        const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+        const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+        return std::hypot(dx, dy);
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [&f](const Typ& t) { return qstrcmp(t.art, f.art) == 0; });
         ASSERT_NE(typ, std::end(Typen));
         heizgruppe = f.gruppe;
+        kältegruppe = f.gruppe;
+        kälteinhalt = f.kälteinhalt;
         kesselleistung = f.leistung;
         vorlauf = f.vorlauf;
         zweiterErzeuger = f.zweiter;
         schlammanordnung = f.anordnung;
         druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
+        einzelabsicherung = f.wahl == Wahl::Einzelabsicherung;
+        solarvorlage = f.wahl == Wahl::Vorlagebehälter;
+        absorberfläche = solarvorlage ? 200 : 10;
         const QString projekt = QStringLiteral("S%1").arg(&f - fälle + 1);
         const QStringList hinweise = QString::fromUtf8(f.hinweise).split(QStringLiteral("; "));
         FalscherDialog dateiwahl;
@@ -481,7 +561,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
         EXPECT_EQ(Gezeigt(f.box), f.boxen) << Meldungen().toStdString();
         recorder.leeren();
-        // the design stored the part's slot blank
+        // the design stored the part's slot blank, and the choice clicked
         {
             const QString art = QString::fromUtf8(f.art);
             std::shared_ptr<GlobDaten> gespeichert;
@@ -489,6 +569,8 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
                 gespeichert = std::make_shared<GlobDatenKälte>();
             else if (art == u"Tr")
                 gespeichert = std::make_shared<GlobDatenTrinkw>();
+            else if (art == u"Dr")
+                gespeichert = std::make_shared<GlobDatenDruck>();
             else if (art == u"So")
                 gespeichert = std::make_shared<GlobDatenSolar>();
             else
@@ -496,27 +578,61 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
             ASSERT_EQ(gespeichert->Init(), 0);
             const QString slot = QString::fromUtf8(f.slot);
             const VbVariant wert = f.item > 0 ? gespeichert->Member().lese(slot, {VbVariant(f.item)}) : gespeichert->Member().lese(slot);
-            EXPECT_TRUE(wert.toString().trimmed().isEmpty()) << wert.toString().toStdString();
+            EXPECT_TRUE(wert.toString().trimmed().isEmpty() || wert.toString() == u"0") << wert.toString().toStdString();
             if (f.zusatzkompressor) {
                 EXPECT_TRUE(gespeichert->Member().lese(QStringLiteral("m_ZusKomprPumpe")).toBool());
                 EXPECT_FALSE(gespeichert->Member().lese(QStringLiteral("m_KomprPumpeArtNr")).toString().trimmed().isEmpty());
+            }
+            if (einzelabsicherung) {
+                EXPECT_EQ(gespeichert->Member().lese(QStringLiteral("m_Sicherung")).toInteger(), 1);
+            }
+            if (solarvorlage) {
+                EXPECT_EQ(gespeichert->Member().lese(QStringLiteral("m_Zub_MitVorlagebehälter")).toInteger(), 1);
             }
         }
 
         Benannt(dateiwahl, projekt + QStringLiteral(".d81"), hinweise);
 
+        // Each note as a run of lines, the last one ending in "ausgelegt": on screen and on
+        // paper as in the DXF file, each first line as often as the notes drawn.
+        const qsizetype notizen = f.notiz ? hinweise.size() : 0;
+        const QStringList zeilen = QString::fromUtf8(f.zeilen).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+        EXPECT_EQ(zeilen.size(), notizen);
+        {
+            const QString papier = Zeichnungspapier();
+            EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), notizen) << papier.toStdString();
+            for (const QString& z : zeilen)
+                EXPECT_EQ(papier.count(z), zeilen.join(u'\n').count(z)) << z.toStdString() << '\n' << papier.toStdString();
+        }
+
         const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
         ASSERT_FALSE(ents.isEmpty());
         const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
-        // the note's last line by the symbol it names, nearer to it than to any other
-        qsizetype notizen = 0;
-        for (const schema::Hydraulik::Schild& s : h.Schilder())
-            if (s.text == u"ausgelegt") {
-                ++notizen;
-                EXPECT_EQ(std::optional(s.art), f.notiz);
+        QStringList texte;
+        qsizetype gefunden = 0;
+        for (const schema::Hydraulik::Schild& s : h.Schilder()) {
+            texte << s.text;
+            if (!s.text.endsWith(u"ausgelegt"))
+                continue;
+            ++gefunden;
+            if (!f.notiz || *f.notiz == A::Unbekannt)
+                continue;
+            // the note's last line by the symbol it names, nearer to it than to any other
+            if (*f.notiz == A::Kappenventil) {
+                ASSERT_GE(s.ventil, 0);
+                EXPECT_EQ(h.Geräte()[s.ventil].art, A::Kappenventil);
+                EXPECT_LT(abstand(s.fläche, h.Geräte()[s.ventil].rahmen), abstand(s.fläche, h.Geräte()[s.gerät].rahmen))
+                    << "nearer to a device of kind " << int(s.art);
+            } else {
+                EXPECT_EQ(s.art, *f.notiz);
             }
-        EXPECT_EQ(notizen, f.notiz ? hinweise.size() : 0);
-        EXPECT_EQ(h.Anzahl(f.gezeichnet), hinweise.size());
+        }
+        EXPECT_EQ(gefunden, notizen);
+        for (const QString& z : zeilen)
+            EXPECT_EQ(texte.join(u'\n').count(z), zeilen.join(u'\n').count(z)) << z.toStdString();
+        if (f.gezeichnet) {
+            EXPECT_EQ(h.Anzahl(*f.gezeichnet), f.gezeichnetZahl >= 0 ? f.gezeichnetZahl : hinweise.size());
+        }
     }
 }
 
@@ -625,3 +741,5 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Schlammabscheider), 2);
     }
 }
+
+
