@@ -73,8 +73,8 @@ schritt "fuzz targets (2000 runs each)" fuzzen
 
 # The Release build with GCC, as Debian builds the package: with clang, glibc fortifies too few
 # functions in C++ for lintian. Of the test programs only the cases that run in the optimised
-# build alone: every other case ran above, and compiling the test programs once more with GCC
-# cost half of a cold run's processor time (bench/README.md).
+# build alone: every other case ran above, and compiling and running the test programs once more
+# with GCC cost about a third of a cold run's processor time (bench/README.md).
 release_bauen() {
   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKELVOR_BENCH=OFF -DKELVOR_NUR_GROSSE_EINGABEN=ON >/dev/null
   cmake --build build-release -j"$jobs"
