@@ -1061,8 +1061,10 @@ def bibliothek():
         # over the valve's name, the lower line where its size would stand: nearer to the valve
         # than to the cold water's open end
         "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 265, 430, ["SV nicht", "ausgelegt"], breite=230)),
-        # right of the valve's name, the upper line where its size would stand
-        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(590, SOLAR_SV_GROESSE_Y, ["SV nicht", "ausgelegt"], breite=220)),
+        # over the valve's name, the lower line where its size would stand: nearer to the valve
+        # than to the intermediate vessel below it
+        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(454, SOLAR_SV_GROESSE_Y + NOTIZ_ZEILENABSTAND, ["SV nicht", "ausgelegt"],
+                                                          breite=220)),
         # where the intermediate vessel's size would stand, its left end clear of the pump below the
         # safety valve: nearer the vessel than the pump
         "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 70, SOLAR_AUSDEHNUNG_Y + 50,

@@ -956,9 +956,7 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Einzelgefäß:
             return Soll{QStringLiteral("MAG nicht ausgelegt"), std::nullopt};
         case T::Sicherheitsventil:
-            // (the solar plant's: where its symbol has room, beside its intermediate vessel where
-            // it has one)
-            return Soll{QStringLiteral("SV nicht ausgelegt"), a.art == u"So" ? std::nullopt : std::optional(A::Sicherheitsventil)};
+            return Soll{QStringLiteral("SV nicht ausgelegt"), A::Sicherheitsventil};
         case T::Entspannungsgefäß:
             return Soll{QStringLiteral("ET nicht ausgelegt"), A::Entspannungstopf};
         case T::KappenventilErzeuger:
