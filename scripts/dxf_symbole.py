@@ -37,9 +37,13 @@ OBEN_BREITE, UNTEN_BREITE = 620, 350
 VORLAUF_Y, RUECKLAUF_Y = 700, 0
 SAMMLER_Y, BEISTELL_Y, NACHSPEISE_Y = 250, -350, 450
 KALTWASSER_X = 380
-DURCHFLUSS_X = 300
+DURCHFLUSS_X = 345
 # the open end of the water line of drinking-water and pressure-boosting plants, clear of the frame
 OFFENES_ENDE_X = 60
+# the vessel of a plant drawn in its own block (drinking water, pressure boosting): its line far
+# enough right of the frame, and long enough, that the note of its cap valve stands left of the
+# valve, below the water line's open end and above the vessel
+EIGEN_GEFAESS_X, EIGEN_ABSENKUNG = 240, 100
 # the intermediate vessel's line, where the header before it enters, where the expansion line
 # comes into it
 VB_X, VB_AUSLASS_Y, VB_EINLASS_Y = 260, -240, 330
@@ -126,8 +130,10 @@ NETZ_VORLAUF_X = 560
 SL_NOTIZ_X, SL_NOTIZ_RECHTS = -130, AUSDEHNUNG_X - 110
 # the solar plant's expansion line off the collector return, its cap valve, the intermediate
 # vessel lying in it and the vessel at its end
-SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 460, 540
-SOLAR_GEFAESS_X = 760
+# (the cap valve's note below it, the intermediate vessel far enough right that the note stands
+# nearer the valve)
+SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 500, 720
+SOLAR_GEFAESS_X = 920
 # the solar safety valve's size (or its note's first line) above its name
 SOLAR_SV_GROESSE_Y = 480
 
@@ -416,8 +422,8 @@ def speicher():
     s.linie(500, 660, 500, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
     s.linie(500, VORLAUF_Y, OBEN_BREITE, VORLAUF_Y, farbe=ROT, ende=ANSCHLUSS)
     pfeil(s, OBEN_BREITE, VORLAUF_Y, 1, 0, ROT)
-    # cold water in from the left, through the vessel, from its outlet at x 300 to the bottom of
-    # the tank, with the safety valve on the tank's inlet
+    # cold water in from the left, through the vessel, from its outlet at DURCHFLUSS_X to the
+    # bottom of the tank, with the safety valve on the tank's inlet
     pfeil(s, OFFENES_ENDE_X, SAMMLER_Y, 1, 0, BLAU)
     s.linie(DURCHFLUSS_X, SAMMLER_Y, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
     s.punkt(DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
@@ -445,8 +451,8 @@ def druckerhoehung():
     s.linie(480, 360, 740, 360, farbe=BLAU, ende=ANSCHLUSS)
     pfeil(s, 740, 360, -1, 0, BLAU)
     s.text(640, 1000, 390, "Zulauf")
-    # pressure header out to the left, down to the water line and along it to x 300, where the
-    # vessel's line takes it on (a flow-through vessel's outlet comes up there)
+    # pressure header out to the left, down to the water line and along it to DURCHFLUSS_X, where
+    # the vessel's line takes it on (a flow-through vessel's outlet comes up there)
     s.linie(480, 500, 560, 500, farbe=BLAU)
     s.linie(480, 500, KALTWASSER_X, 500, farbe=BLAU)
     s.linie(KALTWASSER_X, 500, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
@@ -682,35 +688,37 @@ def automat_fehlt(s):
 def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=DURCHFLUSS_X, kappe=True):
     """A vessel hanging from the header; art names its kind in a second line. A vessel drawn in
     the block of its plant hangs from the plant's water line (up to x bis) instead of a header
-    stub. kappe: its line carries a cap valve (a group whose vessels are ordered without one has
-    none)."""
+    stub, further right and lower (EIGEN_GEFAESS_X, EIGEN_ABSENKUNG). kappe: its line carries a
+    cap valve (a group whose vessels are ordered without one has none)."""
     s = Symbol()
     if eigener_block:
         wasserlinie(s, bis)
+        x, dx, dy = EIGEN_GEFAESS_X, EIGEN_GEFAESS_X - GEFAESS_X, -EIGEN_ABSENKUNG
     else:
         unten_sammler(s, GEFAESS_X)
+        x, dx, dy = GEFAESS_X, 0, 0
     if form in ("stehend", "fuesse"):
-        behaelter(s, 110, 240, -320, 120)
-        s.linie(GEFAESS_X, 120, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+        behaelter(s, 110 + dx, 240 + dx, -320 + dy, 120 + dy)
+        s.linie(x, 120 + dy, x, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
         if form == "fuesse":
-            for x in (125, 225):
-                s.zug([(x, -290), (x, -340)], farbe=BLAU)
-            s.zug([(105, -340), (145, -340)], farbe=BLAU)
-            s.zug([(205, -340), (245, -340)], farbe=BLAU)
+            for fx in (125, 225):
+                s.zug([(fx + dx, -290 + dy), (fx + dx, -340 + dy)], farbe=BLAU)
+            s.zug([(105 + dx, -340 + dy), (145 + dx, -340 + dy)], farbe=BLAU)
+            s.zug([(205 + dx, -340 + dy), (245 + dx, -340 + dy)], farbe=BLAU)
     elif form == "klein":
-        behaelter(s, 125, 225, -200, 80)
-        s.linie(GEFAESS_X, 80, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+        behaelter(s, 125 + dx, 225 + dx, -200 + dy, 80 + dy)
+        s.linie(x, 80 + dy, x, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     else:
-        liegender_behaelter(s, 40, 310, -160, 0)
-        s.linie(GEFAESS_X, 0, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+        liegender_behaelter(s, 40 + dx, 310 + dx, -160 + dy, 0 + dy)
+        s.linie(x, 0 + dy, x, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     if kappe:
-        kappenventil(s, GEFAESS_X, 190)
-    s.text(5, 345, -400, titel)
+        kappenventil(s, x, 190)
+    s.text(5 + dx, 345 + dx, -400 + dy, titel)
     if eigener_block:
         if art:
-            s.text(5, 345, -460, art)
+            s.text(5 + dx, 345 + dx, -460 + dy, art)
         # the plant's one vessel symbol stands for all its vessels: their count and size
-        s.text(5, 345, -520, "Gefäß1")
+        s.text(5 + dx, 345 + dx, -520 + dy, "Gefäß1")
     else:
         # the lower row's labels end above the pipe that runs below it; drawn once for several
         # vessels where the row has no room for each, the vessel names their count
@@ -724,9 +732,10 @@ def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, b
 
 def durchstroemt(s):
     # drinking-water vessel in the line: the water enters at the top and leaves at the side,
-    # on to the tank's cold-water line at x 300
-    s.linie(240, -200, DURCHFLUSS_X, -200, farbe=BLAU, anfang=ANSCHLUSS)
-    s.linie(DURCHFLUSS_X, -200, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
+    # on to the tank's cold-water line at DURCHFLUSS_X
+    x, y = EIGEN_GEFAESS_X + 65, -200 - EIGEN_ABSENKUNG
+    s.linie(x, y, DURCHFLUSS_X, y, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(DURCHFLUSS_X, y, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
 
 
 def automat(titel, maschine, zweite=None, modul=None):
@@ -1053,10 +1062,11 @@ def bibliothek():
         "BBfehlt.dxf": sicherheit_klein(beistell_fehlt),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
-        # smallest factor; under the labels of the one vessel of a plant drawn in its own block;
-        # in the solar plant below its cap valve, between the return and the vessel
+        # smallest factor; left of the cap valve of the one vessel of a plant drawn in its own
+        # block; in the solar plant below its cap valve, between the return and the intermediate
+        # vessel
         "KVGfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GEFAESS_X + 40, SAMMLER_Y - 55, KAPPEN_NOTIZ, breite=284)),
-        "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -580, KAPPEN_NOTIZ, breite=340)),
+        "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EIGEN_GEFAESS_X - 250, 160, KAPPEN_NOTIZ, breite=220)),
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         # over the valve's name, the lower line where its size would stand: nearer to the valve
         # than to the cold water's open end
@@ -1090,7 +1100,7 @@ def bibliothek():
         "Mlieg.dxf": gefaess("MAG", form="liegend", art="liegend"),
         "Quendod.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True),
         "Quendod_ohneKV.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True, kappe=False),
-        "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=175),
+        "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=EIGEN_GEFAESS_X),
         "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True),
         "Mk.dxf": automat("Kompressor-", verdichter, modul="automat"),
         "Mp.dxf": automat("Pumpenautomat", pumpe),
