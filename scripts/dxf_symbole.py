@@ -3,13 +3,12 @@
 "Rahmen2.dxf" and the drawing template "DXF_GND1.dxf".
 
 Symbols are drawn in drawing units relative to their block's origin. Upper-row blocks (boilers,
-safety items, main circuit) are 620 wide: the return header lies at y 0 (a stub on layer ZELT that
-the renderer stretches to the next block) and the flow line at y 700. Lower-row blocks (vessels,
-automats, make-up) are 350 wide: the expansion header lies at y 250 (a ZELT stub from the device's
-own line to the same place in the next block); every vessel hangs below it, automats and add-on
-vessels also reach down (on layer ZELTA) to connection circles on layer ZELT at y -350, which the
-renderer joins, drawing the lines down to them only then; make-up lines end on layer ZELTFL at
-y 450.
+safety items, main circuit) are 620 wide: the return header lies at y -140 and the flow line at
+y 700. Lower-row blocks (vessels, automats, make-up) are 350 wide: the expansion header lies at
+y 250 (a ZELT stub from the device's own line to the same place in the next block); every vessel
+hangs below it, automats and add-on vessels also reach down (on layer ZELTA) to connection
+circles on layer ZELT at y -350, which the renderer joins, drawing the lines down to them only
+then; make-up lines end on layer ZELTFL at y 450.
 
 Outlines are polylines, circles and arcs; a LINE in red, green or blue is a pipe. Where a pipe's end
 meets no other pipe, a DXF comment (group 999) on the line says what it meets: a device's
@@ -34,7 +33,7 @@ ROT, GELB, GRUEN, BLAU, MAGENTA, SCHWARZ = 1, 2, 3, 5, 6, 7
 # What a pipe's end meets besides another pipe (see Symbol.linie).
 ANSCHLUSS, NETZ = "Anschluss", "Netz"
 OBEN_BREITE, UNTEN_BREITE = 620, 350
-VORLAUF_Y, RUECKLAUF_Y = 700, 0
+VORLAUF_Y, RUECKLAUF_Y = 700, -140
 SAMMLER_Y, BEISTELL_Y, NACHSPEISE_Y = 250, -350, 450
 KALTWASSER_X = 380
 DURCHFLUSS_X = 345
@@ -67,8 +66,10 @@ ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # A generator's return: straight down from the generator through its cap valve to the tee of the
 # expansion line, on through the plain shut-off and over to the return header at x 240. The
 # expansion line joins the tees of all generators, so nothing but a cap valve lies between a
-# generator and the pressure maintenance; the shut-off lies beyond.
-KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 80, 55, 30
+# generator and the pressure maintenance; the shut-off lies beyond. The expansion line lies low
+# enough below the generator for two notes one below the other under its own line, the header
+# low enough below the bend that a line of text finds room between them.
+KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 0, -25, -50
 # with single protection the generator's own vessel joins its return above all that, through a
 # cap valve of its own, low enough that the valve's cap stays below the generator
 EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
@@ -94,11 +95,11 @@ KV_NOTIZ_X, KV_NOTIZ_Y = 455, 160
 # intermediate vessel, lying beside the valve, is flatter than the valve is high: the note stands
 # nearer the valve than that vessel.
 KV_EIGEN_X, KV_EIGEN_Y, KV_EIGEN_BREITE = 410, 165, 220
-# where the own intermediate vessel's note stands beside the valve too, the cap valve's note finds
-# no room below the valve: one line below the expansion line, right of the return and its
-# shut-off, its middle far enough right that the print's larger letters keep clear of the return,
-# short of the next generator's return header
-KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, KV_EIGEN_UNTEN_BREITE = 390, 35, 440
+# where the own intermediate vessel's note stands beside the valve too, the cap valve's note stands
+# below that note, two heights clear of it, above the expansion line; from the valve's right edge
+# on to the right, so that it stands far from the return's shut-off: nearer the valve than the
+# intermediate vessel, as below the valve
+KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, KV_EIGEN_UNTEN_BREITE = EINZEL_KAPPE_X + 10, 70, 220
 EINZEL_VB_HALB = 11
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
@@ -117,17 +118,21 @@ KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # trap's right of it, level with it, between the trap and the next generator
 GROESSE_X, SV_ANZAHL_Y, SV_GROESSE_Y = 260, 650, 700
 ET_TEXT_X, ET_TEXT_BREITE, ET_ANZAHL_Y, ET_GROESSE_Y = 604, 150, 505, 455
-# a generator's own dirt separator in its return, between the shut-off and the return header
-ERZ_SA_X = 300
+# a generator's own dirt separator in its return, between the shut-off and the return header; the
+# note of one that could not be designed in one line below it, above the header, right of the
+# header's riser
+ERZ_SA_X, ERZ_SA_NOTIZ_Y = 300, VERSATZ_RUECKLAUF_Y - 60
 RUECKLAUF_SAMMLER_X = 240
 # where the expansion line leaves the upper row in the main circuit's block, its cap valve there,
 # and the open end of the network's return below the return header
-AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, -100, -300
+AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, RUECKLAUF_Y - 40, RUECKLAUF_Y - 260
 # the flow's open end to the network
 NETZ_VORLAUF_X = 560
 # the collector line's note: its right end well left of the make-up line, which the drawing run
-# brings down 40 left of the expansion line
-SL_NOTIZ_X, SL_NOTIZ_RECHTS = -130, AUSDEHNUNG_X - 110
+# brings down 40 left of the expansion line, and left of the middle of the network return's name,
+# so that it does not read as that name's next line; below the network's return, above the labels
+# of the lower row's make-up sets
+SL_NOTIZ_X, SL_NOTIZ_RECHTS, SL_NOTIZ_Y = -330, AUSDEHNUNG_X - 310, -480
 # the solar plant's expansion line off the collector return, its cap valve, the intermediate
 # vessel lying in it and the vessel at its end
 # (the cap valve's note below it, the intermediate vessel far enough right that the note stands
@@ -633,15 +638,15 @@ def anbindung(s):
 def schlammabscheider(s):
     """The dirt separator in the network's return before it reaches a generator; the label names
     its article (or how many there are)."""
-    x, oben, unten = RUECKLAUF_SAMMLER_X, -70, -150
+    x, oben, unten, ablauf = RUECKLAUF_SAMMLER_X, RUECKLAUF_Y - 30, RUECKLAUF_Y - 110, RUECKLAUF_Y - 70
     s.rechteck(x - 30, unten, x + 30, oben, farbe=BLAU)
     s.zug([(x - 30, unten), (x + 30, oben)], farbe=BLAU)
     s.zug([(x - 30, oben), (x + 30, unten)], farbe=BLAU)
     # the drain off its side, shut by a valve
-    s.linie(x - 30, -110, x - 50, -110, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    ventil(s, x - 60, -110, senkrecht=False, farbe=BLAU, groesse=10)
+    s.linie(x - 30, ablauf, x - 50, ablauf, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    ventil(s, x - 60, ablauf, senkrecht=False, farbe=BLAU, groesse=10)
     # the article's text close left of the device and its drain
-    s.text(x - 370, x - 70, -110, "Abscheider1")
+    s.text(x - 370, x - 70, ablauf, "Abscheider1")
 
 
 def schlammabscheider_fehlt(s):
@@ -649,7 +654,7 @@ def schlammabscheider_fehlt(s):
     return, its first line level with the separator's bottom and below its drain valve, so that it
     stands nearer the separator than the valve; two heights above the return's name."""
     rechts = RUECKLAUF_SAMMLER_X - 35
-    nicht_ausgelegt(rechts - UNTEN_NOTIZ_BREITE, -170, ["SA nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
+    nicht_ausgelegt(rechts - UNTEN_NOTIZ_BREITE, RUECKLAUF_Y - 130, ["SA nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def ohne_schlammabscheider(s):
@@ -669,9 +674,11 @@ def schlammabscheider_erzeuger(s):
 
 
 def schlammabscheider_erzeuger_fehlt(s):
-    """The note of a generator's own dirt separator that could not be designed, where its label
-    would stand, below it under the return header."""
-    nicht_ausgelegt(ERZ_SA_X - 120, RUECKLAUF_Y - 45, ["SA nicht", "ausgelegt"], breite=240)(s)
+    """The note of a generator's own dirt separator that could not be designed: on its side of
+    the return header, in one line right below it, on to the right under the shut-off, which
+    stands higher; far enough right that the print's larger letters keep clear of the header's
+    riser."""
+    nicht_ausgelegt(ERZ_SA_X, ERZ_SA_NOTIZ_Y, ["SA nicht ausgelegt"], breite=440)(s)
 
 
 def automat_fehlt(s):
@@ -1048,14 +1055,14 @@ def bibliothek():
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         "KVeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_X, KV_EIGEN_Y, ["KV nicht", "ausgelegt"],
                                                            breite=KV_EIGEN_BREITE)),
-        "KVeinuntenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, ["KV nicht ausgelegt"],
+        "KVeinuntenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, ["KV nicht", "ausgelegt"],
                                                                 breite=KV_EIGEN_UNTEN_BREITE)),
         "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(VB_NOTIZ_X, VB_NOTIZ_Y, ["VB nicht", "ausgelegt"],
                                                            breite=VB_NOTIZ_BREITE)),
         # left of the expansion line on its way down, below the network's return, and clear of the
         # make-up line that comes down beside the expansion line: right of it the frame may follow
         # too closely for the note
-        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SL_NOTIZ_X, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
+        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SL_NOTIZ_X, SL_NOTIZ_Y, ["Sammelleitung", "nicht ausgelegt"],
                                                         breite=SL_NOTIZ_RECHTS - SL_NOTIZ_X)),
         # the plant's intermediate vessel: after its name, in two lines narrower than its block
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),

@@ -181,14 +181,14 @@ protected:
 };
 
 // The notes of a drawing read back as a plant: each note's text, its generator column and
-// whether it stands at a trap. A note's last line is "ausgelegt"; the lines before it, back to
-// one that names the part (the note's first line, or the name of the symbol it marks), read
-// with it.
+// whether it stands at a trap. A note's last line ends in "ausgelegt" (a note of one line is all
+// of it); where it does not name the part, the lines before it, back to one that does (the note's
+// first line, or the name of the symbol it marks), read with it.
 QStringList Notizen(const QList<schema::Hydraulik::Schild>& schilder)
 {
     QStringList notizen;
     for (qsizetype k = 1; k < schilder.size(); ++k) {
-        if (schilder[k].text != u"ausgelegt")
+        if (!schilder[k].text.endsWith(QStringLiteral("ausgelegt")))
             continue;
         QString text = schilder[k].text;
         for (qsizetype vor = k - 1; (text == u"ausgelegt" || text == u"nicht ausgelegt") && vor >= 0; --vor)
@@ -511,7 +511,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // the note's last line by the symbol it names, nearer to it than to any other
         qsizetype notizen = 0;
         for (const schema::Hydraulik::Schild& s : h.Schilder())
-            if (s.text == u"ausgelegt") {
+            if (s.text.endsWith(QStringLiteral("ausgelegt"))) {
                 ++notizen;
                 EXPECT_EQ(std::optional(s.art), f.notiz);
             }
@@ -618,7 +618,7 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         EXPECT_EQ(Notizen(schilder), soll);
         // each note's last line nearest to a dirt separator, each generator's drawn in its column
         for (const schema::Hydraulik::Schild& s : schilder) {
-            if (s.text == u"ausgelegt") {
+            if (s.text.endsWith(QStringLiteral("ausgelegt"))) {
                 EXPECT_EQ(s.art, schema::Hydraulik::Art::Schlammabscheider);
             }
         }

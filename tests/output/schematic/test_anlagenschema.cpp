@@ -1138,18 +1138,10 @@ QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Ent
     const QList<int> erzeuger = a.Erzeuger();
     const Fehlend fehlend(a);
     const bool kreis = a.art == u"He" || a.art == u"Kü";
-    // The notes the layout does not yet place so: a generator's dirt separator (it has no room
-    // beside it on its side of the return header) and an own vessel's cap valve where the note of
-    // its intermediate vessel takes the room beside it.
-    const auto offen = [&](const Fehlteile::Eintrag& e) {
-        using T = Fehlteile::Teil;
-        return (e.teil == T::Schlammabscheider && e.erzeuger > 0)
-               || (e.teil == T::KappenventilErzeuger && fehlend.fehlt(T::VorlagebehälterEinzel, e.erzeuger));
-    };
     QStringList f;
     for (const Fehlteile::Eintrag& e : fehlend.liste()) {
         const std::optional<Hydraulik::Art> art = Notizsymbol(a, e.teil);
-        if (!art || offen(e))
+        if (!art)
             continue;
         const QString text = Notizvon(a, e.teil)->text;
         // -2: anywhere
