@@ -668,8 +668,7 @@ def schlammabscheider_erzeuger(s):
     s.rechteck(x - 25, y - 20, x + 25, y + 20, farbe=BLAU)
     s.zug([(x - 25, y - 20), (x + 25, y + 20)], farbe=BLAU)
     s.zug([(x - 25, y + 20), (x + 25, y - 20)], farbe=BLAU)
-    # its label below it, under the return header: left of it stands the note of the cap valve of
-    # the generator before
+    # its label below it, under the return header
     s.text(x - EIGENE_TEXT_BREITE / 2, x + EIGENE_TEXT_BREITE / 2, RUECKLAUF_Y - 45, "Abscheider1", hoehe=EIGENE_TEXT_HOEHE)
 
 
