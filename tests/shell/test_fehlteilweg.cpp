@@ -184,14 +184,14 @@ protected:
 };
 
 // The notes of a drawing read back as a plant: each note's text, its generator column and
-// whether it stands at a trap. A note's last line is "ausgelegt"; the lines before it, back to
-// one that names the part (the note's first line, or the name of the symbol it marks), read
-// with it.
+// whether it stands at a trap. A note's last line ends in "ausgelegt" (a note of one line is all
+// of it); where it does not name the part, the lines before it, back to one that does (the note's
+// first line, or the name of the symbol it marks), read with it.
 QStringList Notizen(const QList<schema::Hydraulik::Schild>& schilder)
 {
     QStringList notizen;
     for (qsizetype k = 1; k < schilder.size(); ++k) {
-        if (schilder[k].text != u"ausgelegt")
+        if (!schilder[k].text.endsWith(QStringLiteral("ausgelegt")))
             continue;
         QString text = schilder[k].text;
         for (qsizetype vor = k - 1; (text == u"ausgelegt" || text == u"nicht ausgelegt") && vor >= 0; --vor)
@@ -504,16 +504,13 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // the vessels' cap valves of the other types
         {"cooling's vessels' cap valves", "Kü", 150, 0, 0, 1, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
          "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
-        // note placement: see drawing layout
         {"drinking water's vessels' cap valves", "Tr", 150, 0, 0, 1, "17", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL",
-         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
-        // note placement: see drawing layout
+         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Kappenventil, A::Gefäß, "KV nicht"},
         {"pressure boosting's vessels' cap valves", "Dr", 150, 0, 0, 1, "15", false,
          "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1, "m_Zub_KappV_Beh_ArtNr", 0,
-         "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
-        // note placement: see drawing layout
+         "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Kappenventil, A::Gefäß, "KV nicht"},
         {"solar plant's vessels' cap valves", "So", 150, 0, 0, 1, "21", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL",
-         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
+         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Kappenventil, A::Gefäß, "KV nicht"},
     };
     // The distance between two boxes (0 where they meet).
     const auto abstand = [](const QRectF& a, const QRectF& b) {
@@ -734,7 +731,7 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         EXPECT_EQ(Notizen(schilder), soll);
         // each note's last line nearest to a dirt separator, each generator's drawn in its column
         for (const schema::Hydraulik::Schild& s : schilder) {
-            if (s.text == u"ausgelegt") {
+            if (s.text.endsWith(QStringLiteral("ausgelegt"))) {
                 EXPECT_EQ(s.art, schema::Hydraulik::Art::Schlammabscheider);
             }
         }

@@ -185,8 +185,9 @@ void Lauf::Kappenventile(bool einzeln, bool imRücklauf)
             const bool fehlend = fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
             const bool kappe = imRücklauf && (Gewählt(text("m_Zub_KappV_Erz_ArtNr_m_value", i)) || fehlend);
             schreibe(m_block[i], kappe ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf"));
-            // (the own vessel's below it in its line; below the expansion line where the note of
-            // an own intermediate vessel that could not be designed takes the room beside it)
+            // (the own vessel's below it in its line; lower, below the note of an own
+            // intermediate vessel that could not be designed, where that note takes the room
+            // beside it)
             if (fehlend)
                 schreibe(m_block[i], imRücklauf                                          ? QStringLiteral("KVfehlt.dxf")
                                      : fehlt(Fehlteile::Teil::VorlagebehälterEinzel, i) ? QStringLiteral("KVeinuntenfehlt.dxf")
