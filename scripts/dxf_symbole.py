@@ -3,13 +3,12 @@
 "Rahmen2.dxf" and the drawing template "DXF_GND1.dxf".
 
 Symbols are drawn in drawing units relative to their block's origin. Upper-row blocks (boilers,
-safety items, main circuit) are 620 wide: the return header lies at y 0 (a stub on layer ZELT that
-the renderer stretches to the next block) and the flow line at y 700. Lower-row blocks (vessels,
-automats, make-up) are 350 wide: the expansion header lies at y 250 (a ZELT stub from the device's
-own line to the same place in the next block); every vessel hangs below it, automats and add-on
-vessels also reach down (on layer ZELTA) to connection circles on layer ZELT at y -350, which the
-renderer joins, drawing the lines down to them only then; make-up lines end on layer ZELTFL at
-y 450.
+safety items, main circuit) are 620 wide: the return header lies at y -140 and the flow line at
+y 700. Lower-row blocks (vessels, automats, make-up) are 350 wide: the expansion header lies at
+y 250 (a ZELT stub from the device's own line to the same place in the next block); every vessel
+hangs below it, automats and add-on vessels also reach down (on layer ZELTA) to connection
+circles on layer ZELT at y -350, which the renderer joins, drawing the lines down to them only
+then; make-up lines end on layer ZELTFL at y 450.
 
 Outlines are polylines, circles and arcs; a LINE in red, green or blue is a pipe. Where a pipe's end
 meets no other pipe, a DXF comment (group 999) on the line says what it meets: a device's
@@ -34,12 +33,16 @@ ROT, GELB, GRUEN, BLAU, MAGENTA, SCHWARZ = 1, 2, 3, 5, 6, 7
 # What a pipe's end meets besides another pipe (see Symbol.linie).
 ANSCHLUSS, NETZ = "Anschluss", "Netz"
 OBEN_BREITE, UNTEN_BREITE = 620, 350
-VORLAUF_Y, RUECKLAUF_Y = 700, 0
+VORLAUF_Y, RUECKLAUF_Y = 700, -140
 SAMMLER_Y, BEISTELL_Y, NACHSPEISE_Y = 250, -350, 450
 KALTWASSER_X = 380
-DURCHFLUSS_X = 300
+DURCHFLUSS_X = 345
 # the open end of the water line of drinking-water and pressure-boosting plants, clear of the frame
 OFFENES_ENDE_X = 60
+# the vessel of a plant drawn in its own block (drinking water, pressure boosting): its line far
+# enough right of the frame, and long enough, that the note of its cap valve stands left of the
+# valve, below the water line's open end and above the vessel
+EIGEN_GEFAESS_X, EIGEN_ABSENKUNG = 240, 100
 # the intermediate vessel's line, where the header before it enters, where the expansion line
 # comes into it
 VB_X, VB_AUSLASS_Y, VB_EINLASS_Y = 260, -240, 330
@@ -63,8 +66,10 @@ ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # A generator's return: straight down from the generator through its cap valve to the tee of the
 # expansion line, on through the plain shut-off and over to the return header at x 240. The
 # expansion line joins the tees of all generators, so nothing but a cap valve lies between a
-# generator and the pressure maintenance; the shut-off lies beyond.
-KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 80, 55, 30
+# generator and the pressure maintenance; the shut-off lies beyond. The expansion line lies low
+# enough below the generator for two notes one below the other under its own line, the header
+# low enough below the bend that a line of text finds room between them.
+KAPPE_RUECKLAUF_Y, AUSDEHNUNG_Y, ABSPERR_RUECKLAUF_Y, VERSATZ_RUECKLAUF_Y = 180, 0, -25, -50
 # with single protection the generator's own vessel joins its return above all that, through a
 # cap valve of its own, low enough that the valve's cap stays below the generator
 EINZEL_Y, EINZEL_KAPPE_X, EINZEL_X = 214, 465, 510
@@ -90,11 +95,11 @@ KV_NOTIZ_X, KV_NOTIZ_Y = 455, 160
 # intermediate vessel, lying beside the valve, is flatter than the valve is high: the note stands
 # nearer the valve than that vessel.
 KV_EIGEN_X, KV_EIGEN_Y, KV_EIGEN_BREITE = 410, 165, 220
-# where the own intermediate vessel's note stands beside the valve too, the cap valve's note finds
-# no room below the valve: one line below the expansion line, right of the return and its
-# shut-off, its middle far enough right that the print's larger letters keep clear of the return,
-# short of the next generator's return header
-KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, KV_EIGEN_UNTEN_BREITE = 390, 35, 440
+# where the own intermediate vessel's note stands beside the valve too, the cap valve's note stands
+# below that note, two heights clear of it, above the expansion line; from the valve's right edge
+# on to the right, so that it stands far from the return's shut-off: nearer the valve than the
+# intermediate vessel, as below the valve
+KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, KV_EIGEN_UNTEN_BREITE = EINZEL_KAPPE_X + 10, 70, 220
 EINZEL_VB_HALB = 11
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
@@ -113,21 +118,27 @@ KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 # trap's right of it, level with it, between the trap and the next generator
 GROESSE_X, SV_ANZAHL_Y, SV_GROESSE_Y = 260, 650, 700
 ET_TEXT_X, ET_TEXT_BREITE, ET_ANZAHL_Y, ET_GROESSE_Y = 604, 150, 505, 455
-# a generator's own dirt separator in its return, between the shut-off and the return header
-ERZ_SA_X = 300
+# a generator's own dirt separator in its return, between the shut-off and the return header; the
+# note of one that could not be designed in one line below it, above the header, right of the
+# header's riser
+ERZ_SA_X, ERZ_SA_NOTIZ_Y = 300, VERSATZ_RUECKLAUF_Y - 60
 RUECKLAUF_SAMMLER_X = 240
 # where the expansion line leaves the upper row in the main circuit's block, its cap valve there,
 # and the open end of the network's return below the return header
-AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, -100, -300
+AUSDEHNUNG_X, ANBINDUNG_Y, NETZ_Y = ERZEUGER_RUECKLAUF_X, RUECKLAUF_Y - 40, RUECKLAUF_Y - 260
 # the flow's open end to the network
 NETZ_VORLAUF_X = 560
 # the collector line's note: its right end well left of the make-up line, which the drawing run
-# brings down 40 left of the expansion line
-SL_NOTIZ_X, SL_NOTIZ_RECHTS = -130, AUSDEHNUNG_X - 110
+# brings down 40 left of the expansion line, and left of the middle of the network return's name,
+# so that it does not read as that name's next line; below the network's return, above the labels
+# of the lower row's make-up sets
+SL_NOTIZ_X, SL_NOTIZ_RECHTS, SL_NOTIZ_Y = -330, AUSDEHNUNG_X - 310, -480
 # the solar plant's expansion line off the collector return, its cap valve, the intermediate
 # vessel lying in it and the vessel at its end
-SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 460, 540
-SOLAR_GEFAESS_X = 760
+# (the cap valve's note below it, the intermediate vessel far enough right that the note stands
+# nearer the valve)
+SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 500, 720
+SOLAR_GEFAESS_X = 920
 # the solar safety valve's size (or its note's first line) above its name
 SOLAR_SV_GROESSE_Y = 480
 
@@ -416,8 +427,8 @@ def speicher():
     s.linie(500, 660, 500, VORLAUF_Y, farbe=ROT, anfang=ANSCHLUSS)
     s.linie(500, VORLAUF_Y, OBEN_BREITE, VORLAUF_Y, farbe=ROT, ende=ANSCHLUSS)
     pfeil(s, OBEN_BREITE, VORLAUF_Y, 1, 0, ROT)
-    # cold water in from the left, through the vessel, from its outlet at x 300 to the bottom of
-    # the tank, with the safety valve on the tank's inlet
+    # cold water in from the left, through the vessel, from its outlet at DURCHFLUSS_X to the
+    # bottom of the tank, with the safety valve on the tank's inlet
     pfeil(s, OFFENES_ENDE_X, SAMMLER_Y, 1, 0, BLAU)
     s.linie(DURCHFLUSS_X, SAMMLER_Y, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
     s.punkt(DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
@@ -445,8 +456,8 @@ def druckerhoehung():
     s.linie(480, 360, 740, 360, farbe=BLAU, ende=ANSCHLUSS)
     pfeil(s, 740, 360, -1, 0, BLAU)
     s.text(640, 1000, 390, "Zulauf")
-    # pressure header out to the left, down to the water line and along it to x 300, where the
-    # vessel's line takes it on (a flow-through vessel's outlet comes up there)
+    # pressure header out to the left, down to the water line and along it to DURCHFLUSS_X, where
+    # the vessel's line takes it on (a flow-through vessel's outlet comes up there)
     s.linie(480, 500, 560, 500, farbe=BLAU)
     s.linie(480, 500, KALTWASSER_X, 500, farbe=BLAU)
     s.linie(KALTWASSER_X, 500, KALTWASSER_X, SAMMLER_Y, farbe=BLAU)
@@ -627,15 +638,15 @@ def anbindung(s):
 def schlammabscheider(s):
     """The dirt separator in the network's return before it reaches a generator; the label names
     its article (or how many there are)."""
-    x, oben, unten = RUECKLAUF_SAMMLER_X, -70, -150
+    x, oben, unten, ablauf = RUECKLAUF_SAMMLER_X, RUECKLAUF_Y - 30, RUECKLAUF_Y - 110, RUECKLAUF_Y - 70
     s.rechteck(x - 30, unten, x + 30, oben, farbe=BLAU)
     s.zug([(x - 30, unten), (x + 30, oben)], farbe=BLAU)
     s.zug([(x - 30, oben), (x + 30, unten)], farbe=BLAU)
     # the drain off its side, shut by a valve
-    s.linie(x - 30, -110, x - 50, -110, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    ventil(s, x - 60, -110, senkrecht=False, farbe=BLAU, groesse=10)
+    s.linie(x - 30, ablauf, x - 50, ablauf, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    ventil(s, x - 60, ablauf, senkrecht=False, farbe=BLAU, groesse=10)
     # the article's text close left of the device and its drain
-    s.text(x - 370, x - 70, -110, "Abscheider1")
+    s.text(x - 370, x - 70, ablauf, "Abscheider1")
 
 
 def schlammabscheider_fehlt(s):
@@ -643,7 +654,7 @@ def schlammabscheider_fehlt(s):
     return, its first line level with the separator's bottom and below its drain valve, so that it
     stands nearer the separator than the valve; two heights above the return's name."""
     rechts = RUECKLAUF_SAMMLER_X - 35
-    nicht_ausgelegt(rechts - UNTEN_NOTIZ_BREITE, -170, ["SA nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
+    nicht_ausgelegt(rechts - UNTEN_NOTIZ_BREITE, RUECKLAUF_Y - 130, ["SA nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def ohne_schlammabscheider(s):
@@ -657,15 +668,16 @@ def schlammabscheider_erzeuger(s):
     s.rechteck(x - 25, y - 20, x + 25, y + 20, farbe=BLAU)
     s.zug([(x - 25, y - 20), (x + 25, y + 20)], farbe=BLAU)
     s.zug([(x - 25, y + 20), (x + 25, y - 20)], farbe=BLAU)
-    # its label below it, under the return header: left of it stands the note of the cap valve of
-    # the generator before
+    # its label below it, under the return header
     s.text(x - EIGENE_TEXT_BREITE / 2, x + EIGENE_TEXT_BREITE / 2, RUECKLAUF_Y - 45, "Abscheider1", hoehe=EIGENE_TEXT_HOEHE)
 
 
 def schlammabscheider_erzeuger_fehlt(s):
-    """The note of a generator's own dirt separator that could not be designed, where its label
-    would stand, below it under the return header."""
-    nicht_ausgelegt(ERZ_SA_X - 120, RUECKLAUF_Y - 45, ["SA nicht", "ausgelegt"], breite=240)(s)
+    """The note of a generator's own dirt separator that could not be designed: on its side of
+    the return header, in one line right below it, on to the right under the shut-off, which
+    stands higher; far enough right that the print's larger letters keep clear of the header's
+    riser."""
+    nicht_ausgelegt(ERZ_SA_X, ERZ_SA_NOTIZ_Y, ["SA nicht ausgelegt"], breite=440)(s)
 
 
 def automat_fehlt(s):
@@ -682,35 +694,37 @@ def automat_fehlt(s):
 def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=DURCHFLUSS_X, kappe=True):
     """A vessel hanging from the header; art names its kind in a second line. A vessel drawn in
     the block of its plant hangs from the plant's water line (up to x bis) instead of a header
-    stub. kappe: its line carries a cap valve (a group whose vessels are ordered without one has
-    none)."""
+    stub, further right and lower (EIGEN_GEFAESS_X, EIGEN_ABSENKUNG). kappe: its line carries a
+    cap valve (a group whose vessels are ordered without one has none)."""
     s = Symbol()
     if eigener_block:
         wasserlinie(s, bis)
+        x, dx, dy = EIGEN_GEFAESS_X, EIGEN_GEFAESS_X - GEFAESS_X, -EIGEN_ABSENKUNG
     else:
         unten_sammler(s, GEFAESS_X)
+        x, dx, dy = GEFAESS_X, 0, 0
     if form in ("stehend", "fuesse"):
-        behaelter(s, 110, 240, -320, 120)
-        s.linie(GEFAESS_X, 120, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+        behaelter(s, 110 + dx, 240 + dx, -320 + dy, 120 + dy)
+        s.linie(x, 120 + dy, x, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
         if form == "fuesse":
-            for x in (125, 225):
-                s.zug([(x, -290), (x, -340)], farbe=BLAU)
-            s.zug([(105, -340), (145, -340)], farbe=BLAU)
-            s.zug([(205, -340), (245, -340)], farbe=BLAU)
+            for fx in (125, 225):
+                s.zug([(fx + dx, -290 + dy), (fx + dx, -340 + dy)], farbe=BLAU)
+            s.zug([(105 + dx, -340 + dy), (145 + dx, -340 + dy)], farbe=BLAU)
+            s.zug([(205 + dx, -340 + dy), (245 + dx, -340 + dy)], farbe=BLAU)
     elif form == "klein":
-        behaelter(s, 125, 225, -200, 80)
-        s.linie(GEFAESS_X, 80, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+        behaelter(s, 125 + dx, 225 + dx, -200 + dy, 80 + dy)
+        s.linie(x, 80 + dy, x, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     else:
-        liegender_behaelter(s, 40, 310, -160, 0)
-        s.linie(GEFAESS_X, 0, GEFAESS_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+        liegender_behaelter(s, 40 + dx, 310 + dx, -160 + dy, 0 + dy)
+        s.linie(x, 0 + dy, x, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     if kappe:
-        kappenventil(s, GEFAESS_X, 190)
-    s.text(5, 345, -400, titel)
+        kappenventil(s, x, 190)
+    s.text(5 + dx, 345 + dx, -400 + dy, titel)
     if eigener_block:
         if art:
-            s.text(5, 345, -460, art)
+            s.text(5 + dx, 345 + dx, -460 + dy, art)
         # the plant's one vessel symbol stands for all its vessels: their count and size
-        s.text(5, 345, -520, "Gefäß1")
+        s.text(5 + dx, 345 + dx, -520 + dy, "Gefäß1")
     else:
         # the lower row's labels end above the pipe that runs below it; drawn once for several
         # vessels where the row has no room for each, the vessel names their count
@@ -724,9 +738,10 @@ def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, b
 
 def durchstroemt(s):
     # drinking-water vessel in the line: the water enters at the top and leaves at the side,
-    # on to the tank's cold-water line at x 300
-    s.linie(240, -200, DURCHFLUSS_X, -200, farbe=BLAU, anfang=ANSCHLUSS)
-    s.linie(DURCHFLUSS_X, -200, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
+    # on to the tank's cold-water line at DURCHFLUSS_X
+    x, y = EIGEN_GEFAESS_X + 65, -200 - EIGEN_ABSENKUNG
+    s.linie(x, y, DURCHFLUSS_X, y, farbe=BLAU, anfang=ANSCHLUSS)
+    s.linie(DURCHFLUSS_X, y, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
 
 
 def automat(titel, maschine, zweite=None, modul=None):
@@ -1039,30 +1054,33 @@ def bibliothek():
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         "KVeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_X, KV_EIGEN_Y, ["KV nicht", "ausgelegt"],
                                                            breite=KV_EIGEN_BREITE)),
-        "KVeinuntenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, ["KV nicht ausgelegt"],
+        "KVeinuntenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, ["KV nicht", "ausgelegt"],
                                                                 breite=KV_EIGEN_UNTEN_BREITE)),
         "VBeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(VB_NOTIZ_X, VB_NOTIZ_Y, ["VB nicht", "ausgelegt"],
                                                            breite=VB_NOTIZ_BREITE)),
         # left of the expansion line on its way down, below the network's return, and clear of the
         # make-up line that comes down beside the expansion line: right of it the frame may follow
         # too closely for the note
-        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SL_NOTIZ_X, NETZ_Y - 180, ["Sammelleitung", "nicht ausgelegt"],
+        "SLfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SL_NOTIZ_X, SL_NOTIZ_Y, ["Sammelleitung", "nicht ausgelegt"],
                                                         breite=SL_NOTIZ_RECHTS - SL_NOTIZ_X)),
         # the plant's intermediate vessel: after its name, in two lines narrower than its block
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),
         "BBfehlt.dxf": sicherheit_klein(beistell_fehlt),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
-        # smallest factor; under the labels of the one vessel of a plant drawn in its own block;
-        # in the solar plant below its cap valve, between the return and the vessel
+        # smallest factor; left of the cap valve of the one vessel of a plant drawn in its own
+        # block; in the solar plant below its cap valve, between the return and the intermediate
+        # vessel
         "KVGfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GEFAESS_X + 40, SAMMLER_Y - 55, KAPPEN_NOTIZ, breite=284)),
-        "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(5, -580, KAPPEN_NOTIZ, breite=340)),
+        "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EIGEN_GEFAESS_X - 250, 160, KAPPEN_NOTIZ, breite=220)),
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         # over the valve's name, the lower line where its size would stand: nearer to the valve
         # than to the cold water's open end
         "TrSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KALTWASSER_X - 265, 430, ["SV nicht", "ausgelegt"], breite=230)),
-        # right of the valve's name, the upper line where its size would stand
-        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(590, SOLAR_SV_GROESSE_Y, ["SV nicht", "ausgelegt"], breite=220)),
+        # over the valve's name, the lower line where its size would stand: nearer to the valve
+        # than to the intermediate vessel below it
+        "SoSVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(454, SOLAR_SV_GROESSE_Y + NOTIZ_ZEILENABSTAND, ["SV nicht", "ausgelegt"],
+                                                          breite=220)),
         # where the intermediate vessel's size would stand, its left end clear of the pump below the
         # safety valve: nearer the vessel than the pump
         "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 70, SOLAR_AUSDEHNUNG_Y + 50,
@@ -1088,7 +1106,7 @@ def bibliothek():
         "Mlieg.dxf": gefaess("MAG", form="liegend", art="liegend"),
         "Quendod.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True),
         "Quendod_ohneKV.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True, kappe=False),
-        "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=175),
+        "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=EIGEN_GEFAESS_X),
         "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True),
         "Mk.dxf": automat("Kompressor-", verdichter, modul="automat"),
         "Mp.dxf": automat("Pumpenautomat", pumpe),

@@ -344,6 +344,14 @@ bool datenbank::Find(const QString& suchstring)
     return r == Recordset::Suche::Gefunden;
 }
 
+bool datenbank::Enthält(const QString& suchstring)
+{
+    const Stelle s = merke();
+    const bool gefunden = Find(suchstring);
+    zurück(s);
+    return gefunden;
+}
+
 bool datenbank::FindNext(const QString& suchstring)
 {
     m_fehlercode = dbKeinFehler;

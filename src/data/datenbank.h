@@ -73,6 +73,8 @@ public:
     VbVariant GetValFromFeld(const VbVariant& value1, const QString& feld1, const QString& feld2);
     VbVariant GetValFromStrgFeld(const QString& value1, const QString& feld1, const QString& feld2);
     bool Find(const QString& suchstring);
+    // Whether a row meets the criterion, as Find decides it; the position stays where it was.
+    bool Enthält(const QString& suchstring);
     bool FindNext(const QString& suchstring);
     bool AddNew();
     bool MoveFirst();

@@ -260,6 +260,42 @@ TEST_F(DatenbankTest, MaximumAmEndeBehaeltDieStellung)
     EXPECT_TRUE(db.EofTab());
 }
 
+// Asking whether a row meets a criterion leaves the position where it was, on a row or past
+// the last one, whether a row is found or not: a caller between its Find and GetFeld reads its
+// own row.
+TEST_F(DatenbankTest, EnthaeltBehaeltDieStellung)
+{
+    TestDatenbank f = projekte({QStringLiteral("1, '3', 'a'"), QStringLiteral("2, '4', 'b'"), QStringLiteral("3, '5', 'c'")});
+    datenbank db;
+    ASSERT_EQ(db.OpenTab(f.pfad(), QStringLiteral("Select * From ProjekteTabelle"), 3, pw, true), 0);
+    const struct {
+        const char* stellung;
+        std::function<void()> hin;
+        VbVariant schlüssel;  // the row there; Empty: past the last one
+    } stellungen[] = {
+        {"second row", [&] { ASSERT_TRUE(db.Find(QStringLiteral("[ProjektKey] = 2"))); }, VbVariant(2)},
+        {"last row", [&] { ASSERT_TRUE(db.MoveLast()); }, VbVariant(3)},
+        {"past the last row", [&] { db.MoveLast(); db.MoveNext(); }, VbVariant()},
+    };
+    const struct {
+        const char* kriterium;
+        bool gefunden;
+    } fragen[] = {{"[Projekt Nr] = '3'", true}, {"[Projekt Nr] = '5'", true}, {"[Projekt Nr] = '9'", false}};
+    for (const auto& s : stellungen)
+        for (const auto& frage : fragen) {
+            SCOPED_TRACE(std::string(s.stellung) + ", " + frage.kriterium);
+            ASSERT_NO_FATAL_FAILURE(s.hin());
+            EXPECT_EQ(db.Enthält(QString::fromUtf8(frage.kriterium)), frage.gefunden);
+            if (s.schlüssel.isEmpty()) {
+                EXPECT_TRUE(db.EofTab());
+            } else {
+                EXPECT_FALSE(db.EofTab());
+                EXPECT_EQ(db.GetFeld(QStringLiteral("ProjektKey")), s.schlüssel);
+            }
+        }
+    EXPECT_TRUE(boxenDerArt(rec, Meldungsart::Datenbankfehler).isEmpty());
+}
+
 TEST_F(DatenbankTest, LoeschenMitBookmark)
 {
     {

@@ -39,10 +39,10 @@ protected:
         Programmzustand& z = zustand();
         z.aktProjektnummer = QStringLiteral("P-2026-014");
         z.TyvoDatei = dir.filePath(QStringLiteral("austausch.xml"));
+        // The baskets read the demo article database, and so does the design they order from.
+        z.Artikel_Data_Source = ArtikelDbPfad();
         heiz = std::make_unique<GlobDatenHeizung>();
         ASSERT_EQ(heiz->Init(), 0);
-        // The baskets read the demo article database.
-        z.Artikel_Data_Source = ArtikelDbPfad();
     }
     void TearDown() override
     {

@@ -16,6 +16,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/DruckerSeam.h"
 #include "base/Programmzustand.h"
+#include "data/GlobDaten.h"
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
 #include "design/heating/forms/Form101a.h"
@@ -26,6 +27,8 @@
 #include "design/selection/forms/Auswahldialog.h"
 #include "design/selection/forms/Form102b.h"
 #include "output/schematic/Hydraulik.h"
+#include "projects/forms/MDIListe.h"
+#include "shell/forms/KelvorForm2.h"
 #include "shell/Anlagenweg.h"
 #include "support/ArtikelFixture.h"
 #include "support/FalscherDialog.h"
@@ -69,8 +72,8 @@ protected:
         QFile::remove(eigene);
         ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), eigene));
         ASSERT_TRUE(QFile::setPermissions(eigene, QFile::ReadOwner | QFile::WriteOwner));
-        // several statements separated by "; "
-        for (const QString& anweisung : änderung.split(QStringLiteral("; ")))
+        // several statements separated by "; " (none: the demo data as they are)
+        for (const QString& anweisung : änderung.split(QStringLiteral("; "), Qt::SkipEmptyParts))
             ASSERT_TRUE(ArtikelFixture::Ändern(eigene, anweisung));
         dateiwahl.antwort = eigene;
         EXPECT_EQ(Befehl(fenster->MLesenArtDaten), QStringList{QStringLiteral("LadenArtDat")});
@@ -108,6 +111,20 @@ protected:
         }
         EXPECT_EQ(a.lv, hinweise);
     }
+    // The article number the article data do not hold, which each text output names in one box
+    // (none: no box).
+    QString unbekannt;
+    void Gemeldet(const char* schritt)
+    {
+        if (unbekannt.isEmpty()) {
+            KeineMeldung(schritt);
+            return;
+        }
+        const QString box = LadeText(2361).replace(QStringLiteral("%s"), unbekannt);
+        ASSERT_EQ(recorder.boxen.size(), 1) << schritt << ": " << Meldungen().toStdString();
+        EXPECT_TRUE(recorder.boxen[0].text.startsWith(box)) << schritt << ": " << Meldungen().toStdString();
+        recorder.leeren();
+    }
     // What the outputs of the design say: the report on paper (read from its PDF by another
     // program, each run of white space one blank), the tender texts on the clipboard and the
     // notices of missing parts in the tender file the program writes to datei.
@@ -125,11 +142,11 @@ protected:
             Pdfdruck druck(pdf);
             Befehl(fenster->Mkurztextdrucken, Preise);
         }
-        KeineMeldung("Kurztext drucken");
+        Gemeldet("Kurztext drucken");
         a.bericht = Einzeilig(PdfText(pdf));
         Ablage ablage;
         Befehl(fenster->MausschreibungstexteinZwischenablage, Preise);
-        KeineMeldung("Ausschreibungstexte");
+        Gemeldet("Ausschreibungstexte");
         a.ablage = ablage.text;
         a.lv = Ausschreibungshinweise(dateiwahl, datei);
         return a;
@@ -162,7 +179,7 @@ protected:
     {
         dateiwahl.antwort = dir.filePath(datei);
         Befehl(fenster->MAusgabeGEAEB1990);
-        KeineMeldung("GAEB");
+        Gemeldet("GAEB");
         QFile gaeb(dateiwahl.antwort);
         if (!gaeb.open(QIODevice::ReadOnly)) {
             ADD_FAILURE() << "no tender file";
@@ -184,14 +201,14 @@ protected:
 };
 
 // The notes of a drawing read back as a plant: each note's text, its generator column and
-// whether it stands at a trap. A note's last line is "ausgelegt"; the lines before it, back to
-// one that names the part (the note's first line, or the name of the symbol it marks), read
-// with it.
+// whether it stands at a trap. A note's last line ends in "ausgelegt" (a note of one line is all
+// of it); where it does not name the part, the lines before it, back to one that does (the note's
+// first line, or the name of the symbol it marks), read with it.
 QStringList Notizen(const QList<schema::Hydraulik::Schild>& schilder)
 {
     QStringList notizen;
     for (qsizetype k = 1; k < schilder.size(); ++k) {
-        if (schilder[k].text != u"ausgelegt")
+        if (!schilder[k].text.endsWith(QStringLiteral("ausgelegt")))
             continue;
         QString text = schilder[k].text;
         for (qsizetype vor = k - 1; (text == u"ausgelegt" || text == u"nicht ausgelegt") && vor >= 0; --vor)
@@ -202,6 +219,16 @@ QStringList Notizen(const QList<schema::Hydraulik::Schild>& schilder)
                        .arg(schilder[k].art == schema::Hydraulik::Art::Entspannungstopf ? QStringLiteral(" at a trap") : QString());
     }
     return notizen;
+}
+
+// The kind of symbol each note's last line stands nearest to.
+QList<schema::Hydraulik::Art> Notizorte(const schema::Hydraulik& h)
+{
+    QList<schema::Hydraulik::Art> orte;
+    for (const schema::Hydraulik::Schild& s : h.Schilder())
+        if (s.text.endsWith(u"ausgelegt"))
+            orte << s.art;
+    return orte;
 }
 
 // The entities of a DXF file the program wrote, checked by the independent reader first.
@@ -504,16 +531,13 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         // the vessels' cap valves of the other types
         {"cooling's vessels' cap valves", "Kü", 150, 0, 0, 1, "2", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1,
          "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
-        // note placement: see drawing layout
         {"drinking water's vessels' cap valves", "Tr", 150, 0, 0, 1, "17", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL",
-         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
-        // note placement: see drawing layout
+         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Kappenventil, A::Gefäß, "KV nicht"},
         {"pressure boosting's vessels' cap valves", "Dr", 150, 0, 0, 1, "15", false,
          "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL", 2352, 1, "m_Zub_KappV_Beh_ArtNr", 0,
-         "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
-        // note placement: see drawing layout
+         "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Kappenventil, A::Gefäß, "KV nicht"},
         {"solar plant's vessels' cap valves", "So", 150, 0, 0, 1, "21", false, "UPDATE [Grunddaten Gefäße] SET [Art Nr Kappenventil] = NULL",
-         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Gefäß, A::Gefäß, "KV nicht"},
+         2352, 1, "m_Zub_KappV_Beh_ArtNr", 0, "Kappenventile der Ausdehnungsgefäße nicht ausgelegt", A::Kappenventil, A::Gefäß, "KV nicht"},
     };
     // The distance between two boxes (0 where they meet).
     const auto abstand = [](const QRectF& a, const QRectF& b) {
@@ -734,7 +758,7 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
         EXPECT_EQ(Notizen(schilder), soll);
         // each note's last line nearest to a dirt separator, each generator's drawn in its column
         for (const schema::Hydraulik::Schild& s : schilder) {
-            if (s.text == u"ausgelegt") {
+            if (s.text.endsWith(QStringLiteral("ausgelegt"))) {
                 EXPECT_EQ(s.art, schema::Hydraulik::Art::Schlammabscheider);
             }
         }
@@ -742,4 +766,116 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
     }
 }
 
+// A plant designed through the pages on the full article data and saved; then article data without
+// the row of one article it stored, read in through the Datenpflege menu, and the project opened
+// again. The part is named in report, clipboard and tender file (the report still lists its number,
+// each text output says once that the data lack it); the drawing on screen and on paper carries its
+// note, and the DXF file, read back by the independent reader, marks it at its own symbol. Slots of
+// the plant's, a generator's and the cooling's fixed valve.
+TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenanntUndAnSeinemSymbolMarkiert)
+{
+    using A = schema::Hydraulik::Art;
+    struct Fall {
+        const char* name;
+        const char* art;       // the system type
+        int leistung;          // the one generator, kW
+        int vorlauf;           // the heating's flow temperature, °C (0: as offered)
+        const char* slot;      // the part's article member
+        int item;              // its item (0: a plain member)
+        const char* hinweis;
+        A notiz;               // the symbol the note stands at
+    };
+    const Fall fälle[] = {
+        {"the plant's dirt separator", "He", 150, 0, "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt",
+         A::Schlammabscheider},
+        // a flow of 90 °C or more: the plant's intermediate vessel in the vessels' line
+        {"the plant's intermediate vessel", "He", 150, 100, "m_Zub_Vorlagebeh_ArtNr", 0, "Vorlagebehälter nicht ausgelegt",
+         A::Zwischengefäß},
+        {"the generator's safety valve", "He", 150, 0, "m_Zub_SichVentil_ArtNr_m_value", 1, "Sicherheitsventil nicht ausgelegt (Erz. 1)",
+         A::Sicherheitsventil},
+        // a generator above 300 kW blows off into its trap
+        {"the generator's trap", "He", 600, 0, "m_Zub_EntspGefäß_ArtNr_m_value", 1, "Entspannungsgefäß nicht ausgelegt (Erz. 1)",
+         A::Entspannungstopf},
+        {"the cooling's fixed safety valve", "Kü", 150, 0, "m_Zub_SichVentil_ArtNr", 0, "Sicherheitsventil nicht ausgelegt",
+         A::Sicherheitsventil},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [&f](const Typ& t) { return qstrcmp(t.art, f.art) == 0; });
+        ASSERT_NE(typ, std::end(Typen));
+        const QString art = QString::fromUtf8(f.art);
+        kesselleistung = f.leistung;
+        vorlauf = f.vorlauf;
+        unbekannt.clear();
+        const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
+        const auto gespeichert = [&art] {
+            std::shared_ptr<GlobDaten> d = art == u"Kü" ? std::shared_ptr<GlobDaten>(std::make_shared<GlobDatenKälte>())
+                                                         : std::make_shared<GlobDatenHeizung>();
+            EXPECT_EQ(d->Init(), 0);
+            return d;
+        };
 
+        // the full article data (a case before read in less)
+        FalscherDialog dateiwahl;
+        if (zustand().Status == 3)
+            Zurück();
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString()));
+        ASSERT_TRUE(NeuesProjekt(typ->knopf, projekt));
+        ASSERT_NO_FATAL_FAILURE((this->*typ->auslegen)());
+        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+        KeineMeldung("Auslegung");
+        QString artNr;
+        {
+            const std::shared_ptr<GlobDaten> d = gespeichert();
+            const QString slot = QString::fromUtf8(f.slot);
+            artNr = (f.item > 0 ? d->Member().lese(slot, {VbVariant(f.item)}) : d->Member().lese(slot)).toString();
+            EXPECT_TRUE(Fehlteile(d->Member(), art).leer());
+        }
+        ASSERT_FALSE(artNr.trimmed().isEmpty()) << f.slot;
+
+        // the article data without that article's row
+        Zurück();
+        ASSERT_EQ(zustand().Status, 2);
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '%1'; "
+                                                                       "DELETE FROM Artikel_Zusatz WHERE artikelnr = '%1'")
+                                                            .arg(artNr)));
+        // the project again: its type chosen, then the project searched in the list and chosen
+        auto* wahl = dynamic_cast<KelvorForm2*>(Aktuell());
+        ASSERT_NE(wahl, nullptr);
+        wahl->HauptwahlCommand[static_cast<size_t>(typ->knopf)]->click();
+        Ereignisse();
+        ASSERT_EQ(zustand().Status, 3);
+        {
+            Dialogwache<MDIListe> liste([&projekt](MDIListe* d) {
+                QTest::keyClicks(d->SuchBox, projekt);
+                QTest::mouseClick(d->Wählen, Qt::LeftButton);
+            });
+            fenster->MListe->trigger();
+            Ereignisse();
+            EXPECT_TRUE(liste.gezeigt());
+        }
+        ASSERT_EQ(zustand().aktProjektnummer, projekt);
+        KeineMeldung("Projekt");
+        EXPECT_EQ(Fehlteile(gespeichert()->Member(), art).Hinweise(), QStringList{QString::fromUtf8(f.hinweis)});
+
+        unbekannt = artNr;
+        const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
+        const QString hinweis = QString::fromUtf8(f.hinweis);
+        EXPECT_TRUE(a.bericht.contains(hinweis)) << a.bericht.toStdString();
+        EXPECT_TRUE(a.bericht.contains(artNr)) << a.bericht.toStdString();
+        EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
+        EXPECT_EQ(a.lv, QStringList{hinweis});
+
+        // on screen and on paper (kept to look at), then in the DXF file
+        const QString papier = Zeichnungspapier();
+        EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), 1) << papier.toStdString();
+        QFile::remove(Ansichtsordner() + QStringLiteral("/kelvor_unbekannt_%1.pdf").arg(projekt));
+        EXPECT_TRUE(QFile::copy(dir.filePath(QStringLiteral("schema.pdf")),
+                                Ansichtsordner() + QStringLiteral("/kelvor_unbekannt_%1.pdf").arg(projekt)));
+        const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
+        ASSERT_FALSE(ents.isEmpty());
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        EXPECT_EQ(Notizorte(h), QList{f.notiz});
+        EXPECT_EQ(h.Anzahl(f.notiz), 1);
+    }
+}

@@ -9,6 +9,8 @@
 #include "base/MemberRegister.h"
 #include "base/VbVariant.h"
 #include "base/Zahlen.h"
+#include "data/JetDialekt.h"
+#include "data/datenbank.h"
 #include "design/rules/Sicherheitstechnik.h"
 #include "design/rules/Zubehoertechnik.h"
 
@@ -36,12 +38,14 @@ public:
     int16_t ganz(const char* n) const { return Zahlen::CInt(zahl(n)); }
     int32_t lang(const char* n, int i) const { return Zahlen::CLng(zahl(n, i)); }
     bool ja(const char* n) const { return m_m.lese(erlaubt(n, "")).toBool(); }
-    // No article: empty or blanks only.
-    bool leer(const char* n) const { return m_m.lese(erlaubt(n, "")).toString().trimmed().isEmpty(); }
-    bool leer(const char* n, int i) const
+    QString text(const char* n) const { return m_m.lese(erlaubt(n, "")).toString(); }
+    QString text(const char* n, int i) const
     {
-        return m_m.lese(erlaubt(n, "(i)"), {VbVariant::integer(static_cast<int16_t>(i))}).toString().trimmed().isEmpty();
+        return m_m.lese(erlaubt(n, "(i)"), {VbVariant::integer(static_cast<int16_t>(i))}).toString();
     }
+    // No article: empty or blanks only.
+    bool leer(const char* n) const { return text(n).trimmed().isEmpty(); }
+    bool leer(const char* n, int i) const { return text(n, i).trimmed().isEmpty(); }
     double rufe(const char* n) const { return m_m.rufe(erlaubt(n, "()")).toDouble(); }
 
 private:
@@ -55,6 +59,23 @@ private:
 
     const MemberRegister& m_m;
     QStringList m_erlaubt;
+};
+
+// The article data as the outputs read them: the data object's article view, in which the report
+// finds an article's texts and price and the drawing its size. An article number it does not hold
+// orders nothing and draws no size, whatever slot holds it.
+class Artikelbestand {
+public:
+    explicit Artikelbestand(const MemberRegister& m) : m_sicht(m.objekt<datenbank>(QStringLiteral("DBTabArtikel"))) {}
+    // Without a view (a data object whose article data did not open, which no output runs on)
+    // a number counts as held.
+    bool hält(const QString& artNr) const
+    {
+        return !m_sicht || m_sicht->Enthält(QStringLiteral("[arArtikelnr] = ") + JetDialekt::Textliteral(artNr));
+    }
+
+private:
+    datenbank* m_sicht;
 };
 
 // Where a part's article stands.
@@ -147,8 +168,11 @@ constexpr std::array Plätze{
               return Einzeln(d) && (std::floor(d.rufe("Sum_Waermeleistung")) != 0 ? d.zahl("m_Leist_m_value", i) > 0 : i == 1);
           },
           "m_Sicherung Sum_Waermeleistung() m_Leist_m_value(i)", std::nullopt, 1667},
+    // The plant's one valve; cooling's is a fixed article the design sets with the plant's vessel.
     Platz{Teil::Sicherheitsventil, "Tr So", "m_Zub_SichVentil_ArtNr", Ort::Anlage, [](const Platzleser&, int) { return true; }, "",
           std::nullopt, 1668},
+    Platz{Teil::Sicherheitsventil, "Kü", "m_Zub_SichVentil_ArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) { return !d.leer("m_GefaessArtNr"); }, "m_GefaessArtNr", std::nullopt, 1668},
     Platz{Teil::Sicherheitsventil, "He", "m_Zub_SichVentil_ArtNr_m_value", Ort::Erzeuger,
           [](const Platzleser& d, int i) { return Absicherungsleistung(d, i) >= 1; }, AbsicherungLiest, std::nullopt, 1668},
     // Every generator above the threshold needs its trap, whatever valve it has: one its valve
@@ -222,8 +246,9 @@ QStringList Gelesen(const Platz& p)
 
 Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
 {
-    // Called for and its slot blank: missing. (In the table's order: by part, the plant's before
-    // generators 1..6.)
+    // Called for and its slot blank, or holding a number the article data do not hold: missing.
+    // (In the table's order: by part, the plant's before generators 1..6.)
+    const Artikelbestand bestand(daten);
     for (const Platz& p : Plätze) {
         if (!FülltTyp(p, projektart))
             continue;
@@ -231,7 +256,8 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
         const auto leer = [&](int item) {
             if (p.maß)
                 return d.zahl(p.artikel) < 1;
-            return item == 0 ? d.leer(p.artikel) : d.leer(p.artikel, item);
+            const QString artNr = item == 0 ? d.text(p.artikel) : d.text(p.artikel, item);
+            return artNr.trimmed().isEmpty() || !bestand.hält(artNr);
         };
         if (p.ort == Ort::Erzeuger) {
             for (int i = 1; i <= Erzeugerzahl; ++i)
@@ -286,6 +312,8 @@ QStringList Fehlteile::Membernamen(const QString& projektart)
     for (const Platz& p : Plätze)
         if (FülltTyp(p, projektart))
             namen += Gelesen(p);
+    if (!namen.isEmpty())
+        namen << QStringLiteral("DBTabArtikel");
     namen.removeDuplicates();
     return namen;
 }

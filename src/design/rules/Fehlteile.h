@@ -6,7 +6,8 @@
 class MemberRegister;
 
 // What a stored design needed and could not provide: each part the designers call for, by their
-// own rules and thresholds, whose article slot they left blank. Every output reads it here.
+// own rules and thresholds, whose article slot they left blank or holds a number the article data
+// do not hold (any more). Every output reads it here.
 // A part that only serves a missing one (the intermediate vessel of a generator whose own vessel
 // is missing, the insulation of a missing dirt separator) is not missing itself and is not
 // ordered: `entfällt` names it. One table of the article slots the pages fill decides it
@@ -28,7 +29,8 @@ public:
 
     Fehlteile() = default;
     // The record of the design in `daten`, a data object of the system type `projektart` ("He",
-    // "Kü", "Tr", "Dr", "Sp", "So"); reads the members of Membernamen (a missing one throws).
+    // "Kü", "Tr", "Dr", "Sp", "So"); reads the members of Membernamen (a missing one throws),
+    // the article data through its article view "DBTabArtikel".
     Fehlteile(const MemberRegister& daten, const QString& projektart);
 
     bool fehlt(Teil teil, int erzeuger = 0) const { return m_fehlend.contains(Eintrag{teil, erzeuger}); }

@@ -250,10 +250,8 @@ void Drucken::AusgabeArtikellisteHeizung()
         ÜberschriftZusammen(TextNrBehälterErzeuger);
         for (int i = 1; i <= AnzahlErzeuger; ++i) {
             // a generator whose own vessel could not be designed is named, not left out
-            if (Fehlt(Fehlteil::Einzelgefäß, i))
-                AusgabeFehlteilKurz(Fehlteil::Einzelgefäß, i);
-            else
-                AusgabeArtikelKurz(1, ArtNr("m_Einzel_GefässArtNr_m_value", i), static_cast<int16_t>(i), false);
+            AusgabeArtikelKurz(1, ArtNr("m_Einzel_GefässArtNr_m_value", i), static_cast<int16_t>(i), false);
+            AusgabeFehlteilKurz(Fehlteil::Einzelgefäß, i);
         }
         NeueZeile();
         NeueZeile();
@@ -268,12 +266,11 @@ void Drucken::AusgabeArtikellisteHeizung()
     int16_t fallen = 0;
     for (int i = 1; i <= AnzahlErzeuger; ++i) {
         const QString falle = ArtNr("m_Zub_EntspGefäß_ArtNr_m_value", i);
-        if (Leer(falle)) {
-            AusgabeFehlteilKurz(Fehlteil::Entspannungsgefäß, i);
-            continue;
+        if (!Leer(falle)) {
+            AusgabeArtikelKurz(Ganz("m_Zub_SichVentil_Anz_m_value", i), falle, static_cast<int16_t>(i), false);
+            ++fallen;
         }
-        AusgabeArtikelKurz(Ganz("m_Zub_SichVentil_Anz_m_value", i), falle, static_cast<int16_t>(i), false);
-        ++fallen;
+        AusgabeFehlteilKurz(Fehlteil::Entspannungsgefäß, i);
     }
     const int tV = Zahlen::CInt(Zahl("m_Temp_V"));
     if (tV <= GrenztemperaturFalle && fallen > 0) {

@@ -191,7 +191,8 @@ void Drucken::AusgabeArtikellisteKälte()
 
     NeueZeile();
     NeueZeile();
-    AusgabeArtikelabschnitt(TextSicherheitstechnik, Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"));
+    AusgabeArtikelabschnitt(TextSicherheitstechnik, Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"), true,
+                            Fehlteil::Sicherheitsventil);
 
     // Without cap valves the section is left out, heading included.
     const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
@@ -236,6 +237,7 @@ void Drucken::AusgabeLangtexteKälte()
     AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);
 
     AusgabeArtikelLang(Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"), false);
+    AusgabeFehlteilLang(Fehlteil::Sicherheitsventil);
 
     const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
     if (kappen > 0) {

@@ -185,8 +185,9 @@ void Lauf::Kappenventile(bool einzeln, bool imRücklauf)
             const bool fehlend = fehlt(Fehlteile::Teil::KappenventilErzeuger, i);
             const bool kappe = imRücklauf && (Gewählt(text("m_Zub_KappV_Erz_ArtNr_m_value", i)) || fehlend);
             schreibe(m_block[i], kappe ? QStringLiteral("Kappenv.dxf") : QStringLiteral("NoKappv.dxf"));
-            // (the own vessel's below it in its line; below the expansion line where the note of
-            // an own intermediate vessel that could not be designed takes the room beside it)
+            // (the own vessel's below it in its line; lower, below the note of an own
+            // intermediate vessel that could not be designed, where that note takes the room
+            // beside it)
             if (fehlend)
                 schreibe(m_block[i], imRücklauf                                          ? QStringLiteral("KVfehlt.dxf")
                                      : fehlt(Fehlteile::Teil::VorlagebehälterEinzel, i) ? QStringLiteral("KVeinuntenfehlt.dxf")
@@ -389,13 +390,15 @@ QStringList Lauf::Heizung()
         if (m_block[i] == 0)
             continue;
         const QString topf = text("m_Zub_EntspGefäß_ArtNr_m_value", i);
-        if (Gewählt(topf)) {
+        const bool fehlend = fehlt(Fehlteile::Teil::Entspannungsgefäß, i);
+        if (Gewählt(topf))
             schreibeLückenlos(m_block[i], QStringLiteral("Entspato.dxf"),
                               {dxfText(topf), Anzahltext(ganz("m_Zub_SichVentil_Anz_m_value", i))});
-        } else if (fehlt(Fehlteile::Teil::Entspannungsgefäß, i)) {
+        else if (fehlend)
             schreibeLückenlos(m_block[i], QStringLiteral("Entspato.dxf"), {QString(), QString()});
+        // (one whose article the article data do not hold is drawn, and marked, as well)
+        if (fehlend)
             schreibe(m_block[i], QStringLiteral("ETfehlt.dxf"));
-        }
     }
 
     std::array<bool, MaxErzeuger + 1> wms{}, mindr{}, maxdr{};
@@ -488,11 +491,15 @@ QStringList Lauf::Kälte()
         if (m_block[i] == 0)
             continue;
         const QString leistung = Zahltext(einzeln ? wert("m_Leist_m_value", i) : wert("m_Leist_ges")) + QStringLiteral(" kW");
-        if (erste)
+        if (erste) {
             schreibeLückenlos(m_block[i], QStringLiteral("Kaeltema.dxf"),
                               {leistung, dxfText(text("m_Zub_SichVentil_ArtNr")), Anzahltext(ganz("m_Zub_SichVentil_Anz"))});
-        else
+            // (the chiller's valve stands where the boiler's does)
+            if (fehlt(Fehlteile::Teil::Sicherheitsventil))
+                schreibe(m_block[i], QStringLiteral("SVfehlt.dxf"));
+        } else {
             schreibe(m_block[i], QStringLiteral("Kaeltema_ohneSV.dxf"), {leistung});
+        }
         erste = false;
     }
     Kappenventile(einzeln, false);

@@ -7,9 +7,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "Berichtsfixture.h"
 #include "SpeicherSolarFixture.h"
 #include "Typberichtsfixture.h"
+#include "base/AllgFunktionen.h"
 #include "base/DateiDialogSeam.h"
 #include "base/Programmzustand.h"
 #include "design/heating/GlobDatenHeizung.h"
@@ -153,11 +156,10 @@ void PrüfeAusgaben(const Lücke& f, Bericht bericht, const QString& ablage, con
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.boxen.value(0).text;
 }
 
-// The host's answer for the heating design the project holds: its note names the missing
-// parts one a line, in the bills' order, and its baskets order the same intermediate vessels.
-void PrüfeAustausch(const Lücke& f)
+// The host's answer for the heating design the project holds, written into a copy of a valid
+// exchange file and read back: prüfen looks at its root.
+void Austausch(const std::function<void(const pugi::xml_node&)>& prüfen)
 {
-    SCOPED_TRACE(f.name);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("austausch.xml"));
     {
@@ -167,34 +169,45 @@ void PrüfeAustausch(const Lücke& f)
         ziel.write(vorlage.readAll());
     }
     zustand().TyvoDatei = datei;
-    GlobDatenHeizung h;
-    ASSERT_EQ(h.Init(), 0);
-    TYVO_XML_Schnittstelle().RückgabeInXML_AuswahlErfolgreich(1, h);
+    {
+        GlobDatenHeizung h;
+        ASSERT_EQ(h.Init(), 0);
+        TYVO_XML_Schnittstelle().RückgabeInXML_AuswahlErfolgreich(1, h);
+    }
     zustand().TyvoDatei.clear();
 
     XML_Tools x;
     ASSERT_EQ(x.LoadXMLDocument(datei), 0);
-    const pugi::xml_node wurzel = x.Kontextknoten().child("TYVO_Austauschdaten");
-    const pugi::xml_node allg = wurzel.child("Allg_Daten");
-    EXPECT_STREQ(allg.child_value("Ergebnis"), "1");
-    const QString hinweis = QString::fromUtf8(allg.child_value("Hinweis"));
-    EXPECT_EQ(hinweis.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts), f.hinweise) << hinweis;
-    if (f.vorlagebehälter >= 0) {
-        int vorlagen = 0;
-        for (pugi::xml_node korb : wurzel.children("Warenkorb"))
-            for (pugi::xml_node z : korb.children("Warenkorbzeile"))
-                if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == u"VB-35")
-                    vorlagen += QString::fromUtf8(z.child_value("Anzahl")).toInt();
-        EXPECT_EQ(vorlagen, f.vorlagebehälter);
-    }
-    for (const Lücke::Bestellt& b : f.bestellt) {
-        int n = 0;
-        for (pugi::xml_node korb : wurzel.children("Warenkorb"))
-            for (pugi::xml_node z : korb.children("Warenkorbzeile"))
-                if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == QString::fromUtf8(b.artNr))
-                    n += QString::fromUtf8(z.child_value("Anzahl")).toInt();
-        EXPECT_EQ(n, b.menge) << b.artNr;
-    }
+    prüfen(x.Kontextknoten().child("TYVO_Austauschdaten"));
+}
+
+// The host's answer for the heating design the project holds: its note names the missing
+// parts one a line, in the bills' order, and its baskets order the same intermediate vessels.
+void PrüfeAustausch(const Lücke& f)
+{
+    SCOPED_TRACE(f.name);
+    Austausch([&f](const pugi::xml_node& wurzel) {
+        const pugi::xml_node allg = wurzel.child("Allg_Daten");
+        EXPECT_STREQ(allg.child_value("Ergebnis"), "1");
+        const QString hinweis = QString::fromUtf8(allg.child_value("Hinweis"));
+        EXPECT_EQ(hinweis.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts), f.hinweise) << hinweis;
+        if (f.vorlagebehälter >= 0) {
+            int vorlagen = 0;
+            for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+                for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+                    if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == u"VB-35")
+                        vorlagen += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+            EXPECT_EQ(vorlagen, f.vorlagebehälter);
+        }
+        for (const Lücke::Bestellt& b : f.bestellt) {
+            int n = 0;
+            for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+                for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+                    if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == QString::fromUtf8(b.artNr))
+                        n += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+            EXPECT_EQ(n, b.menge) << b.artNr;
+        }
+    });
 }
 
 class FehlteilHeizung : public Berichtsfixture {
@@ -325,6 +338,66 @@ TEST_F(FehlteilHeizung, GanzeLeistungMitEinzelabsicherung)
                       "Ausdehnungsgefäß 80 l", 1};
     PrüfeAusgaben(lücke, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
     PrüfeAustausch(lücke);
+}
+
+// A slot that holds an article number the article data do not hold (a design stored before the
+// data lost the row): the part is missing like a blank one. The clipboard's article list keeps
+// the line of the number and names the part after it, the long texts and the tender file name it
+// where the position would stand, and each output says once that the data lack the number; the
+// host's answer names it and still lists the number.
+TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
+{
+    const QString fremd = QStringLiteral("X-404");
+    const QString box = LadeText(2361).replace(QStringLiteral("%s"), fremd);
+    struct Fall {
+        const char* name;
+        const char* slot;
+        const char* hinweis;
+    };
+    const Fall fälle[] = {
+        {"eigenes Gefäß", "m_Einzel_GefässArtNr_m_value", "Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"},
+        {"Entspannungsgefäß", "m_Zub_EntspGefäß_ArtNr_m_value", "Entspannungsgefäß nicht ausgelegt (Erz. 2)"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat({{f.slot, VbVariant(fremd), 2}}));
+        const QString hinweis = QString::fromUtf8(f.hinweis);
+        const auto einmalGemeldet = [&](const char* ausgabe) {
+            ASSERT_EQ(meldungen.boxen.size(), 1) << ausgabe;
+            EXPECT_TRUE(meldungen.boxen[0].text.startsWith(box)) << ausgabe << ": " << meldungen.boxen[0].text;
+            meldungen.leeren();
+        };
+
+        {
+            LvZiel ziel;
+            setzeAusschreibungsfabrik({});
+            Bericht(5, 2);
+            einmalGemeldet("tender file");
+            const Ausschreibung lv(ziel.inhalt());
+            EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+            QStringList notizen;
+            for (const QString& z : lv.folge())
+                if (z.contains(QStringLiteral("nicht ausgelegt")))
+                    notizen << z.mid(QStringLiteral("hinweis ").size());
+            EXPECT_EQ(notizen, QStringList{hinweis});
+        }
+
+        Bericht(4, 2);
+        einmalGemeldet("clipboard");
+        const QString text = QString(ablage.text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        EXPECT_EQ(text.count(hinweis), 2) << ablage.text;
+        EXPECT_EQ(text.count(fremd), 1) << ablage.text;
+
+        Austausch([&](const pugi::xml_node& wurzel) {
+            EXPECT_EQ(QString::fromUtf8(wurzel.child("Allg_Daten").child_value("Hinweis")).trimmed(), hinweis);
+            int fremde = 0;
+            for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+                for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+                    fremde += QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == fremd ? 1 : 0;
+            EXPECT_EQ(fremde, 1);
+        });
+        meldungen.leeren();
+    }
 }
 
 class FehlteilTyp : public Typberichtsfixture {};

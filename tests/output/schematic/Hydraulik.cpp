@@ -406,9 +406,11 @@ Hydraulik::Hydraulik(const QList<Entity>& ents, qsizetype rahmenAb) : m_ents(ent
         else if (anzahl([](const Entity& e) { return e.art == u"CIRCLE"; }) > 0)
             g.art = Art::Pumpe;
     }
+    // The generators' row reaches down to their returns' dirt separators, above the return header
+    // (the main circuit's devices below the header belong to no generator).
     for (const Gerät& g : m_geräte)
         if (g.art == Art::Erzeuger)
-            m_obenAb = std::min(m_obenAb, g.rahmen.top() - 250);
+            m_obenAb = std::min(m_obenAb, g.rahmen.top() - 350);
 
     // The graph: each pipe cut where another one ends on it and where it meets a device.
     m_kanten.resize(m_geräte.size());

@@ -956,9 +956,7 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Einzelgefäß:
             return Soll{QStringLiteral("MAG nicht ausgelegt"), std::nullopt};
         case T::Sicherheitsventil:
-            // (the solar plant's: where its symbol has room, beside its intermediate vessel where
-            // it has one)
-            return Soll{QStringLiteral("SV nicht ausgelegt"), a.art == u"So" ? std::nullopt : std::optional(A::Sicherheitsventil)};
+            return Soll{QStringLiteral("SV nicht ausgelegt"), A::Sicherheitsventil};
         case T::Entspannungsgefäß:
             return Soll{QStringLiteral("ET nicht ausgelegt"), A::Entspannungstopf};
         case T::KappenventilErzeuger:
@@ -1140,20 +1138,10 @@ QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Ent
     const QList<int> erzeuger = a.Erzeuger();
     const Fehlend fehlend(a);
     const bool kreis = a.art == u"He" || a.art == u"Kü";
-    // The notes the layout does not yet place so: a generator's dirt separator (it has no room
-    // beside it on its side of the return header), an own vessel's cap valve where the note of its
-    // intermediate vessel takes the room beside it, and the vessels' cap valves of the plants drawn
-    // in one block.
-    const auto offen = [&](const Fehlteile::Eintrag& e) {
-        using T = Fehlteile::Teil;
-        return (e.teil == T::Schlammabscheider && e.erzeuger > 0)
-               || (e.teil == T::KappenventilErzeuger && fehlend.fehlt(T::VorlagebehälterEinzel, e.erzeuger))
-               || (e.teil == T::KappenventileBehälter && !kreis);
-    };
     QStringList f;
     for (const Fehlteile::Eintrag& e : fehlend.liste()) {
         const std::optional<Hydraulik::Art> art = Notizsymbol(a, e.teil);
-        if (!art || offen(e))
+        if (!art)
             continue;
         const QString text = Notizvon(a, e.teil)->text;
         // -2: anywhere

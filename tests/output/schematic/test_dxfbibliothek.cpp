@@ -261,7 +261,7 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         // next block's, low enough not to be shifted; the main circuit draws none of its own.
         const bool erzeuger = oben && !datei.startsWith(QStringLiteral("Entlueft"));
         EXPECT_EQ(z.Last_X_1, erzeuger ? F(1690) : null) << name;
-        EXPECT_EQ(z.Last_Y_1, erzeuger ? F(1880) : null) << name;
+        EXPECT_EQ(z.Last_Y_1, erzeuger ? F(1800) : null) << name;
         // Lower row: the expansion header from the device's line in block 101 to the same place
         // in block 102.
         // The intermediate vessel carries the expansion line from its inlet above the header; the

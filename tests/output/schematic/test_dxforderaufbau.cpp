@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "base/AllgFunktionen.h"
 #include "base/MemberRegister.h"
 #include "base/Programmzustand.h"
+#include "data/datenbank.h"
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
 #include "design/solar/GlobDatenSolar.h"
@@ -45,6 +47,9 @@ public:
                 liste.fill(VbVariant(0));
                 m_member.indiziert(name, 1, [&liste](const QList<VbVariant>& i) { return liste.at(static_cast<size_t>(i[0].toLong())); },
                                    [&liste](const QList<VbVariant>& i, const VbVariant& w) { liste[static_cast<size_t>(i[0].toLong())] = w; });
+            } else if (name == QLatin1String("DBTabArtikel")) {
+                // no article data: the record judges the slots by their blanks alone
+                m_member.objekt<datenbank>(name, [] { return nullptr; });
             } else if (name.endsWith(QLatin1String("()"))) {
                 name.chop(2);
                 VbVariant& w = m_werte[name];
@@ -303,6 +308,18 @@ protected:
     {
         zustandZuruecksetzen();
         db = std::make_unique<Datenobjektdatenbanken>();
+        // Every article the heating cases choose is in the article data (most without a DXF text),
+        // so that only a blank slot is missing there.
+        QSet<QString> nummern;
+        for (const Fall& f : Heizungsfälle())
+            for (const Wert& w : f.werte)
+                if (QString::fromUtf8(w.name).contains(QLatin1String("ArtNr")) && !w.wert.toString().trimmed().isEmpty())
+                    nummern.insert(w.wert.toString());
+        QStringList zeilen;
+        for (const QString& nr : nummern)
+            zeilen << QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr)
+                   << QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr);
+        ASSERT_TRUE(db->artikel().ausfuehren(zeilen));
         zustand().aktProjektnummer = QStringLiteral("S-1");
         zustand().Datenpfad = ordner.path();
         zustand().Installationspfad = installation.path();

@@ -12,6 +12,7 @@
 #include "base/Programmzustand.h"
 #include "output/schematic/DXFOrderAufbau.h"
 #include "support/Datenobjektdatenbanken.h"
+#include "support/Testpfade.h"
 #include "Anlagenentwuerfe.h"
 #include "Hydraulik.h"
 #include "Schemaordner.h"
@@ -82,7 +83,9 @@ QStringList Schildfehler(const schema::Hydraulik& h, const QString& gefäß, int
 
 class Wasserschema : public ::testing::Test {
 protected:
-    // (the databases set the program's state up for the data objects)
+    // (the databases set the program's state up for the data objects; their article data are
+    // those the plants are chosen from)
+    void SetUp() override { zustand().Artikel_Data_Source = ArtikelDbPfad(); }
     void TearDown() override { zustandZuruecksetzen(); }
 
     // The plant designed, its order file built, drawn, and read back.
