@@ -101,7 +101,9 @@ endet() {
   [ "$status" -eq 0 ] || { cat "$1" >&2; fehler "$2 ended with status $status"; }
   ! grep -qE "geöffnet|kelvor.meldung" "$1" || { cat "$1" >&2; fehler "$2 opened the program or showed a message"; }
 }
+# Ends the start $1 once it rests, as a user closes a program that has finished starting.
 beende() {
+  ruht "$1"
   kill -KILL "$1"
   wait "$1" 2>/dev/null || true
 }

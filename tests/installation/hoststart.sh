@@ -136,6 +136,7 @@ kopie "$pipe"
 starte "$pipe" "$arbeit/pipe-erst.log"
 [ "$(warte "$arbeit/pipe-erst.log" 120 "geöffnet: ")" = text ] \
   || { beende; cat "$arbeit/pipe-erst.log" >&2; fehler "the program did not make its project database"; }
+ruht "$pid"
 beende
 for db in Projektverwaltung.db Artikeld.db; do
   rm -f "$pipe/Daten/$db-journal"
@@ -168,6 +169,7 @@ starte "$haupt" "$arbeit/neben.log" "TYVO_File=$arbeit/neben.xml" "TYVO_Mode=0"
 erwarteAntwort "$arbeit/neben.xml" "$arbeit/neben.log" 300
 kill -0 "$offen" 2>/dev/null || fehler "the program the user had open has ended"
 pid=$offen
+ruht "$pid"
 beende
 
 echo "host starts: FIFO, /dev/zero, NUL and a file beyond the bound refused untouched; a FIFO as either database's journal named; answered beside an open program"

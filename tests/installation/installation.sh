@@ -11,7 +11,8 @@ set -euo pipefail
 build=$1
 treiber=$2
 
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+programm=
+. "$(dirname "$0")/programmstart.sh"
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-installation.XXXXXX")
 pid=
@@ -64,7 +65,8 @@ unterFrist() {
   [ "${takte:-0}" -le $((120 * $(getconf CLK_TCK))) ] && [ $((SECONDS - $1)) -le 1200 ]
 }
 
-# Starts the program, waits until the start page has opened the project database, ends it.
+# Starts the program, waits until the start page has opened the project database and the program
+# rests, ends it.
 starte() {
   local log=$1
   "${benutzer[@]}" "$prefix/bin/kelvor" >"$log" 2>&1 &
@@ -75,7 +77,7 @@ starte() {
     kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; fehler "the program ended by itself"; }
     sleep 0.1
   done
-  sleep 1
+  ruht "$pid"
   kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; fehler "the program ended by itself"; }
   kill -TERM "$pid"
   wait "$pid" || true
@@ -111,7 +113,7 @@ done
 printf '[Paths]\nPlugins=%s\n' "$ohne/plugins" >"$ohne/bin/qt.conf"
 
 # Starts that program as the user with the given home, waits for its first message (it stays
-# open in front of the window), ends it and checks what it said.
+# open in front of the window) and the program rests, ends it and checks what it said.
 ohneTreiber() {
   local home=$1 log=$2
   "${benutzer[@]}" HOME="$home" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/run" "$ohne/bin/kelvor" >"$log" 2>&1 &
@@ -122,7 +124,7 @@ ohneTreiber() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  sleep 1
+  ruht "$pid"
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || true
   pid=

@@ -56,3 +56,30 @@ warte() {
   done
   echo zeit
 }
+
+# Waits until the program $1 rests in its event loop, so that ending it then interrupts no write
+# it began: its main thread waits in poll, none of its threads is runnable or in I/O, and its
+# processor time has not grown, at three looks in a row 0.2 s apart. Returns when it has ended;
+# fails after it used 120 seconds of processor time or, as a guard against a hang, 20 minutes.
+ruht() {
+  local p=$1 ruhig=0 vorher= jetzt zustaende aufruf beginn=$SECONDS takt
+  takt=$(getconf CLK_TCK)
+  while [ "$ruhig" -lt 3 ]; do
+    kill -0 "$p" 2>/dev/null || return 0
+    jetzt=$(prozessortakte "$p")
+    if [ "${jetzt:-0}" -gt $((120 * takt)) ] || [ $((SECONDS - beginn)) -gt 1200 ]; then
+      fehler "the program $p did not come to rest"
+    fi
+    zustaende=$(sed 's/.*) //' /proc/"$p"/task/*/stat 2>/dev/null | awk '{print $1}' | sort -u | tr -d '\n')
+    # The main thread's system call: poll (7), ppoll (271), epoll_wait (232) or epoll_pwait (281).
+    aufruf=$(cut -d' ' -f1 "/proc/$p/syscall" 2>/dev/null || echo unbekannt)
+    if [ -n "$jetzt" ] && [ "$jetzt" = "$vorher" ] && [[ "$zustaende" != *[RD]* ]] \
+      && [[ "$aufruf" =~ ^(7|271|232|281|unbekannt)$ ]]; then
+      ruhig=$((ruhig + 1))
+    else
+      ruhig=0
+    fi
+    vorher=$jetzt
+    sleep 0.2
+  done
+}
