@@ -771,7 +771,7 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
 // again. The part is named in report, clipboard and tender file (the report still lists its number,
 // each text output says once that the data lack it); the drawing on screen and on paper carries its
 // note, and the DXF file, read back by the independent reader, marks it at its own symbol. Slots of
-// the plant's, a generator's and the cooling's fixed valve.
+// the plant's, a generator's, the cooling's fixed valve and the plant's vessels of every type.
 TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenanntUndAnSeinemSymbolMarkiert)
 {
     using A = schema::Hydraulik::Art;
@@ -798,6 +798,13 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          A::Entspannungstopf},
         {"the cooling's fixed safety valve", "Kü", 150, 0, "m_Zub_SichVentil_ArtNr", 0, "Sicherheitsventil nicht ausgelegt",
          A::Sicherheitsventil},
+        // the plant's vessels, in the lower row of heating and cooling and in the plant's block
+        // of the others
+        {"the heating's vessels", "He", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the cooling's vessels", "Kü", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the drinking water's vessel", "Tr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the pressure boosting's vessel", "Dr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the solar plant's vessels", "So", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -809,8 +816,17 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {
-            std::shared_ptr<GlobDaten> d = art == u"Kü" ? std::shared_ptr<GlobDaten>(std::make_shared<GlobDatenKälte>())
-                                                         : std::make_shared<GlobDatenHeizung>();
+            std::shared_ptr<GlobDaten> d;
+            if (art == u"Kü")
+                d = std::make_shared<GlobDatenKälte>();
+            else if (art == u"Tr")
+                d = std::make_shared<GlobDatenTrinkw>();
+            else if (art == u"Dr")
+                d = std::make_shared<GlobDatenDruck>();
+            else if (art == u"So")
+                d = std::make_shared<GlobDatenSolar>();
+            else
+                d = std::make_shared<GlobDatenHeizung>();
             EXPECT_EQ(d->Init(), 0);
             return d;
         };

@@ -622,6 +622,33 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_GefaessArtNr", "42105"}, {"m_GefaessAnzahl", 4}, {"m_Zub_MitVorlagebehälter", 1},
           {"m_Zub_Vorlagebeh_ArtNr", "44004"}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}},
          true},
+        // The plant's vessels whose article the design could not provide, one note by the first:
+        // plain vessels of heating and cooling, an automat's control vessel, and the vessels of the
+        // plants drawn in their own block.
+        {"Heizung Gefaesse nicht ausgelegt", "He",
+         {{"m_Leist_ges", 200.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", " "},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Kaelte Gefaesse mit Anzahl nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 800, 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 16}, {"m_GefaessInhalt", 100},
+          {"m_GefaessArtNr", " "}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung Pumpenautomat Grundbehaelter nicht ausgelegt", "He",
+         {{"m_Leist_ges", 400.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", " "}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 2},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
+         true},
+        {"Trinkwasser Gefaess nicht ausgelegt", "Tr",
+         {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", " "}},
+         true},
+        {"Druckerhoehung Gefaess nicht ausgelegt", "Dr",
+         {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", " "}},
+         false},
+        {"Solar Gefaess nicht ausgelegt", "So", {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", 2}}, true},
+        {"Solar mit Vorlagebehaelter Gefaess nicht ausgelegt", "So",
+         {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_Vorlagebeh_ArtNr", "44004"}},
+         true},
     };
     for (Anlage& anlage : a)
         anlage.werte = MitIsolierung(anlage.art, MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte))));
