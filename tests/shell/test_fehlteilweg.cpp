@@ -442,6 +442,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         Wahl wahl = Wahl::Keine;
         int gezeichnetZahl = -1;      // so many of that device drawn (-1: one for each notice)
         int kälteinhalt = 1000;       // the cooling plant's volume, l
+        int kältemaschine = 0;        // a chiller's output entered in the chillers' dialog, kW (0: none)
     };
     const Fall fälle[] = {
         {"central dirt separator", "He", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1, "m_Zub_Schlamm_ArtNr_m_value", 1,
@@ -467,6 +468,11 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
          "m_KomprPumpeArtNr", 0, "Steuermodul nicht ausgelegt", A::Automat, A::Automat, "Modul"},
         {"cooling's central dirt separator", "Kü", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
          "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider, "SA nicht"},
+        // a chiller with an output of its own, entered in the chillers' dialog, and a separator
+        // for each chiller
+        {"cooling chiller's dirt separator", "Kü", 150, 0, 0, 2, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
+         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt (Erz. 1)", A::Schlammabscheider, A::Schlammabscheider,
+         "SA nicht", Wahl::Keine, -1, 1000, 150},
         // the generator's valve, full-lift or diaphragm
         {"heating generator's safety valve", "He", 150, 0, 0, 1, "2", false,
          "DELETE FROM [Abblaseleistung VollhubSV]; DELETE FROM [Leistung MembranSV]", 2350, 1, "m_Zub_SichVentil_ArtNr_m_value", 1,
@@ -552,6 +558,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         heizgruppe = f.gruppe;
         kältegruppe = f.gruppe;
         kälteinhalt = f.kälteinhalt;
+        kältemaschine = f.kältemaschine;
         kesselleistung = f.leistung;
         vorlauf = f.vorlauf;
         zweiterErzeuger = f.zweiter;
