@@ -61,6 +61,20 @@ QString PdfText(const QString& pdf)
 
 QList<schema::Entity> GelesenesDxf(const QString& datei, const QString& ordner);
 
+// A data object of the system type art, to read what the project stored (Init not yet called).
+std::shared_ptr<GlobDaten> Gespeichert(const QString& art)
+{
+    if (art == u"Kü")
+        return std::make_shared<GlobDatenKälte>();
+    if (art == u"Tr")
+        return std::make_shared<GlobDatenTrinkw>();
+    if (art == u"Dr")
+        return std::make_shared<GlobDatenDruck>();
+    if (art == u"So")
+        return std::make_shared<GlobDatenSolar>();
+    return std::make_shared<GlobDatenHeizung>();
+}
+
 class Fehlteilweg : public Anlagenweg {
 protected:
     // A copy of the demo article data changed by the statements änderung, read in through the
@@ -594,18 +608,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         recorder.leeren();
         // the design stored the part's slot blank, and the choice clicked
         {
-            const QString art = QString::fromUtf8(f.art);
-            std::shared_ptr<GlobDaten> gespeichert;
-            if (art == u"Kü")
-                gespeichert = std::make_shared<GlobDatenKälte>();
-            else if (art == u"Tr")
-                gespeichert = std::make_shared<GlobDatenTrinkw>();
-            else if (art == u"Dr")
-                gespeichert = std::make_shared<GlobDatenDruck>();
-            else if (art == u"So")
-                gespeichert = std::make_shared<GlobDatenSolar>();
-            else
-                gespeichert = std::make_shared<GlobDatenHeizung>();
+            const std::shared_ptr<GlobDaten> gespeichert = Gespeichert(QString::fromUtf8(f.art));
             ASSERT_EQ(gespeichert->Init(), 0);
             const QString slot = QString::fromUtf8(f.slot);
             const VbVariant wert = f.item > 0 ? gespeichert->Member().lese(slot, {VbVariant(f.item)}) : gespeichert->Member().lese(slot);
@@ -823,17 +826,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {
-            std::shared_ptr<GlobDaten> d;
-            if (art == u"Kü")
-                d = std::make_shared<GlobDatenKälte>();
-            else if (art == u"Tr")
-                d = std::make_shared<GlobDatenTrinkw>();
-            else if (art == u"Dr")
-                d = std::make_shared<GlobDatenDruck>();
-            else if (art == u"So")
-                d = std::make_shared<GlobDatenSolar>();
-            else
-                d = std::make_shared<GlobDatenHeizung>();
+            std::shared_ptr<GlobDaten> d = Gespeichert(art);
             EXPECT_EQ(d->Init(), 0);
             return d;
         };
@@ -900,5 +893,11 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
         EXPECT_EQ(Notizorte(h), QList{f.notiz});
         EXPECT_EQ(h.Anzahl(f.notiz), 1);
+        // the drawing's article list lists nothing without its article
+        static const QRegularExpression ohneArtikel(QStringLiteral("\\d+ Stck\\s*(,|$)"), QRegularExpression::CaseInsensitiveOption);
+        for (const schema::Entity& e : ents)
+            if (e.art == u"TEXT") {
+                EXPECT_FALSE(ohneArtikel.match(e.text).hasMatch()) << e.text.toStdString();
+            }
     }
 }

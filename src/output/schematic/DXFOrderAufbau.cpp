@@ -136,7 +136,8 @@ private:
     // The label of a plant's one vessel symbol: the size of its vessels, with their count when
     // there are several; no text when the vessel has no size to show.
     QStringList Gefäßschild() const;
-    // The plant's vessels in the article list, unless the design could not provide them.
+    // The plant's vessels in the article list, unless the design could not provide them (as no
+    // part the record names missing is listed).
     void Gefäßartikel()
     {
         if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
@@ -164,11 +165,11 @@ void Lauf::Druckhaltungsartikel()
         const QString steuer = text("m_SteuerbehAnzahl");
         if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
             ArtikelZuListe(steuer, text("m_GefaessArtNr"));
-        if (GewähltGetrimmt(text("m_KomprPumpeArtNr")))
+        if (GewähltGetrimmt(text("m_KomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Steuermodul))
             ArtikelZuListe(steuer, text("m_KomprPumpeArtNr"));
-        if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")))
+        if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Zusatzkompressor))
             ArtikelZuListe(QStringLiteral("1"), text("m_ZusKomprPumpeArtNr"));
-        if (Gewählt(text("m_BeistellArtNr")))
+        if (Gewählt(text("m_BeistellArtNr")) && !fehlt(Fehlteile::Teil::Beistellbehälter))
             ArtikelZuListe(QString::number(ganz("m_GefaessAnzahl") - ganz("m_SteuerbehAnzahl")), text("m_BeistellArtNr"));
     } else {
         Gefäßartikel();
@@ -392,7 +393,7 @@ QStringList Lauf::Heizung()
     if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0)
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
     Druckhaltungsartikel();
-    if (vorlage)
+    if (vorlage && !vorlageFehlt)
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     if (ena && ganz("m_Zub_Nachspeise_Anz") > 0)
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
@@ -584,7 +585,7 @@ QStringList Lauf::Solar()
 {
     m_fehlteile = Fehlteile(m_m, QStringLiteral("So"));
     Gefäßartikel();
-    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(text("m_Zub_Vorlagebeh_ArtNr")))
+    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(text("m_Zub_Vorlagebeh_ArtNr")) && !fehlt(Fehlteile::Teil::Vorlagebehälter))
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
     // The plant with its vessels, and the intermediate vessel in their line where there is one;
