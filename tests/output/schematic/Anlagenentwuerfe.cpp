@@ -1065,6 +1065,18 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                              {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
                                               {"m_Zub_Vorlagebeh_ArtNr", vorlage}, {"m_Zub_SichVentil_ArtNr", " "}}},
                                             ohneGefäßkappen});
+            // the plant's vessels without their article: one note by the first device of the kinds
+            // of lower row, and by the vessel of the plants drawn in their own block
+            const Teil ohneGefäße{QStringLiteral("ohne Gefäßartikel"), {{"m_GefaessArtNr", " "}}};
+            for (const Teil& d : {Gefäße(1, 2), Gefäße(1, 7), Automat(11, 1, 1, 2), Automat(14, 1, 1, 1), Automat(60, 1, 2)})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneGefäße, Nachspeisung(1),
+                                            Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
+            dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", "26020"}}},
+                                        {QStringLiteral("Gruppe 17 2x"), {{"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2}}},
+                                        ohneGefäße});
+            dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung 1x"), {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}}},
+                                        ohneGefäße});
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar"), {{"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "26020"}}}, ohneGefäße});
         }
         // cooling
         for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),
