@@ -689,6 +689,35 @@ def automat_fehlt(s):
     nicht_ausgelegt(AUTOMAT_X + 25, 185, ["Modul", "nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
+# the note of the plant's vessels whose article the design could not provide
+GEFAESS_NOTIZ = ["MAG nicht", "ausgelegt"]
+
+
+def automat_gefaess_fehlt(s):
+    """The note of an automat's control vessel whose article the design could not provide: where
+    the unit's note stands, above the vessel, right of its line to the header, its last line just
+    above the vessel and its first below the cap valve: nearer the automat than the valve."""
+    nicht_ausgelegt(AUTOMAT_X + 25, 135, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
+
+
+def gefaess_fehlt(s):
+    """The note of the vessels whose article the design could not provide, by the first of them:
+    right of its cap valve, below the header, its last line just above the vessel's top, so that
+    it stands nearer the vessel than the valve; clear of the next block's device."""
+    nicht_ausgelegt(GEFAESS_X + 40, 180, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
+
+
+def eigenes_gefaess_fehlt(s):
+    """The same for the vessel of a plant drawn in its own block: below its labels, two heights
+    clear of them."""
+    nicht_ausgelegt(EIGEN_GEFAESS_X - UNTEN_NOTIZ_BREITE / 2, -710, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
+
+
+def solar_gefaess_fehlt(s):
+    """The same for the solar plant's vessel: below its labels, two heights clear of them."""
+    nicht_ausgelegt(SOLAR_GEFAESS_X - UNTEN_NOTIZ_BREITE / 2, -390, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
+
+
 # --- Lower row --------------------------------------------------------------------------------
 
 def gefaess(titel, form="stehend", zusatz=None, art=None, eigener_block=False, bis=DURCHFLUSS_X, kappe=True):
@@ -1094,6 +1123,10 @@ def bibliothek():
         "Asfehlt.dxf": sicherheit_klein(schlammabscheider_fehlt),
         "AsErzfehlt.dxf": sicherheit_klein(schlammabscheider_erzeuger_fehlt),
         "Mfehlt.dxf": sicherheit_klein(automat_fehlt),
+        "MAGAfehlt.dxf": sicherheit_klein(automat_gefaess_fehlt),
+        "MAGfehlt.dxf": sicherheit_klein(gefaess_fehlt),
+        "TrMAGfehlt.dxf": sicherheit_klein(eigenes_gefaess_fehlt),
+        "SoMAGfehlt.dxf": sicherheit_klein(solar_gefaess_fehlt),
         "As_NO.dxf": sicherheit_klein(ohne_schlammabscheider),
         "AsErz.dxf": sicherheit_klein(schlammabscheider_erzeuger),
         "Pravon.dxf": gefaess("MAG"),

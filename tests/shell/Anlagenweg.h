@@ -20,6 +20,7 @@
 #include "base/Programmzustand.h"
 #include "base/forms/Auswahlgitter.h"
 #include "design/cooling/forms/Form200.h"
+#include "design/cooling/forms/Form200a.h"
 #include "design/heating/forms/Form100.h"
 #include "design/heating/forms/Form101.h"
 #include "design/heating/forms/Heizungsformen.h"
@@ -38,6 +39,7 @@
 #include "design/water_pressure/forms/Form400.h"
 #include "output/reports/forms/DruckausgabeArt.h"
 #include "shell/forms/MDIForm1.h"
+#include "support/Dialogwache.h"
 #include "support/Hauptfensterweg.h"
 #include "support/ModalSchliesser.h"
 #include "support/Fristen.h"
@@ -201,6 +203,9 @@ protected:
     // The vessel group the cooling's vessel page is left with, and the cooling plant's volume, l.
     const char* kältegruppe = "2";
     int kälteinhalt = 1000;
+    // The output of a first chiller entered in the chillers' dialog, kW (0: none, the plant's
+    // output alone).
+    int kältemaschine = 0;
     // The solar plant's collector area typed on its first page, m², and whether the intermediate
     // vessel is chosen on its further-products page (offered from 100 m² on).
     int absorberfläche = 10;
@@ -261,6 +266,23 @@ public:
         for (const auto& [box, text] : {std::pair{0, "6"}, {1, "12"}, {2, "20"}, {3, "30"}})
             Eingeben(s->Text1[static_cast<size_t>(box)], QString::fromUtf8(text));
         Eingeben(s->Analagevolumen, QString::number(kälteinhalt));
+        if (kältemaschine > 0) {
+            // the chillers' dialog: the first one's output typed, Tab, then Weiter
+            Dialogwache<QDialog> chiller([this](QDialog* d) {
+                auto* a = dynamic_cast<Form200a*>(d);
+                if (!a)
+                    return;
+                QLineEdit* erste = a->Text1[1];
+                erste->setFocus(Qt::OtherFocusReason);
+                erste->selectAll();
+                QTest::keyClicks(erste, QString::number(kältemaschine));
+                QTest::keyClick(erste, Qt::Key_Tab);
+                QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
+            });
+            s->Command1->click();
+            Ereignisse();
+            ASSERT_TRUE(chiller.gezeigt());
+        }
         RechnenUndGruppe<Form102>(s->Command3, kältegruppe);
         ASSERT_NO_FATAL_FAILURE(WeitereProdukte());
     }

@@ -61,6 +61,20 @@ QString PdfText(const QString& pdf)
 
 QList<schema::Entity> GelesenesDxf(const QString& datei, const QString& ordner);
 
+// A data object of the system type art, to read what the project stored (Init not yet called).
+std::shared_ptr<GlobDaten> Gespeichert(const QString& art)
+{
+    if (art == u"Kü")
+        return std::make_shared<GlobDatenKälte>();
+    if (art == u"Tr")
+        return std::make_shared<GlobDatenTrinkw>();
+    if (art == u"Dr")
+        return std::make_shared<GlobDatenDruck>();
+    if (art == u"So")
+        return std::make_shared<GlobDatenSolar>();
+    return std::make_shared<GlobDatenHeizung>();
+}
+
 class Fehlteilweg : public Anlagenweg {
 protected:
     // A copy of the demo article data changed by the statements änderung, read in through the
@@ -442,6 +456,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         Wahl wahl = Wahl::Keine;
         int gezeichnetZahl = -1;      // so many of that device drawn (-1: one for each notice)
         int kälteinhalt = 1000;       // the cooling plant's volume, l
+        int kältemaschine = 0;        // a chiller's output entered in the chillers' dialog, kW (0: none)
     };
     const Fall fälle[] = {
         {"central dirt separator", "He", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1, "m_Zub_Schlamm_ArtNr_m_value", 1,
@@ -467,6 +482,11 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
          "m_KomprPumpeArtNr", 0, "Steuermodul nicht ausgelegt", A::Automat, A::Automat, "Modul"},
         {"cooling's central dirt separator", "Kü", 150, 0, 0, 1, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
          "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt", A::Schlammabscheider, A::Schlammabscheider, "SA nicht"},
+        // a chiller with an output of its own, entered in the chillers' dialog, and a separator
+        // for each chiller
+        {"cooling chiller's dirt separator", "Kü", 150, 0, 0, 2, "2", false, "DELETE FROM [Schlammabscheider]", 2368, 1,
+         "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt (Erz. 1)", A::Schlammabscheider, A::Schlammabscheider,
+         "SA nicht", Wahl::Keine, -1, 1000, 150},
         // the generator's valve, full-lift or diaphragm
         {"heating generator's safety valve", "He", 150, 0, 0, 1, "2", false,
          "DELETE FROM [Abblaseleistung VollhubSV]; DELETE FROM [Leistung MembranSV]", 2350, 1, "m_Zub_SichVentil_ArtNr_m_value", 1,
@@ -552,6 +572,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         heizgruppe = f.gruppe;
         kältegruppe = f.gruppe;
         kälteinhalt = f.kälteinhalt;
+        kältemaschine = f.kältemaschine;
         kesselleistung = f.leistung;
         vorlauf = f.vorlauf;
         zweiterErzeuger = f.zweiter;
@@ -587,18 +608,7 @@ TEST_F(Fehlteilweg, GewaehltesTeilOhneArtikelIstBenanntUndAnSeinemSymbolMarkiert
         recorder.leeren();
         // the design stored the part's slot blank, and the choice clicked
         {
-            const QString art = QString::fromUtf8(f.art);
-            std::shared_ptr<GlobDaten> gespeichert;
-            if (art == u"Kü")
-                gespeichert = std::make_shared<GlobDatenKälte>();
-            else if (art == u"Tr")
-                gespeichert = std::make_shared<GlobDatenTrinkw>();
-            else if (art == u"Dr")
-                gespeichert = std::make_shared<GlobDatenDruck>();
-            else if (art == u"So")
-                gespeichert = std::make_shared<GlobDatenSolar>();
-            else
-                gespeichert = std::make_shared<GlobDatenHeizung>();
+            const std::shared_ptr<GlobDaten> gespeichert = Gespeichert(QString::fromUtf8(f.art));
             ASSERT_EQ(gespeichert->Init(), 0);
             const QString slot = QString::fromUtf8(f.slot);
             const VbVariant wert = f.item > 0 ? gespeichert->Member().lese(slot, {VbVariant(f.item)}) : gespeichert->Member().lese(slot);
@@ -771,7 +781,7 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
 // again. The part is named in report, clipboard and tender file (the report still lists its number,
 // each text output says once that the data lack it); the drawing on screen and on paper carries its
 // note, and the DXF file, read back by the independent reader, marks it at its own symbol. Slots of
-// the plant's, a generator's and the cooling's fixed valve.
+// the plant's, a generator's, the cooling's fixed valve and the plant's vessels of every type.
 TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenanntUndAnSeinemSymbolMarkiert)
 {
     using A = schema::Hydraulik::Art;
@@ -798,6 +808,13 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          A::Entspannungstopf},
         {"the cooling's fixed safety valve", "Kü", 150, 0, "m_Zub_SichVentil_ArtNr", 0, "Sicherheitsventil nicht ausgelegt",
          A::Sicherheitsventil},
+        // the plant's vessels, in the lower row of heating and cooling and in the plant's block
+        // of the others
+        {"the heating's vessels", "He", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the cooling's vessels", "Kü", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the drinking water's vessel", "Tr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the pressure boosting's vessel", "Dr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the solar plant's vessels", "So", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -809,8 +826,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {
-            std::shared_ptr<GlobDaten> d = art == u"Kü" ? std::shared_ptr<GlobDaten>(std::make_shared<GlobDatenKälte>())
-                                                         : std::make_shared<GlobDatenHeizung>();
+            std::shared_ptr<GlobDaten> d = Gespeichert(art);
             EXPECT_EQ(d->Init(), 0);
             return d;
         };
@@ -877,5 +893,11 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
         EXPECT_EQ(Notizorte(h), QList{f.notiz});
         EXPECT_EQ(h.Anzahl(f.notiz), 1);
+        // the drawing's article list lists nothing without its article
+        static const QRegularExpression ohneArtikel(QStringLiteral("\\d+ Stck\\s*(,|$)"), QRegularExpression::CaseInsensitiveOption);
+        for (const schema::Entity& e : ents)
+            if (e.art == u"TEXT") {
+                EXPECT_FALSE(ohneArtikel.match(e.text).hasMatch()) << e.text.toStdString();
+            }
     }
 }

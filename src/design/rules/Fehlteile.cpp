@@ -146,6 +146,10 @@ bool SchlammJeErzeuger(const Platzleser& d, int i)
 
 // The slots, in the order the bills list their parts.
 constexpr std::array Plätze{
+    // The plant's vessels (an automat's control vessels): the article the user chose on the
+    // vessel page.
+    Platz{Teil::Hauptgefäß, "He Kü Tr Dr So", "m_GefaessArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_GefaessAnzahl") > 0; }, "m_GefaessAnzahl", std::nullopt, 1667},
     // An automat's unit that its vessel was chosen for: the page looks its article up by the
     // unit's type, and a type the article table lacks leaves it blank.
     Platz{Teil::Steuermodul, "He Kü", "m_KomprPumpeArtNr", Ort::Anlage, [](const Platzleser& d, int) { return AutomatGewählt(d); },

@@ -15,9 +15,9 @@ class MemberRegister;
 class Fehlteile {
 public:
     // In the order the bills list them.
-    enum class Teil { Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil, Entspannungsgefäß,
-                      KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Vorlagebehälter, VorlagebehälterEinzel,
-                      Schlammabscheider, SchlammabscheiderIsolierung };
+    enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil,
+                      Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Vorlagebehälter,
+                      VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung };
     static constexpr Teil LetzterTeil = Teil::SchlammabscheiderIsolierung;
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).
     struct Eintrag {

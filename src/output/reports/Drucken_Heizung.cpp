@@ -239,6 +239,7 @@ void Drucken::AusgabeArtikellisteHeizung()
     Überschrift(TextNrBehälterAnlage);
     for (const auto& [artNr, n] : Behälterartikel(true))
         AusgabeArtikelKurz(n, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Hauptgefäß);
     AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
     AusgabeFehlteilKurz(Fehlteil::Zusatzkompressor);
@@ -355,6 +356,7 @@ void Drucken::AusgabeLangtexteHeizung()
 
     for (const auto& [artNr, n] : Behälterartikel(true))
         AusgabeArtikelLang(n, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Hauptgefäß);
     AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
     AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);

@@ -185,6 +185,7 @@ void Drucken::AusgabeArtikellisteKälte()
     Überschrift(TextBehälter);
     for (const auto& [artNr, n] : Behälterartikel(false))
         AusgabeArtikelKurz(n, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Hauptgefäß);
     AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
     AusgabeFehlteilKurz(Fehlteil::Zusatzkompressor);
@@ -232,6 +233,7 @@ void Drucken::AusgabeLangtexteKälte()
 
     for (const auto& [artNr, n] : Behälterartikel(false))
         AusgabeArtikelLang(n, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Hauptgefäß);
     AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
     AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);

@@ -125,7 +125,7 @@ void Drucken::AusgabeArtikellisteSolar()
     ArtikelDB = Daten->Member().objekt<datenbank>(QStringLiteral("DBTabArtikel"));
     Summe = 0;
 
-    AusgabeArtikelabschnitt(TextBehälter, Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
+    AusgabeArtikelabschnitt(TextBehälter, Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false, Fehlteil::Hauptgefäß);
 
     // One safety valve and one intermediate vessel, whatever else is chosen.
     AusgabeArtikelabschnitt(TextSicherheitstechnik, 1, ArtNr("m_Zub_SichVentil_ArtNr"), true,
@@ -154,6 +154,7 @@ void Drucken::AusgabeLangtexteSolar()
     if (!BeginneLangtexte())
         return;
     AusgabeArtikelLang(Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
+    AusgabeFehlteilLang(Fehlteil::Hauptgefäß);
     AusgabeArtikelLang(1, ArtNr("m_Zub_SichVentil_ArtNr"), false);
     AusgabeFehlteilLang(Fehlteil::Sicherheitsventil);
     AusgabeKappenventileLang();

@@ -23,7 +23,7 @@ void Drucken::AusgabeArtikellisteWasser(const QStringList& namen, int textBehäl
     ArtikelDB = Daten->DBTabArtikel.get();
     Summe = 0;
 
-    AusgabeArtikelabschnitt(textBehälter, Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
+    AusgabeArtikelabschnitt(textBehälter, Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false, Fehlteil::Hauptgefäß);
 
     // The valve's heading stands also when no valve is chosen.
     if (textSicherheitsventil)
@@ -41,6 +41,7 @@ void Drucken::AusgabeLangtexteWasser(const QStringList& namen, bool mitSicherhei
     if (!BeginneLangtexte())
         return;
     AusgabeArtikelLang(Ganz("m_GefaessAnzahl"), ArtNr("m_GefaessArtNr"), false);
+    AusgabeFehlteilLang(Fehlteil::Hauptgefäß);
     if (mitSicherheitsventil) {
         const QString ventil = ArtNr("m_Zub_SichVentil_ArtNr");
         if (!Leer(ventil))

@@ -76,8 +76,14 @@ private:
     QString text(const char* n, int i) const { return wert(n, i).toString(); }
     QString dxfText(const QString& artNr) const { return Gewählt(artNr) && m_dxf ? m_dxf(artNr) : QString(); }
     bool fehlt(Fehlteile::Teil teil, int erzeuger = 0) const { return m_fehlteile.fehlt(teil, erzeuger); }
-    // The vessels' cap valves the design could not provide: one note for all of them, beside the
-    // first vessel's, in its block (each type's vessel stands elsewhere: the type's own note).
+    // The vessels whose article the design could not provide, and their cap valves: one note for
+    // all of them, beside the first vessel, in its block (each type's vessel stands elsewhere: the
+    // type's own note).
+    void Gefäßnotiz(int block, const QString& symbol)
+    {
+        if (fehlt(Fehlteile::Teil::Hauptgefäß))
+            schreibe(block, symbol);
+    }
     void Gefäßkappen(int block, const QString& symbol)
     {
         if (fehlt(Fehlteile::Teil::KappenventileBehälter))
@@ -130,6 +136,13 @@ private:
     // The label of a plant's one vessel symbol: the size of its vessels, with their count when
     // there are several; no text when the vessel has no size to show.
     QStringList Gefäßschild() const;
+    // The plant's vessels in the article list, unless the design could not provide them (as no
+    // part the record names missing is listed).
+    void Gefäßartikel()
+    {
+        if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
+            ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
+    }
     // The size of the plant's one safety valve (drinking water, solar); empty for none.
     QString Ventilgröße() const { return dxfText(text("m_Zub_SichVentil_ArtNr")); }
 
@@ -150,16 +163,16 @@ void Lauf::Druckhaltungsartikel()
     const int g = ganz("m_GefaessGruppe");
     if (DXFOrderAufbau::IstAutomatGruppe(g)) {
         const QString steuer = text("m_SteuerbehAnzahl");
-        if (Gewählt(text("m_GefaessArtNr")))
+        if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
             ArtikelZuListe(steuer, text("m_GefaessArtNr"));
-        if (GewähltGetrimmt(text("m_KomprPumpeArtNr")))
+        if (GewähltGetrimmt(text("m_KomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Steuermodul))
             ArtikelZuListe(steuer, text("m_KomprPumpeArtNr"));
-        if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")))
+        if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Zusatzkompressor))
             ArtikelZuListe(QStringLiteral("1"), text("m_ZusKomprPumpeArtNr"));
-        if (Gewählt(text("m_BeistellArtNr")))
+        if (Gewählt(text("m_BeistellArtNr")) && !fehlt(Fehlteile::Teil::Beistellbehälter))
             ArtikelZuListe(QString::number(ganz("m_GefaessAnzahl") - ganz("m_SteuerbehAnzahl")), text("m_BeistellArtNr"));
-    } else if (Gewählt(text("m_GefaessArtNr"))) {
-        ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
+    } else {
+        Gefäßartikel();
     }
 }
 
@@ -261,12 +274,18 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
         // pump or compressor could not be designed with its note, drawn once for all of them.
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
+        // (its note by the first unit alone)
+        bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
         const auto einheit = [&](int anzahl) {
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
             if (systemtrenner)
                 schreibe(m_blocknummer, QStringLiteral("Systemtr.dxf"));
             if (modulFehlt)
                 schreibe(m_blocknummer, QStringLiteral("Mfehlt.dxf"));
+            // (the control vessel is the automat's own)
+            if (gefäßFehlt && !modulFehlt)
+                schreibe(m_blocknummer, QStringLiteral("MAGAfehlt.dxf"));
+            gefäßFehlt = false;
             ++m_blocknummer;
         };
         const bool nachspeiseautomat = g == 60 || g == 61;
@@ -319,12 +338,21 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         n = 1;
     }
     const QString symbol = DXFOrderAufbau::GefäßSymbol(gruppe, ganz("m_GefaessInhalt"));
+    // The vessels' article the design could not provide: one note, by the first of them.
+    const bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
     if (n > 1 && !passt(n)) {
-        schreibe(m_blocknummer++, symbol, {Anzahltext(n)});
+        schreibe(m_blocknummer, symbol, {Anzahltext(n)});
+        if (gefäßFehlt)
+            schreibe(m_blocknummer, QStringLiteral("MAGfehlt.dxf"));
+        ++m_blocknummer;
         return;
     }
-    for (int i = 0; i < n; ++i)
-        schreibe(m_blocknummer++, symbol);
+    for (int i = 0; i < n; ++i) {
+        schreibe(m_blocknummer, symbol);
+        if (i == 0 && gefäßFehlt)
+            schreibe(m_blocknummer, QStringLiteral("MAGfehlt.dxf"));
+        ++m_blocknummer;
+    }
 }
 
 void Lauf::Nachspeisung()
@@ -365,7 +393,7 @@ QStringList Lauf::Heizung()
     if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0)
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
     Druckhaltungsartikel();
-    if (vorlage)
+    if (vorlage && !vorlageFehlt)
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     if (ena && ganz("m_Zub_Nachspeise_Anz") > 0)
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
@@ -516,16 +544,16 @@ QStringList Lauf::Gefäßschild() const
 {
     const QString größe = dxfText(text("m_GefaessArtNr"));
     const int anzahl = ganz("m_GefaessAnzahl");
+    // (one whose article the design could not provide keeps its count)
     if (größe.isEmpty())
-        return {};
+        return anzahl > 1 ? QStringList{Anzahltext(anzahl)} : QStringList{};
     return {anzahl > 1 ? QStringLiteral("%1 x %2").arg(anzahl).arg(größe) : größe};
 }
 
 QStringList Lauf::Trinkwasser()
 {
     m_fehlteile = Fehlteile(m_m, QStringLiteral("Tr"));
-    if (Gewählt(text("m_GefaessArtNr")))
-        ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
+    Gefäßartikel();
     Kopf();
     schreibeLückenlos(1, QStringLiteral("Speicher.dxf"),
                       {Zahltext(wert("m_VolAnlage")) + QStringLiteral(" Liter, "), Zahltext(wert("m_Temp_Betr")) + QStringLiteral(" °C"),
@@ -533,6 +561,7 @@ QStringList Lauf::Trinkwasser()
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
         schreibe(1, QStringLiteral("TrSVfehlt.dxf"));
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    Gefäßnotiz(1, QStringLiteral("TrMAGfehlt.dxf"));
     Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
 }
@@ -540,14 +569,14 @@ QStringList Lauf::Trinkwasser()
 QStringList Lauf::Druckerhöhung()
 {
     m_fehlteile = Fehlteile(m_m, QStringLiteral("Dr"));
-    if (Gewählt(text("m_GefaessArtNr")))
-        ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
+    Gefäßartikel();
     Kopf();
     const VbVariant strom = wert("m_MaxVolStrom");
     const double gerundet = Zahlen::RundenGerade(strom.toDouble(), 1);
     schreibe(1, QStringLiteral("Druckerh.dxf"),
              {Zahlen::CStr(gerundet, strom.typ() == VbVariant::Typ::Single) + QStringLiteral(" m³/h")});
     schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    Gefäßnotiz(1, QStringLiteral("TrMAGfehlt.dxf"));
     Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
 }
@@ -555,9 +584,8 @@ QStringList Lauf::Druckerhöhung()
 QStringList Lauf::Solar()
 {
     m_fehlteile = Fehlteile(m_m, QStringLiteral("So"));
-    if (Gewählt(text("m_GefaessArtNr")))
-        ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
-    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(text("m_Zub_Vorlagebeh_ArtNr")))
+    Gefäßartikel();
+    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(text("m_Zub_Vorlagebeh_ArtNr")) && !fehlt(Fehlteile::Teil::Vorlagebehälter))
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
     // The plant with its vessels, and the intermediate vessel in their line where there is one;
@@ -574,6 +602,7 @@ QStringList Lauf::Solar()
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoVBfehlt.dxf"));
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoSVfehlt.dxf"));
+    Gefäßnotiz(ErsterDruckhaltungsblock, QStringLiteral("SoMAGfehlt.dxf"));
     Gefäßkappen(ErsterDruckhaltungsblock, QStringLiteral("SoKVfehlt.dxf"));
     return m_zeilen;
 }

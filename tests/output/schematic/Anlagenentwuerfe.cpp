@@ -622,6 +622,33 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_GefaessArtNr", "42105"}, {"m_GefaessAnzahl", 4}, {"m_Zub_MitVorlagebehälter", 1},
           {"m_Zub_Vorlagebeh_ArtNr", "44004"}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}},
          true},
+        // The plant's vessels whose article the design could not provide, one note by the first:
+        // plain vessels of heating and cooling, an automat's control vessel, and the vessels of the
+        // plants drawn in their own block.
+        {"Heizung Gefaesse nicht ausgelegt", "He",
+         {{"m_Leist_ges", 200.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", " "},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Kaelte Gefaesse mit Anzahl nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 800, 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 16}, {"m_GefaessInhalt", 100},
+          {"m_GefaessArtNr", " "}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
+        {"Heizung Pumpenautomat Grundbehaelter nicht ausgelegt", "He",
+         {{"m_Leist_ges", 400.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", " "}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 2},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
+         true},
+        {"Trinkwasser Gefaess nicht ausgelegt", "Tr",
+         {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", " "}},
+         true},
+        {"Druckerhoehung Gefaess nicht ausgelegt", "Dr",
+         {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", " "}},
+         false},
+        {"Solar Gefaess nicht ausgelegt", "So", {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", 2}}, true},
+        {"Solar mit Vorlagebehaelter Gefaess nicht ausgelegt", "So",
+         {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_Vorlagebeh_ArtNr", "44004"}},
+         true},
     };
     for (Anlage& anlage : a)
         anlage.werte = MitIsolierung(anlage.art, MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte))));
@@ -1038,6 +1065,18 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                              {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
                                               {"m_Zub_Vorlagebeh_ArtNr", vorlage}, {"m_Zub_SichVentil_ArtNr", " "}}},
                                             ohneGefäßkappen});
+            // the plant's vessels without their article: one note by the first device of the kinds
+            // of lower row, and by the vessel of the plants drawn in their own block
+            const Teil ohneGefäße{QStringLiteral("ohne Gefäßartikel"), {{"m_GefaessArtNr", " "}}};
+            for (const Teil& d : {Gefäße(1, 2), Gefäße(1, 7), Automat(11, 1, 1, 2), Automat(14, 1, 1, 1), Automat(60, 1, 2)})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneGefäße, Nachspeisung(1),
+                                            Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
+            dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", "26020"}}},
+                                        {QStringLiteral("Gruppe 17 2x"), {{"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2}}},
+                                        ohneGefäße});
+            dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung 1x"), {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}}},
+                                        ohneGefäße});
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar"), {{"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "26020"}}}, ohneGefäße});
         }
         // cooling
         for (const Teil& e : {Erzeuger({150}, true), Erzeuger({100, 50}), Erzeuger({600, 300, 300}),

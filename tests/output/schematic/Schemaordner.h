@@ -175,6 +175,14 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
          {"1|Kaeltema.dxf|300 kW|DN 25|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As.dxf||", "2|Asfehlt.dxf|",
           "100|Pravon.dxf|", "101|Pravon.dxf|"}},
         {"Druckerhöhung durchströmt", {"1|Druckerh.dxf|2,2 m³/h|", "1|Quendoa.dxf|MAG 300|"}},
+        {"Heizung Gefäße nicht ausgelegt",
+         {"1|Kessel.dxf|200 kW|DN 32|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Pravon.dxf|", "100|MAGfehlt.dxf|", "101|Pravon.dxf|", "102|Pravon.dxf|", "100|Stm.dxf|"}},
+        {"Heizung Pumpenautomat Grundbehälter nicht ausgelegt",
+         {"1|Kessel.dxf|400 kW|DN 40|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Mpbeistl.dxf|", "101|Mp.dxf|", "101|MAGAfehlt.dxf|", "101|Pa.dxf|"}},
+        {"Trinkwasser Gefäß nicht ausgelegt", {"1|Speicher.dxf|500 Liter, |60 °C|DN 20|", "1|Quendoa.dxf|2 x|", "1|TrMAGfehlt.dxf|"}},
+        {"Solar Gefäß nicht ausgelegt", {"100|Solaranlage_DE.dxf|2 x|DN 20|", "100|SoMAGfehlt.dxf|"}},
     };
     return a;
 }

@@ -668,7 +668,8 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
 // there; the intermediate vessel at a return above 70 °C and a flow from 90 °C; a cap valve per
 // generator and the collector line where several generators have an output; the vessels' cap
 // valves the page counted; an automat's add-on vessels, its unit and the second compressor the
-// user asked for; the dirt separators the user chose and the insulation of each that is there.
+// user asked for; the dirt separators the user chose and the insulation of each that is there; the
+// plant's vessels the page counted.
 class Fehlend {
 public:
     using T = Fehlteile::Teil;
@@ -681,6 +682,7 @@ public:
         };
         const bool kreis = a.art == u"He" || a.art == u"Kü";
         const int steuer = kreis ? a.ganz("m_SteuerbehAnzahl") : 0;
+        dazu(T::Hauptgefäß, 0, a.ganz("m_GefaessAnzahl") > 0 && leer("m_GefaessArtNr"));
         if (kreis) {
             // the pump or compressor with its control, beside the automat's vessel
             dazu(T::Steuermodul, 0, a.Automat() && steuer > 0 && !leer("m_GefaessArtNr") && leer("m_KomprPumpeArtNr"));
@@ -953,6 +955,9 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
     using A = Hydraulik::Art;
     using Soll = Notizsoll;
     switch (teil) {
+        case T::Hauptgefäß:
+            // (an automat's control vessel is drawn within the automat)
+            return Soll{QStringLiteral("MAG nicht ausgelegt"), a.Automat() ? A::Automat : A::Gefäß};
         case T::Einzelgefäß:
             return Soll{QStringLiteral("MAG nicht ausgelegt"), std::nullopt};
         case T::Sicherheitsventil:
@@ -1879,11 +1884,12 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "KVeinfehlt.dxf", "KVeinuntenfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
-                                     "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf"}},
-        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf"}},
-        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf"}},
-        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf"}},
-        {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf"}},
+                                     "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf", "MAGfehlt.dxf",
+                                     "MAGAfehlt.dxf"}},
+        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf"}},
+        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf"}},
+        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
+        {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
     };
     QMap<QString, QSet<QString>> gezeichnet;
     for (const Anlage& anlage : AusgelegteAnlagen())
