@@ -650,6 +650,56 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_Vorlagebeh_ArtNr", "44004"}},
          true},
     };
+    // Everything a plant can miss missing at once, its notes side by side: six generators of
+    // different outputs, each without its valve, its trap (above 300 kW), its dirt separator and
+    // its own vessel's cap valve and intermediate vessel (or its own vessel), beside an automat
+    // without unit, add-on vessels and the vessels' cap valves; cooling's six beside its automat;
+    // and each plant without generators with all it can miss.
+    {
+        QList<Wert> he{{"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_Sicherung", 1}, {"m_Temp_V", 105.0},
+                       {"m_Temp_R", 85.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1},
+                       {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", " "},
+                       {"m_BeistellArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "},
+                       {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_Sammelleit_DN", 0}, {"m_Zub_Nachspeisung", 3},
+                       {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1},
+                       {"m_Zub_Schlamm_Anordnung", 2}};
+        QList<Wert> kue{{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+                        {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "ST-11"}, {"m_KomprPumpeArtNr", " "},
+                        {"m_BeistellArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "},
+                        {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"},
+                        {"m_Zub_Schlamm_Anordnung", 2}};
+        QList<Wert> ohneGefäße = he;
+        const int kw[] = {100, 400, 250, 350, 200, 600};
+        for (int i = 1; i <= 6; ++i) {
+            const QList<Wert> erzeuger{{"m_Leist_m_value", kw[i - 1], i}, {"m_Zub_SichVentil_ArtNr_m_value", " ", i},
+                                       {"m_Zub_SichVentil_Anz_m_value", 0, i}, {"m_Zub_EntspGefäß_ArtNr_m_value", " ", i},
+                                       {"m_KesselVol_m_value", 40, i}, {"m_Zub_Schlamm_ArtNr_m_value", " ", i}};
+            he << erzeuger << Wert{"m_Zub_KappV_Erz_ArtNr_m_value", " ", i} << Wert{"m_Einzel_GefässArtNr_m_value", "40201", i}
+               << Wert{"m_Zub_VorlBehEinz_ArtNr_m_value", " ", i};
+            ohneGefäße << erzeuger << Wert{"m_Einzel_GefässArtNr_m_value", " ", i};
+            kue << Wert{"m_Leist_m_value", kw[i - 1], i} << Wert{"m_Zub_Schlamm_ArtNr_m_value", " ", i};
+        }
+        QList<Wert> zentral = he;
+        zentral << Wert{"m_Zub_Schlamm_Anordnung", 1} << Wert{"m_Sicherung", 0};
+        a << Anlage{"Heizung sechs Einzelabsicherung alles nicht ausgelegt", "He", he, true}
+          << Anlage{"Heizung sechs Einzelabsicherung eigene Gefaesse und alles nicht ausgelegt", "He", ohneGefäße, true}
+          << Anlage{"Heizung sechs Gesamtabsicherung alles nicht ausgelegt Schlammabscheider zentral", "He", zentral, true}
+          << Anlage{"Kaelte sechs alles nicht ausgelegt", "Kü", kue, true}
+          << Anlage{"Trinkwasser alles nicht ausgelegt", "Tr",
+                    {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", " "}, {"m_GefaessGruppe", 18},
+                     {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-1"}, {"m_Zub_KappV_Beh_Anz", 2},
+                     {"m_Zub_KappV_Beh_ArtNr", " "}},
+                    true}
+          << Anlage{"Solar alles nicht ausgelegt", "So",
+                    {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1},
+                     {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_SichVentil_ArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 2},
+                     {"m_Zub_KappV_Beh_ArtNr", " "}},
+                    true}
+          << Anlage{"Druckerhoehung alles nicht ausgelegt", "Dr",
+                    {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"},
+                     {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+                    false};
+    }
     for (Anlage& anlage : a)
         anlage.werte = MitIsolierung(anlage.art, MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte))));
     return a;
