@@ -872,7 +872,7 @@ QList<Hydraulik::Schild> Hydraulik::Schilder() const
             continue;
         // centred on its second point, half a height above its base line
         const QPointF mitte = e.punkte[1] + QPointF(0, e.r / 2);
-        Schild n{e.text.trimmed(), -1, Art::Unbekannt, -1, -1, {}};
+        Schild n{e.text.trimmed(), -1, Art::Unbekannt, -1, -1, {}, i};
         double abstand = 1e18;
         for (int g = 0; g < m_geräte.size(); ++g)
             if (const double d = Abstand(mitte, m_geräte[g].rahmen);

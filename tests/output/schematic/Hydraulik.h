@@ -88,6 +88,7 @@ public:
         int erzeuger;
         int ventil = -1;
         QRectF fläche;  // the box its base line spans, as high as the text
+        qsizetype entität = -1;  // its TEXT entity
     };
     QList<Schild> Schilder() const;
     // The generator (0 the leftmost) whose column a device of the upper row stands in; -1 for a

@@ -1122,99 +1122,6 @@ QLineF Kastenweg(const QRectF& p, const QRectF& q)
     return QLineF(px, py, qx, qy);
 }
 
-// Each note of a missing part that has a symbol stands by that symbol. The note is all its lines
-// as the reader reads them (a title of the symbol it continues included), its distance to a symbol
-// that of its nearest line. The symbol of the part's kind nearest to it (in the generator's column
-// for a generator's part, in the lower row for the vessels' cap valves of heating and cooling) is
-// nearer to it than every other symbol of the drawing: valves, open ends and devices of other kinds
-// or columns. A note for several parts drawn as one symbol (a trap for several valves, add-on
-// vessels with their count) stands by that one symbol; the note for the cap valves of all vessels
-// by one of them. The way from the note to its symbol crosses no pipe but those the symbol sits
-// in: the note stands on the symbol's side of every other pipe.
-QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Entity>& ents, qsizetype rahmenAb)
-{
-    const QList<Hydraulik::Schild> schilder = h.Schilder();
-    QList<Notiz> notizen = Notizen(schilder);
-    const QList<Hydraulik::Gerät>& geräte = h.Geräte();
-    QList<QLineF> rohre;
-    for (qsizetype i = 0; i < rahmenAb; ++i)
-        if (Rohr(ents[i]))
-            rohre << QLineF(ents[i].punkte[0], ents[i].punkte[1]);
-    const QList<int> erzeuger = a.Erzeuger();
-    const Fehlend fehlend(a);
-    const bool kreis = a.art == u"He" || a.art == u"Kü";
-    QStringList f;
-    for (const Fehlteile::Eintrag& e : fehlend.liste()) {
-        const std::optional<Hydraulik::Art> art = Notizsymbol(a, e.teil);
-        if (!art)
-            continue;
-        const QString text = Notizvon(a, e.teil)->text;
-        // -2: anywhere
-        int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
-        if (e.teil == Fehlteile::Teil::KappenventileBehälter && kreis)
-            spalte = -1;
-        const QString wo = e.erzeuger > 0 ? QStringLiteral(" of generator %1").arg(e.erzeuger) : QString();
-        // its note: one in its column where there is one (the other checks name a note that is missing)
-        auto n = std::find_if(notizen.begin(), notizen.end(),
-                              [&](const Notiz& x) { return x.schild.text == text && (spalte == -2 || x.schild.erzeuger == spalte); });
-        if (n == notizen.end())
-            n = std::find_if(notizen.begin(), notizen.end(), [&](const Notiz& x) { return x.schild.text == text; });
-        if (n == notizen.end())
-            continue;
-        const QList<qsizetype> zeilen = n->zeilen;
-        notizen.erase(n);
-        QList<double> abstand;
-        QList<qsizetype> zeile;
-        for (const Hydraulik::Gerät& g : geräte) {
-            qsizetype beste = zeilen.first();
-            for (qsizetype z : zeilen)
-                if (Kastenabstand(schilder[z].fläche, g.rahmen) < Kastenabstand(schilder[beste].fläche, g.rahmen))
-                    beste = z;
-            abstand << Kastenabstand(schilder[beste].fläche, g.rahmen);
-            zeile << beste;
-        }
-        // a symbol the note may stand by: of its kind, in its column
-        const auto seines = [&](int g) { return geräte[g].art == *art && (spalte == -2 || h.Erzeugerspalte(g) == spalte); };
-        int nächstes = -1;
-        for (int g = 0; g < geräte.size(); ++g)
-            if (seines(g) && (nächstes < 0 || abstand[g] < abstand[nächstes]))
-                nächstes = g;
-        if (nächstes < 0) {
-            f << QStringLiteral("note \"%1\"%2 has no symbol of kind %3 in generator column %4 to stand by")
-                     .arg(text, wo)
-                     .arg(int(*art))
-                     .arg(spalte);
-            continue;
-        }
-        // any other symbol as near as that one
-        int anderes = -1;
-        for (int g = 0; g < geräte.size(); ++g)
-            if (!seines(g) && abstand[g] <= abstand[nächstes] && (anderes < 0 || abstand[g] < abstand[anderes]))
-                anderes = g;
-        if (anderes >= 0) {
-            f << QStringLiteral("note \"%1\"%2 as near to a symbol of kind %3 in generator column %4 as to its own of kind %5 in column %6")
-                     .arg(text, wo)
-                     .arg(int(geräte[anderes].art))
-                     .arg(h.Erzeugerspalte(anderes))
-                     .arg(int(*art))
-                     .arg(spalte);
-            continue;
-        }
-        const QRectF ziel = geräte[nächstes].rahmen;
-        const QLineF weg = Kastenweg(schilder[zeile[nächstes]].fläche, ziel);
-        const QRectF rand = ziel.adjusted(-Toleranz, -Toleranz, Toleranz, Toleranz);
-        for (const QLineF& r : rohre)
-            if (weg.length() > 0 && !rand.intersects(QRectF(r.p1(), r.p2()).normalized().adjusted(-Toleranz, -Toleranz, Toleranz, Toleranz))
-                && weg.intersects(r, nullptr) == QLineF::BoundedIntersection) {
-                f << QStringLiteral("note \"%1\"%2 parted from its symbol by the pipe (%3 %4)-(%5 %6)")
-                         .arg(text, wo)
-                         .arg(r.x1()).arg(r.y1()).arg(r.x2()).arg(r.y2());
-                break;
-            }
-    }
-    return f;
-}
-
 // Each part the plant misses carries its note in its place: in its generator's column (a
 // generator's part, for its cap valve the column of the valve nearest to it), nearest to a device
 // of its kind where it has a symbol; and the drawing has no other note.
@@ -1422,6 +1329,29 @@ QStringList Überdeckungsfehler(const QList<Strich>& striche)
     return f;
 }
 
+// Whether a line or circle the surface drew enters a box (an arc counts by the outline its symbol
+// draws around it).
+bool Durchquert(const Strich& l, const QRectF& r)
+{
+    if (l.art == Strich::Linie) {
+        const QLineF linie(l.a, l.b);
+        const QList<QLineF> kanten{{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                                   {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+        return r.contains(l.a) || r.contains(l.b) || std::any_of(kanten.begin(), kanten.end(), [&](const QLineF& k) {
+                   return linie.intersects(k) == QLineF::BoundedIntersection;
+               });
+    }
+    if (l.art == Strich::Kreis) {
+        // the box's nearest point inside the circle, its farthest corner outside
+        const QPointF nächster(std::clamp(l.a.x(), r.left(), r.right()), std::clamp(l.a.y(), r.top(), r.bottom()));
+        double fernste = 0;
+        for (const QPointF& ecke : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            fernste = std::max(fernste, QLineF(l.a, ecke).length());
+        return QLineF(l.a, nächster).length() < l.r && l.r < fernste;
+    }
+    return false;
+}
+
 // Labels that a line or circle the surface drew runs through: a symbol's outline (its own one too,
 // which a label inside it must keep within), a pipe or the frame, against the label's glyph box.
 QStringList Umrissfehler(const QList<Strich>& striche)
@@ -1431,31 +1361,191 @@ QStringList Umrissfehler(const QList<Strich>& striche)
         if (s.art != Strich::Text || s.text.trimmed().isEmpty())
             continue;
         const QRectF r = Glyphenkasten(s, 0);
-        const QList<QLineF> kanten{{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
-                                   {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
-        for (const Strich& l : striche) {
-            bool durch = false;
-            if (l.art == Strich::Linie) {
-                const QLineF linie(l.a, l.b);
-                durch = r.contains(l.a) || r.contains(l.b) || std::any_of(kanten.begin(), kanten.end(), [&](const QLineF& k) {
-                            return linie.intersects(k) == QLineF::BoundedIntersection;
-                        });
-            } else if (l.art == Strich::Kreis) {
-                // the circle passes through the box when the box's nearest point lies inside it and
-                // its farthest corner outside
-                const QPointF nächster(std::clamp(l.a.x(), r.left(), r.right()), std::clamp(l.a.y(), r.top(), r.bottom()));
-                double fernste = 0;
-                for (const QPointF& ecke : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
-                    fernste = std::max(fernste, QLineF(l.a, ecke).length());
-                durch = QLineF(l.a, nächster).length() < l.r && l.r < fernste;
-            }
-            if (durch) {
+        for (const Strich& l : striche)
+            if (Durchquert(l, r)) {
                 f << QStringLiteral("label \"%1\" crossed by the %2 at %3 %4")
                          .arg(s.text, l.art == Strich::Linie ? QStringLiteral("line") : QStringLiteral("circle"))
                          .arg(l.a.x(), 0, 'f', 1).arg(l.a.y(), 0, 'f', 1);
                 break;
             }
+    }
+    return f;
+}
+
+// How much farther than its own symbol every other symbol stands from a note: a twentieth farther,
+// no tie a reader could settle either way. (A cap valve and the intermediate vessel it shuts off
+// stand side by side, a note wider than the gap between the valve and its generator's pipe; their
+// notes keep no larger margin.)
+constexpr double Notizabstandsfaktor = 1.05;
+// The gap a note's glyphs keep from every line and outline drawn, in heights of its capitals: a
+// descender that nearly meets a pipe reads as touching it.
+constexpr double Notizluft = 0.35;
+
+// Each note a missing part carries, read where a surface draws it (picture units), as a reader
+// reads it: the note is all its lines (a title of the symbol it continues included), each line
+// the box its glyphs take; its distance to a symbol is that of its nearest line to the symbol's
+// outline. The symbol of the part's kind nearest to it (in the generator's column for a
+// generator's part, in the lower row for the vessels' cap valves of heating and cooling) is the
+// one it stands by, and every other symbol of the drawing (valves, open ends, devices of other
+// kinds or columns) stands Notizabstandsfaktor times as far from it or farther. A note for several
+// parts drawn as one symbol stands by that one symbol; the note for the cap valves of all vessels
+// by one of them. The way from the note to its symbol crosses no pipe but those the symbol sits
+// in: the note stands on the symbol's side of every other pipe. No line a note adds (any note,
+// with a symbol or without) comes nearer than Notizluft capitals' heights to a line or circle the
+// surface drew for the plant.
+QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Entity>& ents, qsizetype rahmenAb,
+                           const QList<Strich>& striche)
+{
+    const auto abbild = [](const QRectF& r) {
+        const double m = Schaltschemalauf::mass_stab;
+        return QRectF(QPointF(r.left() * m, Schaltschemalauf::Bildhöhe - r.bottom() * m),
+                      QPointF(r.right() * m, Schaltschemalauf::Bildhöhe - r.top() * m));
+    };
+    const auto punkt = [](QPointF p) {
+        return QPointF(p.x() * Schaltschemalauf::mass_stab, Schaltschemalauf::Bildhöhe - p.y() * Schaltschemalauf::mass_stab);
+    };
+    // the surface's call for each TEXT entity: the texts come in the entities' order
+    QHash<qsizetype, qsizetype> textstrich;
+    {
+        QList<qsizetype> texte;
+        for (qsizetype k = 0; k < striche.size(); ++k)
+            if (striche[k].art == Strich::Text)
+                texte << k;
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < ents.size() && n < texte.size(); ++i)
+            if (ents[i].art == u"TEXT")
+                textstrich[i] = texte[n++];
+    }
+    const QList<Hydraulik::Schild> schilder = h.Schilder();
+    QList<Notiz> notizen = Notizen(schilder);
+    const auto kasten = [&](qsizetype z, double luft) -> std::optional<QRectF> {
+        const qsizetype k = textstrich.value(schilder[z].entität, -1);
+        if (k < 0 || striche[k].text.trimmed() != schilder[z].text)
+            return std::nullopt;
+        return Glyphenkasten(striche[k], luft);
+    };
+    QStringList f;
+    // the plant's strokes, before the frame's
+    const qsizetype anzahl = std::min(Aufrufe(ents, rahmenAb), striche.size());
+    for (const Notiz& n : notizen)
+        for (qsizetype z : n.zeilen) {
+            // (a title the note continues is the symbol's, and stands in it)
+            if (!schilder[z].text.contains(QStringLiteral("nicht")) && !schilder[z].text.contains(QStringLiteral("ausgelegt")))
+                continue;
+            const std::optional<QRectF> r = kasten(z, Notizluft);
+            if (!r) {
+                f << QStringLiteral("line \"%1\" of note \"%2\" not drawn").arg(schilder[z].text, n.schild.text);
+                continue;
+            }
+            for (qsizetype k = 0; k < anzahl; ++k)
+                if (Durchquert(striche[k], *r)) {
+                    f << QStringLiteral("note \"%1\": its line \"%2\" (%3) touches the %4 (%5 %6)-(%7 %8) r %9")
+                             .arg(n.schild.text, schilder[z].text, QStringLiteral("%1 %2 %3 %4").arg(r->left(), 0, 'f', 1).arg(r->top(), 0, 'f', 1).arg(r->right(), 0, 'f', 1).arg(r->bottom(), 0, 'f', 1),
+                                  striche[k].art == Strich::Linie ? QStringLiteral("line") : QStringLiteral("circle"))
+                             .arg(striche[k].a.x(), 0, 'f', 1).arg(striche[k].a.y(), 0, 'f', 1)
+                             .arg(striche[k].b.x(), 0, 'f', 1).arg(striche[k].b.y(), 0, 'f', 1)
+                             .arg(striche[k].r, 0, 'f', 1);
+                    break;
+                }
         }
+
+    const QList<Hydraulik::Gerät>& geräte = h.Geräte();
+    QList<QRectF> umriss;
+    for (const Hydraulik::Gerät& g : geräte)
+        umriss << abbild(g.rahmen);
+    QList<QLineF> rohre;
+    for (qsizetype i = 0; i < rahmenAb; ++i)
+        if (Rohr(ents[i]))
+            rohre << QLineF(punkt(ents[i].punkte[0]), punkt(ents[i].punkte[1]));
+    const double toleranz = Toleranz * Schaltschemalauf::mass_stab;
+    const QList<int> erzeuger = a.Erzeuger();
+    const bool kreis = a.art == u"He" || a.art == u"Kü";
+    const Fehlend fehlend(a);
+    for (const Fehlteile::Eintrag& e : fehlend.liste()) {
+        const std::optional<Hydraulik::Art> art = Notizsymbol(a, e.teil);
+        if (!art)
+            continue;
+        const QString text = Notizvon(a, e.teil)->text;
+        // -2: anywhere
+        int spalte = e.erzeuger > 0 ? int(erzeuger.indexOf(e.erzeuger)) : -2;
+        if (e.teil == Fehlteile::Teil::KappenventileBehälter && kreis)
+            spalte = -1;
+        const QString wo = e.erzeuger > 0 ? QStringLiteral(" of generator %1").arg(e.erzeuger) : QString();
+        // its note: one in its column where there is one (the other checks name a note that is missing)
+        auto n = std::find_if(notizen.begin(), notizen.end(),
+                              [&](const Notiz& x) { return x.schild.text == text && (spalte == -2 || x.schild.erzeuger == spalte); });
+        if (n == notizen.end())
+            n = std::find_if(notizen.begin(), notizen.end(), [&](const Notiz& x) { return x.schild.text == text; });
+        if (n == notizen.end())
+            continue;
+        QList<QRectF> zeilen;
+        for (qsizetype z : n->zeilen)
+            if (const std::optional<QRectF> r = kasten(z, 0))
+                zeilen << *r;
+        notizen.erase(n);
+        if (zeilen.isEmpty())
+            continue;
+        QList<double> abstand;
+        QList<QRectF> zeile;
+        for (const QRectF& u : umriss) {
+            QRectF beste = zeilen.first();
+            for (const QRectF& z : zeilen)
+                if (Kastenabstand(z, u) < Kastenabstand(beste, u))
+                    beste = z;
+            abstand << Kastenabstand(beste, u);
+            zeile << beste;
+        }
+        // a symbol the note may stand by: of its kind, in its column; the note for the cap valves
+        // of all vessels by a vessel as well
+        const bool gefäße = e.teil == Fehlteile::Teil::KappenventileBehälter;
+        const auto seines = [&](int g) {
+            const Hydraulik::Art x = geräte[g].art;
+            return (x == *art || (gefäße && (x == Hydraulik::Art::Gefäß || x == Hydraulik::Art::Automat)))
+                   && (spalte == -2 || h.Erzeugerspalte(g) == spalte);
+        };
+        // an open end is a pipe's, not a part's: no note is read as naming it
+        const auto offen = [&](int g) {
+            return geräte[g].art == Hydraulik::Art::OffenesEnde || geräte[g].art == Hydraulik::Art::Frischwasser;
+        };
+        int nächstes = -1;
+        for (int g = 0; g < geräte.size(); ++g)
+            if (seines(g) && (nächstes < 0 || abstand[g] < abstand[nächstes]))
+                nächstes = g;
+        if (nächstes < 0) {
+            f << QStringLiteral("note \"%1\"%2 has no symbol of kind %3 in generator column %4 to stand by")
+                     .arg(text, wo)
+                     .arg(int(*art))
+                     .arg(spalte);
+            continue;
+        }
+        // the nearest other symbol, and whether it stands clearly farther
+        int anderes = -1;
+        for (int g = 0; g < geräte.size(); ++g)
+            if (!seines(g) && !offen(g) && (anderes < 0 || abstand[g] < abstand[anderes]))
+                anderes = g;
+        if (anderes >= 0 && abstand[anderes] < Notizabstandsfaktor * abstand[nächstes]) {
+            f << QStringLiteral("note \"%1\"%2 %3 from its symbol of kind %4 in column %5, %6 from a symbol of kind %7 in "
+                                "generator column %8")
+                     .arg(text, wo)
+                     .arg(abstand[nächstes], 0, 'f', 1)
+                     .arg(int(*art))
+                     .arg(spalte)
+                     .arg(abstand[anderes], 0, 'f', 1)
+                     .arg(int(geräte[anderes].art))
+                     .arg(h.Erzeugerspalte(anderes));
+            continue;
+        }
+        const QRectF ziel = umriss[nächstes];
+        const QLineF weg = Kastenweg(zeile[nächstes], ziel);
+        const QRectF rand = ziel.adjusted(-toleranz, -toleranz, toleranz, toleranz);
+        for (const QLineF& r : rohre)
+            if (weg.length() > 0 && !rand.intersects(QRectF(r.p1(), r.p2()).normalized().adjusted(-toleranz, -toleranz, toleranz, toleranz))
+                && weg.intersects(r, nullptr) == QLineF::BoundedIntersection) {
+                f << QStringLiteral("note \"%1\"%2 parted from its symbol by the pipe (%3 %4)-(%5 %6)")
+                         .arg(text, wo)
+                         .arg(r.x1()).arg(r.y1()).arg(r.x2()).arg(r.y2());
+                break;
+            }
     }
     return f;
 }
@@ -1489,15 +1579,15 @@ std::optional<QList<QPair<QString, double>>> PdfVersalhöhen(const QString& pdf)
 
 // The drawing read back as a plant: the devices the design chose are found, with their sizes at
 // them, and the plant obeys the hydraulic rules; on the surfaces that drew it nothing of the plant
-// enters the title block or leaves the frame.
+// enters the title block or leaves the frame; on the sheets among them (surfaces that measure their
+// labels in the labels' font, as a reader sees the glyphs) each note stands by its symbol.
 void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahmenAb,
-                    const QList<const QList<Strich>*>& flächen)
+                    const QList<const QList<Strich>*>& flächen, const QList<const QList<Strich>*>& blätter)
 {
     const Hydraulik h(ents, rahmenAb);
     EXPECT_EQ(Gefunden(h), Ausgelegt(a));
     EXPECT_EQ(Schildfehler(a, h), QStringList());
     EXPECT_EQ(Fehlteilfehler(a, h), QStringList());
-    EXPECT_EQ(Notizortfehler(a, h, ents, rahmenAb), QStringList());
     EXPECT_EQ(Nachbarschildfehler(a, h, ents, rahmenAb), QStringList());
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
@@ -1521,6 +1611,8 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     for (const QList<Strich>* striche : flächen)
         EXPECT_EQ(Schriftfeldfehler(*striche, anzahl, h.Innenrahmen(), h.Schriftfeld(), Schaltschemalauf::Bildhöhe),
                   QStringList());
+    for (const QList<Strich>* striche : blätter)
+        EXPECT_EQ(Notizortfehler(a, h, ents, rahmenAb, *striche), QStringList());
 }
 
 // Where the pictures are kept: the test's output folder in the build tree.
@@ -1639,7 +1731,8 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Abweichungen(ents, drucker.striche, rahmenAb), QStringList());
     EXPECT_EQ(Schriftfehler(ents, drucker.striche), QStringList());
     EXPECT_EQ(Beschriftungsfehler(ents, drucker.striche, rahmenAb), QStringList());
-    PrüfeHydraulik(entwurf, ents, rahmenAb, {&fensterstriche[0], &fensterstriche[1], &drucker.striche});
+    PrüfeHydraulik(entwurf, ents, rahmenAb, {&fensterstriche[0], &fensterstriche[1], &drucker.striche},
+                   {&fensterstriche[0], &fensterstriche[1]});
 
     // A PDF of the sheet to look at, printed from the window's sheet.
     QImage blattbild(1840, int(Schaltschemalauf::Bildhöhe * 1840 / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
@@ -1689,6 +1782,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
         setzeDrucker(nullptr);
         // printed to A4 from the window's sheet as it shows it maximised on a full-HD screen; on
         // that sheet no label crosses a pipe or another label
+        QList<Strich> blattstriche;
         {
             QImage bild(1840, int(Schaltschemalauf::Bildhöhe * 1840 / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
             QPainter painter(&bild);
@@ -1705,13 +1799,14 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
             EXPECT_EQ(Beschriftungsfehler(gedruckt, blatt.striche, gedruckt.size() - Rahmenentities()), QStringList());
             EXPECT_EQ(Überdeckungsfehler(blatt.striche), QStringList());
             EXPECT_EQ(Umrissfehler(blatt.striche), QStringList());
+            blattstriche = blatt.striche;
         }
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
 
         const QList<Entity> ents = Entities(o.lauf.Entitäten());
         const qsizetype rahmenAb = ents.size() - Rahmenentities();
         EXPECT_EQ(Deckungsfehler(ents, rahmenAb), QStringList());
-        PrüfeHydraulik(entwurf, ents, rahmenAb, {&fenster.striche, &drucker.striche});
+        PrüfeHydraulik(entwurf, ents, rahmenAb, {&fenster.striche, &drucker.striche}, {&blattstriche});
         EXPECT_EQ(Lesbarkeitsfehler(drucker.striche, Aufrufe(ents, rahmenAb)), QStringList());
     }
     ASSERT_FALSE(dateien.isEmpty());
