@@ -96,10 +96,9 @@ KV_NOTIZ_X, KV_NOTIZ_Y = 455, 160
 # nearer the valve than that vessel.
 KV_EIGEN_X, KV_EIGEN_Y, KV_EIGEN_BREITE = 410, 165, 220
 # where the own intermediate vessel's note stands beside the valve too, the cap valve's note stands
-# below that note, two heights clear of it, above the expansion line; from the valve's right edge
-# on to the right, so that it stands far from the return's shut-off: nearer the valve than the
-# intermediate vessel, as below the valve
-KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, KV_EIGEN_UNTEN_BREITE = EINZEL_KAPPE_X + 10, 70, 220
+# below that note, under the valve and clear of the expansion line: nearer the valve than the
+# intermediate vessel beside it and than the return's shut-off
+KV_EIGEN_UNTEN_X, KV_EIGEN_UNTEN_Y, KV_EIGEN_UNTEN_BREITE = EINZEL_KAPPE_X - 95, 118, 220
 EINZEL_VB_HALB = 11
 # a label at a generator's own device: narrower than the others, all of one width and their own
 # height, so that they keep one size among them
@@ -590,7 +589,7 @@ def kappenventil_fehlt(s):
     generator, right of its return: beside the cap valve in the return, and right below the one
     in the own vessel's line. It stands clear of the return, of the own line and the devices in it
     and of the next generator."""
-    nicht_ausgelegt(KV_NOTIZ_X - 70, KV_NOTIZ_Y, ["KV nicht ausgelegt"], breite=440)(s)
+    nicht_ausgelegt(KV_NOTIZ_X - 70, KV_NOTIZ_Y - 20, ["KV nicht ausgelegt"], breite=440)(s)
 
 
 def eigene_leitung(s, bis):
@@ -642,19 +641,19 @@ def schlammabscheider(s):
     s.rechteck(x - 30, unten, x + 30, oben, farbe=BLAU)
     s.zug([(x - 30, unten), (x + 30, oben)], farbe=BLAU)
     s.zug([(x - 30, oben), (x + 30, unten)], farbe=BLAU)
-    # the drain off its side, shut by a valve
-    s.linie(x - 30, ablauf, x - 50, ablauf, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    ventil(s, x - 60, ablauf, senkrecht=False, farbe=BLAU, groesse=10)
+    # the drain off its right side, shut by a valve, away from the separator's note below it
+    s.linie(x + 30, ablauf, x + 50, ablauf, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    ventil(s, x + 60, ablauf, senkrecht=False, farbe=BLAU, groesse=10)
     # the article's text close left of the device and its drain
     s.text(x - 370, x - 70, ablauf, "Abscheider1")
 
 
 def schlammabscheider_fehlt(s):
-    """The note of the plant's dirt separator that could not be designed: left of the network's
-    return, its first line level with the separator's bottom and below its drain valve, so that it
-    stands nearer the separator than the valve; two heights above the return's name."""
-    rechts = RUECKLAUF_SAMMLER_X - 35
-    nicht_ausgelegt(rechts - UNTEN_NOTIZ_BREITE, RUECKLAUF_Y - 130, ["SA nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
+    """The note of the plant's dirt separator that could not be designed: under the separator,
+    ending at the network's return, so that it stands nearer the separator than its drain valve
+    on the right; above the return's name."""
+    rechts = RUECKLAUF_SAMMLER_X
+    nicht_ausgelegt(rechts - UNTEN_NOTIZ_BREITE, RUECKLAUF_Y - 145, ["SA nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def ohne_schlammabscheider(s):
@@ -991,7 +990,7 @@ def solaranlage(vorlage=False):
         liegender_behaelter(s, x1, x2, y - 30, y + 30, membran=False)
         s.linie(x2, y, x, y, farbe=BLAU, anfang=ANSCHLUSS)
         # right of the return and its pump, where the row is empty
-        s.text(x1 - 85, x2 + 165, y + 100, "Vorlagebehälter")
+        s.text(x1 - 85, x2 + 165, y + 110, "Vorlagebehälter")
         s.text(x1 - 60, x2 + 140, y + 50, "Vorlage2")
     else:
         s.linie(400, y, x, y, farbe=BLAU)
@@ -1077,7 +1076,7 @@ def bibliothek():
         "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
         # the notes beside parts the design could not provide, each where its part stands
         # (its lower line's descenders clear of the valve's "SV")
-        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X - 20, SV_GROESSE_Y + 10, ["SV nicht", "ausgelegt"],
+        "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X + 10, SV_GROESSE_Y + 20, ["SV nicht", "ausgelegt"],
                                                         breite=EIGENE_TEXT_BREITE + 40)),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
@@ -1112,7 +1111,7 @@ def bibliothek():
                                                           breite=220)),
         # where the intermediate vessel's size would stand, its left end clear of the pump below the
         # safety valve: nearer the vessel than the pump
-        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 70, SOLAR_AUSDEHNUNG_Y + 50,
+        "SoVBfehlt.dxf": sicherheit_klein(nicht_ausgelegt(SOLAR_VB_X - 70, SOLAR_AUSDEHNUNG_Y + 60,
                                                           ["VB nicht ausgelegt"], breite=440)),
         "Kappenv.dxf": sicherheit_klein(kappenventil_erzeuger),
         "NoKappv.dxf": sicherheit_klein(keine_kappe),
