@@ -125,18 +125,22 @@ protected:
         }
         EXPECT_EQ(a.lv, hinweise);
     }
-    // The article number the article data do not hold, which each text output names in one box
-    // (none: no box).
-    QString unbekannt;
+    // The article numbers the article data do not hold, which each text output names in one box
+    // each (none: no box).
+    QStringList unbekannt;
     void Gemeldet(const char* schritt)
     {
         if (unbekannt.isEmpty()) {
             KeineMeldung(schritt);
             return;
         }
-        const QString box = LadeText(2361).replace(QStringLiteral("%s"), unbekannt);
-        ASSERT_EQ(recorder.boxen.size(), 1) << schritt << ": " << Meldungen().toStdString();
-        EXPECT_TRUE(recorder.boxen[0].text.startsWith(box)) << schritt << ": " << Meldungen().toStdString();
+        ASSERT_EQ(recorder.boxen.size(), unbekannt.size()) << schritt << ": " << Meldungen().toStdString();
+        for (const QString& nr : unbekannt) {
+            const QString box = LadeText(2361).replace(QStringLiteral("%s"), nr);
+            EXPECT_EQ(std::count_if(recorder.boxen.begin(), recorder.boxen.end(), [&](const MeldungsBox& b) { return b.text.startsWith(box); }),
+                      1)
+                << schritt << ": " << Meldungen().toStdString();
+        }
         recorder.leeren();
     }
     // What the outputs of the design say: the report on paper (read from its PDF by another
@@ -777,11 +781,12 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
 }
 
 // A plant designed through the pages on the full article data and saved; then article data without
-// the row of one article it stored, read in through the Datenpflege menu, and the project opened
-// again. The part is named in report, clipboard and tender file (the report still lists its number,
-// each text output says once that the data lack it); the drawing on screen and on paper carries its
-// note, and the DXF file, read back by the independent reader, marks it at its own symbol. Slots of
-// the plant's, a generator's, the cooling's fixed valve and the plant's vessels of every type.
+// the rows of articles it stored, read in through the Datenpflege menu, and the project opened
+// again. Each part is named in report, clipboard and tender file (the report still lists its
+// number, each text output says once that the data lack it); the drawing on screen and on paper
+// carries its note, and the DXF file, read back by the independent reader, marks it at its own
+// symbol. Slots of the plant's, a generator's, the cooling's fixed valve, the plant's vessels of
+// every type and an automat's control vessel and unit.
 TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenanntUndAnSeinemSymbolMarkiert)
 {
     using A = schema::Hydraulik::Art;
@@ -790,31 +795,46 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         const char* art;       // the system type
         int leistung;          // the one generator, kW
         int vorlauf;           // the heating's flow temperature, °C (0: as offered)
-        const char* slot;      // the part's article member
-        int item;              // its item (0: a plain member)
-        const char* hinweis;
-        A notiz;               // the symbol the note stands at
+        // the parts' article members and items (0: a plain member), whose articles the data lose
+        // together
+        QList<QPair<const char*, int>> plätze;
+        QStringList hinweise;  // in bill order
+        QList<A> notizen;      // the symbol each note stands at
+        // the vessel group of heating and cooling: an automat's with its options as its dialog
+        // offers them
+        const char* gruppe = "2";
     };
     const Fall fälle[] = {
-        {"the plant's dirt separator", "He", 150, 0, "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt",
-         A::Schlammabscheider},
+        {"the plant's dirt separator", "He", 150, 0, {{"m_Zub_Schlamm_ArtNr_m_value", 1}}, {"Schlammabscheider nicht ausgelegt"},
+         {A::Schlammabscheider}},
         // a flow of 90 °C or more: the plant's intermediate vessel in the vessels' line
-        {"the plant's intermediate vessel", "He", 150, 100, "m_Zub_Vorlagebeh_ArtNr", 0, "Vorlagebehälter nicht ausgelegt",
-         A::Zwischengefäß},
-        {"the generator's safety valve", "He", 150, 0, "m_Zub_SichVentil_ArtNr_m_value", 1, "Sicherheitsventil nicht ausgelegt (Erz. 1)",
-         A::Sicherheitsventil},
+        {"the plant's intermediate vessel", "He", 150, 100, {{"m_Zub_Vorlagebeh_ArtNr", 0}}, {"Vorlagebehälter nicht ausgelegt"},
+         {A::Zwischengefäß}},
+        {"the generator's safety valve", "He", 150, 0, {{"m_Zub_SichVentil_ArtNr_m_value", 1}}, {"Sicherheitsventil nicht ausgelegt (Erz. 1)"},
+         {A::Sicherheitsventil}},
         // a generator above 300 kW blows off into its trap
-        {"the generator's trap", "He", 600, 0, "m_Zub_EntspGefäß_ArtNr_m_value", 1, "Entspannungsgefäß nicht ausgelegt (Erz. 1)",
-         A::Entspannungstopf},
-        {"the cooling's fixed safety valve", "Kü", 150, 0, "m_Zub_SichVentil_ArtNr", 0, "Sicherheitsventil nicht ausgelegt",
-         A::Sicherheitsventil},
+        {"the generator's trap", "He", 600, 0, {{"m_Zub_EntspGefäß_ArtNr_m_value", 1}}, {"Entspannungsgefäß nicht ausgelegt (Erz. 1)"},
+         {A::Entspannungstopf}},
+        {"the cooling's fixed safety valve", "Kü", 150, 0, {{"m_Zub_SichVentil_ArtNr", 0}}, {"Sicherheitsventil nicht ausgelegt"},
+         {A::Sicherheitsventil}},
         // the plant's vessels, in the lower row of heating and cooling and in the plant's block
         // of the others
-        {"the heating's vessels", "He", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
-        {"the cooling's vessels", "Kü", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
-        {"the drinking water's vessel", "Tr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
-        {"the pressure boosting's vessel", "Dr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
-        {"the solar plant's vessels", "So", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        {"the heating's vessels", "He", 150, 0, {{"m_GefaessArtNr", 0}}, {"Ausdehnungsgefäß nicht ausgelegt"},
+         {A::Gefäß}},
+        {"the cooling's vessels", "Kü", 150, 0, {{"m_GefaessArtNr", 0}}, {"Ausdehnungsgefäß nicht ausgelegt"},
+         {A::Gefäß}},
+        {"the drinking water's vessel", "Tr", 150, 0, {{"m_GefaessArtNr", 0}}, {"Ausdehnungsgefäß nicht ausgelegt"},
+         {A::Gefäß}},
+        {"the pressure boosting's vessel", "Dr", 150, 0, {{"m_GefaessArtNr", 0}}, {"Ausdehnungsgefäß nicht ausgelegt"},
+         {A::Gefäß}},
+        {"the solar plant's vessels", "So", 150, 0, {{"m_GefaessArtNr", 0}}, {"Ausdehnungsgefäß nicht ausgelegt"},
+         {A::Gefäß}},
+        // the pump automat's control vessel, the compressor automat's unit: each note by the
+        // automat that holds them
+        {"the pump automat's control vessel", "He", 150, 0, {{"m_GefaessArtNr", 0}}, {"Ausdehnungsgefäß nicht ausgelegt"},
+         {A::Automat}, "11"},
+        {"the cooling's compressor automat's unit", "Kü", 150, 0, {{"m_KomprPumpeArtNr", 0}}, {"Steuermodul nicht ausgelegt"},
+         {A::Automat}, "9"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -823,6 +843,9 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         const QString art = QString::fromUtf8(f.art);
         kesselleistung = f.leistung;
         vorlauf = f.vorlauf;
+        heizgruppe = f.gruppe;
+        kältegruppe = f.gruppe;
+        druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {
@@ -837,24 +860,37 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
             Zurück();
         ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString()));
         ASSERT_TRUE(NeuesProjekt(typ->knopf, projekt));
-        ASSERT_NO_FATAL_FAILURE((this->*typ->auslegen)());
+        {
+            // an automat's options as its dialog offers them
+            std::optional<Dialogwache<QDialog>> optionen;
+            if (druckhalteautomat)
+                optionen.emplace([](QDialog* d) {
+                    if (auto* a = dynamic_cast<Auswahldialog*>(d))
+                        QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
+                });
+            ASSERT_NO_FATAL_FAILURE((this->*typ->auslegen)());
+        }
         ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
         KeineMeldung("Auslegung");
-        QString artNr;
+        QStringList artNrn;
         {
             const std::shared_ptr<GlobDaten> d = gespeichert();
-            const QString slot = QString::fromUtf8(f.slot);
-            artNr = (f.item > 0 ? d->Member().lese(slot, {VbVariant(f.item)}) : d->Member().lese(slot)).toString();
+            for (const auto& [platz, item] : f.plätze) {
+                const QString slot = QString::fromUtf8(platz);
+                artNrn << (item > 0 ? d->Member().lese(slot, {VbVariant(item)}) : d->Member().lese(slot)).toString();
+                ASSERT_FALSE(artNrn.last().trimmed().isEmpty()) << platz;
+            }
             EXPECT_TRUE(Fehlteile(d->Member(), art).leer());
         }
-        ASSERT_FALSE(artNr.trimmed().isEmpty()) << f.slot;
 
-        // the article data without that article's row
+        // the article data without those articles' rows
         Zurück();
         ASSERT_EQ(zustand().Status, 2);
-        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '%1'; "
-                                                                       "DELETE FROM Artikel_Zusatz WHERE artikelnr = '%1'")
-                                                            .arg(artNr)));
+        QStringList löschen;
+        for (const QString& artNr : artNrn)
+            löschen << QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '%1'; DELETE FROM Artikel_Zusatz WHERE artikelnr = '%1'")
+                           .arg(artNr);
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, löschen.join(QStringLiteral("; "))));
         // the project again: its type chosen, then the project searched in the list and chosen
         auto* wahl = dynamic_cast<KelvorForm2*>(Aktuell());
         ASSERT_NE(wahl, nullptr);
@@ -872,27 +908,32 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         }
         ASSERT_EQ(zustand().aktProjektnummer, projekt);
         KeineMeldung("Projekt");
-        EXPECT_EQ(Fehlteile(gespeichert()->Member(), art).Hinweise(), QStringList{QString::fromUtf8(f.hinweis)});
+        EXPECT_EQ(Fehlteile(gespeichert()->Member(), art).Hinweise(), f.hinweise);
 
-        unbekannt = artNr;
+        unbekannt = artNrn;
         const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
-        const QString hinweis = QString::fromUtf8(f.hinweis);
-        EXPECT_TRUE(a.bericht.contains(hinweis)) << a.bericht.toStdString();
-        EXPECT_TRUE(a.bericht.contains(artNr)) << a.bericht.toStdString();
-        EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
-        EXPECT_EQ(a.lv, QStringList{hinweis});
+        for (const QString& hinweis : f.hinweise) {
+            EXPECT_TRUE(a.bericht.contains(hinweis)) << a.bericht.toStdString();
+            EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
+        }
+        for (const QString& artNr : artNrn) {
+            EXPECT_TRUE(a.bericht.contains(artNr)) << a.bericht.toStdString();
+        }
+        EXPECT_EQ(a.lv, f.hinweise);
 
         // on screen and on paper (kept to look at), then in the DXF file
         const QString papier = Zeichnungspapier();
-        EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), 1) << papier.toStdString();
+        EXPECT_EQ(papier.count(QStringLiteral("ausgelegt")), f.notizen.size()) << papier.toStdString();
         QFile::remove(Ansichtsordner() + QStringLiteral("/kelvor_unbekannt_%1.pdf").arg(projekt));
         EXPECT_TRUE(QFile::copy(dir.filePath(QStringLiteral("schema.pdf")),
                                 Ansichtsordner() + QStringLiteral("/kelvor_unbekannt_%1.pdf").arg(projekt)));
         const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
         ASSERT_FALSE(ents.isEmpty());
         const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
-        EXPECT_EQ(Notizorte(h), QList{f.notiz});
-        EXPECT_EQ(h.Anzahl(f.notiz), 1);
+        EXPECT_EQ(Notizorte(h), f.notizen);
+        for (const A notiz : f.notizen) {
+            EXPECT_EQ(h.Anzahl(notiz), 1);
+        }
         // the drawing's article list lists nothing without its article
         static const QRegularExpression ohneArtikel(QStringLiteral("\\d+ Stck\\s*(,|$)"), QRegularExpression::CaseInsensitiveOption);
         for (const schema::Entity& e : ents)
