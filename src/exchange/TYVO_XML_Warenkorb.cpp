@@ -204,8 +204,10 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
                 SchreibeWarenkorbzeile(Verteilung, 2, modulventil, Zubehör);
             }
         }
+        // (not the cap valve of an own vessel that is missing, which serves nothing)
         for (int i = 1; i <= 6; ++i)
-            SchreibeWarenkorbzeile(i, 1, h.text("m_Zub_KappV_Erz_ArtNr_m_value", i), Zubehör);
+            if (!fehlteile.entfällt(Fehlteile::Teil::KappenventilErzeuger, i))
+                SchreibeWarenkorbzeile(i, 1, h.text("m_Zub_KappV_Erz_ArtNr_m_value", i), Zubehör);
 
         // Make-up unit and system separator.
         const int16_t nachspeise = h.ganz("m_Zub_Nachspeise_Anz");
@@ -226,10 +228,13 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
         // Dirt separators with their insulation: one central or one per heat generator.
         const int16_t anordnung = h.ganz("m_Zub_Schlamm_Anordnung");
         const bool isolierung = h.ganz("m_Zub_SchlammIso") != 0;
+        // (the insulation of a separator that is missing serves nothing; the record names the
+        // plant's separator as the plant's)
         const auto schlamm = [&](int i, int korb) {
             const QString artikel = h.text("m_Zub_Schlamm_ArtNr_m_value", i);
             SchreibeWarenkorbzeile(korb, 1, artikel, Zubehör);
-            if (!Leer(artikel) && isolierung)
+            if (!Leer(artikel) && isolierung
+                && !fehlteile.entfällt(Fehlteile::Teil::SchlammabscheiderIsolierung, anordnung == 1 ? 0 : i))
                 SchreibeWarenkorbzeile(korb, 1, h.text("m_Zub_SchlammIso_ArtNr_m_value", i), Zubehör);
         };
         if (anordnung == 1)

@@ -50,6 +50,9 @@ TEST_F(Antwortpreise, PricesAreAnsweredExactlyOrRefusedNamingTheArticle)
         ArtikelFixture artikel(Artikeldatenbank(f.preis));
         ASSERT_TRUE(artikel.ok());
         Lesen(1);
+        // (the plant protected as a whole: the generator's cap valve in its return, not that of an
+        // own vessel, which the design lacks and so orders none)
+        heiz->m_Sicherung.m_Value = 0;
         Setze("m_Zub_KappV_Erz_ArtNr_m_value", 1, QStringLiteral("10002"));
         heiz->m_Zub_Vorlagebeh_ArtNr.m_Value = QStringLiteral("10001");
         meldungen.leeren();
@@ -77,6 +80,8 @@ TEST_F(Antwortpreise, OnlyTheFirstRefusedPriceIsReported)
     ArtikelFixture artikel(Artikeldatenbank("1e16"));
     ASSERT_TRUE(artikel.ausführen(QStringLiteral("UPDATE ARTIKEL SET arPreis = -1e17 WHERE arArtikelnr = '10002'")));
     Lesen(1);
+    // (the plant protected as a whole, as above)
+    heiz->m_Sicherung.m_Value = 0;
     Setze("m_Zub_KappV_Erz_ArtNr_m_value", 1, QStringLiteral("10002"));
     heiz->m_Zub_Vorlagebeh_ArtNr.m_Value = QStringLiteral("10001");
     meldungen.leeren();

@@ -110,6 +110,9 @@ TEST_F(TyvoRueckgabe, UserAbortEmptiesEveryBasketAndKeepsTheirTitles)
     Lesen(1);
     heiz->m_GefaessAnzahl.m_Value = 1;
     heiz->m_GefaessArtNr.m_Value = QStringLiteral("40903");
+    // (the plant protected as a whole: the generators' cap valves in their returns, not those of
+    // own vessels, which the design lacks and so orders none)
+    heiz->m_Sicherung.m_Value = 0;
     for (int i = 1; i <= 6; ++i)
         Setze("m_Zub_KappV_Erz_ArtNr_m_value", i, QStringLiteral("24020"));
     Erfolg();
@@ -670,6 +673,8 @@ TEST_F(TyvoRueckgabe, BasketBranches)
              h.m_KomprPumpeArtNr.m_Value = QStringLiteral("21310");
              h.m_Zub_KappV_Beh_Anz.m_Value = VbVariant::integer(2);
              h.m_Zub_KappV_Beh_ArtNr.m_Value = QStringLiteral("24120");
+             // (the plant protected as a whole: the generator's cap valve in its return)
+             h.m_Sicherung.m_Value = 0;
              Setze("m_Zub_KappV_Erz_ArtNr_m_value", 2, QStringLiteral("24020"));
          },
          {"WE 2: 1 x 24020 ZubehoerAllgemein T3 P2480", "Verteilung: 1 x 21310 Ausdehnungsgefaess T1 P168590",
@@ -783,6 +788,8 @@ TEST_F(TyvoRueckgabe, BasketLineTextsAndPrices)
     ASSERT_TRUE(artikel.ok());
     Lesen(1);
     heiz->m_Zub_Vorlagebeh_ArtNr.m_Value = QStringLiteral("10001");
+    // (the plant protected as a whole: the generators' cap valves in their returns)
+    heiz->m_Sicherung.m_Value = 0;
     Setze("m_Zub_KappV_Erz_ArtNr_m_value", 1, QStringLiteral("10002"));
     Setze("m_Zub_KappV_Erz_ArtNr_m_value", 2, QStringLiteral("10003"));
     Setze("m_Zub_KappV_Erz_ArtNr_m_value", 3, QStringLiteral("AB'1"));

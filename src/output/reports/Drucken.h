@@ -263,6 +263,8 @@ private:
     bool Fehlt(Fehlteil teil, int erzeuger = 0) const;
     // Whether the part serves only a missing one: it is not ordered.
     bool Entfällt(Fehlteil teil, int erzeuger) const;
+    // Whether the insulation in item i of the dirt separators' list serves only a missing separator.
+    bool IsolierungEntfällt(int i) const;
     // The record of the current data object, made on first use.
     const Fehlteile& Fehlteilbefund() const;
     // The notice for the part: "... nicht ausgelegt (Erz. n)".

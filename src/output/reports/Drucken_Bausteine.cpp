@@ -484,6 +484,13 @@ void Drucken::AusgabeEntlüfterLang(int n)
             AusgabeArtikelLang(k, artNr, false);
 }
 
+bool Drucken::IsolierungEntfällt(int i) const
+{
+    // The plant's separator stands in item 1 of the generators' list; the record names it the
+    // plant's.
+    return Entfällt(Fehlteil::SchlammabscheiderIsolierung, Ganz("m_Zub_Schlamm_Anordnung") == 1 ? 0 : i);
+}
+
 void Drucken::AusgabeSchlammabscheiderKurz(int n)
 {
     if (Ganz("m_Zub_Schlamm_Anordnung") != 0) {
@@ -496,7 +503,8 @@ void Drucken::AusgabeSchlammabscheiderKurz(int n)
     }
     if (Ganz("m_Zub_SchlammIso") != 0) {
         for (int i = 1; i <= n; ++i)
-            AusgabeArtikelKurz(1, ArtNr("m_Zub_SchlammIso_ArtNr_m_value", i), static_cast<int16_t>(i), false);
+            if (!IsolierungEntfällt(i))
+                AusgabeArtikelKurz(1, ArtNr("m_Zub_SchlammIso_ArtNr_m_value", i), static_cast<int16_t>(i), false);
         for (int i = 0; i <= n; ++i)
             AusgabeFehlteilKurz(Fehlteil::SchlammabscheiderIsolierung, i);
         NeueZeile();
@@ -510,9 +518,11 @@ void Drucken::AusgabeSchlammabscheiderLang(int n)
                                             std::pair{"m_Zub_SchlammIso", "m_Zub_SchlammIso_ArtNr_m_value"}}) {
         if (Ganz(schalter) == 0)
             continue;
+        const bool isolierung = qstrcmp(schalter, "m_Zub_SchlammIso") == 0;
         InitArtikelliste();
         for (int i = 1; i <= n; ++i)
-            AddArtikelliste(ArtNr(artikel, i), 1);
+            if (!isolierung || !IsolierungEntfällt(i))
+                AddArtikelliste(ArtNr(artikel, i), 1);
         ArtikellisteAlsPositionen();
     }
     AusgabeFehlteilLang(Fehlteil::Schlammabscheider);

@@ -316,14 +316,17 @@ void Drucken::AusgabeArtikellisteHeizung()
     }
     NeueZeile();
 
+    // (the cap valve of an own vessel that is missing serves nothing: not ordered)
+    const auto kappeErzeuger = [this](int i) {
+        return Entfällt(Fehlteil::KappenventilErzeuger, i) ? QString() : ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i);
+    };
     bool kappenErzeuger = false;
     for (int i = 1; i <= AnzahlErzeuger; ++i)
-        kappenErzeuger = kappenErzeuger || !ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i).trimmed().isEmpty()
-                         || Fehlt(Fehlteil::KappenventilErzeuger, i);
+        kappenErzeuger = kappenErzeuger || !kappeErzeuger(i).trimmed().isEmpty() || Fehlt(Fehlteil::KappenventilErzeuger, i);
     if (kappenErzeuger) {
         ÜberschriftZusammen(einzeln ? TextNrKappenventileEinzel : TextNrKappenventileErzeuger);
         for (int i = 1; i <= AnzahlErzeuger; ++i) {
-            AusgabeArtikelKurz(1, ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i), static_cast<int16_t>(i), false);
+            AusgabeArtikelKurz(1, kappeErzeuger(i), static_cast<int16_t>(i), false);
             AusgabeFehlteilKurz(Fehlteil::KappenventilErzeuger, i);
         }
         NeueZeile();
@@ -406,7 +409,8 @@ void Drucken::AusgabeLangtexteHeizung()
         }
     }
     for (int i = 1; i <= AnzahlErzeuger; ++i)
-        AddArtikelliste(ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i), 1);
+        if (!Entfällt(Fehlteil::KappenventilErzeuger, i))
+            AddArtikelliste(ArtNr("m_Zub_KappV_Erz_ArtNr_m_value", i), 1);
     ArtikellisteAlsPositionen();
     AusgabeFehlteilLang(Fehlteil::KappenventileBehälter);
     AusgabeFehlteilLang(Fehlteil::Sammelleitung);

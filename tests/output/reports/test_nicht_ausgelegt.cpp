@@ -344,7 +344,10 @@ TEST_F(FehlteilHeizung, GanzeLeistungMitEinzelabsicherung)
 // data lost the row): the part is missing like a blank one. The clipboard's article list keeps
 // the line of the number and names the part after it, the long texts and the tender file name it
 // where the position would stand, and each output says once that the data lack the number; the
-// host's answer names it and still lists the number.
+// host's answer names it and still lists the number. What serves only that part (the own vessel's
+// cap valve, the separator's insulation shell), whose article the data still hold, no output
+// orders: the bills, the clipboard's article list and the host's baskets order it for the other
+// generators alone.
 TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
 {
     const QString fremd = QStringLiteral("X-404");
@@ -352,15 +355,23 @@ TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
     struct Fall {
         const char* name;
         const char* slot;
+        int item;
         const char* hinweis;
+        // the article that serves the part (and the same part of other generators), its short
+        // text and how many the outputs order
+        Lücke::Bestellt dienend = {nullptr, nullptr, 0};
     };
     const Fall fälle[] = {
-        {"eigenes Gefäß", "m_Einzel_GefässArtNr_m_value", "Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"},
-        {"Entspannungsgefäß", "m_Zub_EntspGefäß_ArtNr_m_value", "Entspannungsgefäß nicht ausgelegt (Erz. 2)"},
+        // generator 1 keeps its own vessel and that vessel's cap valve
+        {"eigenes Gefäß", "m_Einzel_GefässArtNr_m_value", 2, "Ausdehnungsgefäß nicht ausgelegt (Erz. 2)",
+         {"KE-25", "Kappenventil DN 25 für Wärmeerzeuger", 1}},
+        {"Entspannungsgefäß", "m_Zub_EntspGefäß_ArtNr_m_value", 2, "Entspannungsgefäß nicht ausgelegt (Erz. 2)"},
+        {"Schlammabscheider", "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt",
+         {"SI-1", "Dämmschale Schlammabscheider", 0}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        ASSERT_NO_FATAL_FAILURE(AnlageAutomat({{f.slot, VbVariant(fremd), 2}}));
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat({{f.slot, VbVariant(fremd), f.item}}));
         const QString hinweis = QString::fromUtf8(f.hinweis);
         const auto einmalGemeldet = [&](const char* ausgabe) {
             ASSERT_EQ(meldungen.boxen.size(), 1) << ausgabe;
@@ -380,6 +391,9 @@ TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
                 if (z.contains(QStringLiteral("nicht ausgelegt")))
                     notizen << z.mid(QStringLiteral("hinweis ").size());
             EXPECT_EQ(notizen, QStringList{hinweis});
+            if (f.dienend.artNr) {
+                EXPECT_EQ(Menge(lv, QString::fromUtf8(f.dienend.kurztext)), f.dienend.menge) << lv.folge().join(u'|');
+            }
         }
 
         Bericht(4, 2);
@@ -387,14 +401,32 @@ TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
         const QString text = QString(ablage.text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
         EXPECT_EQ(text.count(hinweis), 2) << ablage.text;
         EXPECT_EQ(text.count(fremd), 1) << ablage.text;
+        // (in the article list's lines and the long texts' positions)
+        if (f.dienend.artNr)
+            for (const char* einheit : {"Stück", "Stck"}) {
+                int n = 0;
+                const QRegularExpression zeile(QStringLiteral("(\\d+)\\s+%1\\s+%2")
+                                                   .arg(QString::fromUtf8(einheit),
+                                                        QRegularExpression::escape(QString::fromUtf8(f.dienend.kurztext))));
+                for (auto m = zeile.globalMatch(ablage.text); m.hasNext();)
+                    n += m.next().captured(1).toInt();
+                EXPECT_EQ(n, f.dienend.menge) << einheit << "\n" << ablage.text;
+            }
 
         Austausch([&](const pugi::xml_node& wurzel) {
             EXPECT_EQ(QString::fromUtf8(wurzel.child("Allg_Daten").child_value("Hinweis")).trimmed(), hinweis);
-            int fremde = 0;
+            int fremde = 0, dienende = 0;
             for (pugi::xml_node korb : wurzel.children("Warenkorb"))
-                for (pugi::xml_node z : korb.children("Warenkorbzeile"))
-                    fremde += QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == fremd ? 1 : 0;
+                for (pugi::xml_node z : korb.children("Warenkorbzeile")) {
+                    const QString nr = QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer"));
+                    fremde += nr == fremd ? 1 : 0;
+                    if (f.dienend.artNr && nr == QString::fromUtf8(f.dienend.artNr))
+                        dienende += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+                }
             EXPECT_EQ(fremde, 1);
+            if (f.dienend.artNr) {
+                EXPECT_EQ(dienende, f.dienend.menge);
+            }
         });
         meldungen.leeren();
     }
