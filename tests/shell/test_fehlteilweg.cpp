@@ -781,7 +781,8 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
 // again. The part is named in report, clipboard and tender file (the report still lists its number,
 // each text output says once that the data lack it); the drawing on screen and on paper carries its
 // note, and the DXF file, read back by the independent reader, marks it at its own symbol. Slots of
-// the plant's, a generator's, the cooling's fixed valve and the plant's vessels of every type.
+// the plant's, a generator's, the cooling's fixed valve, the plant's vessels of every type and the
+// make-up chosen on the accessories page.
 TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenanntUndAnSeinemSymbolMarkiert)
 {
     using A = schema::Hydraulik::Art;
@@ -794,6 +795,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         int item;              // its item (0: a plain member)
         const char* hinweis;
         A notiz;               // the symbol the note stands at
+        size_t nachspeisung = 0;  // the make-up option chosen on the accessories page
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt",
@@ -815,6 +817,14 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         {"the drinking water's vessel", "Tr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
         {"the pressure boosting's vessel", "Dr", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
         {"the solar plant's vessels", "So", 150, 0, "m_GefaessArtNr", 0, "Ausdehnungsgefäß nicht ausgelegt", A::Gefäß},
+        // the make-up, its note in its name's place: a set, a pump set, the make-up automat (whose
+        // separator serves it alone and is not ordered then)
+        {"the heating's make-up set", "He", 150, 0, "m_Zub_Nachspeise_ArtNr", 0, "Nachspeiseeinrichtung nicht ausgelegt",
+         A::Nachspeisung, 1},
+        {"the heating's make-up automat", "He", 150, 0, "m_Zub_Nachspeise_ArtNr", 0, "Nachspeiseeinrichtung nicht ausgelegt",
+         A::Nachspeisung, 3},
+        {"the cooling's make-up pump set", "Kü", 150, 0, "m_Zub_Nachspeise_ArtNr", 0, "Nachspeiseeinrichtung nicht ausgelegt",
+         A::Nachspeisung, 2},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -823,6 +833,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         const QString art = QString::fromUtf8(f.art);
         kesselleistung = f.leistung;
         vorlauf = f.vorlauf;
+        nachspeisung = f.nachspeisung;
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {
