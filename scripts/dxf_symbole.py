@@ -839,13 +839,14 @@ def zwischengefaess(mit_ena, kappe=True):
     return s
 
 
-def nachspeiseautomat(fuer_vb, systemtrenner=True):
+def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True):
     """The make-up automat: drinking water comes in from the right through its system separator;
     what it gives the plant is the system's water. Without a separator its make-up water comes in
     from a connection of water that is not drinking water, in the system's colour. Next to an
     intermediate vessel it takes its water from the expansion line where it comes into the vessel
     and feeds the vessel; otherwise it hangs from the header and gives its water back into it. Its
-    article (first field) and count (second) stand below its name."""
+    article (first field) and count (second) stand below its name; where the design could not
+    provide the automat, its note stands in the article's place, below the count."""
     s = Symbol()
     if not fuer_vb:
         unten_sammler(s, GEFAESS_X)
@@ -868,8 +869,12 @@ def nachspeiseautomat(fuer_vb, systemtrenner=True):
     else:
         pfeil(s, 345, y, -1, 0, BLAU)
         s.linie(345, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
-    eigene_beschriftung(s, -400, "Anzahl2", x=GEFAESS_X - EIGENE_TEXT_BREITE / 2)
-    eigene_beschriftung(s, -460, "Automat1", x=GEFAESS_X - EIGENE_TEXT_BREITE / 2)
+    # (without an article the count is the one field)
+    eigene_beschriftung(s, -400, "Anzahl2" if ausgelegt else "Anzahl1", x=GEFAESS_X - EIGENE_TEXT_BREITE / 2)
+    if ausgelegt:
+        eigene_beschriftung(s, -460, "Automat1", x=GEFAESS_X - EIGENE_TEXT_BREITE / 2)
+    else:
+        nicht_ausgelegt(GEFAESS_X - UNTEN_NOTIZ_BREITE / 2, -460, ["nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
     return s
 
 
@@ -882,7 +887,8 @@ def frischwasser(s):
 def nachspeisung(titel, zusatz, teile):
     """Make-up set above the header: inlet, devices on the line at y 450, a ZELTFL stub to the
     right; its name in two lines below the line. The line carries drinking water up to the system
-    separator and the system's water after it, in the system's colour."""
+    separator and the system's water after it, in the system's colour. A set the design could not
+    provide says so in its name's second line (zusatz None)."""
     s = Symbol()
     frischwasser(s)
     s.text(-20, 300, NACHSPEISE_Y + 80, "Frischwasser")
@@ -899,7 +905,10 @@ def nachspeisung(titel, zusatz, teile):
     s.rechteck(45, NACHSPEISE_Y - 32, x - 35, NACHSPEISE_Y + 32, farbe=GRUEN)
     # its name wider than the block: nothing beside it stands at that height
     s.text(-25, 375, NACHSPEISE_Y - 75, titel)
-    s.text(5, 345, NACHSPEISE_Y - 135, zusatz)
+    if zusatz is None:
+        nicht_ausgelegt(-25, NACHSPEISE_Y - 135, ["nicht ausgelegt"], breite=400)(s)
+    else:
+        s.text(5, 345, NACHSPEISE_Y - 135, zusatz)
     return s
 
 
@@ -930,6 +939,14 @@ def n_magnet(s, x, farbe):
 
 def n_pumpe(s, x, farbe):
     pumpe(s, x, NACHSPEISE_Y, r=16, farbe=farbe)
+
+
+# the devices of each make-up set, in the order the water passes them
+N_STM = [n_ventil, n_trenner, n_zaehler, n_magnet]
+N_STAMP = [n_ventil, n_trenner, n_zaehler, n_magnet]
+N_STA = [n_ventil, n_trenner, n_magnet]
+N_PM = [n_ventil, n_trenner, n_pumpe]
+N_PA = [n_ventil, n_trenner, n_pumpe, n_zaehler]
 
 
 def systemtrenner():
@@ -1165,11 +1182,21 @@ def bibliothek():
         "ENA_ohneVB.dxf": nachspeiseautomat(False),
         "ENA_fuerVB_ohneST.dxf": nachspeiseautomat(True, systemtrenner=False),
         "ENA_ohneVB_ohneST.dxf": nachspeiseautomat(False, systemtrenner=False),
-        "Stm.dxf": nachspeisung("Nachspeisung", "für MAG", [n_ventil, n_trenner, n_zaehler, n_magnet]),
-        "Stamp.dxf": nachspeisung("Nachspeisung", "für Automat", [n_ventil, n_trenner, n_zaehler, n_magnet]),
-        "Sta.dxf": nachspeisung("Nachspeisung", "für Automat", [n_ventil, n_trenner, n_magnet]),
-        "Pm.dxf": nachspeisung("Nachspeisepumpe", "für MAG", [n_ventil, n_trenner, n_pumpe]),
-        "Pa.dxf": nachspeisung("Nachspeisepumpe", "für Automat", [n_ventil, n_trenner, n_pumpe, n_zaehler]),
+        "Stm.dxf": nachspeisung("Nachspeisung", "für MAG", N_STM),
+        "Stamp.dxf": nachspeisung("Nachspeisung", "für Automat", N_STAMP),
+        "Sta.dxf": nachspeisung("Nachspeisung", "für Automat", N_STA),
+        "Pm.dxf": nachspeisung("Nachspeisepumpe", "für MAG", N_PM),
+        "Pa.dxf": nachspeisung("Nachspeisepumpe", "für Automat", N_PA),
+        # the make-up the design could not provide: drawn in its place, its name saying so
+        "Stm_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STM),
+        "Stamp_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STAMP),
+        "Sta_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STA),
+        "Pm_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PM),
+        "Pa_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PA),
+        "ENA_fuerVB_ohneArtikel.dxf": nachspeiseautomat(True, ausgelegt=False),
+        "ENA_ohneVB_ohneArtikel.dxf": nachspeiseautomat(False, ausgelegt=False),
+        "ENA_fuerVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, ausgelegt=False),
+        "ENA_ohneVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(False, systemtrenner=False, ausgelegt=False),
         "Systemtr.dxf": systemtrenner(),
         "Solaranlage_DE.dxf": solaranlage(),
         "SolarVB.dxf": solaranlage(vorlage=True),

@@ -216,7 +216,8 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
             SchreibeWarenkorbzeile(Verteilung, nachspeise, h.text("m_Zub_Nachspeise_ArtNr"), Zubehör);
         const bool trenner = nachspeiseart == 3 ? nachspeise > 0
                                                 : h.ganz("m_Zub_Systemtrenner") == 1 && g == 14 && nachspeise > 0;
-        if (trenner)
+        // (the make-up automat's connection serves that automat alone)
+        if (trenner && !fehlteile.entfällt(Fehlteile::Teil::Systemtrenner))
             SchreibeWarenkorbzeile(Verteilung, nachspeise, h.text("m_Zub_Systemtrenner_ArtNr"), Zubehör);
 
         // Intermediate vessels.

@@ -21,10 +21,12 @@
 #include "base/forms/Auswahlgitter.h"
 #include "design/cooling/forms/Form200.h"
 #include "design/cooling/forms/Form200a.h"
+#include "design/cooling/forms/Form201.h"
 #include "design/heating/forms/Form100.h"
 #include "design/heating/forms/Form101.h"
 #include "design/heating/forms/Heizungsformen.h"
 #include "design/heating_accessories/Entlueftungsdialog.h"
+#include "design/heating_accessories/forms/Form104.h"
 #include "design/heating_accessories/forms/Form105.h"
 #include "design/heating_accessories/forms/Form105b.h"
 #include "design/selection/forms/Form102.h"
@@ -108,14 +110,20 @@ protected:
         ASSERT_TRUE(fenster->MAusgabe->menuAction()->isEnabled());
     }
 
-    // Weiter to the further-products page; the dirt separators of schlammanordnung (the central
-    // one unless a test says otherwise) and a venting article of the centrifugal separators
-    // chosen there.
+    // Weiter to the further-products page, the make-up of nachspeisung chosen on the accessories
+    // page on the way; the dirt separators of
+    // schlammanordnung (the central one unless a test says otherwise) and a venting article of the
+    // centrifugal separators chosen there.
     void WeitereProdukte()
     {
         for (int i = 0; i < 5 && !dynamic_cast<Form105*>(Aktuell()); ++i) {
             Weiter();
             Angekommen(false);
+            if (auto* z = dynamic_cast<Form104*>(Aktuell())) {
+                ASSERT_NO_FATAL_FAILURE(Zubehörseite(z));
+            } else if (auto* z = dynamic_cast<Form201*>(Aktuell())) {
+                ASSERT_NO_FATAL_FAILURE(Zubehörseite(z));
+            }
         }
         auto* s = dynamic_cast<Form105*>(Aktuell());
         ASSERT_NE(s, nullptr);
@@ -215,6 +223,17 @@ protected:
     // The arrangement the page shows after the click, where its design chose another (0: the
     // one clicked).
     size_t schlammgezeigt = 0;
+
+    // The make-up chosen on the heating's or cooling's accessories page: its option (0 none, 1 a
+    // set with separator, 2 a pump set, 3 the make-up automat, 4 the compact unit).
+    size_t nachspeisung = 0;
+    template <class Seite>
+    void Zubehörseite(Seite* s)
+    {
+        if (nachspeisung != 0) {
+            ASSERT_NO_FATAL_FAILURE(Wahlknopf(s, &Seite::NachspeiseOpt, nachspeisung));
+        }
+    }
 
     // The page's calculation button, then group nr on the vessel page that follows.
     template <class Gefäßseite>

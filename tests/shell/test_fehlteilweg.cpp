@@ -786,7 +786,8 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
 // number, each text output says once that the data lack it); the drawing on screen and on paper
 // carries its note, and the DXF file, read back by the independent reader, marks it at its own
 // symbol. Slots of the plant's, a generator's, the cooling's fixed valve, the plant's vessels of
-// every type and an automat's control vessel and unit.
+// every type, an automat's control vessel and unit, and the make-up
+// chosen on the accessories page.
 TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenanntUndAnSeinemSymbolMarkiert)
 {
     using A = schema::Hydraulik::Art;
@@ -803,6 +804,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         // the vessel group of heating and cooling: an automat's with its options as its dialog
         // offers them
         const char* gruppe = "2";
+        size_t nachspeisung = 0;  // the make-up option chosen on the accessories page
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, {{"m_Zub_Schlamm_ArtNr_m_value", 1}}, {"Schlammabscheider nicht ausgelegt"},
@@ -835,6 +837,14 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {A::Automat}, "11"},
         {"the cooling's compressor automat's unit", "Kü", 150, 0, {{"m_KomprPumpeArtNr", 0}}, {"Steuermodul nicht ausgelegt"},
          {A::Automat}, "9"},
+        // the make-up, its note in its name's place: a set, a pump set, the make-up automat (whose
+        // separator serves it alone and is not ordered then)
+        {"the heating's make-up set", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
+         {A::Nachspeisung}, "2", 1},
+        {"the heating's make-up automat", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
+         {A::Nachspeisung}, "2", 3},
+        {"the cooling's make-up pump set", "Kü", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
+         {A::Nachspeisung}, "2", 2},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -846,6 +856,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         heizgruppe = f.gruppe;
         kältegruppe = f.gruppe;
         druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
+        nachspeisung = f.nachspeisung;
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {

@@ -99,6 +99,9 @@ struct Platz {
     int text;  // the part's name
     // The slot holds a nominal size, not an article: below 1 it is blank.
     bool maß = false;
+    // How many of the part the design orders, where more than one (the members it reads are in
+    // liest).
+    int (*anzahl)(const Platzleser&) = nullptr;
 };
 
 // A generator's own safety devices: one set per generator with an output of its own, else one for
@@ -131,6 +134,11 @@ constexpr const char* AutomatLiest = "m_GefaessGruppe m_SteuerbehAnzahl m_Gefaes
 
 int Beistellbehälter(const Platzleser& d) { return d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl"); }
 
+// The make-up automat, one of the make-up kinds the accessories page offers.
+constexpr int Nachspeiseautomat = 3;
+// The modular automat, whose units each take a system separator where the user chose one.
+constexpr int Modulautomat = 14;
+
 bool VorlageNötig(const Platzleser& d)
 {
     return d.zahl("m_Temp_R") > Zubehörtechnik::VorlageAbRücklauf && d.ganz("m_Temp_V") >= Zubehörtechnik::VorlageAbVorlauf;
@@ -157,7 +165,7 @@ constexpr std::array Plätze{
     // An automat's vessels beyond its control vessels are add-on vessels of one article.
     Platz{Teil::Beistellbehälter, "He Kü", "m_BeistellArtNr", Ort::Anlage,
           [](const Platzleser& d, int) { return d.ganz("m_SteuerbehAnzahl") > 0 && Beistellbehälter(d) > 0; },
-          "m_SteuerbehAnzahl m_GefaessAnzahl", std::nullopt, 533},
+          "m_SteuerbehAnzahl m_GefaessAnzahl", std::nullopt, 533, false, Beistellbehälter},
     // The compressor automat's second compressor, where the user asked for one: looked up for the
     // unit's type like the unit itself.
     Platz{Teil::Zusatzkompressor, "He Kü", "m_ZusKomprPumpeArtNr", Ort::Anlage,
@@ -198,6 +206,20 @@ constexpr std::array Plätze{
               return MitLeistung(d) > 1 && d.lang("m_Leist_m_value", i) > 0;
           },
           "m_Sicherung m_KesselVol_m_value(i) m_Einzel_GefässArtNr_m_value(i) m_Leist_m_value(i)", Teil::Einzelgefäß, 1672},
+    // The make-up the user chose on the accessories page (a make-up set, a pump set, the make-up
+    // automat or the compact unit): the page sets the article of its kind, the make-up automat's
+    // from its table, which may have none for the plant.
+    Platz{Teil::Nachspeisung, "He Kü", "m_Zub_Nachspeise_ArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_Nachspeisung") != 0; }, "m_Zub_Nachspeisung", std::nullopt, 597},
+    // The system separator the user chose: one at each unit of a modular automat, or the make-up
+    // automat's, which serves that automat alone.
+    Platz{Teil::Systemtrenner, "He Kü", "m_Zub_Systemtrenner_ArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) {
+              return d.ganz("m_Zub_Systemtrenner") == 1
+                     && (d.ganz("m_Zub_Nachspeisung") == Nachspeiseautomat || d.ganz("m_GefaessGruppe") == Modulautomat);
+          },
+          "m_Zub_Systemtrenner m_Zub_Nachspeisung m_GefaessGruppe m_Zub_Nachspeise_Anz", Teil::Nachspeisung, 603, false,
+          [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_Nachspeise_Anz")); }},
     Platz{Teil::Vorlagebehälter, "He", "m_Zub_Vorlagebeh_ArtNr", Ort::Anlage, [](const Platzleser& d, int) { return VorlageNötig(d); },
           "m_Temp_R m_Temp_V", std::nullopt, 1670},
     Platz{Teil::Vorlagebehälter, "So", "m_Zub_Vorlagebeh_ArtNr", Ort::Anlage,
@@ -263,14 +285,16 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             const QString artNr = item == 0 ? d.text(p.artikel) : d.text(p.artikel, item);
             return artNr.trimmed().isEmpty() || !bestand.hält(artNr);
         };
+        const int anzahl = p.anzahl ? p.anzahl(d) : 1;
         if (p.ort == Ort::Erzeuger) {
             for (int i = 1; i <= Erzeugerzahl; ++i)
-                if (p.gefordert(d, i) && leer(i))
+                if (p.gefordert(d, i) && leer(i)) {
                     m_fehlend.append({p.teil, i});
+                    m_anzahl.append(anzahl);
+                }
         } else if (p.gefordert(d, 0) && leer(p.ort == Ort::AnlageErstes ? 1 : 0)) {
             m_fehlend.append({p.teil, 0});
-            if (p.teil == Teil::Beistellbehälter)
-                m_beistellbehälter = Beistellbehälter(d);
+            m_anzahl.append(anzahl);
         }
     }
     // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself.
@@ -279,7 +303,10 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             continue;
         for (int i = p.ort == Ort::Erzeuger ? 1 : 0; i <= (p.ort == Ort::Erzeuger ? Erzeugerzahl : 0); ++i)
             if (fehlt(*p.dient, i)) {
-                m_fehlend.removeAll(Eintrag{p.teil, i});
+                if (const qsizetype k = m_fehlend.indexOf(Eintrag{p.teil, i}); k >= 0) {
+                    m_fehlend.removeAt(k);
+                    m_anzahl.removeAt(k);
+                }
                 m_entfallend.append({p.teil, i});
             }
     }
@@ -287,9 +314,8 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const
 {
-    if (!fehlt(teil, erzeuger))
-        return 0;
-    return teil == Teil::Beistellbehälter ? m_beistellbehälter : 1;
+    const qsizetype k = m_fehlend.indexOf(Eintrag{teil, erzeuger});
+    return k < 0 ? 0 : m_anzahl[k];
 }
 
 QString Fehlteile::Hinweis(Teil teil, int erzeuger, int anzahl)

@@ -16,8 +16,8 @@ class Fehlteile {
 public:
     // In the order the bills list them.
     enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil,
-                      Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Vorlagebehälter,
-                      VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung };
+                      Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
+                      Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung };
     static constexpr Teil LetzterTeil = Teil::SchlammabscheiderIsolierung;
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).
     struct Eintrag {
@@ -40,7 +40,8 @@ public:
     const QList<Eintrag>& liste() const { return m_fehlend; }
     bool leer() const { return m_fehlend.isEmpty(); }
 
-    // How many of a missing part the design needed: the add-on vessels' count, one of any other.
+    // How many of a missing part the design needed: the add-on vessels' and the system separators'
+    // count, one of any other.
     int anzahl(Teil teil, int erzeuger = 0) const;
 
     // The notice of a missing part: "... nicht ausgelegt", with "(Erz. n)" for a generator's and
@@ -56,5 +57,5 @@ public:
 private:
     QList<Eintrag> m_fehlend;
     QList<Eintrag> m_entfallend;
-    int m_beistellbehälter = 0;
+    QList<int> m_anzahl;  // of each missing part, in the list's order
 };

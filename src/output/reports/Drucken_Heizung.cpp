@@ -336,6 +336,8 @@ void Drucken::AusgabeArtikellisteHeizung()
     ÜberschriftZusammen(TextNrWeiteresZubehör);
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelKurz(anzahl, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Nachspeisung);
+    AusgabeFehlteilKurz(Fehlteil::Systemtrenner);
     AusgabeArtikelKurz(1, ArtNr("m_Zub_Vorlagebeh_ArtNr"), 0, false);
     AusgabeFehlteilKurz(Fehlteil::Vorlagebehälter);
     for (int i = 1; i <= AnzahlErzeuger; ++i) {
@@ -418,6 +420,8 @@ void Drucken::AusgabeLangtexteHeizung()
 
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelLang(anzahl, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Nachspeisung);
+    AusgabeFehlteilLang(Fehlteil::Systemtrenner);
 
     InitArtikelliste();
     AddArtikelliste(ArtNr("m_Zub_Vorlagebeh_ArtNr"), 1);
@@ -477,7 +481,9 @@ std::vector<std::pair<QString, int16_t>> Drucken::NachspeiseArtikel(int gruppe) 
     const int art = Ganz("m_Zub_Nachspeisung");
     if (n > 0 && art != 0)
         a.emplace_back(ArtNr("m_Zub_Nachspeise_ArtNr"), n);
-    if (art == NachspeiseAutomat || (Ganz("m_Zub_Systemtrenner") == 1 && gruppe == GruppePumpe14))
+    // (the make-up automat's connection serves that automat alone)
+    if ((art == NachspeiseAutomat || (Ganz("m_Zub_Systemtrenner") == 1 && gruppe == GruppePumpe14))
+        && !Entfällt(Fehlteil::Systemtrenner, 0))
         a.emplace_back(ArtNr("m_Zub_Systemtrenner_ArtNr"), n);
     return a;
 }

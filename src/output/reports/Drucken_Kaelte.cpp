@@ -213,6 +213,8 @@ void Drucken::AusgabeArtikellisteKälte()
     ÜberschriftZusammen(TextWeiteresZubehör);
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelKurz(anzahl, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Nachspeisung);
+    AusgabeFehlteilKurz(Fehlteil::Systemtrenner);
 
     // Dirt separators and their insulation, each at its chiller.
     AusgabeSchlammabscheiderKurz(AnzahlKälteerzeuger);
@@ -254,6 +256,8 @@ void Drucken::AusgabeLangtexteKälte()
 
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelLang(anzahl, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Nachspeisung);
+    AusgabeFehlteilLang(Fehlteil::Systemtrenner);
 
     AusgabeSchlammabscheiderLang(AnzahlKälteerzeuger);
     AusgabeEntlüfterLang(AnzahlKälteerzeuger);

@@ -359,12 +359,18 @@ void Lauf::Nachspeisung()
 {
     const int art = ganz("m_Zub_Nachspeisung");
     const int druckhaltung = ganz("m_ArtDruckhaltung");
+    // each set's symbol, and the one whose name says the design could not provide it
+    const bool fehlend = fehlt(Fehlteile::Teil::Nachspeisung);
+    const auto satz = [fehlend](const char* symbol, const char* ohneArtikel) {
+        return QString::fromLatin1(fehlend ? ohneArtikel : symbol);
+    };
     QString symbol;
     if (art == 1)
-        symbol = druckhaltung == 0 ? QStringLiteral("Stm.dxf")
-                 : ganz("m_GefaessGruppe") == 11 ? QStringLiteral("Stamp.dxf") : QStringLiteral("Sta.dxf");
+        symbol = druckhaltung == 0 ? satz("Stm.dxf", "Stm_ohneArtikel.dxf")
+                 : ganz("m_GefaessGruppe") == 11 ? satz("Stamp.dxf", "Stamp_ohneArtikel.dxf")
+                                                 : satz("Sta.dxf", "Sta_ohneArtikel.dxf");
     else if (art == 2)
-        symbol = druckhaltung == 0 ? QStringLiteral("Pm.dxf") : QStringLiteral("Pa.dxf");
+        symbol = druckhaltung == 0 ? satz("Pm.dxf", "Pm_ohneArtikel.dxf") : satz("Pa.dxf", "Pa_ohneArtikel.dxf");
     else
         return;
     // With add-on vessels the automat's first block holds one of them.
@@ -375,10 +381,21 @@ void Lauf::Nachspeisung()
 void Lauf::Nachspeiseautomat(bool vorlage)
 {
     const bool trenner = ganz("m_Zub_Systemtrenner") == 1;
-    const QString symbol = vorlage ? (trenner ? QStringLiteral("ENA_fuerVB.dxf") : QStringLiteral("ENA_fuerVB_ohneST.dxf"))
-                                   : (trenner ? QStringLiteral("ENA_ohneVB.dxf") : QStringLiteral("ENA_ohneVB_ohneST.dxf"));
-    schreibeLückenlos(m_blocknummer++, symbol,
-                      {dxfText(text("m_Zub_Nachspeise_ArtNr")), Anzahltext(ganz("m_Zub_Nachspeise_Anz"))});
+    // One the design could not provide carries its note in its article's place and keeps its
+    // count.
+    const bool fehlend = fehlt(Fehlteile::Teil::Nachspeisung);
+    const auto wahl = [fehlend](const char* ausgelegt, const char* ohneArtikel) {
+        return QString::fromLatin1(fehlend ? ohneArtikel : ausgelegt);
+    };
+    const QString symbol = vorlage ? (trenner ? wahl("ENA_fuerVB.dxf", "ENA_fuerVB_ohneArtikel.dxf")
+                                              : wahl("ENA_fuerVB_ohneST.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf"))
+                                   : (trenner ? wahl("ENA_ohneVB.dxf", "ENA_ohneVB_ohneArtikel.dxf")
+                                              : wahl("ENA_ohneVB_ohneST.dxf", "ENA_ohneVB_ohneST_ohneArtikel.dxf"));
+    const QString anzahl = Anzahltext(ganz("m_Zub_Nachspeise_Anz"));
+    if (fehlend)
+        schreibeLückenlos(m_blocknummer++, symbol, {anzahl});
+    else
+        schreibeLückenlos(m_blocknummer++, symbol, {dxfText(text("m_Zub_Nachspeise_ArtNr")), anzahl});
 }
 
 QStringList Lauf::Heizung()
@@ -390,12 +407,12 @@ QStringList Lauf::Heizung()
     const bool vorlage = GewähltGetrimmt(text("m_Zub_Vorlagebeh_ArtNr"));
     const bool vorlageFehlt = fehlt(Fehlteile::Teil::Vorlagebehälter);
 
-    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0)
+    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
     Druckhaltungsartikel();
     if (vorlage && !vorlageFehlt)
         ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
-    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0)
+    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
     Kopf();
 
@@ -504,10 +521,10 @@ QStringList Lauf::Kälte()
     const int nachspeisung = ganz("m_Zub_Nachspeisung");
     const bool ena = nachspeisung == 3;
 
-    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0)
+    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
     Druckhaltungsartikel();
-    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0)
+    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
         ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
     Kopf();
 

@@ -273,6 +273,17 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
         {{"Kappenventile keines Erzeugers", he, {},
           {"Kappenventil nicht ausgelegt (Erz. 1)", "Kappenventil nicht ausgelegt (Erz. 2)"}, "Kappenventil R 1"},
          {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}},
+        // The make-up the user chose: a set, or make-up automats with the separator that serves
+        // them alone and is not ordered without them; the separator of automats that are there,
+        // with its count.
+        {{"Nachspeisung", he, {}, {"Nachspeiseeinrichtung nicht ausgelegt"}, "Kappenventil R 1"},
+         {{"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}}},
+        {{"Nachspeiseautomaten", he, {}, {"Nachspeiseeinrichtung nicht ausgelegt"}, "Kappenventil R 1", -1,
+          {{"ST-1", "Systemtrenner BA", 0}}},
+         {{"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 2}, {"m_Zub_Nachspeise_ArtNr", " "}, {"m_Zub_Systemtrenner", 1}}},
+        {{"Systemtrenner der Nachspeiseautomaten", he, {}, {"2 Systemtrenner nicht ausgelegt"},
+          "Entgasungs- und Nachspeiseautomat", -1, {{"ENA-1", "Entgasungs- und Nachspeiseautomat", 2}}},
+         {{"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 2}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}}},
         // One generator under total protection has no cap valve of its own, nor a second valve.
         {{"ein Erzeuger mit Gesamtabsicherung", he, {}, {}, {}},
          {{"m_Sicherung", 0}, {"m_Leist_m_value", 0, 2}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1},
@@ -443,6 +454,10 @@ TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
          {{"22380", "Anschluss-Set Beistellbehälter", 0}, {"17791", "Membranbruchsensor Kompressorautomat", 1}}},
         {"Kälte Kappenventile", kü, {{"m_Zub_KappV_Beh_ArtNr", " "}},
          {"Kappenventile der Ausdehnungsgefäße nicht ausgelegt"}, "Sicherheitsventil 6 bar"},
+        {"Kälte Nachspeisepumpe", kü,
+         {{"m_Zub_Nachspeisung", VbVariant::integer(2)}, {"m_Zub_Nachspeise_Anz", VbVariant::integer(1)},
+          {"m_Zub_Nachspeise_ArtNr", QStringLiteral(" ")}},
+         {"Nachspeiseeinrichtung nicht ausgelegt"}, "Kappenventil R 1"},
         {"Trinkwasser vollständig", tr, {}, {}, {}},
         {"Trinkwasser Sicherheitsventil", tr, {{"m_Zub_SichVentil_ArtNr", " "}},
          {"Sicherheitsventil nicht ausgelegt"}, "Trinkwasser-Ausdehnungsgefäß 25 l"},

@@ -94,6 +94,20 @@ QList<Wert> MitAutomateinheit(const QString& art, QList<Wert> werte)
     return werte;
 }
 
+// The system separator's article the accessories page sets where the user chose a separator and
+// the values leave it out: a modular automat's units' separator, the make-up automat's.
+QList<Wert> MitSystemtrenner(const QString& art, QList<Wert> werte)
+{
+    if ((art != u"He" && art != u"Kü") || Wertvon(werte, "m_Zub_Systemtrenner") != 1
+        || std::any_of(werte.begin(), werte.end(), [](const Wert& w) { return qstrcmp(w.name, "m_Zub_Systemtrenner_ArtNr") == 0; }))
+        return werte;
+    if (Wertvon(werte, "m_Zub_Nachspeisung") == 3)
+        werte << Wert{"m_Zub_Systemtrenner_ArtNr", "17095"};
+    else if (Wertvon(werte, "m_GefaessGruppe") == 14)
+        werte << Wert{"m_Zub_Systemtrenner_ArtNr", "17736"};
+    return werte;
+}
+
 // The insulation the page adds to the dirt separators the user chose, where the values leave it
 // out: 80 mm, the choice every arrangement click stores, and for each separator the shell its row
 // names.
@@ -633,6 +647,52 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_m_value", 800, 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 16}, {"m_GefaessInhalt", 100},
           {"m_GefaessArtNr", " "}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
          true},
+        // The make-up the design could not provide, of each kind: drawn in its place, its name
+        // saying so (the make-up automats with their count); the compact unit has no symbol.
+        {"Heizung Nachspeisepumpe fuer MAG nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessInhalt", 300}, {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 2},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
+         true},
+        {"Kaelte Nachspeisung fuer MAG nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 150, 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
+         true},
+        {"Heizung Kompressorautomat Nachspeisung nicht ausgelegt", "He",
+         {{"m_Leist_ges", 500.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
+         true},
+        {"Kaelte Pumpenautomat Nachspeisepumpe nicht ausgelegt", "Kü",
+         {{"m_Leist_ges", 200.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 2},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
+         true},
+        {"Heizung Pumpenautomat Nachspeisung nicht ausgelegt", "He",
+         {{"m_Leist_ges", 400.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
+         true},
+        {"Heizung vier ENA ohne Systemtrenner nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 600, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 6}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3},
+          {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", " "}, {"m_Zub_Systemtrenner", 0}},
+         true},
+        {"Heizung 105 85 Vorlagebehaelter ENA ohne Systemtrenner nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_Temp_V", 105.0},
+          {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", "44003"}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", " "}, {"m_Zub_Systemtrenner", 0}},
+         true},
+        {"Kaelte drei ENA mit Systemtrenner nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 500, 1}, {"m_Leist_m_value", 500, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 4},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 3},
+          {"m_Zub_Nachspeise_ArtNr", " "}, {"m_Zub_Systemtrenner", 1}},
+         true},
+        {"Heizung Kompaktnachspeisung nicht ausgelegt", "He",
+         {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-80"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
+         true},
         {"Heizung Pumpenautomat Grundbehaelter nicht ausgelegt", "He",
          {{"m_Leist_ges", 400.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", " "}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 2},
@@ -661,12 +721,12 @@ const QList<Anlage>& AusgelegteAnlagen()
                        {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", " "},
                        {"m_BeistellArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "},
                        {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_Sammelleit_DN", 0}, {"m_Zub_Nachspeisung", 3},
-                       {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1},
+                       {"m_Zub_Nachspeise_Anz", 2}, {"m_Zub_Nachspeise_ArtNr", " "}, {"m_Zub_Systemtrenner", 1},
                        {"m_Zub_Schlamm_Anordnung", 2}};
         QList<Wert> kue{{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
                         {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "ST-11"}, {"m_KomprPumpeArtNr", " "},
                         {"m_BeistellArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "},
-                        {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"},
+                        {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "},
                         {"m_Zub_Schlamm_Anordnung", 2}};
         QList<Wert> ohneGefäße = he;
         const int kw[] = {100, 400, 250, 350, 200, 600};
@@ -701,7 +761,8 @@ const QList<Anlage>& AusgelegteAnlagen()
                     false};
     }
     for (Anlage& anlage : a)
-        anlage.werte = MitIsolierung(anlage.art, MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte))));
+        anlage.werte = MitSystemtrenner(
+            anlage.art, MitIsolierung(anlage.art, MitAutomateinheit(anlage.art, MitKappenventilen(anlage.art, MitSicherheitsventilen(anlage.art, anlage.werte)))));
     return a;
     }();
     return a;
@@ -902,7 +963,8 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 abgelehnte << n.name + QStringLiteral(": ") + grund;
                 return;
             }
-            n.werte = MitIsolierung(art, MitAutomateinheit(art, MitKappenventilen(art, MitSicherheitsventilen(art, n.werte))));
+            n.werte = MitSystemtrenner(
+                art, MitIsolierung(art, MitAutomateinheit(art, MitKappenventilen(art, MitSicherheitsventilen(art, n.werte)))));
             // Two loops may reach the same plant: it is kept once. A name is a file name of the
             // outputs, so two plants under one name are refused.
             const auto gleich = [&](const Kombination& a) { return a.name == n.name; };
@@ -1085,6 +1147,22 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                     Zubehör(e, false, false, schlamm, false), ohne});
                     dazu(QStringLiteral("Kü"), {e, Gefäße(1, 2), Nachspeisung(1), Zubehör(e, false, false, schlamm, false), ohne});
                 }
+            // the make-up the user chose, of every kind, where the design could not provide it: its
+            // symbol's name says so (the make-up automats keep their count); beside vessels and
+            // automats, with and without an intermediate vessel
+            const Teil ohneNachspeisung{QStringLiteral("ohne Nachspeisung"), {{"m_Zub_Nachspeise_ArtNr", " "}}};
+            for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1), Automat(14, 1, 1, 1)})
+                for (int art : {1, 2, 3})
+                    for (bool vorschalt : {false, true})
+                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art, art == 3 ? 3 : 1),
+                                                    ohneNachspeisung,
+                                                    Zubehör(einer, d.name.startsWith(u"Automat 14"), vorschalt, 1, false)});
+            dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), Gefäße(7, 1, 80), Nachspeisung(4), ohneNachspeisung,
+                                        Zubehör(einer, false, false, 1, false)});
+            for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1)})
+                for (int art : {1, 2, 3})
+                    dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, Nachspeisung(art), ohneNachspeisung,
+                                                Zubehör(Erzeuger({100, 50}), art == 3, false, 1, false)});
             // the vessels' cap valves: one note beside the first device of every kind of lower row,
             // on its own and in a full row
             const Teil ohneGefäßkappen{QStringLiteral("ohne Kappenventile der Gefäße"),

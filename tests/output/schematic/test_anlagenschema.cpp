@@ -668,8 +668,9 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
 // there; the intermediate vessel at a return above 70 °C and a flow from 90 °C; a cap valve per
 // generator and the collector line where several generators have an output; the vessels' cap
 // valves the page counted; an automat's add-on vessels, its unit and the second compressor the
-// user asked for; the dirt separators the user chose and the insulation of each that is there; the
-// plant's vessels the page counted.
+// user asked for; the make-up the user chose, and the system separator chosen at a modular
+// automat's units or at a make-up automat that is there; the dirt separators the user chose and
+// the insulation of each that is there; the plant's vessels the page counted.
 class Fehlend {
 public:
     using T = Fehlteile::Teil;
@@ -708,6 +709,15 @@ public:
             for (int i : a.Erzeuger())
                 dazu(T::SchlammabscheiderIsolierung, i, anordnung == 2 && isolierung(i));
         };
+        // the make-up, and the separator the user chose with it or at a modular automat
+        const auto nachspeisung = [&] {
+            const int art = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
+            dazu(T::Nachspeisung, 0, art != 0 && leer("m_Zub_Nachspeise_ArtNr"));
+            dazu(T::Systemtrenner, 0,
+                 kreis && a.ganz("m_Zub_Systemtrenner") == 1
+                     && (art == 3 ? !leer("m_Zub_Nachspeise_ArtNr") : a.ganz("m_GefaessGruppe") == 14)
+                     && leer("m_Zub_Systemtrenner_ArtNr"));
+        };
         if (a.art == u"Tr" || a.art == u"So")
             dazu(T::Sicherheitsventil, 0, leer("m_Zub_SichVentil_ArtNr"));
         const bool vorlageNötig = a.art == u"He" ? a.wert("m_Temp_R").toDouble() > 70 && a.wert("m_Temp_V").toDouble() >= 90
@@ -727,6 +737,7 @@ public:
                 dazu(T::KappenventilErzeuger, i,
                      leer("m_Zub_KappV_Erz_ArtNr_m_value", i)
                          && (a.Einzeln() ? eigenes(i) && a.wert("m_KesselVol_m_value", i).toDouble() > 0 : erzeuger.size() > 1));
+            nachspeisung();
             dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
             for (int i : erzeuger)
                 dazu(T::VorlagebehälterEinzel, i, vorlageNötig && eigenes(i) && leer("m_Zub_VorlBehEinz_ArtNr_m_value", i));
@@ -734,6 +745,7 @@ public:
             return;
         }
         dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr"));
+        nachspeisung();
         dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
         schlamm();
     }
@@ -895,8 +907,12 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
         mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), a.ganz("m_Zub_SichVentil_Anz"), A::Sicherheitsventil, 0);
     if (a.art == u"Tr" || a.art == u"So")
         mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), 1, A::Sicherheitsventil, -1);
-    if (kreis && a.ganz("m_Zub_Nachspeisung") == 3)
+    if (kreis && a.ganz("m_Zub_Nachspeisung") == 3) {
         mitAnzahl(a.artikel("m_Zub_Nachspeise_ArtNr"), a.ganz("m_Zub_Nachspeise_Anz"), A::Nachspeisung, -1);
+        // (one the design could not provide keeps its count)
+        if (a.artikel("m_Zub_Nachspeise_ArtNr").isEmpty() && a.ganz("m_Zub_Nachspeise_Anz") > 1)
+            soll << Soll{QStringLiteral("%1 x").arg(a.ganz("m_Zub_Nachspeise_Anz")), A::Nachspeisung, -1};
+    }
     for (int k = 0; k < erzeuger.size(); ++k) {
         const int i = erzeuger[k];
         soll << Soll{QString::number(std::lround(a.Leistung(i))) + QStringLiteral(" kW"), A::Erzeuger, k};
@@ -982,6 +998,26 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
             return Soll{QStringLiteral("Modul nicht ausgelegt"), A::Automat};
         case T::Schlammabscheider:
             return Soll{QStringLiteral("SA nicht ausgelegt"), A::Schlammabscheider};
+        case T::Nachspeisung:
+            // (the make-up's name, its second line saying so; the compact unit is drawn by no
+            // symbol of its own)
+            if (a.art != u"He" && a.art != u"Kü")
+                return std::nullopt;
+            switch (a.ganz("m_Zub_Nachspeisung")) {
+                case 1:
+                case 3:
+                    return Soll{QStringLiteral("Nachspeisung nicht ausgelegt"), A::Nachspeisung};
+                case 2:
+                    return Soll{QStringLiteral("Nachspeisepumpe nicht ausgelegt"), A::Nachspeisung};
+                default:
+                    return std::nullopt;
+            }
+        case T::Systemtrenner:
+            // (built into the modular automat or the make-up automat it serves, its note by it)
+            if (a.art != u"He" && a.art != u"Kü")
+                return std::nullopt;
+            return Soll{QStringLiteral("Systemtrenner nicht ausgelegt"),
+                        a.ganz("m_Zub_Nachspeisung") == 3 ? A::Nachspeisung : A::Automat};
         case T::Zusatzkompressor:
         case T::SchlammabscheiderIsolierung:
             // (drawn by no symbol of their own: the texts name them)
@@ -1137,8 +1173,9 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     const Fehlend fehlend(a);
     for (const Fehlteile::Eintrag& e : fehlend.liste()) {
         // (the parts the drawing has no symbol for: an automat's second compressor, a separator's
-        // insulation)
-        if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung)
+        // insulation, the compact make-up unit)
+        if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung
+            || (e.teil == T::Nachspeisung && a.ganz("m_Zub_Nachspeisung") == 4))
             continue;
         const std::optional<Notizsoll> soll = Notizvon(a, e.teil);
         if (!soll) {
@@ -1700,7 +1737,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
     // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_(fuer|ohne)VB)\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_(fuer|ohne)VB)(_ohneArtikel)?\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
@@ -1969,7 +2006,8 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Mp.dxf",       "Mp2.dxf",      "Mpbeistl.dxf", "Mpbeistr.dxf", "Kelmat.dxf",
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
-                              "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf"};
+                              "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf", "Stm_ohneArtikel.dxf",
+                              "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf"};
     // (a cooling orders no cap valve for its chillers)
     const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
@@ -1980,8 +2018,9 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "KVeinfehlt.dxf", "KVeinuntenfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
                                      "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf", "MAGfehlt.dxf",
-                                     "MAGAfehlt.dxf"}},
-        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf"}},
+                                     "MAGAfehlt.dxf", "ENA_fuerVB_ohneArtikel.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf",
+                                     "ENA_ohneVB_ohneST_ohneArtikel.dxf"}},
+        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},

@@ -76,7 +76,11 @@ int Textanzahl(const QString& datei)
                                                {"Kseinabs.dxf", 1}, {"Kseinvb.dxf", 2},       {"AsErz.dxf", 1},
                                                {"Rahmen2.dxf", 4},  {"Kaeltema_ohneSV.dxf", 1}, {"Entspato.dxf", 2},
                                                {"ENA_fuerVB.dxf", 2}, {"ENA_ohneVB.dxf", 2}, {"ENA_fuerVB_ohneST.dxf", 2},
-                                               {"ENA_ohneVB_ohneST.dxf", 2}, {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
+                                               {"ENA_ohneVB_ohneST.dxf", 2},
+                                               // (a make-up automat without its article: its count alone)
+                                               {"ENA_fuerVB_ohneArtikel.dxf", 1}, {"ENA_ohneVB_ohneArtikel.dxf", 1},
+                                               {"ENA_fuerVB_ohneST_ohneArtikel.dxf", 1}, {"ENA_ohneVB_ohneST_ohneArtikel.dxf", 1},
+                                               {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
                                                {"Quendod.dxf", 1}, {"Quendod_ohneKV.dxf", 1},
                                                {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
                                                // the lower row's devices, drawn once with their count
@@ -113,7 +117,10 @@ Reihe ReiheVon(const QString& datei)
     static const QSet<QString> beistell = {"Mkbeil.dxf",   "Mkbeir.dxf",   "Mpbeistl.dxf", "Mpbeistr.dxf",
                                            "Kelmatbl.dxf", "Kelmatbr.dxf", "PumBei1.dxf",  "PumBei2.dxf",
                                            "Beistell_ohneKV.dxf"};
-    static const QSet<QString> nachspeisung = {"Stm.dxf", "Stamp.dxf", "Sta.dxf", "Pm.dxf", "Pa.dxf"};
+    static const QSet<QString> nachspeisung = {"Stm.dxf",           "Stamp.dxf",           "Sta.dxf",
+                                               "Pm.dxf",            "Pa.dxf",              "Stm_ohneArtikel.dxf",
+                                               "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf",
+                                               "Pa_ohneArtikel.dxf"};
     if (oben.contains(datei))
         return Reihe::Oben;
     if (obenZusatz.contains(datei))
@@ -169,7 +176,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 86);
+    EXPECT_EQ(namen.size(), 95);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
@@ -269,7 +276,7 @@ TEST(DXFBibliothek, AnschlussgeometriePasstZurReihe)
         const bool vorschalt = datei.startsWith(QStringLiteral("VB_"));
         const bool sammler = (reihe == Reihe::Sammler || reihe == Reihe::Automat || reihe == Reihe::Beistell ||
                               reihe == Reihe::Nachspeiseautomat) &&
-                             datei != u"ENA_fuerVB.dxf" && datei != u"ENA_fuerVB_ohneST.dxf";
+                             !datei.startsWith(QStringLiteral("ENA_fuerVB"));
         if (sammler) {
             EXPECT_GT(z.Last_X_2, F(900)) << name;
             EXPECT_LT(z.Last_X_2, F(1250)) << name;
