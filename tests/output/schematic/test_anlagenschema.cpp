@@ -48,6 +48,7 @@
 #include "Schemaordner.h"
 #include "Zeichnungsaufnahme.h"
 #include "support/Fristen.h"
+#include "support/GrosseEingaben.h"
 #include "support/Testpfade.h"
 
 namespace {
@@ -1969,12 +1970,16 @@ TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
     RecordProperty("abgelehnt", int(abgelehnt.size()));
 }
 
-// The combinations in shares, each share a case of its own.
+// The combinations in shares, each share a case of its own. Drawn, printed and measured they take
+// over half of the sanitizer tests' processor time; they run in the optimised build, where they
+// take about a third of that. The named plants, which draw every symbol and every note the
+// combinations draw, run under the sanitizers, and so does each combination's record (above).
 constexpr int Kombinationsteile = 24;
 class JedeKombination : public Anlagenschema, public ::testing::WithParamInterface<int> {};
 
 TEST_P(JedeKombination, Hydraulisch)
 {
+    NUR_IM_OPTIMIERTEN_BUILD();
     PrüfeKombinationen(GetParam(), Kombinationsteile);
 }
 
