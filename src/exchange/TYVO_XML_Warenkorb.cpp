@@ -1,6 +1,8 @@
 // The article baskets of the success answer: the articles of the finished heating design, one
 // basket per heat generator and one for the system, each line with its texts and price from the
 // article database.
+#include <algorithm>
+
 #include "base/AllgFunktionen.h"
 #include "base/Festkomma.h"
 #include "base/MemberRegister.h"
@@ -226,23 +228,20 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
             if (!fehlteile.entfällt(Fehlteile::Teil::VorlagebehälterEinzel, i))
                 SchreibeWarenkorbzeile(i, 1, h.text("m_Zub_VorlBehEinz_ArtNr_m_value", i), Zubehör);
 
-        // Dirt separators with their insulation: one central or one per heat generator.
-        const int16_t anordnung = h.ganz("m_Zub_Schlamm_Anordnung");
-        const bool isolierung = h.ganz("m_Zub_SchlammIso") != 0;
-        // (the insulation of a separator that is missing serves nothing; the record names the
-        // plant's separator as the plant's)
-        const auto schlamm = [&](int i, int korb) {
-            const QString artikel = h.text("m_Zub_Schlamm_ArtNr_m_value", i);
+        // Dirt separators with their insulation, as the design calls for them: the plant's (its
+        // article in item 1) for the system, or each generator's in its basket. (The insulation
+        // of a separator that is missing serves nothing.)
+        for (int i = 0; i <= 6; ++i) {
+            if (!fehlteile.gefordert(Fehlteile::Teil::Schlammabscheider, i))
+                continue;
+            const int item = std::max(i, 1);
+            const int korb = i == 0 ? Verteilung : i;
+            const QString artikel = h.text("m_Zub_Schlamm_ArtNr_m_value", item);
             SchreibeWarenkorbzeile(korb, 1, artikel, Zubehör);
-            if (!Leer(artikel) && isolierung
-                && !fehlteile.entfällt(Fehlteile::Teil::SchlammabscheiderIsolierung, anordnung == 1 ? 0 : i))
-                SchreibeWarenkorbzeile(korb, 1, h.text("m_Zub_SchlammIso_ArtNr_m_value", i), Zubehör);
-        };
-        if (anordnung == 1)
-            schlamm(1, Verteilung);
-        else if (anordnung == 2)
-            for (int i = 1; i <= 6; ++i)
-                schlamm(i, i);
+            if (!Leer(artikel) && fehlteile.gefordert(Fehlteile::Teil::SchlammabscheiderIsolierung, i)
+                && !fehlteile.entfällt(Fehlteile::Teil::SchlammabscheiderIsolierung, i))
+                SchreibeWarenkorbzeile(korb, 1, h.text("m_Zub_SchlammIso_ArtNr_m_value", item), Zubehör);
+        }
 
         // Venting: the rows of the venting list, all for the system.
         for (auto [artikelname, anzahlname] :

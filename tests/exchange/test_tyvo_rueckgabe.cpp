@@ -722,6 +722,18 @@ TEST_F(TyvoRueckgabe, BasketBranches)
              Setze("m_Zub_Schlamm_ArtNr_m_value", 2, QStringLiteral("32003"));
          },
          {"WE 2: 1 x 32003 ZubehoerAllgemein T5 P32000"}},
+        // (the host's plant has outputs at generators 1 and 2: a separator a third generator kept
+        // from an earlier design is no part of it)
+        {"separators per generator only where a generator has an output",
+         [&] {
+             h.m_Zub_Schlamm_Anordnung.m_Value = VbVariant::integer(2);
+             h.m_Zub_SchlammIso.m_Value = VbVariant::integer(1);
+             Setze("m_Zub_Schlamm_ArtNr_m_value", 2, QStringLiteral("32003"));
+             Setze("m_Zub_SchlammIso_ArtNr_m_value", 2, QStringLiteral("34003"));
+             Setze("m_Zub_Schlamm_ArtNr_m_value", 3, QStringLiteral("32002"));
+             Setze("m_Zub_SchlammIso_ArtNr_m_value", 3, QStringLiteral("34002"));
+         },
+         {"WE 2: 1 x 32003 ZubehoerAllgemein T5 P32000", "WE 2: 1 x 34003 ZubehoerAllgemein T5 P7040"}},
         {"individual protection, valves, traps and venting rows",
          [&] {
              h.m_Sicherung.m_Value = 1;

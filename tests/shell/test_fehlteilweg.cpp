@@ -780,6 +780,121 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerOhneArtikelSindBenanntUndAnIh
     }
 }
 
+// Each generator's dirt separator chosen and designed through the pages (the first generator of
+// 400 kW, the second of 80 kW); then back on the heating page the user clears generator outputs in
+// the generators' dialog (all of them, typing the plant's output instead, or the second one), and
+// walks on. The design calls for a separator only at a generator that keeps an output: the drawing
+// shows exactly those, and report, clipboard and tender file order exactly those, not the articles
+// the other generators kept from before.
+TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerNurWoEinErzeugerLeistungHat)
+{
+    // The demo data's separators at the plant's pressure: for 400 kW and for 80 kW, with their
+    // insulation shells.
+    const QStringList gross{QStringLiteral("32004"), QStringLiteral("34004")};
+    const QStringList klein{QStringLiteral("32001"), QStringLiteral("34001")};
+    const QString grossText = QStringLiteral("Schlammabscheider bis 600 kW");
+    const QString kleinText = QStringLiteral("Schlammabscheider bis 300 kW");
+    // (and their labels in the drawing)
+    const QString grossSymbol = QStringLiteral("SA 600");
+    const QString kleinSymbol = QStringLiteral("SA 300");
+    struct Fall {
+        const char* name;
+        QList<int> geleert;   // the generators whose output the user clears
+        int gesamt;           // the plant's output then typed on the page (0: none)
+        bool ersterBleibt;    // the first generator keeps its output
+    };
+    const Fall fälle[] = {
+        {"no generator keeps an output, the plant's typed", {1, 2}, 480, false},
+        {"the second generator's output cleared", {2}, 0, true},
+    };
+    kesselleistung = 400;
+    schlammanordnung = 2;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString projekt = QStringLiteral("L%1").arg(&f - fälle + 1);
+        FalscherDialog dateiwahl;
+        if (zustand().Status == 3)
+            Zurück();
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString()));
+        ASSERT_TRUE(NeuesProjekt(0, projekt));
+        ASSERT_NO_FATAL_FAILURE(Heizung());
+        KeineMeldung("Auslegung");
+        // (the page designed a separator for each generator)
+        ASSERT_NE(zustand().g_heizdat, nullptr);
+        for (int i : {1, 2})
+            ASSERT_EQ(zustand().g_heizdat->Member().lese(QStringLiteral("m_Zub_Schlamm_ArtNr_m_value"), {VbVariant(i)}).toString().trimmed(),
+                      (i == 1 ? gross : klein).first());
+
+        // back to the heating page, unlocked, the outputs cleared in the generators' dialog
+        for (int i = 0; i < 4 && !dynamic_cast<Form101*>(Aktuell()); ++i)
+            Zurück();
+        auto* s = dynamic_cast<Form101*>(Aktuell());
+        ASSERT_NE(s, nullptr);
+        s->Command3->click();
+        Ereignisse();
+        Heizungsformen::modalZeigen() = [&f](QDialog& d) {
+            if (auto* a = dynamic_cast<Form101a*>(&d)) {
+                for (int i : f.geleert) {
+                    a->Text1[static_cast<size_t>(i)]->setText(QStringLiteral("0"));
+                    a->PrüfeLeistung(i);
+                }
+                a->Weiter();
+            }
+        };
+        s->Command1->click();
+        Ereignisse();
+        if (f.gesamt > 0) {
+            ASSERT_TRUE(s->gesamtwärmeleistungQText->isEnabled());
+            Eingeben(s->gesamtwärmeleistungQText, QString::number(f.gesamt));
+        }
+        s->Command3->click();
+        Ereignisse();
+        KeineMeldung("Berechnen");
+        for (int i = 0; i < 4 && !dynamic_cast<Form105*>(Aktuell()); ++i)
+            Weiter();
+        auto* s105 = dynamic_cast<Form105*>(Aktuell());
+        ASSERT_NE(s105, nullptr);
+        // the page keeps the choice; without generator outputs it cannot be made again
+        EXPECT_TRUE(s105->Option1[2]->isChecked());
+        EXPECT_EQ(s105->Option1[2]->isEnabled(), f.ersterBleibt);
+        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+        KeineMeldung("Weiter");
+
+        const QStringList bestellt = f.ersterBleibt ? gross : QStringList();
+        QStringList nicht = klein;
+        if (!f.ersterBleibt)
+            nicht += gross;
+        const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
+        EXPECT_TRUE(a.lv.isEmpty()) << a.lv.join(u'|').toStdString();
+        for (const QString& nr : bestellt) {
+            EXPECT_TRUE(a.bericht.contains(nr)) << nr.toStdString();
+        }
+        for (const QString& nr : nicht) {
+            EXPECT_FALSE(a.bericht.contains(nr)) << nr.toStdString() << '\n' << a.bericht.toStdString();
+        }
+        const QString ablage = Einzeilig(a.ablage);
+        EXPECT_EQ(ablage.contains(grossText), f.ersterBleibt) << ablage.toStdString();
+        EXPECT_FALSE(ablage.contains(kleinText)) << ablage.toStdString();
+        QFile gaeb(dir.filePath(projekt + QStringLiteral(".d81")));
+        ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
+        const QString positionen = Ausschreibung(gaeb.readAll()).folge().join(u'|');
+        EXPECT_EQ(positionen.contains(grossText), f.ersterBleibt) << positionen.toStdString();
+        EXPECT_FALSE(positionen.contains(kleinText)) << positionen.toStdString();
+
+        // the drawing: a separator at the first generator where it keeps its output, none else
+        const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
+        ASSERT_FALSE(ents.isEmpty());
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Schlammabscheider), f.ersterBleibt ? 1 : 0);
+        QStringList texte;
+        for (const schema::Entity& e : ents)
+            if (e.art == u"TEXT")
+                texte << e.text;
+        EXPECT_EQ(texte.contains(grossSymbol), f.ersterBleibt) << texte.join(u'|').toStdString();
+        EXPECT_FALSE(texte.contains(kleinSymbol)) << texte.join(u'|').toStdString();
+    }
+}
+
 // A plant designed through the pages on the full article data and saved; then article data without
 // the rows of articles it stored, read in through the Datenpflege menu, and the project opened
 // again. Each part is named in report, clipboard and tender file (the report still lists its

@@ -272,7 +272,8 @@ QStringList Gelesen(const Platz& p)
 
 Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
 {
-    // Called for and its slot blank, or holding a number the article data do not hold: missing.
+    // What the design calls for; of it, what its slot holds blank, or as a number the article
+    // data do not hold: missing.
     // (In the table's order: by part, the plant's before generators 1..6.)
     const Artikelbestand bestand(daten);
     for (const Platz& p : Plätze) {
@@ -287,14 +288,21 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
         };
         const int anzahl = p.anzahl ? p.anzahl(d) : 1;
         if (p.ort == Ort::Erzeuger) {
-            for (int i = 1; i <= Erzeugerzahl; ++i)
-                if (p.gefordert(d, i) && leer(i)) {
+            for (int i = 1; i <= Erzeugerzahl; ++i) {
+                if (!p.gefordert(d, i))
+                    continue;
+                m_gefordert.append({p.teil, i});
+                if (leer(i)) {
                     m_fehlend.append({p.teil, i});
                     m_anzahl.append(anzahl);
                 }
-        } else if (p.gefordert(d, 0) && leer(p.ort == Ort::AnlageErstes ? 1 : 0)) {
-            m_fehlend.append({p.teil, 0});
-            m_anzahl.append(anzahl);
+            }
+        } else if (p.gefordert(d, 0)) {
+            m_gefordert.append({p.teil, 0});
+            if (leer(p.ort == Ort::AnlageErstes ? 1 : 0)) {
+                m_fehlend.append({p.teil, 0});
+                m_anzahl.append(anzahl);
+            }
         }
     }
     // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself.

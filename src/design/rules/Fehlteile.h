@@ -34,6 +34,9 @@ public:
     Fehlteile(const MemberRegister& daten, const QString& projektart);
 
     bool fehlt(Teil teil, int erzeuger = 0) const { return m_fehlend.contains(Eintrag{teil, erzeuger}); }
+    // The design calls for the part, by the rule that decides whether it is missing: where an
+    // output draws or orders a part it reads here, whatever its slot still holds.
+    bool gefordert(Teil teil, int erzeuger = 0) const { return m_gefordert.contains(Eintrag{teil, erzeuger}); }
     // Serves only a part that is missing: no output orders it, nor names it as missing.
     bool entfällt(Teil teil, int erzeuger = 0) const { return m_entfallend.contains(Eintrag{teil, erzeuger}); }
     // The missing parts in bill order: by part, the plant's before generators 1..6.
@@ -55,6 +58,7 @@ public:
     static QStringList Membernamen(const QString& projektart);
 
 private:
+    QList<Eintrag> m_gefordert;
     QList<Eintrag> m_fehlend;
     QList<Eintrag> m_entfallend;
     QList<int> m_anzahl;  // of each missing part, in the list's order

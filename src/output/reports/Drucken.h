@@ -263,8 +263,10 @@ private:
     bool Fehlt(Fehlteil teil, int erzeuger = 0) const;
     // Whether the part serves only a missing one: it is not ordered.
     bool Entfällt(Fehlteil teil, int erzeuger) const;
-    // Whether the insulation in item i of the dirt separators' list serves only a missing separator.
-    bool IsolierungEntfällt(int i) const;
+    // The items of the dirt separators' list (1..n) whose separator (or insulation, by `teil`) the
+    // design calls for and that serve no missing separator: the ones to order. The plant's stands
+    // in item 1; the record names it the plant's.
+    QList<int16_t> Schlammposten(Fehlteil teil, int n) const;
     // The record of the current data object, made on first use.
     const Fehlteile& Fehlteilbefund() const;
     // The notice for the part: "... nicht ausgelegt (Erz. n)".

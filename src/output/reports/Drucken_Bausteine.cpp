@@ -2,7 +2,9 @@
 // totals, supplier footer and the preview's page separators.
 #include "output/reports/Drucken.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "base/AllgFunktionen.h"
@@ -484,11 +486,13 @@ void Drucken::AusgabeEntlüfterLang(int n)
             AusgabeArtikelLang(k, artNr, false);
 }
 
-bool Drucken::IsolierungEntfällt(int i) const
+QList<int16_t> Drucken::Schlammposten(Fehlteil teil, int n) const
 {
-    // The plant's separator stands in item 1 of the generators' list; the record names it the
-    // plant's.
-    return Entfällt(Fehlteil::SchlammabscheiderIsolierung, Ganz("m_Zub_Schlamm_Anordnung") == 1 ? 0 : i);
+    QList<int16_t> posten;
+    for (int i = 0; i <= n; ++i)
+        if (Fehlteilbefund().gefordert(teil, i) && !Entfällt(teil, i))
+            posten << static_cast<int16_t>(std::max(i, 1));
+    return posten;
 }
 
 void Drucken::AusgabeSchlammabscheiderKurz(int n)
@@ -496,15 +500,14 @@ void Drucken::AusgabeSchlammabscheiderKurz(int n)
     if (Ganz("m_Zub_Schlamm_Anordnung") != 0) {
         NeueZeile();
         NeueSeiteWennNötig(Zusammenhalt);
-        for (int i = 1; i <= n; ++i)
-            AusgabeArtikelKurz(1, ArtNr("m_Zub_Schlamm_ArtNr_m_value", i), static_cast<int16_t>(i), false);
+        for (const int16_t i : Schlammposten(Fehlteil::Schlammabscheider, n))
+            AusgabeArtikelKurz(1, ArtNr("m_Zub_Schlamm_ArtNr_m_value", i), i, false);
         for (int i = 0; i <= n; ++i)
             AusgabeFehlteilKurz(Fehlteil::Schlammabscheider, i);
     }
     if (Ganz("m_Zub_SchlammIso") != 0) {
-        for (int i = 1; i <= n; ++i)
-            if (!IsolierungEntfällt(i))
-                AusgabeArtikelKurz(1, ArtNr("m_Zub_SchlammIso_ArtNr_m_value", i), static_cast<int16_t>(i), false);
+        for (const int16_t i : Schlammposten(Fehlteil::SchlammabscheiderIsolierung, n))
+            AusgabeArtikelKurz(1, ArtNr("m_Zub_SchlammIso_ArtNr_m_value", i), i, false);
         for (int i = 0; i <= n; ++i)
             AusgabeFehlteilKurz(Fehlteil::SchlammabscheiderIsolierung, i);
         NeueZeile();
@@ -514,15 +517,14 @@ void Drucken::AusgabeSchlammabscheiderKurz(int n)
 void Drucken::AusgabeSchlammabscheiderLang(int n)
 {
     // Equal separators (and insulations) of several generators become one position.
-    for (const auto& [schalter, artikel] : {std::pair{"m_Zub_Schlamm_Anordnung", "m_Zub_Schlamm_ArtNr_m_value"},
-                                            std::pair{"m_Zub_SchlammIso", "m_Zub_SchlammIso_ArtNr_m_value"}}) {
+    for (const auto& [schalter, teil, artikel] :
+         {std::tuple{"m_Zub_Schlamm_Anordnung", Fehlteil::Schlammabscheider, "m_Zub_Schlamm_ArtNr_m_value"},
+          std::tuple{"m_Zub_SchlammIso", Fehlteil::SchlammabscheiderIsolierung, "m_Zub_SchlammIso_ArtNr_m_value"}}) {
         if (Ganz(schalter) == 0)
             continue;
-        const bool isolierung = qstrcmp(schalter, "m_Zub_SchlammIso") == 0;
         InitArtikelliste();
-        for (int i = 1; i <= n; ++i)
-            if (!isolierung || !IsolierungEntfällt(i))
-                AddArtikelliste(ArtNr(artikel, i), 1);
+        for (const int16_t i : Schlammposten(teil, n))
+            AddArtikelliste(ArtNr(artikel, i), 1);
         ArtikellisteAlsPositionen();
     }
     AusgabeFehlteilLang(Fehlteil::Schlammabscheider);

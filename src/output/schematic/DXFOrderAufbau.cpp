@@ -221,26 +221,24 @@ void Lauf::Hauptkreis(bool ena)
     // No symbol of its own: the note where the generators' expansion lines leave the row.
     if (fehlt(Fehlteile::Teil::Sammelleitung))
         schreibe(m, QStringLiteral("SLfehlt.dxf"));
-    // The dirt separators the user chose, each with its article, or its note where the design
-    // could not provide it.
-    const int anordnung = ganz("m_Zub_Schlamm_Anordnung");
-    if (anordnung == 1) {
+    // The dirt separators the design calls for (those the outputs order or name as missing),
+    // each with its article, or its note where the design could not provide it: the plant's, its
+    // article in item 1, or one in each generator's own return with its own article. A choice
+    // the plant no longer serves (one per generator, no generator with an output) draws none.
+    if (m_fehlteile.gefordert(Fehlteile::Teil::Schlammabscheider)) {
         const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", 1);
         schreibe(m, QStringLiteral("As.dxf"), {GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
         if (fehlt(Fehlteile::Teil::Schlammabscheider))
             schreibe(m, QStringLiteral("Asfehlt.dxf"));
-    } else if (anordnung != 0) {
-        // One per generator, each in its own return with its own article.
+    } else {
         for (int i = 1; i <= MaxErzeuger; ++i) {
-            if (m_block[i] == 0)
+            if (m_block[i] == 0 || !m_fehlteile.gefordert(Fehlteile::Teil::Schlammabscheider, i))
                 continue;
             const QString artNr = text("m_Zub_Schlamm_ArtNr_m_value", i);
             schreibe(m_block[i], QStringLiteral("AsErz.dxf"), {GewähltGetrimmt(artNr) ? dxfText(artNr) : QString()});
             if (fehlt(Fehlteile::Teil::Schlammabscheider, i))
                 schreibe(m_block[i], QStringLiteral("AsErzfehlt.dxf"));
         }
-        schreibe(m, QStringLiteral("As_NO.dxf"));
-    } else {
         schreibe(m, QStringLiteral("As_NO.dxf"));
     }
     m_druckhaltungsblock = m_blocknummer;
@@ -725,7 +723,7 @@ QStringList DXFOrderAufbau::Membernamen(const QString& art)
         "m_Zub_Nachspeise_ArtNr", "m_GefaessGruppe", "m_GefaessArtNr", "m_GefaessAnzahl", "m_GefaessInhalt",
         "m_SteuerbehAnzahl", "m_KomprPumpeArtNr", "m_ZusKomprPumpeArtNr", "m_BeistellArtNr", "m_SteuerModulKomp",
         "m_ArtDruckhaltung", "m_Zub_AbsAbsch_Anz_m_value(i)", "m_Zub_ZentrAbsch_Anz_m_value(i)",
-        "m_Zub_Lufttopf_Anz_m_value(i)", "m_Zub_Schlamm_Anordnung", "m_Zub_Schlamm_ArtNr_m_value(i)",
+        "m_Zub_Lufttopf_Anz_m_value(i)", "m_Zub_Schlamm_ArtNr_m_value(i)",
         "m_Zub_Systemtrenner"};
     QStringList namen;
     if (art == QStringLiteral("He"))

@@ -245,7 +245,7 @@ TEST_F(Typbericht, EchteDatenobjekteGebenDenBericht)
     const QList<Fall> fälle{
         {Kü, [] { return std::make_unique<GlobDatenKälte>(); },
          {{"m_GefaessGruppe", 3}, {"m_GefaessAnzahl", 2}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessArtNr", "MAG-140"},
-          {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "SA-80", 2}, {"m_Zub_SchlammIso", 0}},
+          {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "SA-80", 1}, {"m_Zub_SchlammIso", 0}},
          "  1   Stück  Schlammabscheider DN 80"},
         {Tr, [] { return std::make_unique<GlobDatenTrinkw>(); },
          {{"m_GefaessArtNr", "TW-25"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SVT-10"}},
@@ -323,7 +323,7 @@ TEST_F(Typbericht, AusschreibungsdateiKälteMitZusammengefasstenAbscheidern)
                            "pos 7 0 1 Impulswasserzähler", "pos 8 0 1 Fernanzeige",
                            "pos 9 0 2 Sicherheitsventil 6 bar", "pos 10 0 1 Kappenventil R 1",
                            "pos 11 0 1 Entgasungs- und Nachspeiseautomat", "pos 12 0 1 Systemtrenner BA",
-                           "pos 13 0 3 Schlammabscheider DN 65", "pos 14 0 2 Dämmschale Schlammabscheider DN 65",
+                           "pos 13 0 2 Schlammabscheider DN 65", "pos 14 0 2 Dämmschale Schlammabscheider DN 65",
                            "pos 15 0 2 Mikroblasenabscheider DN 50", "pos 16 0 1 Zentrifugalabscheider DN 50"}));
     ASSERT_GE(gaeb.size(), 8);
     EXPECT_EQ(gaeb.first(), QStringLiteral("kopf Rechenzentrum Nord"));

@@ -40,12 +40,18 @@ struct Entwurf {
     // The generators: those with an output of their own (1..6), else generator 1 with the total.
     QList<int> Erzeuger() const
     {
+        QList<int> e = MitLeistung();
+        if (e.isEmpty() && (art == u"He" || art == u"Kü"))
+            e << 1;
+        return e;
+    }
+    // The generators with an output of their own (none where the plant's output alone is given).
+    QList<int> MitLeistung() const
+    {
         QList<int> e;
         for (int i = 1; i <= 6 && (art == u"He" || art == u"Kü"); ++i)
             if (wert("m_Leist_m_value", i).toDouble() > 0)
                 e << i;
-        if (e.isEmpty() && (art == u"He" || art == u"Kü"))
-            e << 1;
         return e;
     }
     double Leistung(int i) const

@@ -693,8 +693,8 @@ public:
             dazu(T::Zusatzkompressor, 0, a.ganz("m_GefaessGruppe") == 9 && a.wert("m_ZusKomprPumpe").toBool() && steuer > 0
                                              && !leer("m_GefaessArtNr") && leer("m_ZusKomprPumpeArtNr"));
         }
-        // the dirt separators the user chose: the plant's one, or one for each generator
-        // and the insulation the user kept for a separator that is there
+        // the dirt separators the user chose: the plant's one, or one for each generator with an
+        // output of its own, and the insulation the user kept for a separator that is there
         const auto schlamm = [&] {
             const int anordnung = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
             const auto isolierung = [&](int i) {
@@ -703,11 +703,11 @@ public:
             };
             if (anordnung == 1)
                 dazu(T::Schlammabscheider, 0, leer("m_Zub_Schlamm_ArtNr_m_value", 1));
-            for (int i : a.Erzeuger())
+            for (int i : a.MitLeistung())
                 dazu(T::Schlammabscheider, i, anordnung == 2 && leer("m_Zub_Schlamm_ArtNr_m_value", i));
             if (anordnung == 1)
                 dazu(T::SchlammabscheiderIsolierung, 0, isolierung(0));
-            for (int i : a.Erzeuger())
+            for (int i : a.MitLeistung())
                 dazu(T::SchlammabscheiderIsolierung, i, anordnung == 2 && isolierung(i));
         };
         // the make-up, and the separator the user chose with it or at a modular automat
@@ -821,7 +821,7 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     n["system separator"] = (nachspeisung == 1 || nachspeisung == 2) + (nachspeisung == 3 && trenner) +
                             (kreis && g == 14 && trenner ? steuer : 0);
     const int schlamm = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
-    n["dirt separator"] = schlamm == 2 ? int(erzeuger.size()) : schlamm;
+    n["dirt separator"] = schlamm == 2 ? int(a.MitLeistung().size()) : schlamm;
     return n;
 }
 
@@ -924,7 +924,7 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
             mitAnzahl(a.artikel("m_Zub_EntspGefäß_ArtNr_m_value", i), ventile, A::Entspannungstopf, k);
         }
         const QString sa = a.artikel("m_Zub_Schlamm_ArtNr_m_value", i);
-        if (kreis && a.ganz("m_Zub_Schlamm_Anordnung") == 2 && !sa.isEmpty())
+        if (kreis && a.ganz("m_Zub_Schlamm_Anordnung") == 2 && !sa.isEmpty() && a.MitLeistung().contains(i))
             soll << Soll{Dxftext(sa), A::Schlammabscheider, k};
         if (!a.Einzeln())
             continue;
@@ -1637,7 +1637,9 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(h.Einzelabsicherungsfehler(alleEigenen), QStringList());
     EXPECT_EQ(h.Entspannungstopffehler(), QStringList());
     if (a.art == u"He" || a.art == u"Kü") {
-        EXPECT_EQ(h.Schlammabscheiderfehler(a.ganz("m_Zub_Schlamm_Anordnung")), QStringList());
+        // (one for each generator chosen where none has an output of its own: none)
+        const int schlamm = a.ganz("m_Zub_Schlamm_Anordnung");
+        EXPECT_EQ(h.Schlammabscheiderfehler(schlamm == 2 && a.MitLeistung().isEmpty() ? 0 : schlamm), QStringList());
     }
     EXPECT_EQ(h.Zwischengefäßfehler(), QStringList());
     if (a.art == u"He" || a.art == u"Kü" || a.art == u"So") {

@@ -209,12 +209,14 @@ const QList<Fall>& Heizungsfälle()
           "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Kseinvb.dxf|Einzelvorlage|Einzelgefäß|",
           "2|Kseinabs.dxf|Einzelgefäß|", "1|NoKappv.dxf|", "2|NoKappv.dxf|", "3|Entlueft.dxf|",
           "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Sirtova.dxf|", "100|MAGfehlt.dxf|", "101|VB_ohneENA.dxf|"}},
-        {"Vorlage mit Nachspeiseautomat, Abscheider je Erzeuger",
+        // (separators per generator kept from a design with generator outputs: the plant given
+        // by its whole output alone has no generator to call for one)
+        {"Vorlage mit Nachspeiseautomat, Abscheider je Erzeuger ohne Erzeugerleistung",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
                          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}}),
          {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|",
-          "1|AsErz.dxf|Abscheider zentral|", "2|As_NO.dxf|", "100|Pravon.dxf|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
+          "2|As_NO.dxf|", "100|Pravon.dxf|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB_ohneArtikel.dxf|"}},
         // each generator's separator of its own size in its own return, one without an article
         // unlabelled; a generator whose own vessel was not designed gets the note, no line
