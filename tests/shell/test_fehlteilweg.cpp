@@ -835,6 +835,11 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {A::Automat}, "11"},
         {"the cooling's compressor automat's unit", "Kü", 150, 0, {{"m_KomprPumpeArtNr", 0}}, {"Steuermodul nicht ausgelegt"},
          {A::Automat}, "9"},
+        // the air vents chosen on the further-products page, two of one row, in the plant's flow
+        {"the heating's air vent", "He", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}},
+         {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
+        {"the cooling's air vent", "Kü", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}},
+         {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -83,11 +83,13 @@ enum class Ort {
     Anlage,        // the plant's, in a member of its own
     AnlageErstes,  // the plant's, in item 1 of the generators' list
     Erzeuger,      // each generator's (1..6), in its item
+    Zeilen,        // the plant's, in the rows (1..6) of a list the user filled, each with its count
 };
 
 // An article slot the pages fill: the part it orders, the system types whose pages fill it,
-// where it stands, when the design calls for it (at generator i, 0 for the plant's), the other
-// members that decision reads (blank separated), and the part it serves alone, if any.
+// where it stands, when the design calls for it (at generator i, 0 for the plant's; for a list's
+// row i: when its count is above 0), the other members that decision reads (blank separated),
+// and the part it serves alone, if any.
 struct Platz {
     Teil teil;
     const char* arten;
@@ -99,6 +101,8 @@ struct Platz {
     int text;  // the part's name
     // The slot holds a nominal size, not an article: below 1 it is blank.
     bool maß = false;
+    // A list's rows: the member of each row's count.
+    const char* anzahl = nullptr;
 };
 
 // A generator's own safety devices: one set per generator with an output of its own, else one for
@@ -218,6 +222,14 @@ constexpr std::array Plätze{
     Platz{Teil::SchlammabscheiderIsolierung, "He Kü", "m_Zub_SchlammIso_ArtNr_m_value", Ort::Erzeuger,
           [](const Platzleser& d, int i) { return SchlammJeErzeuger(d, i) && d.ganz("m_Zub_SchlammIso") != 0; },
           "m_Zub_Schlamm_Anordnung m_Leist_m_value(i) m_Zub_SchlammIso", Teil::Schlammabscheider, 1677},
+    // The air vents the user chose on the further-products page, three families of six rows each,
+    // all in the plant's flow: a row with a count holds its article.
+    Platz{Teil::Absorptionsabscheider, "He Kü", "m_Zub_AbsAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 636,
+          false, "m_Zub_AbsAbsch_Anz_m_value"},
+    Platz{Teil::Zentrifugalabscheider, "He Kü", "m_Zub_ZentrAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 637,
+          false, "m_Zub_ZentrAbsch_Anz_m_value"},
+    Platz{Teil::Lufttopf, "He Kü", "m_Zub_Lufttopf_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 638, false,
+          "m_Zub_Lufttopf_Anz_m_value"},
 };
 
 // Each part has its slots (and so its name), listed in bill order: the record lists the parts
@@ -243,6 +255,8 @@ QStringList Gelesen(const Platz& p)
 {
     QStringList namen = QString::fromUtf8(p.liest).split(u' ', Qt::SkipEmptyParts);
     namen << QString::fromUtf8(p.artikel) + (p.ort == Ort::Anlage ? QString() : QStringLiteral("(i)"));
+    if (p.anzahl)
+        namen << QString::fromUtf8(p.anzahl) + QStringLiteral("(i)");
     return namen;
 }
 
@@ -263,14 +277,25 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             const QString artNr = item == 0 ? d.text(p.artikel) : d.text(p.artikel, item);
             return artNr.trimmed().isEmpty() || !bestand.hält(artNr);
         };
-        if (p.ort == Ort::Erzeuger) {
+        if (p.ort == Ort::Zeilen) {
+            int anzahl = 0;
+            for (int i = 1; i <= Erzeugerzahl; ++i) {
+                const int k = Zahlen::CInt(d.zahl(p.anzahl, i));
+                if (k > 0 && leer(i))
+                    anzahl += k;
+            }
+            if (anzahl > 0) {
+                m_fehlend.append({p.teil, 0});
+                m_anzahl.append({p.teil, anzahl});
+            }
+        } else if (p.ort == Ort::Erzeuger) {
             for (int i = 1; i <= Erzeugerzahl; ++i)
                 if (p.gefordert(d, i) && leer(i))
                     m_fehlend.append({p.teil, i});
         } else if (p.gefordert(d, 0) && leer(p.ort == Ort::AnlageErstes ? 1 : 0)) {
             m_fehlend.append({p.teil, 0});
             if (p.teil == Teil::Beistellbehälter)
-                m_beistellbehälter = Beistellbehälter(d);
+                m_anzahl.append({p.teil, Beistellbehälter(d)});
         }
     }
     // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself.
@@ -289,7 +314,10 @@ int Fehlteile::anzahl(Teil teil, int erzeuger) const
 {
     if (!fehlt(teil, erzeuger))
         return 0;
-    return teil == Teil::Beistellbehälter ? m_beistellbehälter : 1;
+    for (const auto& [t, n] : m_anzahl)
+        if (t == teil && erzeuger == 0)
+            return n;
+    return 1;
 }
 
 QString Fehlteile::Hinweis(Teil teil, int erzeuger, int anzahl)
