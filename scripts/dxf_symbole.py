@@ -623,6 +623,13 @@ def entlueftung(s):
     s.text(x + 40, x + 130, y + 95, "LA")
 
 
+def entlueftung_fehlt(s):
+    """The note of air vents the user chose that could not be provided: left of the vent, above
+    the flow on the vent's side of it, level with the vent's upper half; far enough left that its
+    legible letters keep clear of the vent's box, and of the flow's open end right of the vent."""
+    nicht_ausgelegt(65, 995 + 2 * NOTIZ_ZEILENABSTAND, ["LA nicht", "ausgelegt"], breite=270)(s)
+
+
 def ohne_entlueftung(s):
     """No air vent: the flow line passes."""
 
@@ -1134,6 +1141,7 @@ def bibliothek():
         "NoKappv.dxf": sicherheit_klein(keine_kappe),
         "Entlueft.dxf": sicherheit_klein(entlueftung, leitungen=True),
         "Entlueft_NO.dxf": sicherheit_klein(ohne_entlueftung, leitungen=True),
+        "LAfehlt.dxf": sicherheit_klein(entlueftung_fehlt),
         "AnbindOhneENA.dxf": sicherheit_klein(anbindung),
         "As.dxf": sicherheit_klein(schlammabscheider),
         "Asfehlt.dxf": sicherheit_klein(schlammabscheider_fehlt),

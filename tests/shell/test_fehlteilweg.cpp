@@ -960,6 +960,11 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {A::Nachspeisung}, "2", 3},
         {"the cooling's make-up pump set", "Kü", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
          {A::Nachspeisung}, "2", 2},
+        // the air vents chosen on the further-products page, two of one row, in the plant's flow
+        {"the heating's air vent", "He", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}},
+         {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
+        {"the cooling's air vent", "Kü", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}},
+         {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -83,11 +83,13 @@ enum class Ort {
     Anlage,        // the plant's, in a member of its own
     AnlageErstes,  // the plant's, in item 1 of the generators' list
     Erzeuger,      // each generator's (1..6), in its item
+    Zeilen,        // the plant's, in the rows (1..6) of a list the user filled, each with its count
 };
 
 // An article slot the pages fill: the part it orders, the system types whose pages fill it,
-// where it stands, when the design calls for it (at generator i, 0 for the plant's), the other
-// members that decision reads (blank separated), and the part it serves alone, if any.
+// where it stands, when the design calls for it (at generator i, 0 for the plant's; for a list's
+// row i: when its count is above 0), the other members that decision reads (blank separated),
+// and the part it serves alone, if any.
 struct Platz {
     Teil teil;
     const char* arten;
@@ -102,6 +104,8 @@ struct Platz {
     // How many of the part the design orders, where more than one (the members it reads are in
     // liest).
     int (*anzahl)(const Platzleser&) = nullptr;
+    // A list's rows: the member of each row's count.
+    const char* zeilenanzahl = nullptr;
 };
 
 // A generator's own safety devices: one set per generator with an output of its own, else one for
@@ -240,6 +244,14 @@ constexpr std::array Plätze{
     Platz{Teil::SchlammabscheiderIsolierung, "He Kü", "m_Zub_SchlammIso_ArtNr_m_value", Ort::Erzeuger,
           [](const Platzleser& d, int i) { return SchlammJeErzeuger(d, i) && d.ganz("m_Zub_SchlammIso") != 0; },
           "m_Zub_Schlamm_Anordnung m_Leist_m_value(i) m_Zub_SchlammIso", Teil::Schlammabscheider, 1677},
+    // The air vents the user chose on the further-products page, three families of six rows each,
+    // all in the plant's flow: a row with a count holds its article.
+    Platz{Teil::Absorptionsabscheider, "He Kü", "m_Zub_AbsAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 636,
+          false, nullptr, "m_Zub_AbsAbsch_Anz_m_value"},
+    Platz{Teil::Zentrifugalabscheider, "He Kü", "m_Zub_ZentrAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 637,
+          false, nullptr, "m_Zub_ZentrAbsch_Anz_m_value"},
+    Platz{Teil::Lufttopf, "He Kü", "m_Zub_Lufttopf_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 638, false, nullptr,
+          "m_Zub_Lufttopf_Anz_m_value"},
 };
 
 // Each part has its slots (and so its name), listed in bill order: the record lists the parts
@@ -265,6 +277,8 @@ QStringList Gelesen(const Platz& p)
 {
     QStringList namen = QString::fromUtf8(p.liest).split(u' ', Qt::SkipEmptyParts);
     namen << QString::fromUtf8(p.artikel) + (p.ort == Ort::Anlage ? QString() : QStringLiteral("(i)"));
+    if (p.zeilenanzahl)
+        namen << QString::fromUtf8(p.zeilenanzahl) + QStringLiteral("(i)");
     return namen;
 }
 
@@ -287,7 +301,22 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             return artNr.trimmed().isEmpty() || !bestand.hält(artNr);
         };
         const int anzahl = p.anzahl ? p.anzahl(d) : 1;
-        if (p.ort == Ort::Erzeuger) {
+        if (p.ort == Ort::Zeilen) {
+            // (called for where a row has a count; missing by the rows whose article is)
+            int gezählt = 0, fehlend = 0;
+            for (int i = 1; i <= Erzeugerzahl; ++i) {
+                const int k = Zahlen::CInt(d.zahl(p.zeilenanzahl, i));
+                gezählt += std::max(k, 0);
+                if (k > 0 && leer(i))
+                    fehlend += k;
+            }
+            if (gezählt > 0)
+                m_gefordert.append({p.teil, 0});
+            if (fehlend > 0) {
+                m_fehlend.append({p.teil, 0});
+                m_anzahl.append(fehlend);
+            }
+        } else if (p.ort == Ort::Erzeuger) {
             for (int i = 1; i <= Erzeugerzahl; ++i) {
                 if (!p.gefordert(d, i))
                     continue;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class MemberRegister;
 
 // What a stored design needed and could not provide: each part the designers call for, by their
@@ -17,8 +19,9 @@ public:
     // In the order the bills list them.
     enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil,
                       Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
-                      Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung };
-    static constexpr Teil LetzterTeil = Teil::SchlammabscheiderIsolierung;
+                      Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung,
+                      Absorptionsabscheider, Zentrifugalabscheider, Lufttopf };
+    static constexpr Teil LetzterTeil = Teil::Lufttopf;
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).
     struct Eintrag {
         Teil teil;
@@ -44,7 +47,7 @@ public:
     bool leer() const { return m_fehlend.isEmpty(); }
 
     // How many of a missing part the design needed: the add-on vessels' and the system separators'
-    // count, one of any other.
+    // count, the count of the list's rows whose article is missing, one of any other.
     int anzahl(Teil teil, int erzeuger = 0) const;
 
     // The notice of a missing part: "... nicht ausgelegt", with "(Erz. n)" for a generator's and

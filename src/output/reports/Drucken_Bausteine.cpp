@@ -99,11 +99,17 @@ QByteArray Längenmember(const Rohrgröße& r)
     return "m_LaengeDN" + QByteArray::number(r.dn);
 }
 
-// Air-venting families in print order: article and count members.
-constexpr std::array<std::pair<const char*, const char*>, 3> Entlüfterfamilien{{
-    {"m_Zub_AbsAbsch_ArtNr_m_value", "m_Zub_AbsAbsch_Anz_m_value"},
-    {"m_Zub_ZentrAbsch_ArtNr_m_value", "m_Zub_ZentrAbsch_Anz_m_value"},
-    {"m_Zub_Lufttopf_ArtNr_m_value", "m_Zub_Lufttopf_Anz_m_value"}}};
+// Air-venting families in print order: article and count members, and the part the record names
+// where a row's article is missing.
+struct Entlüfterfamilie {
+    const char* artikel;
+    const char* anzahl;
+    Fehlteile::Teil teil;
+};
+constexpr std::array<Entlüfterfamilie, 3> Entlüfterfamilien{{
+    {"m_Zub_AbsAbsch_ArtNr_m_value", "m_Zub_AbsAbsch_Anz_m_value", Fehlteile::Teil::Absorptionsabscheider},
+    {"m_Zub_ZentrAbsch_ArtNr_m_value", "m_Zub_ZentrAbsch_Anz_m_value", Fehlteile::Teil::Zentrifugalabscheider},
+    {"m_Zub_Lufttopf_ArtNr_m_value", "m_Zub_Lufttopf_Anz_m_value", Fehlteile::Teil::Lufttopf}}};
 
 QString Kriterium(const QString& artNr)
 {
@@ -392,7 +398,7 @@ const QStringList& Berichtsnamen::Entlüfter()
 {
     static const QStringList namen = [] {
         QStringList n;
-        for (const auto& [artikel, anzahl] : Entlüfterfamilien)
+        for (const auto& [artikel, anzahl, teil] : Entlüfterfamilien)
             n << QString::fromUtf8(artikel) << QString::fromUtf8(anzahl);
         return n;
     }();
@@ -470,10 +476,11 @@ std::vector<std::pair<QString, int16_t>> Drucken::GewählteArtikel(const char* a
 
 void Drucken::AusgabeEntlüfterKurz(int n)
 {
-    for (const auto& [artikel, anzahl] : Entlüfterfamilien) {
+    for (const auto& [artikel, anzahl, teil] : Entlüfterfamilien) {
         const auto gewählt = GewählteArtikel(artikel, anzahl, n);
         for (const auto& [artNr, k] : gewählt)
             AusgabeArtikelKurz(k, artNr, 0, false);
+        AusgabeFehlteilKurz(teil);
         if (!gewählt.empty())
             NeueZeile();
     }
@@ -481,9 +488,11 @@ void Drucken::AusgabeEntlüfterKurz(int n)
 
 void Drucken::AusgabeEntlüfterLang(int n)
 {
-    for (const auto& [artikel, anzahl] : Entlüfterfamilien)
+    for (const auto& [artikel, anzahl, teil] : Entlüfterfamilien) {
         for (const auto& [artNr, k] : GewählteArtikel(artikel, anzahl, n))
             AusgabeArtikelLang(k, artNr, false);
+        AusgabeFehlteilLang(teil);
+    }
 }
 
 QList<int16_t> Drucken::Schlammposten(Fehlteil teil, int n) const

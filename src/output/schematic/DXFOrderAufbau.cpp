@@ -216,6 +216,10 @@ void Lauf::Hauptkreis(bool ena)
         entlüftung = entlüftung || ganz("m_Zub_AbsAbsch_Anz_m_value", i) > 0
                      || ganz("m_Zub_ZentrAbsch_Anz_m_value", i) > 0 || ganz("m_Zub_Lufttopf_Anz_m_value", i) > 0;
     schreibe(m, entlüftung ? QStringLiteral("Entlueft.dxf") : QStringLiteral("Entlueft_NO.dxf"));
+    // One symbol for the vents of every family: one note where any of them could not be provided.
+    if (fehlt(Fehlteile::Teil::Absorptionsabscheider) || fehlt(Fehlteile::Teil::Zentrifugalabscheider)
+        || fehlt(Fehlteile::Teil::Lufttopf))
+        schreibe(m, QStringLiteral("LAfehlt.dxf"));
     if (!ena)
         schreibe(m, QStringLiteral("AnbindOhneENA.dxf"));
     // No symbol of its own: the note where the generators' expansion lines leave the row.

@@ -308,6 +308,19 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
           {"Ausdehnungsgefäß nicht ausgelegt (Erz. 1)", "Ausdehnungsgefäß nicht ausgelegt (Erz. 2)"},
           "Wärmedämmung Grundbehälter 200 l", 1},
          vorlage + QList<Wert>{{"m_Einzel_GefässArtNr_m_value", " ", 1}, {"m_Einzel_GefässArtNr_m_value", " ", 2}}},
+        // (last: the values stay for the cases after them) air vents chosen in rows without their
+        // article: named by their family after the family before, with the count of all its rows
+        // that lack theirs
+        {{"Luftabscheider", he, {}, {"VIMBAL S / F Luftabscheider nicht ausgelegt"}, "Mikroblasenabscheider DN 50"},
+         {{"m_Zub_ZentrAbsch_Anz_m_value", 1, 2}, {"m_Zub_ZentrAbsch_ArtNr_m_value", " ", 2}}},
+        {{"Luftabscheider und Lufttöpfe in mehreren Zeilen", he, {},
+          {"VIMBAL S / F Luftabscheider nicht ausgelegt", "5 KELVOR Lufttöpfe, NORVEX, NORVEX SUPER nicht ausgelegt"},
+          "Mikroblasenabscheider DN 50"},
+         {{"m_Zub_ZentrAbsch_Anz_m_value", 1, 1}, {"m_Zub_ZentrAbsch_ArtNr_m_value", " ", 1},
+          {"m_Zub_ZentrAbsch_Anz_m_value", 0, 2},
+          {"m_Zub_Lufttopf_Anz_m_value", 2, 3}, {"m_Zub_Lufttopf_ArtNr_m_value", " ", 3},
+          {"m_Zub_Lufttopf_Anz_m_value", 3, 6}, {"m_Zub_Lufttopf_ArtNr_m_value", " ", 6},
+          {"m_Zub_Lufttopf_Anz_m_value", 0, 4}, {"m_Zub_Lufttopf_ArtNr_m_value", " ", 4}}},
     };
     for (const Fall& f : fälle) {
         ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte));
@@ -379,6 +392,7 @@ TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
         {"Entspannungsgefäß", "m_Zub_EntspGefäß_ArtNr_m_value", 2, "Entspannungsgefäß nicht ausgelegt (Erz. 2)"},
         {"Schlammabscheider", "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt",
          {"SI-1", "Dämmschale Schlammabscheider", 0}},
+        {"Luftabscheider", "m_Zub_AbsAbsch_ArtNr_m_value", 1, "KELVORVENT Abs.-Luftabscheider nicht ausgelegt"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

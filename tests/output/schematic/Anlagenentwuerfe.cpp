@@ -182,6 +182,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
           {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300}, {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 2},
           {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_ZentrAbsch_Anz_m_value", 1, 1},
+          {"m_Zub_ZentrAbsch_ArtNr_m_value", "ZA-1", 1},
           {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}},
          true},
         // a group whose vessels are ordered without cap valves
@@ -205,7 +206,7 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 300, 2}, {"m_Beheiz", 1}, {"m_GefaessGruppe", 4},
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-200"}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
           {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
-          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Lufttopf_Anz_m_value", 1, 2}},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Lufttopf_Anz_m_value", 1, 2}, {"m_Zub_Lufttopf_ArtNr_m_value", "LT-1", 2}},
          true},
         {"Heizung Wechselmembrane", "He",
          {{"m_Leist_ges", 60.0}, {"m_Beheiz", 1}, {"m_Anlage", 1}, {"m_Zub_WMangelSichArt", 2},
@@ -312,7 +313,8 @@ const QList<Anlage>& AusgelegteAnlagen()
         {"Kaelte zwei Kaeltemaschinen", "Kü",
          {{"m_Leist_m_value", 100, 1}, {"m_Leist_m_value", 50, 3}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 3},
           {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
-          {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_AbsAbsch_Anz_m_value", 1, 1}, {"m_Zub_Schlamm_Anordnung", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NP-1"}, {"m_Zub_AbsAbsch_Anz_m_value", 1, 1}, {"m_Zub_AbsAbsch_ArtNr_m_value", "MB-1", 1},
+          {"m_Zub_Schlamm_Anordnung", 1},
           {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1}},
          true},
         {"Kaelte Pumpenautomat", "Kü",
@@ -577,6 +579,20 @@ const QList<Anlage>& AusgelegteAnlagen()
          {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", " "},
           {"m_Zub_Schlamm_Anordnung", 1}, {"m_Zub_Schlamm_ArtNr_m_value", " ", 1}},
+         true},
+        // Air vents of two families, those of one without their article: the one vent symbol
+        // carries the note; beside the plant's dirt separator.
+        {"Heizung Luftabscheider nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_GefaessGruppe", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}, {"m_Zub_AbsAbsch_Anz_m_value", 1, 1},
+          {"m_Zub_AbsAbsch_ArtNr_m_value", "MB-1", 1}, {"m_Zub_ZentrAbsch_Anz_m_value", 2, 1},
+          {"m_Zub_ZentrAbsch_ArtNr_m_value", " ", 1}, {"m_Zub_Schlamm_Anordnung", 1},
+          {"m_Zub_Schlamm_ArtNr_m_value", "32003", 1}},
+         true},
+        // an air pot in the list's second row
+        {"Kaelte Lufttopf nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"},
+          {"m_Zub_Lufttopf_Anz_m_value", 1, 2}, {"m_Zub_Lufttopf_ArtNr_m_value", " ", 2}},
          true},
         // A compressor automat whose second compressor, asked for, the article data lack: the
         // automat drawn as it is, its unit ordered; a dirt separator whose insulation shell is
@@ -888,7 +904,7 @@ Teil Zubehör(const Teil& erzeuger, bool systemtrenner, bool vorschaltgefäß, i
     if (vorschaltgefäß)
         t.werte << Wert{"m_Zub_Vorlagebeh_ArtNr", "VB-1"};
     if (entlüftung)
-        t.werte << Wert{"m_Zub_ZentrAbsch_Anz_m_value", 1, 1};
+        t.werte << Wert{"m_Zub_ZentrAbsch_Anz_m_value", 1, 1} << Wert{"m_Zub_ZentrAbsch_ArtNr_m_value", "ZA-1", 1};
     return t;
 }
 
@@ -1163,6 +1179,11 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 for (int art : {1, 2, 3})
                     dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, Nachspeisung(art), ohneNachspeisung,
                                                 Zubehör(Erzeuger({100, 50}), art == 3, false, 1, false)});
+            // air vents the user chose whose article is missing: one note at the one vent symbol
+            const Teil ohneEntlüfter{QStringLiteral("ohne Luftabscheider"), {{"m_Zub_ZentrAbsch_ArtNr_m_value", " ", 1}}};
+            dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, true, 0), Gefäße(1, 2), Nachspeisung(1),
+                                        Zubehör(zwei, false, false, 1, true), ohneEntlüfter});
+            dazu(QStringLiteral("Kü"), {einer, Gefäße(1, 2), Nachspeisung(1), Zubehör(einer, false, false, 2, true), ohneEntlüfter});
             // the vessels' cap valves: one note beside the first device of every kind of lower row,
             // on its own and in a full row
             const Teil ohneGefäßkappen{QStringLiteral("ohne Kappenventile der Gefäße"),

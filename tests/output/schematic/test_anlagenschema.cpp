@@ -27,6 +27,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "base/DateiDialogSeam.h"
 #include "base/DruckerSeam.h"
@@ -709,6 +710,18 @@ public:
                 dazu(T::SchlammabscheiderIsolierung, 0, isolierung(0));
             for (int i : a.MitLeistung())
                 dazu(T::SchlammabscheiderIsolierung, i, anordnung == 2 && isolierung(i));
+            // the air vents the user chose, by family: any row counted without its article
+            if (!kreis)
+                return;
+            for (const auto& [teil, artikel, anzahl] :
+                 {std::tuple{T::Absorptionsabscheider, "m_Zub_AbsAbsch_ArtNr_m_value", "m_Zub_AbsAbsch_Anz_m_value"},
+                  std::tuple{T::Zentrifugalabscheider, "m_Zub_ZentrAbsch_ArtNr_m_value", "m_Zub_ZentrAbsch_Anz_m_value"},
+                  std::tuple{T::Lufttopf, "m_Zub_Lufttopf_ArtNr_m_value", "m_Zub_Lufttopf_Anz_m_value"}}) {
+                bool ohne = false;
+                for (int zeile = 1; zeile <= 6; ++zeile)
+                    ohne = ohne || (a.ganz(anzahl, zeile) > 0 && leer(artikel, zeile));
+                dazu(teil, 0, ohne);
+            }
         };
         // the make-up, and the separator the user chose with it or at a modular automat
         const auto nachspeisung = [&] {
@@ -1019,6 +1032,11 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
                 return std::nullopt;
             return Soll{QStringLiteral("Systemtrenner nicht ausgelegt"),
                         a.ganz("m_Zub_Nachspeisung") == 3 ? A::Nachspeisung : A::Automat};
+        case T::Absorptionsabscheider:
+        case T::Zentrifugalabscheider:
+        case T::Lufttopf:
+            // (one symbol, and one note, for the vents of every family)
+            return Soll{QStringLiteral("LA nicht ausgelegt"), A::Entlüfter};
         case T::Zusatzkompressor:
         case T::SchlammabscheiderIsolierung:
             // (drawn by no symbol of their own: the texts name them)
@@ -2018,7 +2036,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
     // (a cooling orders no cap valve for its chillers)
     const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
-                              "AsErz.dxf", "ENA_ohneVB_ohneST.dxf"};
+                              "AsErz.dxf", "ENA_ohneVB_ohneST.dxf", "LAfehlt.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
         {"He", kreis + QSet<QString>{"Kappenv.dxf", "Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
                                      "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
