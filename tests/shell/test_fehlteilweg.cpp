@@ -803,6 +803,8 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         // the vessel group of heating and cooling: an automat's with its options as its dialog
         // offers them
         const char* gruppe = "2";
+        // where several notes stand by symbols of one kind: the notes as the drawing reads them
+        QStringList gezeichnet = {};
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, {{"m_Zub_Schlamm_ArtNr_m_value", 1}}, {"Schlammabscheider nicht ausgelegt"},
@@ -835,6 +837,13 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {A::Automat}, "11"},
         {"the cooling's compressor automat's unit", "Kü", 150, 0, {{"m_KomprPumpeArtNr", 0}}, {"Steuermodul nicht ausgelegt"},
          {A::Automat}, "9"},
+        // both: each note by its own part of the automat, the unit's and the vessel's
+        {"the pump automat's control vessel and unit", "He", 150, 0, {{"m_GefaessArtNr", 0}, {"m_KomprPumpeArtNr", 0}},
+         {"Ausdehnungsgefäß nicht ausgelegt", "Steuermodul nicht ausgelegt"}, {A::Automat, A::Automat}, "11",
+         {"Modul nicht ausgelegt", "MAG nicht ausgelegt"}},
+        {"the cooling's compressor automat's control vessel and unit", "Kü", 150, 0, {{"m_GefaessArtNr", 0}, {"m_KomprPumpeArtNr", 0}},
+         {"Ausdehnungsgefäß nicht ausgelegt", "Steuermodul nicht ausgelegt"}, {A::Automat, A::Automat}, "9",
+         {"Modul nicht ausgelegt", "MAG nicht ausgelegt"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -933,6 +942,12 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         EXPECT_EQ(Notizorte(h), f.notizen);
         for (const A notiz : f.notizen) {
             EXPECT_EQ(h.Anzahl(notiz), 1);
+        }
+        if (!f.gezeichnet.isEmpty()) {
+            QStringList texte;
+            for (const QString& n : Notizen(h.Schilder()))
+                texte << n.section(QStringLiteral(" in column "), 0, 0);
+            EXPECT_EQ(texte, f.gezeichnet);
         }
         // the drawing's article list lists nothing without its article
         static const QRegularExpression ohneArtikel(QStringLiteral("\\d+ Stck\\s*(,|$)"), QRegularExpression::CaseInsensitiveOption);
