@@ -695,6 +695,14 @@ def automat_fehlt(s):
     nicht_ausgelegt(AUTOMAT_X + 25, 185, ["Modul", "nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
+def automat_fehlt_links(s):
+    """The same note where the automat's vessel could not be provided either, whose note takes the
+    place above it: on the unit's side of the automat's line, above the unit and its separator, its
+    last line level with the vessel's top and left of it, clear of the line of the add-on vessel in
+    the block before."""
+    nicht_ausgelegt(10 - UNTEN_NOTIZ_BREITE / 2, 185, ["Modul", "nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
+
+
 # the note of the plant's vessels whose article the design could not provide
 GEFAESS_NOTIZ = ["MAG nicht", "ausgelegt"]
 
@@ -1147,6 +1155,7 @@ def bibliothek():
         "Asfehlt.dxf": sicherheit_klein(schlammabscheider_fehlt),
         "AsErzfehlt.dxf": sicherheit_klein(schlammabscheider_erzeuger_fehlt),
         "Mfehlt.dxf": sicherheit_klein(automat_fehlt),
+        "Mlinksfehlt.dxf": sicherheit_klein(automat_fehlt_links),
         "MAGAfehlt.dxf": sicherheit_klein(automat_gefaess_fehlt),
         "MAGfehlt.dxf": sicherheit_klein(gefaess_fehlt),
         "TrMAGfehlt.dxf": sicherheit_klein(eigenes_gefaess_fehlt),

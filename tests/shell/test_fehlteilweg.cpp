@@ -901,8 +901,8 @@ TEST_F(ZweiErzeugerweg, SchlammabscheiderJeErzeugerNurWoEinErzeugerLeistungHat)
 // number, each text output says once that the data lack it); the drawing on screen and on paper
 // carries its note, and the DXF file, read back by the independent reader, marks it at its own
 // symbol. Slots of the plant's, a generator's, the cooling's fixed valve, the plant's vessels of
-// every type, an automat's control vessel and unit, and the make-up
-// chosen on the accessories page.
+// every type, an automat's control vessel and unit, the make-up chosen on the accessories page and
+// the air vents chosen on the further-products page.
 TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenanntUndAnSeinemSymbolMarkiert)
 {
     using A = schema::Hydraulik::Art;
@@ -920,6 +920,8 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         // offers them
         const char* gruppe = "2";
         size_t nachspeisung = 0;  // the make-up option chosen on the accessories page
+        // where several notes stand by symbols of one kind: the notes as the drawing reads them
+        QStringList gezeichnet = {};
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, {{"m_Zub_Schlamm_ArtNr_m_value", 1}}, {"Schlammabscheider nicht ausgelegt"},
@@ -952,6 +954,13 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {A::Automat}, "11"},
         {"the cooling's compressor automat's unit", "Kü", 150, 0, {{"m_KomprPumpeArtNr", 0}}, {"Steuermodul nicht ausgelegt"},
          {A::Automat}, "9"},
+        // both: each note by its own part of the automat, the unit's and the vessel's
+        {"the pump automat's control vessel and unit", "He", 150, 0, {{"m_GefaessArtNr", 0}, {"m_KomprPumpeArtNr", 0}},
+         {"Ausdehnungsgefäß nicht ausgelegt", "Steuermodul nicht ausgelegt"}, {A::Automat, A::Automat}, "11", 0,
+         {"Modul nicht ausgelegt", "MAG nicht ausgelegt"}},
+        {"the cooling's compressor automat's control vessel and unit", "Kü", 150, 0, {{"m_GefaessArtNr", 0}, {"m_KomprPumpeArtNr", 0}},
+         {"Ausdehnungsgefäß nicht ausgelegt", "Steuermodul nicht ausgelegt"}, {A::Automat, A::Automat}, "9", 0,
+         {"Modul nicht ausgelegt", "MAG nicht ausgelegt"}},
         // the make-up, its note in its name's place: a set, a pump set, the make-up automat (whose
         // separator serves it alone and is not ordered then)
         {"the heating's make-up set", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
@@ -1064,6 +1073,12 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         EXPECT_EQ(Notizorte(h), f.notizen);
         for (const A notiz : f.notizen) {
             EXPECT_EQ(h.Anzahl(notiz), 1);
+        }
+        if (!f.gezeichnet.isEmpty()) {
+            QStringList texte;
+            for (const QString& n : Notizen(h.Schilder()))
+                texte << n.section(QStringLiteral(" in column "), 0, 0);
+            EXPECT_EQ(texte, f.gezeichnet);
         }
         // the drawing's article list lists nothing without its article
         static const QRegularExpression ohneArtikel(QStringLiteral("\\d+ Stck\\s*(,|$)"), QRegularExpression::CaseInsensitiveOption);

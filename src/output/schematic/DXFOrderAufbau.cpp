@@ -274,18 +274,18 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"));
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
-        // pump or compressor could not be designed with its note, drawn once for all of them.
+        // pump or compressor could not be designed with its note, drawn once for all of them. The
+        // control vessel's note by the first unit alone, above the vessel: the unit's note gives
+        // it that place and stands on the unit's side of the automat's line.
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
-        // (its note by the first unit alone)
         bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
         const auto einheit = [&](int anzahl) {
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
             if (systemtrenner)
                 schreibe(m_blocknummer, QStringLiteral("Systemtr.dxf"));
             if (modulFehlt)
-                schreibe(m_blocknummer, QStringLiteral("Mfehlt.dxf"));
-            // (the control vessel is the automat's own)
-            if (gefäßFehlt && !modulFehlt)
+                schreibe(m_blocknummer, gefäßFehlt ? QStringLiteral("Mlinksfehlt.dxf") : QStringLiteral("Mfehlt.dxf"));
+            if (gefäßFehlt)
                 schreibe(m_blocknummer, QStringLiteral("MAGAfehlt.dxf"));
             gefäßFehlt = false;
             ++m_blocknummer;

@@ -12,7 +12,9 @@
 #include "design/solar/GlobDatenSolar.h"
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
+#include "base/Programmzustand.h"
 #include "output/schematic/DXFOrderAufbau.h"
+#include "support/Datenobjektdatenbanken.h"
 
 namespace schema {
 
@@ -714,6 +716,37 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", " "}, {"m_BeistellArtNr", "B-11"}, {"m_Zub_Nachspeisung", 2},
           {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
          true},
+        // Automats whose control vessel and unit the article data lost after the design: both
+        // notes, each by its part; of each group, between add-on vessels and after them, and two
+        // units drawn once with their count.
+        {"Heizung Pumpenautomat Grundbehaelter und Steuermodul verloren", "He",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-11"}, {"m_BeistellArtNr", "B-11"},
+          {"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        {"Kaelte Kompressorautomat Grundbehaelter und Steuermodul verloren", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        {"Kaelte Modulautomat Systemtrenner Grundbehaelter und Steuermodul verloren", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
+          {"m_Zub_Systemtrenner", 1}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        {"Heizung Nachspeiseautomat Grundbehaelter und Steuermodul verloren", "He",
+         {{"m_Leist_ges", 80.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_BeistellArtNr", "B-60"}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        {"Heizung Nachspeiseautomat 10 bar Grundbehaelter und Steuermodul verloren", "He",
+         {{"m_Leist_ges", 150.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "P-61"}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        {"Heizung Kompressorautomat zwei Einheiten Grundbehaelter und Steuermodul verloren", "He",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2},
+          {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+          {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
         {"Trinkwasser Gefaess nicht ausgelegt", "Tr",
          {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", " "}},
@@ -797,13 +830,43 @@ std::shared_ptr<GlobDaten> Datenobjekt(const QString& art)
     return std::make_shared<GlobDatenDruck>();
 }
 
-Entwurf Auslegung(const QString& art, const QList<Wert>& werte)
+Entwurf Auslegung(const QString& art, const QList<Wert>& werte, const QStringList& verloren)
 {
-    Entwurf a{art, Datenobjekt(art)};
+    Entwurf a{art, nullptr};
+    for (const Wert& w : werte)
+        if (verloren.contains(QString::fromUtf8(w.name)) && !w.wert.toString().trimmed().isEmpty())
+            a.verloren << w.wert.toString().trimmed();
+    if (a.verloren.isEmpty()) {
+        a.d = Datenobjekt(art);
+    } else {
+        // The object opens its article view as the program's do, on article data of their own
+        // (with a project database for its parameters), kept as long as the object lives.
+        Programmzustand& z = zustand();
+        const QString projekt = z.Projekt_Data_Source, artikel = z.Artikel_Data_Source;
+        auto daten = std::make_shared<Datenobjektdatenbanken>();
+        QStringList sql;
+        for (const Wert& w : werte) {
+            const QString nr = w.wert.toString().trimmed();
+            if (QString::fromUtf8(w.name).contains(QLatin1String("ArtNr")) && !nr.isEmpty() && !a.verloren.contains(nr))
+                sql << QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel', '', 1, 0)").arg(nr)
+                    << QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', '%2')").arg(nr, Dxftext(nr));
+        }
+        sql.removeDuplicates();
+        daten->artikel().ausfuehren(sql);
+        std::shared_ptr<GlobDaten> d = Datenobjekt(art);
+        a.d = std::shared_ptr<GlobDaten>(d.get(), [d, daten](GlobDaten*) mutable { d.reset(); });
+        z.Projekt_Data_Source = projekt;
+        z.Artikel_Data_Source = artikel;
+    }
     a.d->m_TerminateMitUpdate = false;
     for (const Wert& w : werte)
         Schreibe(*a.d, w);
     return a;
+}
+
+Entwurf Auslegung(const Anlage& anlage)
+{
+    return Auslegung(anlage.art, anlage.werte, anlage.verloren);
 }
 
 QStringList Orderzeilen(const Entwurf& a)
@@ -818,7 +881,7 @@ QStringList Symbolzeilen(const QString& art, const QList<Wert>& werte)
 
 QStringList Symbolzeilen(const Anlage& anlage)
 {
-    return Symbolzeilen(anlage.art, anlage.werte);
+    return Orderzeilen(Auslegung(anlage)).mid(2);
 }
 
 // --- Every plant the builder can draw ----------------------------------------------------------
@@ -829,12 +892,14 @@ namespace {
 struct Teil {
     QString name;
     QList<Wert> werte;
+    QStringList verloren = {};  // slots whose articles the article data no longer hold
 };
 
 Teil operator+(Teil a, const Teil& b)
 {
     a.name += u' ' + b.name;
     a.werte << b.werte;
+    a.verloren << b.verloren;
     return a;
 }
 
@@ -973,6 +1038,7 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             for (const Teil& t : teile) {
                 n.name += u' ' + t.name;
                 n.werte << t.werte;
+                n.verloren << t.verloren;
             }
             const QString grund = Abgelehnt(n.werte);
             if (!grund.isEmpty()) {
@@ -1151,6 +1217,15 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                     dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneModul, Nachspeisung(art),
                                                 Zubehör(Erzeuger({100, 50}), art == 3 || d.name.startsWith(u"Automat 14"), false, 1, false)});
                 }
+            // an automat whose control vessel and unit the article data lost after the design: both
+            // notes, in each group, between add-on vessels, after them and drawn once with a count
+            const Teil verloren{QStringLiteral("Grundbehälter und Steuermodul verloren"), {}, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}};
+            for (const Teil& d : {Automat(9, 1, 2), Automat(9, 3, 6), Automat(11, 2, 3), Automat(14, 1, 1, 1), Automat(60, 1, 2),
+                                  Automat(61, 1, 0)})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, verloren, Nachspeisung(1),
+                                            Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
+            dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Automat(11, 1, 2), verloren, Nachspeisung(1),
+                                        Zubehör(Erzeuger({100, 50}), false, false, 1, false)});
             // the dirt separators the user chose: the plant's one, or the first generator's of its
             // own, and every generator's
             for (const Teil& e : {einer, zwei, sechs})

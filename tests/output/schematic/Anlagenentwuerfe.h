@@ -12,12 +12,14 @@
 
 namespace schema {
 
-// A named plant; sicherheitsventil: its drawing shows a safety valve.
+// A named plant; sicherheitsventil: its drawing shows a safety valve; verloren: slots whose
+// articles, chosen by the pages, the article data no longer hold (the slots keep their numbers).
 struct Anlage {
     const char* name;
     QString art;
     QList<Wert> werte;
     bool sicherheitsventil;
+    QStringList verloren = {};
 };
 
 // The DXF text the article database holds for an article: the sizes of the articles the plants
@@ -28,6 +30,8 @@ QString Dxftext(const QString& nr);
 struct Entwurf {
     QString art;
     std::shared_ptr<GlobDaten> d;
+    // the chosen articles the article data no longer hold
+    QStringList verloren = {};
 
     VbVariant wert(const char* n, int i = 0) const
     {
@@ -35,8 +39,14 @@ struct Entwurf {
         return i > 0 ? d->Member().lese(name, {VbVariant(i)}) : d->Member().lese(name);
     }
     int ganz(const char* n, int i = 0) const { return int(std::lround(wert(n, i).toDouble())); }
-    // A chosen article's number, empty for none.
-    QString artikel(const char* n, int i = 0) const { return wert(n, i).toString().trimmed(); }
+    // A chosen article's number, empty for none and for one the article data no longer hold.
+    QString artikel(const char* n, int i = 0) const
+    {
+        const QString nr = wert(n, i).toString().trimmed();
+        return verloren.contains(nr) ? QString() : nr;
+    }
+    // The page chose an article for the slot, whether or not the article data still hold it.
+    bool gewählt(const char* n, int i = 0) const { return !wert(n, i).toString().trimmed().isEmpty(); }
     // The generators: those with an output of their own (1..6), else generator 1 with the total.
     QList<int> Erzeuger() const
     {
@@ -69,8 +79,10 @@ const QList<Anlage>& AusgelegteAnlagen();
 
 // A new data object of a type ("He", "Kü", "So", "Tr", anything else pressure boosting).
 std::shared_ptr<GlobDaten> Datenobjekt(const QString& art);
-// A plant's design: its values in its data object.
-Entwurf Auslegung(const QString& art, const QList<Wert>& werte);
+// A plant's design: its values in its data object. With verloren (slots) the object reads its
+// articles from article data that hold every article the values choose but those slots' ones.
+Entwurf Auslegung(const QString& art, const QList<Wert>& werte, const QStringList& verloren = {});
+Entwurf Auslegung(const Anlage& anlage);
 // The order file's lines of a plant from key 5 on.
 QStringList Orderzeilen(const Entwurf& a);
 // The order file's symbol lines of a plant.
@@ -82,6 +94,7 @@ struct Kombination {
     QString name;
     QString art;
     QList<Wert> werte;
+    QStringList verloren = {};  // as a named plant's
 };
 
 // The designs the pages allow, chosen by their values alone (never by what the builder draws): the

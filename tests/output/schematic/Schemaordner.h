@@ -184,6 +184,9 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Heizung Pumpenautomat Grundbehälter nicht ausgelegt",
          {"1|Kessel.dxf|400 kW|DN 40|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
           "100|Mpbeistl.dxf|", "101|Mp.dxf|", "101|MAGAfehlt.dxf|", "101|Pa.dxf|"}},
+        {"Heizung Pumpenautomat Grundbehälter und Steuermodul nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|DN 32|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Mpbeistl.dxf|", "101|Mp.dxf|", "101|Mlinksfehlt.dxf|", "101|MAGAfehlt.dxf|", "101|Pa.dxf|"}},
         {"Trinkwasser Gefäß nicht ausgelegt", {"1|Speicher.dxf|500 Liter, |60 °C|DN 20|", "1|Quendoa.dxf|2 x|", "1|TrMAGfehlt.dxf|"}},
         // the make-up the design could not provide: drawn in its place, its name saying so
         {"Heizung Modulautomaten Nachspeisung nicht ausgelegt",

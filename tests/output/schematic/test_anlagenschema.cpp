@@ -688,11 +688,11 @@ public:
         dazu(T::Hauptgefäß, 0, a.ganz("m_GefaessAnzahl") > 0 && leer("m_GefaessArtNr"));
         if (kreis) {
             // the pump or compressor with its control, beside the automat's vessel
-            dazu(T::Steuermodul, 0, a.Automat() && steuer > 0 && !leer("m_GefaessArtNr") && leer("m_KomprPumpeArtNr"));
+            dazu(T::Steuermodul, 0, a.Automat() && steuer > 0 && a.gewählt("m_GefaessArtNr") && leer("m_KomprPumpeArtNr"));
             dazu(T::Beistellbehälter, 0, a.Automat() && steuer > 0 && a.ganz("m_GefaessAnzahl") > steuer && leer("m_BeistellArtNr"));
             // the compressor automat's second compressor, where the user asked for one
             dazu(T::Zusatzkompressor, 0, a.ganz("m_GefaessGruppe") == 9 && a.wert("m_ZusKomprPumpe").toBool() && steuer > 0
-                                             && !leer("m_GefaessArtNr") && leer("m_ZusKomprPumpeArtNr"));
+                                             && a.gewählt("m_GefaessArtNr") && leer("m_ZusKomprPumpeArtNr"));
         }
         // the dirt separators the user chose: the plant's one, or one for each generator with an
         // output of its own, and the insulation the user kept for a separator that is there
@@ -1715,7 +1715,7 @@ protected:
 
 void Anlagenschema::Prüfe(const Anlage& anlage)
 {
-    const Entwurf entwurf = Auslegung(anlage.art, anlage.werte);
+    const Entwurf entwurf = Auslegung(anlage);
     const QStringList order = Orderzeilen(entwurf);
     const QStringList zeilen = order.mid(2);
     ASSERT_FALSE(zeilen.isEmpty());
@@ -1816,7 +1816,7 @@ void Anlagenschema::PrüfeKombinationen(int erster, int teil)
     for (qsizetype n = erster; n < alle.size(); n += teil) {
         const Kombination& k = alle[n];
         SCOPED_TRACE(k.name.toStdString());
-        const Entwurf entwurf = Auslegung(k.art, k.werte);
+        const Entwurf entwurf = Auslegung(k.art, k.werte, k.verloren);
         const QStringList order = Orderzeilen(entwurf);
         Schemaordner o;
         o.artikelliste = order[0].mid(2);
@@ -1907,7 +1907,7 @@ TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
             continue;
         ++geprüft;
         SCOPED_TRACE(anlage.name);
-        const Entwurf entwurf = Auslegung(anlage.art, anlage.werte);
+        const Entwurf entwurf = Auslegung(anlage);
         const QStringList order = Orderzeilen(entwurf);
         Schemaordner o;
         o.artikelliste = order[0].mid(2);
@@ -1945,8 +1945,8 @@ TEST_F(Anlagenschema, DerBefundNenntWasDieWerteVerlangenUndNichtHaben)
             t << QStringLiteral("part %1 at %2").arg(int(e.teil)).arg(e.erzeuger);
         return t;
     };
-    const auto prüfe = [&](const QString& name, const QString& art, const QList<Wert>& werte) {
-        const Entwurf a = Auslegung(art, werte);
+    const auto prüfe = [&](const QString& name, const QString& art, const QList<Wert>& werte, const QStringList& verloren) {
+        const Entwurf a = Auslegung(art, werte, verloren);
         QList<Fehlteile::Eintrag> soll = Fehlend(a).liste();
         std::sort(soll.begin(), soll.end(), [](const Fehlteile::Eintrag& x, const Fehlteile::Eintrag& y) {
             return std::pair(x.teil, x.erzeuger) < std::pair(y.teil, y.erzeuger);
@@ -1954,9 +1954,9 @@ TEST_F(Anlagenschema, DerBefundNenntWasDieWerteVerlangenUndNichtHaben)
         EXPECT_EQ(text(Fehlteile(a.d->Member(), art).liste()), text(soll)) << name.toStdString();
     };
     for (const Anlage& anlage : AusgelegteAnlagen())
-        prüfe(QString::fromUtf8(anlage.name), anlage.art, anlage.werte);
+        prüfe(QString::fromUtf8(anlage.name), anlage.art, anlage.werte, anlage.verloren);
     for (const Kombination& k : Kombinationen())
-        prüfe(k.name, k.art, k.werte);
+        prüfe(k.name, k.art, k.werte, k.verloren);
 }
 
 // The plants each draw the symbols of their options, and the same options never twice.
@@ -1966,7 +1966,7 @@ TEST_F(Anlagenschema, KombinationenDeckenJedeWahlDesAufbaus)
     const QList<Kombination>& alle = Kombinationen(&abgelehnt);
     QSet<QString> symbole;
     for (const Kombination& k : alle)
-        for (const QString& z : Symbolzeilen(k.art, k.werte))
+        for (const QString& z : Orderzeilen(Auslegung(k.art, k.werte, k.verloren)).mid(2))
             symbole << z.section(u'\t', 1, 1);
     QSet<QString> bibliothek;
     for (const QString& d : QDir(Quellpfad(QStringLiteral("/resources/dxf"))).entryList({QStringLiteral("*.dxf")}, QDir::Files))
@@ -2034,7 +2034,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf", "Stm_ohneArtikel.dxf",
                               "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf"};
     // (a cooling orders no cap valve for its chillers)
-    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
+    const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Mlinksfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf", "LAfehlt.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
