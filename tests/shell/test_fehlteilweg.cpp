@@ -796,6 +796,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         const char* hinweis;
         A notiz;               // the symbol the note stands at
         size_t nachspeisung = 0;  // the make-up option chosen on the accessories page
+        bool systemtrenner = false;  // and the system separator chosen with it
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, "m_Zub_Schlamm_ArtNr_m_value", 1, "Schlammabscheider nicht ausgelegt",
@@ -825,6 +826,10 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          A::Nachspeisung, 3},
         {"the cooling's make-up pump set", "Kü", 150, 0, "m_Zub_Nachspeise_ArtNr", 0, "Nachspeiseeinrichtung nicht ausgelegt",
          A::Nachspeisung, 2},
+        // the make-up automats' separator: the automats ordered, their separator marked beside
+        // them (one for each of the three automats the design sizes)
+        {"the make-up automat's system separator", "He", 150, 0, "m_Zub_Systemtrenner_ArtNr", 0,
+         "3 Systemtrenner nicht ausgelegt", A::Systemtrenner, 3, true},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -834,6 +839,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         kesselleistung = f.leistung;
         vorlauf = f.vorlauf;
         nachspeisung = f.nachspeisung;
+        systemtrenner = f.systemtrenner;
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {
