@@ -107,6 +107,16 @@ NOTIZ_ZEILENABSTAND = 50
 # the narrowest box a note's line "ausgelegt" keeps its width factor in, at the lower row's smallest
 # factor too
 UNTEN_NOTIZ_BREITE = 235
+# A make-up automat's separator that the design could not provide stands farther out on its inlet,
+# its note centred above it, the first line's base line this high above the inlet: the automat's
+# box farther from the note than the separator, and the note's middle nearer the separator than
+# the inlet's open end.
+ENA_TRENNER_WEIT_X, ENA_TRENNER_NOTIZ_HOEHE, ENA_TRENNER_NOTIZ_BREITE = 460, 100, 370
+# A modular automat's separator that the design could not provide: centred between its automat's
+# line and the line of the block before, its top just above the vessels' tops; its note's first
+# line's base line this high above it, the note in three lines no wider than the gap between the
+# two lines down from the header.
+TRENNER_OBEN_X, TRENNER_OBEN_Y, TRENNER_NOTIZ_HOEHE, TRENNER_NOTIZ_BREITE = 0, 66, 146, 315
 # the own intermediate vessel's note right of it, level with it, below the own vessel's label, its
 # right end short of the next generator: nearer the intermediate vessel than that generator
 VB_NOTIZ_X, VB_NOTIZ_Y, VB_NOTIZ_BREITE = EINZEL_X + EINZEL_HALB + 0.5, EINZEL_MAG_Y - NOTIZ_ABSTAND, 217
@@ -854,14 +864,16 @@ def zwischengefaess(mit_ena, kappe=True):
     return s
 
 
-def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True):
+def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True, trenner_ausgelegt=True):
     """The make-up automat: drinking water comes in from the right through its system separator;
     what it gives the plant is the system's water. Without a separator its make-up water comes in
     from a connection of water that is not drinking water, in the system's colour. Next to an
     intermediate vessel it takes its water from the expansion line where it comes into the vessel
     and feeds the vessel; otherwise it hangs from the header and gives its water back into it. Its
     article (first field) and count (second) stand below its name; where the design could not
-    provide the automat, its note stands in the article's place, below the count."""
+    provide the automat, its note stands in the article's place, below the count. A separator the
+    design could not provide stands farther out on its inlet with its note above it, where nothing
+    else of the drawing stands."""
     s = Symbol()
     if not fuer_vb:
         unten_sammler(s, GEFAESS_X)
@@ -875,12 +887,15 @@ def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True):
         s.linie(80, -200, 0, -200, farbe=BLAU, anfang=ANSCHLUSS)
     else:
         s.linie(230, 60, 230, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    y, x = -150, 300
+    y, x = -150, 300 if trenner_ausgelegt else ENA_TRENNER_WEIT_X
     if systemtrenner:
-        pfeil(s, 345, y, -1, 0, GRUEN)
-        s.linie(345, y, x + TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        pfeil(s, x + 45, y, -1, 0, GRUEN)
+        s.linie(x + 45, y, x + TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
         trenner(s, x, y)
         s.linie(x - TRENNER_HALB, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        if not trenner_ausgelegt:
+            nicht_ausgelegt(x - ENA_TRENNER_NOTIZ_BREITE / 2, y + ENA_TRENNER_NOTIZ_HOEHE,
+                            ["Systemtrenner", "nicht ausgelegt"], breite=ENA_TRENNER_NOTIZ_BREITE)(s)
     else:
         pfeil(s, 345, y, -1, 0, BLAU)
         s.linie(345, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
@@ -964,17 +979,28 @@ N_PM = [n_ventil, n_trenner, n_pumpe]
 N_PA = [n_ventil, n_trenner, n_pumpe, n_zaehler]
 
 
-def systemtrenner():
+def systemtrenner(ausgelegt=True):
     """The system separator of a modular automat, drawn in the automat's block below the header,
     left of the automat's vessel: drinking water comes in from the left, the make-up water leaves
     on the right, in the system's colour, into the vessel's side. It has no make-up line of its
-    own, so the drawing run joins nothing to it; its name stands under the automat's."""
+    own, so the drawing run joins nothing to it; its name stands under the automat's. One the
+    design could not provide stands higher, above the vessels' tops, its note above it below the
+    header: there nothing but the cap valves stands near it, and they farther off than the
+    separator; its make-up water comes down to the vessel's side."""
     s = Symbol()
-    y, x = TRENNER_Y, 70
-    pfeil(s, 0, y, 1, 0, GRUEN)
-    s.linie(0, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    y, x = (TRENNER_Y, 70) if ausgelegt else (TRENNER_OBEN_Y, TRENNER_OBEN_X)
+    pfeil(s, x - 70, y, 1, 0, GRUEN)
+    s.linie(x - 70, y, x - TRENNER_HALB, y, farbe=GRUEN, anfang=ANSCHLUSS, ende=ANSCHLUSS)
     trenner(s, x, y)
-    s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    if ausgelegt:
+        s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    else:
+        knick = 70
+        s.linie(x + TRENNER_HALB, y, knick, y, farbe=BLAU, anfang=ANSCHLUSS)
+        s.linie(knick, y, knick, TRENNER_Y, farbe=BLAU)
+        s.linie(knick, TRENNER_Y, AUTOMAT_X - 60, TRENNER_Y, farbe=BLAU, ende=ANSCHLUSS)
+        nicht_ausgelegt(x - TRENNER_NOTIZ_BREITE / 2, y + TRENNER_NOTIZ_HOEHE, ["Systemtrenner", "nicht", "ausgelegt"],
+                        breite=TRENNER_NOTIZ_BREITE)(s)
     # wider than the block: no automat beside it has a label this low
     s.text(-35, 385, -505, "Systemtrenner BA")
     return s
@@ -1213,8 +1239,12 @@ def bibliothek():
         "ENA_fuerVB_ohneArtikel.dxf": nachspeiseautomat(True, ausgelegt=False),
         "ENA_ohneVB_ohneArtikel.dxf": nachspeiseautomat(False, ausgelegt=False),
         "ENA_fuerVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, ausgelegt=False),
+        # the make-up automat whose system separator the design could not provide
+        "ENA_fuerVB_STohneArtikel.dxf": nachspeiseautomat(True, trenner_ausgelegt=False),
+        "ENA_ohneVB_STohneArtikel.dxf": nachspeiseautomat(False, trenner_ausgelegt=False),
         "ENA_ohneVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(False, systemtrenner=False, ausgelegt=False),
         "Systemtr.dxf": systemtrenner(),
+        "Systemtr_ohneArtikel.dxf": systemtrenner(ausgelegt=False),
         "Solaranlage_DE.dxf": solaranlage(),
         "SolarVB.dxf": solaranlage(vorlage=True),
         "Rahmen2.dxf": rahmen(),

@@ -922,6 +922,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         size_t nachspeisung = 0;  // the make-up option chosen on the accessories page
         // where several notes stand by symbols of one kind: the notes as the drawing reads them
         QStringList gezeichnet = {};
+        bool systemtrenner = false;  // and the system separator chosen with the make-up
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, {{"m_Zub_Schlamm_ArtNr_m_value", 1}}, {"Schlammabscheider nicht ausgelegt"},
@@ -974,6 +975,10 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
         {"the cooling's air vent", "Kü", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}},
          {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
+        // the make-up automats' separator: the automats ordered, their separator marked beside
+        // them (one for each of the three automats the design sizes)
+        {"the make-up automat's system separator", "He", 150, 0, {{"m_Zub_Systemtrenner_ArtNr", 0}},
+         {"3 Systemtrenner nicht ausgelegt"}, {A::Systemtrenner}, "2", 3, {}, true},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -986,6 +991,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         kältegruppe = f.gruppe;
         druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
         nachspeisung = f.nachspeisung;
+        systemtrenner = f.systemtrenner;
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
         const auto gespeichert = [&art] {

@@ -282,7 +282,8 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const auto einheit = [&](int anzahl) {
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
             if (systemtrenner)
-                schreibe(m_blocknummer, QStringLiteral("Systemtr.dxf"));
+                schreibe(m_blocknummer, fehlt(Fehlteile::Teil::Systemtrenner) ? QStringLiteral("Systemtr_ohneArtikel.dxf")
+                                                                               : QStringLiteral("Systemtr.dxf"));
             if (modulFehlt)
                 schreibe(m_blocknummer, gefäßFehlt ? QStringLiteral("Mlinksfehlt.dxf") : QStringLiteral("Mfehlt.dxf"));
             if (gefäßFehlt)
@@ -389,9 +390,13 @@ void Lauf::Nachspeiseautomat(bool vorlage)
     const auto wahl = [fehlend](const char* ausgelegt, const char* ohneArtikel) {
         return QString::fromLatin1(fehlend ? ohneArtikel : ausgelegt);
     };
-    const QString symbol = vorlage ? (trenner ? wahl("ENA_fuerVB.dxf", "ENA_fuerVB_ohneArtikel.dxf")
+    // (a separator the design could not provide carries its own note beside it)
+    const bool trennerFehlt = fehlt(Fehlteile::Teil::Systemtrenner);
+    const QString symbol = vorlage ? (trenner ? (trennerFehlt ? QStringLiteral("ENA_fuerVB_STohneArtikel.dxf")
+                                                              : wahl("ENA_fuerVB.dxf", "ENA_fuerVB_ohneArtikel.dxf"))
                                               : wahl("ENA_fuerVB_ohneST.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf"))
-                                   : (trenner ? wahl("ENA_ohneVB.dxf", "ENA_ohneVB_ohneArtikel.dxf")
+                                   : (trenner ? (trennerFehlt ? QStringLiteral("ENA_ohneVB_STohneArtikel.dxf")
+                                                              : wahl("ENA_ohneVB.dxf", "ENA_ohneVB_ohneArtikel.dxf"))
                                               : wahl("ENA_ohneVB_ohneST.dxf", "ENA_ohneVB_ohneST_ohneArtikel.dxf"));
     const QString anzahl = Anzahltext(ganz("m_Zub_Nachspeise_Anz"));
     if (fehlend)

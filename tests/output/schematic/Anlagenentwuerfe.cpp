@@ -707,6 +707,38 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 3},
           {"m_Zub_Nachspeise_ArtNr", " "}, {"m_Zub_Systemtrenner", 1}},
          true},
+        // A make-up automat whose system separator the design could not provide: the automat
+        // ordered, the separator marked beside it, with the intermediate vessel and hanging from
+        // the header.
+        {"Heizung Vorschaltgefaess ENA Systemtrenner nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_Temp_V", 105.0},
+          {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", "44003"}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true},
+        {"Heizung zwei ENA Systemtrenner nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 300, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3},
+          {"m_Zub_Nachspeise_Anz", 2}, {"m_Zub_Nachspeise_ArtNr", "23802"}, {"m_Zub_Systemtrenner", 1},
+          {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true},
+        {"Kaelte ENA Systemtrenner nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 150, 1}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 300},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true},
+        // A modular automat's separator the design could not provide, at one unit and at two
+        {"Heizung Modulautomat Systemtrenner nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_ArtDruckhaltung", 1},
+          {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"}, {"m_Zub_Systemtrenner", 1},
+          {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true},
+        {"Kaelte Modulautomat zwei Einheiten Systemtrenner nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 200, 2}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14},
+          {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "K-1"},
+          {"m_BeistellArtNr", "K-2"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true},
         {"Heizung Kompaktnachspeisung nicht ausgelegt", "He",
          {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-80"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
@@ -790,10 +822,24 @@ const QList<Anlage>& AusgelegteAnlagen()
         }
         QList<Wert> zentral = he;
         zentral << Wert{"m_Zub_Schlamm_Anordnung", 1} << Wert{"m_Sicherung", 0};
+        // the make-up automats ordered, their separator not; cooling's modular automats, each
+        // unit's separator missing beside its missing pump (the vessels' cap valves ordered: their
+        // note would stand where the separator's does)
+        const auto mit = [](QList<Wert> werte, const QList<Wert>& neu) {
+            for (const Wert& n : neu)
+                werte.removeIf([&](const Wert& w) { return qstrcmp(w.name, n.name) == 0 && w.index == n.index; });
+            return werte << neu;
+        };
+        const QList<Wert> heTrenner = mit(he, {{"m_Zub_Nachspeise_ArtNr", "23802"}, {"m_Zub_Systemtrenner_ArtNr", " "}});
+        const QList<Wert> kueModul = mit(kue, {{"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessArtNr", "K-1"},
+                                               {"m_Zub_Nachspeisung", 0}, {"m_Zub_Systemtrenner", 1},
+                                               {"m_Zub_Systemtrenner_ArtNr", " "}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}});
         a << Anlage{"Heizung sechs Einzelabsicherung alles nicht ausgelegt", "He", he, true}
           << Anlage{"Heizung sechs Einzelabsicherung eigene Gefaesse und alles nicht ausgelegt", "He", ohneGefäße, true}
           << Anlage{"Heizung sechs Gesamtabsicherung alles nicht ausgelegt Schlammabscheider zentral", "He", zentral, true}
+          << Anlage{"Heizung sechs Einzelabsicherung alles nicht ausgelegt Systemtrenner am ENA", "He", heTrenner, true}
           << Anlage{"Kaelte sechs alles nicht ausgelegt", "Kü", kue, true}
+          << Anlage{"Kaelte sechs Modulautomaten alles nicht ausgelegt", "Kü", kueModul, true}
           << Anlage{"Trinkwasser alles nicht ausgelegt", "Tr",
                     {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", " "}, {"m_GefaessGruppe", 18},
                      {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-1"}, {"m_Zub_KappV_Beh_Anz", 2},
@@ -1259,6 +1305,22 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, true, 0), Gefäße(1, 2), Nachspeisung(1),
                                         Zubehör(zwei, false, false, 1, true), ohneEntlüfter});
             dazu(QStringLiteral("Kü"), {einer, Gefäße(1, 2), Nachspeisung(1), Zubehör(einer, false, false, 2, true), ohneEntlüfter});
+            // the system separator the user chose where the design could not provide it: each
+            // unit's of a modular automat beside its add-on vessels, side by side and drawn once for
+            // several, and the make-up automats', with and without an intermediate vessel
+            const Teil ohneTrenner{QStringLiteral("ohne Systemtrenner"), {{"m_Zub_Systemtrenner_ArtNr", " "}}};
+            for (const Teil& d : {Automat(14, 1, 1), Automat(14, 1, 2, 1), Automat(14, 2, 3, 1), Automat(14, 3, 16, 1)}) {
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, Nachspeisung(1), ohneTrenner,
+                                            Zubehör(zwei, true, false, 1, false)});
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneTrenner, Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
+            }
+            for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1)})
+                for (bool vorschalt : {false, true})
+                    dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(3, 3), ohneTrenner,
+                                                Zubehör(einer, true, vorschalt, 1, false)});
+            for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1)})
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, Nachspeisung(3), ohneTrenner,
+                                            Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
             // the vessels' cap valves: one note beside the first device of every kind of lower row,
             // on its own and in a full row
             const Teil ohneGefäßkappen{QStringLiteral("ohne Kappenventile der Gefäße"),

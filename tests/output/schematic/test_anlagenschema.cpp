@@ -1027,11 +1027,11 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
                     return std::nullopt;
             }
         case T::Systemtrenner:
-            // (built into the modular automat or the make-up automat it serves, its note by it)
+            // (built into the modular automat or the make-up automat it serves, its note by the
+            // separator, not by the automat around it)
             if (a.art != u"He" && a.art != u"Kü")
                 return std::nullopt;
-            return Soll{QStringLiteral("Systemtrenner nicht ausgelegt"),
-                        a.ganz("m_Zub_Nachspeisung") == 3 ? A::Nachspeisung : A::Automat};
+            return Soll{QStringLiteral("Systemtrenner nicht ausgelegt"), A::Systemtrenner};
         case T::Absorptionsabscheider:
         case T::Zentrifugalabscheider:
         case T::Lufttopf:
@@ -1177,6 +1177,23 @@ QLineF Kastenweg(const QRectF& p, const QRectF& q)
     return QLineF(px, py, qx, qy);
 }
 
+// The notes the record asks of the drawing, one for each part it names missing; a modular
+// automat's separator's at each unit drawn (units side by side, each with its own; a make-up set's
+// built-in separator is the set's).
+QList<Fehlteile::Eintrag> Notizeinträge(const Entwurf& a, const Fehlend& fehlend, const Hydraulik& h)
+{
+    const auto einheiten = std::count_if(h.Geräte().begin(), h.Geräte().end(),
+                                         [](const Hydraulik::Gerät& g) { return g.art == Hydraulik::Art::Automat; });
+    const bool jeEinheit = (a.art == u"He" || a.art == u"Kü") && a.ganz("m_Zub_Nachspeisung") != 3;
+    QList<Fehlteile::Eintrag> einträge;
+    for (const Fehlteile::Eintrag& e : fehlend.liste()) {
+        const qsizetype mal = e.teil == Fehlteile::Teil::Systemtrenner && jeEinheit ? std::max<qsizetype>(einheiten, 1) : 1;
+        for (qsizetype k = 0; k < mal; ++k)
+            einträge << e;
+    }
+    return einträge;
+}
+
 // Each part the plant misses carries its note in its place: in its generator's column (a
 // generator's part, for its cap valve the column of the valve nearest to it), nearest to a device
 // of its kind where it has a symbol; and the drawing has no other note.
@@ -1190,7 +1207,7 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     QStringList f;
     const QList<int> erzeuger = a.Erzeuger();
     const Fehlend fehlend(a);
-    for (const Fehlteile::Eintrag& e : fehlend.liste()) {
+    for (const Fehlteile::Eintrag& e : Notizeinträge(a, fehlend, h)) {
         // (the parts the drawing has no symbol for: an automat's second compressor, a separator's
         // insulation, the compact make-up unit)
         if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung
@@ -1517,7 +1534,7 @@ QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Ent
     const QList<int> erzeuger = a.Erzeuger();
     const bool kreis = a.art == u"He" || a.art == u"Kü";
     const Fehlend fehlend(a);
-    for (const Fehlteile::Eintrag& e : fehlend.liste()) {
+    for (const Fehlteile::Eintrag& e : Notizeinträge(a, fehlend, h)) {
         const std::optional<Hydraulik::Art> art = Notizsymbol(a, e.teil);
         if (!art)
             continue;
@@ -1758,7 +1775,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
     // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_(fuer|ohne)VB)(_ohneArtikel)?\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_(fuer|ohne)VB)(_ohneArtikel|_STohneArtikel)?\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
@@ -2032,7 +2049,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf", "Stm_ohneArtikel.dxf",
-                              "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf"};
+                              "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf", "Systemtr_ohneArtikel.dxf"};
     // (a cooling orders no cap valve for its chillers)
     const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Mlinksfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
@@ -2044,8 +2061,9 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "KVfehlt.dxf", "KVeinfehlt.dxf", "KVeinuntenfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
                                      "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf", "MAGfehlt.dxf",
                                      "MAGAfehlt.dxf", "ENA_fuerVB_ohneArtikel.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf",
-                                     "ENA_ohneVB_ohneST_ohneArtikel.dxf"}},
-        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf"}},
+                                     "ENA_ohneVB_ohneST_ohneArtikel.dxf", "ENA_fuerVB_STohneArtikel.dxf"}},
+        {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
+                                     "ENA_ohneVB_STohneArtikel.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},

@@ -80,6 +80,8 @@ int Textanzahl(const QString& datei)
                                                // (a make-up automat without its article: its count alone)
                                                {"ENA_fuerVB_ohneArtikel.dxf", 1}, {"ENA_ohneVB_ohneArtikel.dxf", 1},
                                                {"ENA_fuerVB_ohneST_ohneArtikel.dxf", 1}, {"ENA_ohneVB_ohneST_ohneArtikel.dxf", 1},
+                                               // (one whose separator is missing: the symbol draws the note)
+                                               {"ENA_fuerVB_STohneArtikel.dxf", 2}, {"ENA_ohneVB_STohneArtikel.dxf", 2},
                                                {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
                                                {"Quendod.dxf", 1}, {"Quendod_ohneKV.dxf", 1},
                                                {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
@@ -125,7 +127,7 @@ Reihe ReiheVon(const QString& datei)
         return Reihe::Oben;
     if (obenZusatz.contains(datei))
         return Reihe::ObenZusatz;
-    if (datei == u"Systemtr.dxf")
+    if (datei == u"Systemtr.dxf" || datei == u"Systemtr_ohneArtikel.dxf")
         return Reihe::Trenner;
     if (eigenblock.contains(datei))
         return Reihe::Eigenblock;
@@ -176,7 +178,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 97);
+    EXPECT_EQ(namen.size(), 100);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
