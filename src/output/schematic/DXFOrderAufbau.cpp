@@ -358,22 +358,25 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
     }
 }
 
+// A make-up symbol, or its variant that says in its name that the design could not provide it.
+QString Variante(bool fehlend, const char* ausgelegt, const char* ohneArtikel)
+{
+    return QString::fromLatin1(fehlend ? ohneArtikel : ausgelegt);
+}
+
 void Lauf::Nachspeisung()
 {
     const int art = ganz("m_Zub_Nachspeisung");
     const int druckhaltung = ganz("m_ArtDruckhaltung");
     // each set's symbol, and the one whose name says the design could not provide it
     const bool fehlend = fehlt(Fehlteile::Teil::Nachspeisung);
-    const auto satz = [fehlend](const char* symbol, const char* ohneArtikel) {
-        return QString::fromLatin1(fehlend ? ohneArtikel : symbol);
-    };
     QString symbol;
     if (art == 1)
-        symbol = druckhaltung == 0 ? satz("Stm.dxf", "Stm_ohneArtikel.dxf")
-                 : ganz("m_GefaessGruppe") == 11 ? satz("Stamp.dxf", "Stamp_ohneArtikel.dxf")
-                                                 : satz("Sta.dxf", "Sta_ohneArtikel.dxf");
+        symbol = druckhaltung == 0 ? Variante(fehlend, "Stm.dxf", "Stm_ohneArtikel.dxf")
+                 : ganz("m_GefaessGruppe") == 11 ? Variante(fehlend, "Stamp.dxf", "Stamp_ohneArtikel.dxf")
+                                                 : Variante(fehlend, "Sta.dxf", "Sta_ohneArtikel.dxf");
     else if (art == 2)
-        symbol = druckhaltung == 0 ? satz("Pm.dxf", "Pm_ohneArtikel.dxf") : satz("Pa.dxf", "Pa_ohneArtikel.dxf");
+        symbol = druckhaltung == 0 ? Variante(fehlend, "Pm.dxf", "Pm_ohneArtikel.dxf") : Variante(fehlend, "Pa.dxf", "Pa_ohneArtikel.dxf");
     else
         return;
     // With add-on vessels the automat's first block holds one of them.
@@ -387,17 +390,14 @@ void Lauf::Nachspeiseautomat(bool vorlage)
     // One the design could not provide carries its note in its article's place and keeps its
     // count.
     const bool fehlend = fehlt(Fehlteile::Teil::Nachspeisung);
-    const auto wahl = [fehlend](const char* ausgelegt, const char* ohneArtikel) {
-        return QString::fromLatin1(fehlend ? ohneArtikel : ausgelegt);
-    };
     // (a separator the design could not provide carries its own note beside it)
     const bool trennerFehlt = fehlt(Fehlteile::Teil::Systemtrenner);
     const QString symbol = vorlage ? (trenner ? (trennerFehlt ? QStringLiteral("ENA_fuerVB_STohneArtikel.dxf")
-                                                              : wahl("ENA_fuerVB.dxf", "ENA_fuerVB_ohneArtikel.dxf"))
-                                              : wahl("ENA_fuerVB_ohneST.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf"))
+                                                              : Variante(fehlend, "ENA_fuerVB.dxf", "ENA_fuerVB_ohneArtikel.dxf"))
+                                              : Variante(fehlend, "ENA_fuerVB_ohneST.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf"))
                                    : (trenner ? (trennerFehlt ? QStringLiteral("ENA_ohneVB_STohneArtikel.dxf")
-                                                              : wahl("ENA_ohneVB.dxf", "ENA_ohneVB_ohneArtikel.dxf"))
-                                              : wahl("ENA_ohneVB_ohneST.dxf", "ENA_ohneVB_ohneST_ohneArtikel.dxf"));
+                                                              : Variante(fehlend, "ENA_ohneVB.dxf", "ENA_ohneVB_ohneArtikel.dxf"))
+                                              : Variante(fehlend, "ENA_ohneVB_ohneST.dxf", "ENA_ohneVB_ohneST_ohneArtikel.dxf"));
     const QString anzahl = Anzahltext(ganz("m_Zub_Nachspeise_Anz"));
     if (fehlend)
         schreibeLückenlos(m_blocknummer++, symbol, {anzahl});
