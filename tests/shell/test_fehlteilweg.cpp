@@ -210,6 +210,75 @@ protected:
             hinweise << (h.startsWith(QStringLiteral("hinweis ")) ? h.mid(8) : QStringLiteral("not a notice: ") + h);
         return hinweise;
     }
+
+    // A project of the type typ designed through the pages on the full article data (an automat's
+    // options as its dialog offers them) and stored; then article data without the articles its
+    // slots plätze hold (a member and its item, 0 for a plain member), read in through the
+    // Datenpflege menu, and the project opened again from the project list. artNrn: those
+    // articles, in the order of plätze. The design shows message hinweis once (0: no message).
+    void OhneGespeicherteArtikelGeöffnet(const Typ& typ, const QString& projekt, FalscherDialog& dateiwahl,
+                                        const QList<QPair<const char*, int>>& plätze, QStringList& artNrn, int hinweis = 0)
+    {
+        const QString art = QString::fromUtf8(typ.art);
+        // (a case before read in less)
+        if (zustand().Status == 3)
+            Zurück();
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString()));
+        ASSERT_TRUE(NeuesProjekt(typ.knopf, projekt));
+        {
+            std::optional<Dialogwache<QDialog>> optionen;
+            if (druckhalteautomat)
+                optionen.emplace([](QDialog* d) {
+                    if (auto* a = dynamic_cast<Auswahldialog*>(d))
+                        QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
+                });
+            ASSERT_NO_FATAL_FAILURE((this->*typ.auslegen)()) << Meldungen().toStdString();
+        }
+        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+        if (hinweis != 0) {
+            EXPECT_EQ(Gezeigt(hinweis), 1) << Meldungen().toStdString();
+            EXPECT_EQ(recorder.boxen.size(), 1) << Meldungen().toStdString();
+            recorder.leeren();
+        }
+        KeineMeldung("Auslegung");
+        artNrn.clear();
+        {
+            const std::shared_ptr<GlobDaten> d = Gespeichert(art);
+            ASSERT_EQ(d->Init(), 0);
+            for (const auto& [platz, item] : plätze) {
+                const QString slot = QString::fromUtf8(platz);
+                artNrn << (item > 0 ? d->Member().lese(slot, {VbVariant(item)}) : d->Member().lese(slot)).toString();
+                ASSERT_FALSE(artNrn.last().trimmed().isEmpty()) << platz;
+            }
+            EXPECT_TRUE(Fehlteile(d->Member(), art).leer());
+        }
+
+        // the article data without those articles' rows
+        Zurück();
+        ASSERT_EQ(zustand().Status, 2);
+        QStringList löschen;
+        for (const QString& artNr : artNrn)
+            löschen << QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '%1'; DELETE FROM Artikel_Zusatz WHERE artikelnr = '%1'")
+                           .arg(artNr);
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, löschen.join(QStringLiteral("; "))));
+        // the project again: its type chosen, then the project searched in the list and chosen
+        auto* wahl = dynamic_cast<KelvorForm2*>(Aktuell());
+        ASSERT_NE(wahl, nullptr);
+        wahl->HauptwahlCommand[static_cast<size_t>(typ.knopf)]->click();
+        Ereignisse();
+        ASSERT_EQ(zustand().Status, 3);
+        {
+            Dialogwache<MDIListe> liste([&projekt](MDIListe* d) {
+                QTest::keyClicks(d->SuchBox, projekt);
+                QTest::mouseClick(d->Wählen, Qt::LeftButton);
+            });
+            fenster->MListe->trigger();
+            Ereignisse();
+            EXPECT_TRUE(liste.gezeigt());
+        }
+        ASSERT_EQ(zustand().aktProjektnummer, projekt);
+        KeineMeldung("Projekt");
+    }
 };
 
 // Heating with a second generator of 80 kW beside the first.
@@ -923,6 +992,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         // where several notes stand by symbols of one kind: the notes as the drawing reads them
         QStringList gezeichnet = {};
         bool systemtrenner = false;  // and the system separator chosen with the make-up
+        int entlüftungszeilen = 1;   // the venting list's rows filled, each with an article of its own
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, {{"m_Zub_Schlamm_ArtNr_m_value", 1}}, {"Schlammabscheider nicht ausgelegt"},
@@ -975,6 +1045,9 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
         {"the cooling's air vent", "Kü", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}},
          {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
+        // two rows of one family, 2 and 3 of them, both lost: one notice of the five, one note
+        {"the heating's air vents of two rows", "He", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}, {"m_Zub_ZentrAbsch_ArtNr_m_value", 2}},
+         {"5 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}, "2", 0, {}, false, 2},
         // the make-up automats' separator: the automats ordered, their separator marked beside
         // them (one for each of the three automats the design sizes)
         {"the make-up automat's system separator", "He", 150, 0, {{"m_Zub_Systemtrenner_ArtNr", 0}},
@@ -992,69 +1065,18 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
         nachspeisung = f.nachspeisung;
         systemtrenner = f.systemtrenner;
+        entlüftungszeilen = f.entlüftungszeilen;
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
-        const auto gespeichert = [&art] {
-            std::shared_ptr<GlobDaten> d = Gespeichert(art);
-            EXPECT_EQ(d->Init(), 0);
-            return d;
-        };
 
-        // the full article data (a case before read in less)
         FalscherDialog dateiwahl;
-        if (zustand().Status == 3)
-            Zurück();
-        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString()));
-        ASSERT_TRUE(NeuesProjekt(typ->knopf, projekt));
-        {
-            // an automat's options as its dialog offers them
-            std::optional<Dialogwache<QDialog>> optionen;
-            if (druckhalteautomat)
-                optionen.emplace([](QDialog* d) {
-                    if (auto* a = dynamic_cast<Auswahldialog*>(d))
-                        QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
-                });
-            ASSERT_NO_FATAL_FAILURE((this->*typ->auslegen)());
-        }
-        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
-        KeineMeldung("Auslegung");
         QStringList artNrn;
+        ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, projekt, dateiwahl, f.plätze, artNrn));
         {
-            const std::shared_ptr<GlobDaten> d = gespeichert();
-            for (const auto& [platz, item] : f.plätze) {
-                const QString slot = QString::fromUtf8(platz);
-                artNrn << (item > 0 ? d->Member().lese(slot, {VbVariant(item)}) : d->Member().lese(slot)).toString();
-                ASSERT_FALSE(artNrn.last().trimmed().isEmpty()) << platz;
-            }
-            EXPECT_TRUE(Fehlteile(d->Member(), art).leer());
+            const std::shared_ptr<GlobDaten> d = Gespeichert(art);
+            ASSERT_EQ(d->Init(), 0);
+            EXPECT_EQ(Fehlteile(d->Member(), art).Hinweise(), f.hinweise);
         }
-
-        // the article data without those articles' rows
-        Zurück();
-        ASSERT_EQ(zustand().Status, 2);
-        QStringList löschen;
-        for (const QString& artNr : artNrn)
-            löschen << QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '%1'; DELETE FROM Artikel_Zusatz WHERE artikelnr = '%1'")
-                           .arg(artNr);
-        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, löschen.join(QStringLiteral("; "))));
-        // the project again: its type chosen, then the project searched in the list and chosen
-        auto* wahl = dynamic_cast<KelvorForm2*>(Aktuell());
-        ASSERT_NE(wahl, nullptr);
-        wahl->HauptwahlCommand[static_cast<size_t>(typ->knopf)]->click();
-        Ereignisse();
-        ASSERT_EQ(zustand().Status, 3);
-        {
-            Dialogwache<MDIListe> liste([&projekt](MDIListe* d) {
-                QTest::keyClicks(d->SuchBox, projekt);
-                QTest::mouseClick(d->Wählen, Qt::LeftButton);
-            });
-            fenster->MListe->trigger();
-            Ereignisse();
-            EXPECT_TRUE(liste.gezeigt());
-        }
-        ASSERT_EQ(zustand().aktProjektnummer, projekt);
-        KeineMeldung("Projekt");
-        EXPECT_EQ(Fehlteile(gespeichert()->Member(), art).Hinweise(), f.hinweise);
 
         unbekannt = artNrn;
         const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
@@ -1093,4 +1115,81 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
                 EXPECT_FALSE(ohneArtikel.match(e.text).hasMatch()) << e.text.toStdString();
             }
     }
+}
+
+// Heating with generators 2..6 beside the first, of the outputs weitere names (0: left empty),
+// entered in the generators' dialog.
+class SechsErzeugerweg : public Fehlteilweg {
+protected:
+    void DialogAnsehen(QDialog& d) override
+    {
+        auto* a = dynamic_cast<Form101a*>(&d);
+        if (!a)
+            return;
+        for (int i = 2; i <= Fehlteile::Erzeugerzahl; ++i)
+            if (weitere[static_cast<size_t>(i)] > 0) {
+                a->Text1[static_cast<size_t>(i)]->setText(QString::number(weitere[static_cast<size_t>(i)]));
+                a->PrüfeLeistung(i);
+                a->Text2[static_cast<size_t>(i)]->setText(QStringLiteral("20"));
+                a->PrüfeInhalt(i);
+            }
+    }
+    std::array<int, Fehlteile::Erzeugerzahl + 1> weitere{};
+};
+
+// Article data without the dirt separators above 600 kW, read in through the Datenpflege menu;
+// then four generators among the six places of the generators' dialog (700, -, 80, 650, -,
+// 120 kW) designed through the pages, each generator's separator chosen. The two large
+// generators' separators are named missing in report, clipboard and tender file, by their own
+// places' numbers; the drawing draws a separator in each column with an output, and the notes of
+// the two large ones' by their own separators, in their columns.
+TEST_F(SechsErzeugerweg, SchlammabscheiderVonVierAusSechsErzeugernZweiOhneArtikel)
+{
+    kesselleistung = 700;
+    weitere = {0, 0, 0, 80, 650, 0, 120};
+    schlammanordnung = 2;
+    FalscherDialog dateiwahl;
+    ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QStringLiteral("DELETE FROM [Schlammabscheider] WHERE [Leistung in kW] > 600")));
+    ASSERT_TRUE(NeuesProjekt(0, QStringLiteral("G6")));
+    ASSERT_NO_FATAL_FAILURE(Heizung());
+    ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+    recorder.leeren();
+    const QStringList hinweise{QStringLiteral("Schlammabscheider nicht ausgelegt (Erz. 1)"),
+                               QStringLiteral("Schlammabscheider nicht ausgelegt (Erz. 4)")};
+    {
+        GlobDatenHeizung gespeichert;
+        ASSERT_EQ(gespeichert.Init(), 0);
+        EXPECT_EQ(gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_Anordnung")).toInteger(), 2);
+        for (int i : {3, 6})
+            EXPECT_FALSE(gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_ArtNr_m_value"), {VbVariant(i)}).toString().trimmed().isEmpty()) << i;
+    }
+
+    const Ausgaben a = Ausgegeben(dateiwahl, QStringLiteral("G6.d81"));
+    EXPECT_EQ(a.lv, hinweise);
+    for (const QString& h : hinweise) {
+        EXPECT_TRUE(a.bericht.contains(h)) << h.toStdString();
+        EXPECT_TRUE(Einzeilig(a.ablage).contains(h)) << h.toStdString();
+    }
+    const QString papier = Zeichnungspapier();
+    EXPECT_EQ(papier.count(QStringLiteral("SA nicht")), 2) << papier.toStdString();
+
+    const QList<schema::Entity> ents = Dxf(dateiwahl, QStringLiteral("G6.dxf"));
+    ASSERT_FALSE(ents.isEmpty());
+    const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+    QMap<int, int> spalte;  // output -> its column
+    for (const schema::Hydraulik::Schild& s : h.Schilder())
+        for (int kw : {700, 80, 650, 120})
+            if (s.text.compare(QStringLiteral("%1 kW").arg(kw), Qt::CaseInsensitive) == 0)
+                spalte[kw] = s.erzeuger;
+    ASSERT_EQ(spalte.size(), 4) << "no label of a generator";
+    QStringList soll{QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[700]),
+                     QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[650])};
+    QStringList ist = Notizen(h.Schilder());
+    soll.sort();
+    ist.sort();
+    EXPECT_EQ(ist, soll);
+    for (const schema::Hydraulik::Art ort : Notizorte(h)) {
+        EXPECT_EQ(ort, schema::Hydraulik::Art::Schlammabscheider);
+    }
+    EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Schlammabscheider), 4);
 }
