@@ -1036,8 +1036,9 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         // separator serves it alone and is not ordered then)
         {"the heating's make-up set", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
          {A::Nachspeisung}, "2", 1},
-        {"the heating's make-up automat", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
-         {A::Nachspeisung}, "2", 3},
+        // (its separator, drawn inside it, missing with it)
+        {"the heating's make-up automat", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}},
+         {"Nachspeiseeinrichtung nicht ausgelegt", "3 Systemtrenner nicht ausgelegt"}, {A::Systemtrenner, A::Nachspeisung}, "2", 3},
         {"the cooling's make-up pump set", "Kü", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
          {A::Nachspeisung}, "2", 2},
         // the air vents chosen on the further-products page, two of one row, in the plant's flow
@@ -1192,4 +1193,121 @@ TEST_F(SechsErzeugerweg, SchlammabscheiderVonVierAusSechsErzeugernZweiOhneArtike
         EXPECT_EQ(ort, schema::Hydraulik::Art::Schlammabscheider);
     }
     EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Schlammabscheider), 4);
+}
+
+// A plant designed through the pages with a system separator, stored; then article data that
+// lost the make-up automat the separator serves, or the separator itself (the modular automat's),
+// read in through the Datenpflege menu, and the project opened again.
+// Report, clipboard and tender file name what is missing alike, and order no separator. The
+// drawing, read back from its DXF file, draws no separator as supplied: each one it draws
+// carries its note, nearer to it than to any other symbol; the separator drawn inside a make-up
+// automat which could not be provided is missing with it.
+TEST_F(Fehlteilweg, SystemtrennerOhneBestellungNurMitNotizGezeichnet)
+{
+    using A = schema::Hydraulik::Art;
+    struct Fall {
+        const char* name;
+        const char* art;       // the system type
+        int leistung;          // the one generator, kW
+        const char* gruppe;    // the vessel group; an automat's with its options as its dialog offers them
+        size_t nachspeisung;   // the make-up option chosen on the accessories page
+        bool systemtrenner;    // the separator clicked there
+        const char* platz;     // the member whose article the data lose
+        const char* hinweis;   // the notices ('|' between), with the separators' count (%1)
+        int box = 0;           // a message the design shows once (0: none)
+    };
+    const Fall fälle[] = {
+        {"the heating's make-up automat", "He", 150, "2", 3, true, "m_Zub_Nachspeise_ArtNr",
+         "Nachspeiseeinrichtung nicht ausgelegt|%1Systemtrenner nicht ausgelegt"},
+        // the unit beside an add-on vessel (its working point in the unit's characteristic field)
+        {"a large heating's modular automat's separators", "He", 4000, "14", 0, true, "m_Zub_Systemtrenner_ArtNr",
+         "%1Systemtrenner nicht ausgelegt", 2200},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [&f](const Typ& t) { return qstrcmp(t.art, f.art) == 0; });
+        ASSERT_NE(typ, std::end(Typen));
+        const QString art = QString::fromUtf8(f.art);
+        kesselleistung = f.leistung;
+        heizgruppe = f.gruppe;
+        druckhalteautomat = qstrcmp(f.gruppe, "2") != 0;
+        schlammanordnung = 0;
+        nachspeisung = f.nachspeisung;
+        systemtrenner = f.systemtrenner;
+        unbekannt.clear();
+        const QString projekt = QStringLiteral("T%1").arg(&f - fälle + 1);
+        FalscherDialog dateiwahl;
+        QStringList artNrn;
+        ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, projekt, dateiwahl, {{f.platz, 0}}, artNrn, f.box));
+        QString hinweis = QString::fromUtf8(f.hinweis);
+        QString trennerNr;
+        {
+            const std::shared_ptr<GlobDaten> d = Gespeichert(art);
+            ASSERT_EQ(d->Init(), 0);
+            // one separator for each make-up automat, or for each of a modular automat's control
+            // vessels (their count the make-up's too)
+            const int einheiten = d->Member().lese(QStringLiteral("m_Zub_Nachspeise_Anz")).toInteger();
+            if (hinweis.contains(u'%'))
+                hinweis = hinweis.arg(einheiten > 1 ? QStringLiteral("%1 ").arg(einheiten) : QString());
+            trennerNr = d->Member().lese(QStringLiteral("m_Zub_Systemtrenner_ArtNr")).toString().trimmed();
+            EXPECT_FALSE(trennerNr.isEmpty());
+        }
+
+        unbekannt = artNrn;
+        const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
+        const QStringList hinweise = hinweis.split(u'|');
+        for (const QString& h : hinweise) {
+            EXPECT_TRUE(a.bericht.contains(h)) << h.toStdString() << '\n' << a.bericht.toStdString();
+            EXPECT_TRUE(Einzeilig(a.ablage).contains(h)) << h.toStdString();
+        }
+        EXPECT_EQ(a.lv, hinweise);
+        // ordered by no output: the report lists it only where the data lost it
+        EXPECT_EQ(a.bericht.contains(trennerNr), artNrn.contains(trennerNr)) << trennerNr.toStdString();
+
+        // on screen and on paper (kept to look at), then in the DXF file
+        const QString papier = Zeichnungspapier();
+        QFile::remove(Ansichtsordner() + QStringLiteral("/kelvor_trenner_%1.pdf").arg(projekt));
+        EXPECT_TRUE(QFile::copy(dir.filePath(QStringLiteral("schema.pdf")), Ansichtsordner() + QStringLiteral("/kelvor_trenner_%1.pdf").arg(projekt)));
+        const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
+        ASSERT_FALSE(ents.isEmpty());
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        // each separator's note by a separator
+        const QStringList notizen = Notizen(h.Schilder());
+        const QList<A> orte = Notizorte(h);
+        ASSERT_EQ(notizen.size(), orte.size());
+        qsizetype trennernotizen = 0;
+        for (qsizetype k = 0; k < notizen.size(); ++k)
+            if (notizen[k].startsWith(QStringLiteral("Systemtrenner nicht ausgelegt"))) {
+                ++trennernotizen;
+                EXPECT_EQ(orte[k], A::Systemtrenner) << notizen[k].toStdString();
+            }
+        EXPECT_EQ(h.Anzahl(A::Systemtrenner), trennernotizen) << notizen.join(u'|').toStdString();
+        // (the modular automat's separator has its name beside it)
+        EXPECT_EQ(papier.count(QStringLiteral("Systemtrenner")) - papier.count(QStringLiteral("Systemtrenner BA")), trennernotizen)
+            << papier.toStdString();
+        EXPECT_EQ(trennernotizen > 0, hinweis.contains(QStringLiteral("Systemtrenner")));
+    }
+}
+
+// Fails as the record stands: it holds no slot of the solar plant's venting list.
+// A solar plant designed through the pages with an air separator chosen in the venting list of its
+// further-products page, stored; then article data without that separator's article, read in
+// through the Datenpflege menu, and the project opened again. Report, clipboard and tender file
+// name the separators as not designed, as they name the heating's and the cooling's vents (the
+// solar plant's drawing has no vent to mark).
+TEST_F(Fehlteilweg, SolarEntlueftungOhneArtikelIstBenannt)
+{
+    const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [](const Typ& t) { return qstrcmp(t.art, "So") == 0; });
+    ASSERT_NE(typ, std::end(Typen));
+    FalscherDialog dateiwahl;
+    QStringList artNrn;
+    ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, QStringLiteral("E1"), dateiwahl, {{"m_Zub_Entlüfter_ArtNr_m_value", 1}}, artNrn));
+    // the two of the first family's article the venting list holds
+    const QString hinweis = QStringLiteral("2 KELVORVENT Abs.-Luftabscheider nicht ausgelegt");
+    unbekannt = artNrn;
+    const Ausgaben a = Ausgegeben(dateiwahl, QStringLiteral("E1.d81"));
+    EXPECT_TRUE(a.bericht.contains(artNrn.value(0))) << a.bericht.toStdString();
+    EXPECT_TRUE(a.bericht.contains(hinweis)) << a.bericht.toStdString();
+    EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
+    EXPECT_EQ(a.lv, QStringList{hinweis});
 }
