@@ -873,7 +873,8 @@ def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True, trenner_ausge
     article (first field) and count (second) stand below its name; where the design could not
     provide the automat, its note stands in the article's place, below the count. A separator the
     design could not provide stands farther out on its inlet with its note above it, where nothing
-    else of the drawing stands."""
+    else of the drawing stands; so does the separator of an automat the design could not provide,
+    which is missing with it."""
     s = Symbol()
     if not fuer_vb:
         unten_sammler(s, GEFAESS_X)
@@ -881,12 +882,8 @@ def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True, trenner_ausge
     pumpe(s, 165, -120, r=40)
     s.linie(GEFAESS_X, 60, GEFAESS_X, VB_EINLASS_Y if fuer_vb else SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     kappenventil(s, GEFAESS_X, 170)
-    s.text(5, 345, -320, "Nachspeisung")
-    if fuer_vb:
-        # into the intermediate vessel of the block before
-        s.linie(80, -200, 0, -200, farbe=BLAU, anfang=ANSCHLUSS)
-    else:
-        s.linie(230, 60, 230, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
+    # (the separator first: a reader of the labels in their order reads its note apart from
+    # the automat's name, count and note)
     y, x = -150, 300 if trenner_ausgelegt else ENA_TRENNER_WEIT_X
     if systemtrenner:
         pfeil(s, x + 45, y, -1, 0, GRUEN)
@@ -899,6 +896,12 @@ def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True, trenner_ausge
     else:
         pfeil(s, 345, y, -1, 0, BLAU)
         s.linie(345, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    s.text(5, 345, -320, "Nachspeisung")
+    if fuer_vb:
+        # into the intermediate vessel of the block before
+        s.linie(80, -200, 0, -200, farbe=BLAU, anfang=ANSCHLUSS)
+    else:
+        s.linie(230, 60, 230, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
     # (without an article the count is the one field)
     eigene_beschriftung(s, -400, "Anzahl2" if ausgelegt else "Anzahl1", x=GEFAESS_X - EIGENE_TEXT_BREITE / 2)
     if ausgelegt:
@@ -1236,8 +1239,8 @@ def bibliothek():
         "Sta_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STA),
         "Pm_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PM),
         "Pa_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PA),
-        "ENA_fuerVB_ohneArtikel.dxf": nachspeiseautomat(True, ausgelegt=False),
-        "ENA_ohneVB_ohneArtikel.dxf": nachspeiseautomat(False, ausgelegt=False),
+        "ENA_fuerVB_ohneArtikel.dxf": nachspeiseautomat(True, ausgelegt=False, trenner_ausgelegt=False),
+        "ENA_ohneVB_ohneArtikel.dxf": nachspeiseautomat(False, ausgelegt=False, trenner_ausgelegt=False),
         "ENA_fuerVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, ausgelegt=False),
         # the make-up automat whose system separator the design could not provide
         "ENA_fuerVB_STohneArtikel.dxf": nachspeiseautomat(True, trenner_ausgelegt=False),

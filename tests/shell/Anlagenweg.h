@@ -189,6 +189,17 @@ protected:
             QTest::keyClick(b.Text3[1], Qt::Key_Tab);
             EXPECT_FALSE(b.Text3[1]->hasFocus());
             weg.Angesehen(b, QStringLiteral("Form105b quantity typed, Tab"));
+            // Further rows: each row's box clicked, the next listed article clicked, 3 typed, Tab.
+            for (int r = 2; r <= weg.entlüftungszeilen; ++r) {
+                QLineEdit* menge = b.Text3[static_cast<size_t>(r)];
+                QTest::mouseClick(menge, Qt::LeftButton);
+                QTest::mouseMove(g->viewport(), mitte(r - 1));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, mitte(r - 1));
+                menge->selectAll();
+                QTest::keyClicks(menge, QStringLiteral("3"));
+                QTest::keyClick(menge, Qt::Key_Tab);
+                EXPECT_EQ(b.Text2[static_cast<size_t>(r)]->text(), g->model()->index(r - 1, 0).data().toString()) << "row " << r;
+            }
             QTest::mouseClick(b.WeiterCommand, Qt::LeftButton);
             Ereignisse();
             if (!b.isVisible())
@@ -198,6 +209,8 @@ protected:
         QStringList gewählt;  // the article chosen last: number and short text
     };
     Entlüftungswahl entlüftung{*this};
+    // The rows of the venting dialog the user fills (1..6).
+    int entlüftungszeilen = 1;
     // The heating's one generator and its consumers, in kW.
     int kesselleistung = 150;
     // The heating's flow temperature typed on its page, °C (0: the one the page offers).

@@ -210,6 +210,75 @@ protected:
             hinweise << (h.startsWith(QStringLiteral("hinweis ")) ? h.mid(8) : QStringLiteral("not a notice: ") + h);
         return hinweise;
     }
+
+    // A project of the type typ designed through the pages on the full article data (an automat's
+    // options as its dialog offers them) and stored; then article data without the articles its
+    // slots plätze hold (a member and its item, 0 for a plain member), read in through the
+    // Datenpflege menu, and the project opened again from the project list. artNrn: those
+    // articles, in the order of plätze. The design shows message hinweis once (0: no message).
+    void OhneGespeicherteArtikelGeöffnet(const Typ& typ, const QString& projekt, FalscherDialog& dateiwahl,
+                                        const QList<QPair<const char*, int>>& plätze, QStringList& artNrn, int hinweis = 0)
+    {
+        const QString art = QString::fromUtf8(typ.art);
+        // (a case before read in less)
+        if (zustand().Status == 3)
+            Zurück();
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString()));
+        ASSERT_TRUE(NeuesProjekt(typ.knopf, projekt));
+        {
+            std::optional<Dialogwache<QDialog>> optionen;
+            if (druckhalteautomat)
+                optionen.emplace([](QDialog* d) {
+                    if (auto* a = dynamic_cast<Auswahldialog*>(d))
+                        QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
+                });
+            ASSERT_NO_FATAL_FAILURE((this->*typ.auslegen)()) << Meldungen().toStdString();
+        }
+        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+        if (hinweis != 0) {
+            EXPECT_EQ(Gezeigt(hinweis), 1) << Meldungen().toStdString();
+            EXPECT_EQ(recorder.boxen.size(), 1) << Meldungen().toStdString();
+            recorder.leeren();
+        }
+        KeineMeldung("Auslegung");
+        artNrn.clear();
+        {
+            const std::shared_ptr<GlobDaten> d = Gespeichert(art);
+            ASSERT_EQ(d->Init(), 0);
+            for (const auto& [platz, item] : plätze) {
+                const QString slot = QString::fromUtf8(platz);
+                artNrn << (item > 0 ? d->Member().lese(slot, {VbVariant(item)}) : d->Member().lese(slot)).toString();
+                ASSERT_FALSE(artNrn.last().trimmed().isEmpty()) << platz;
+            }
+            EXPECT_TRUE(Fehlteile(d->Member(), art).leer());
+        }
+
+        // the article data without those articles' rows
+        Zurück();
+        ASSERT_EQ(zustand().Status, 2);
+        QStringList löschen;
+        for (const QString& artNr : artNrn)
+            löschen << QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '%1'; DELETE FROM Artikel_Zusatz WHERE artikelnr = '%1'")
+                           .arg(artNr);
+        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, löschen.join(QStringLiteral("; "))));
+        // the project again: its type chosen, then the project searched in the list and chosen
+        auto* wahl = dynamic_cast<KelvorForm2*>(Aktuell());
+        ASSERT_NE(wahl, nullptr);
+        wahl->HauptwahlCommand[static_cast<size_t>(typ.knopf)]->click();
+        Ereignisse();
+        ASSERT_EQ(zustand().Status, 3);
+        {
+            Dialogwache<MDIListe> liste([&projekt](MDIListe* d) {
+                QTest::keyClicks(d->SuchBox, projekt);
+                QTest::mouseClick(d->Wählen, Qt::LeftButton);
+            });
+            fenster->MListe->trigger();
+            Ereignisse();
+            EXPECT_TRUE(liste.gezeigt());
+        }
+        ASSERT_EQ(zustand().aktProjektnummer, projekt);
+        KeineMeldung("Projekt");
+    }
 };
 
 // Heating with a second generator of 80 kW beside the first.
@@ -923,6 +992,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         // where several notes stand by symbols of one kind: the notes as the drawing reads them
         QStringList gezeichnet = {};
         bool systemtrenner = false;  // and the system separator chosen with the make-up
+        int entlüftungszeilen = 1;   // the venting list's rows filled, each with an article of its own
     };
     const Fall fälle[] = {
         {"the plant's dirt separator", "He", 150, 0, {{"m_Zub_Schlamm_ArtNr_m_value", 1}}, {"Schlammabscheider nicht ausgelegt"},
@@ -966,8 +1036,9 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         // separator serves it alone and is not ordered then)
         {"the heating's make-up set", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
          {A::Nachspeisung}, "2", 1},
-        {"the heating's make-up automat", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
-         {A::Nachspeisung}, "2", 3},
+        // (its separator, drawn inside it, missing with it)
+        {"the heating's make-up automat", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}},
+         {"Nachspeiseeinrichtung nicht ausgelegt", "3 Systemtrenner nicht ausgelegt"}, {A::Systemtrenner, A::Nachspeisung}, "2", 3},
         {"the cooling's make-up pump set", "Kü", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}}, {"Nachspeiseeinrichtung nicht ausgelegt"},
          {A::Nachspeisung}, "2", 2},
         // the air vents chosen on the further-products page, two of one row, in the plant's flow
@@ -975,6 +1046,9 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
         {"the cooling's air vent", "Kü", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}},
          {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
+        // two rows of one family, 2 and 3 of them, both lost: one notice of the five, one note
+        {"the heating's air vents of two rows", "He", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}, {"m_Zub_ZentrAbsch_ArtNr_m_value", 2}},
+         {"5 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}, "2", 0, {}, false, 2},
         // the make-up automats' separator: the automats ordered, their separator marked beside
         // them (one for each of the three automats the design sizes)
         {"the make-up automat's system separator", "He", 150, 0, {{"m_Zub_Systemtrenner_ArtNr", 0}},
@@ -992,69 +1066,18 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         druckhalteautomat = qstrcmp(f.gruppe, "9") == 0 || qstrcmp(f.gruppe, "11") == 0;
         nachspeisung = f.nachspeisung;
         systemtrenner = f.systemtrenner;
+        entlüftungszeilen = f.entlüftungszeilen;
         unbekannt.clear();
         const QString projekt = QStringLiteral("U%1").arg(&f - fälle + 1);
-        const auto gespeichert = [&art] {
-            std::shared_ptr<GlobDaten> d = Gespeichert(art);
-            EXPECT_EQ(d->Init(), 0);
-            return d;
-        };
 
-        // the full article data (a case before read in less)
         FalscherDialog dateiwahl;
-        if (zustand().Status == 3)
-            Zurück();
-        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QString()));
-        ASSERT_TRUE(NeuesProjekt(typ->knopf, projekt));
-        {
-            // an automat's options as its dialog offers them
-            std::optional<Dialogwache<QDialog>> optionen;
-            if (druckhalteautomat)
-                optionen.emplace([](QDialog* d) {
-                    if (auto* a = dynamic_cast<Auswahldialog*>(d))
-                        QTest::mouseClick(a->WeiterCommand, Qt::LeftButton);
-                });
-            ASSERT_NO_FATAL_FAILURE((this->*typ->auslegen)());
-        }
-        ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
-        KeineMeldung("Auslegung");
         QStringList artNrn;
+        ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, projekt, dateiwahl, f.plätze, artNrn));
         {
-            const std::shared_ptr<GlobDaten> d = gespeichert();
-            for (const auto& [platz, item] : f.plätze) {
-                const QString slot = QString::fromUtf8(platz);
-                artNrn << (item > 0 ? d->Member().lese(slot, {VbVariant(item)}) : d->Member().lese(slot)).toString();
-                ASSERT_FALSE(artNrn.last().trimmed().isEmpty()) << platz;
-            }
-            EXPECT_TRUE(Fehlteile(d->Member(), art).leer());
+            const std::shared_ptr<GlobDaten> d = Gespeichert(art);
+            ASSERT_EQ(d->Init(), 0);
+            EXPECT_EQ(Fehlteile(d->Member(), art).Hinweise(), f.hinweise);
         }
-
-        // the article data without those articles' rows
-        Zurück();
-        ASSERT_EQ(zustand().Status, 2);
-        QStringList löschen;
-        for (const QString& artNr : artNrn)
-            löschen << QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '%1'; DELETE FROM Artikel_Zusatz WHERE artikelnr = '%1'")
-                           .arg(artNr);
-        ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, löschen.join(QStringLiteral("; "))));
-        // the project again: its type chosen, then the project searched in the list and chosen
-        auto* wahl = dynamic_cast<KelvorForm2*>(Aktuell());
-        ASSERT_NE(wahl, nullptr);
-        wahl->HauptwahlCommand[static_cast<size_t>(typ->knopf)]->click();
-        Ereignisse();
-        ASSERT_EQ(zustand().Status, 3);
-        {
-            Dialogwache<MDIListe> liste([&projekt](MDIListe* d) {
-                QTest::keyClicks(d->SuchBox, projekt);
-                QTest::mouseClick(d->Wählen, Qt::LeftButton);
-            });
-            fenster->MListe->trigger();
-            Ereignisse();
-            EXPECT_TRUE(liste.gezeigt());
-        }
-        ASSERT_EQ(zustand().aktProjektnummer, projekt);
-        KeineMeldung("Projekt");
-        EXPECT_EQ(Fehlteile(gespeichert()->Member(), art).Hinweise(), f.hinweise);
 
         unbekannt = artNrn;
         const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
@@ -1093,4 +1116,198 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
                 EXPECT_FALSE(ohneArtikel.match(e.text).hasMatch()) << e.text.toStdString();
             }
     }
+}
+
+// Heating with generators 2..6 beside the first, of the outputs weitere names (0: left empty),
+// entered in the generators' dialog.
+class SechsErzeugerweg : public Fehlteilweg {
+protected:
+    void DialogAnsehen(QDialog& d) override
+    {
+        auto* a = dynamic_cast<Form101a*>(&d);
+        if (!a)
+            return;
+        for (int i = 2; i <= Fehlteile::Erzeugerzahl; ++i)
+            if (weitere[static_cast<size_t>(i)] > 0) {
+                a->Text1[static_cast<size_t>(i)]->setText(QString::number(weitere[static_cast<size_t>(i)]));
+                a->PrüfeLeistung(i);
+                a->Text2[static_cast<size_t>(i)]->setText(QStringLiteral("20"));
+                a->PrüfeInhalt(i);
+            }
+    }
+    std::array<int, Fehlteile::Erzeugerzahl + 1> weitere{};
+};
+
+// Article data without the dirt separators above 600 kW, read in through the Datenpflege menu;
+// then four generators among the six places of the generators' dialog (700, -, 80, 650, -,
+// 120 kW) designed through the pages, each generator's separator chosen. The two large
+// generators' separators are named missing in report, clipboard and tender file, by their own
+// places' numbers; the drawing draws a separator in each column with an output, and the notes of
+// the two large ones' by their own separators, in their columns.
+TEST_F(SechsErzeugerweg, SchlammabscheiderVonVierAusSechsErzeugernZweiOhneArtikel)
+{
+    kesselleistung = 700;
+    weitere = {0, 0, 0, 80, 650, 0, 120};
+    schlammanordnung = 2;
+    FalscherDialog dateiwahl;
+    ASSERT_NO_FATAL_FAILURE(Artikeldaten(dateiwahl, QStringLiteral("DELETE FROM [Schlammabscheider] WHERE [Leistung in kW] > 600")));
+    ASSERT_TRUE(NeuesProjekt(0, QStringLiteral("G6")));
+    ASSERT_NO_FATAL_FAILURE(Heizung());
+    ASSERT_NO_FATAL_FAILURE(BisZurProjektseite());
+    recorder.leeren();
+    const QStringList hinweise{QStringLiteral("Schlammabscheider nicht ausgelegt (Erz. 1)"),
+                               QStringLiteral("Schlammabscheider nicht ausgelegt (Erz. 4)")};
+    {
+        GlobDatenHeizung gespeichert;
+        ASSERT_EQ(gespeichert.Init(), 0);
+        EXPECT_EQ(gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_Anordnung")).toInteger(), 2);
+        for (int i : {3, 6})
+            EXPECT_FALSE(gespeichert.Member().lese(QStringLiteral("m_Zub_Schlamm_ArtNr_m_value"), {VbVariant(i)}).toString().trimmed().isEmpty()) << i;
+    }
+
+    const Ausgaben a = Ausgegeben(dateiwahl, QStringLiteral("G6.d81"));
+    EXPECT_EQ(a.lv, hinweise);
+    for (const QString& h : hinweise) {
+        EXPECT_TRUE(a.bericht.contains(h)) << h.toStdString();
+        EXPECT_TRUE(Einzeilig(a.ablage).contains(h)) << h.toStdString();
+    }
+    const QString papier = Zeichnungspapier();
+    EXPECT_EQ(papier.count(QStringLiteral("SA nicht")), 2) << papier.toStdString();
+
+    const QList<schema::Entity> ents = Dxf(dateiwahl, QStringLiteral("G6.dxf"));
+    ASSERT_FALSE(ents.isEmpty());
+    const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+    QMap<int, int> spalte;  // output -> its column
+    for (const schema::Hydraulik::Schild& s : h.Schilder())
+        for (int kw : {700, 80, 650, 120})
+            if (s.text.compare(QStringLiteral("%1 kW").arg(kw), Qt::CaseInsensitive) == 0)
+                spalte[kw] = s.erzeuger;
+    ASSERT_EQ(spalte.size(), 4) << "no label of a generator";
+    QStringList soll{QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[700]),
+                     QStringLiteral("SA nicht ausgelegt in column %1").arg(spalte[650])};
+    QStringList ist = Notizen(h.Schilder());
+    soll.sort();
+    ist.sort();
+    EXPECT_EQ(ist, soll);
+    for (const schema::Hydraulik::Art ort : Notizorte(h)) {
+        EXPECT_EQ(ort, schema::Hydraulik::Art::Schlammabscheider);
+    }
+    EXPECT_EQ(h.Anzahl(schema::Hydraulik::Art::Schlammabscheider), 4);
+}
+
+// A plant designed through the pages with a system separator, stored; then article data that
+// lost the make-up automat the separator serves, or the separator itself (the modular automat's),
+// read in through the Datenpflege menu, and the project opened again.
+// Report, clipboard and tender file name what is missing alike, and order no separator. The
+// drawing, read back from its DXF file, draws no separator as supplied: each one it draws
+// carries its note, nearer to it than to any other symbol; the separator drawn inside a make-up
+// automat which could not be provided is missing with it.
+TEST_F(Fehlteilweg, SystemtrennerOhneBestellungNurMitNotizGezeichnet)
+{
+    using A = schema::Hydraulik::Art;
+    struct Fall {
+        const char* name;
+        const char* art;       // the system type
+        int leistung;          // the one generator, kW
+        const char* gruppe;    // the vessel group; an automat's with its options as its dialog offers them
+        size_t nachspeisung;   // the make-up option chosen on the accessories page
+        bool systemtrenner;    // the separator clicked there
+        const char* platz;     // the member whose article the data lose
+        const char* hinweis;   // the notices ('|' between), with the separators' count (%1)
+        int box = 0;           // a message the design shows once (0: none)
+    };
+    const Fall fälle[] = {
+        {"the heating's make-up automat", "He", 150, "2", 3, true, "m_Zub_Nachspeise_ArtNr",
+         "Nachspeiseeinrichtung nicht ausgelegt|%1Systemtrenner nicht ausgelegt"},
+        // the unit beside an add-on vessel (its working point in the unit's characteristic field)
+        {"a large heating's modular automat's separators", "He", 4000, "14", 0, true, "m_Zub_Systemtrenner_ArtNr",
+         "%1Systemtrenner nicht ausgelegt", 2200},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [&f](const Typ& t) { return qstrcmp(t.art, f.art) == 0; });
+        ASSERT_NE(typ, std::end(Typen));
+        const QString art = QString::fromUtf8(f.art);
+        kesselleistung = f.leistung;
+        heizgruppe = f.gruppe;
+        druckhalteautomat = qstrcmp(f.gruppe, "2") != 0;
+        schlammanordnung = 0;
+        nachspeisung = f.nachspeisung;
+        systemtrenner = f.systemtrenner;
+        unbekannt.clear();
+        const QString projekt = QStringLiteral("T%1").arg(&f - fälle + 1);
+        FalscherDialog dateiwahl;
+        QStringList artNrn;
+        ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, projekt, dateiwahl, {{f.platz, 0}}, artNrn, f.box));
+        QString hinweis = QString::fromUtf8(f.hinweis);
+        QString trennerNr;
+        {
+            const std::shared_ptr<GlobDaten> d = Gespeichert(art);
+            ASSERT_EQ(d->Init(), 0);
+            // one separator for each make-up automat, or for each of a modular automat's control
+            // vessels (their count the make-up's too)
+            const int einheiten = d->Member().lese(QStringLiteral("m_Zub_Nachspeise_Anz")).toInteger();
+            if (hinweis.contains(u'%'))
+                hinweis = hinweis.arg(einheiten > 1 ? QStringLiteral("%1 ").arg(einheiten) : QString());
+            trennerNr = d->Member().lese(QStringLiteral("m_Zub_Systemtrenner_ArtNr")).toString().trimmed();
+            EXPECT_FALSE(trennerNr.isEmpty());
+        }
+
+        unbekannt = artNrn;
+        const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
+        const QStringList hinweise = hinweis.split(u'|');
+        for (const QString& h : hinweise) {
+            EXPECT_TRUE(a.bericht.contains(h)) << h.toStdString() << '\n' << a.bericht.toStdString();
+            EXPECT_TRUE(Einzeilig(a.ablage).contains(h)) << h.toStdString();
+        }
+        EXPECT_EQ(a.lv, hinweise);
+        // ordered by no output: the report lists it only where the data lost it
+        EXPECT_EQ(a.bericht.contains(trennerNr), artNrn.contains(trennerNr)) << trennerNr.toStdString();
+
+        // on screen and on paper (kept to look at), then in the DXF file
+        const QString papier = Zeichnungspapier();
+        QFile::remove(Ansichtsordner() + QStringLiteral("/kelvor_trenner_%1.pdf").arg(projekt));
+        EXPECT_TRUE(QFile::copy(dir.filePath(QStringLiteral("schema.pdf")), Ansichtsordner() + QStringLiteral("/kelvor_trenner_%1.pdf").arg(projekt)));
+        const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
+        ASSERT_FALSE(ents.isEmpty());
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        // each separator's note by a separator
+        const QStringList notizen = Notizen(h.Schilder());
+        const QList<A> orte = Notizorte(h);
+        ASSERT_EQ(notizen.size(), orte.size());
+        qsizetype trennernotizen = 0;
+        for (qsizetype k = 0; k < notizen.size(); ++k)
+            if (notizen[k].startsWith(QStringLiteral("Systemtrenner nicht ausgelegt"))) {
+                ++trennernotizen;
+                EXPECT_EQ(orte[k], A::Systemtrenner) << notizen[k].toStdString();
+            }
+        EXPECT_EQ(h.Anzahl(A::Systemtrenner), trennernotizen) << notizen.join(u'|').toStdString();
+        // (the modular automat's separator has its name beside it)
+        EXPECT_EQ(papier.count(QStringLiteral("Systemtrenner")) - papier.count(QStringLiteral("Systemtrenner BA")), trennernotizen)
+            << papier.toStdString();
+        EXPECT_EQ(trennernotizen > 0, hinweis.contains(QStringLiteral("Systemtrenner")));
+    }
+}
+
+// Fails as the record stands: it holds no slot of the solar plant's venting list.
+// A solar plant designed through the pages with an air separator chosen in the venting list of its
+// further-products page, stored; then article data without that separator's article, read in
+// through the Datenpflege menu, and the project opened again. Report, clipboard and tender file
+// name the separators as not designed, as they name the heating's and the cooling's vents (the
+// solar plant's drawing has no vent to mark).
+TEST_F(Fehlteilweg, SolarEntlueftungOhneArtikelIstBenannt)
+{
+    const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [](const Typ& t) { return qstrcmp(t.art, "So") == 0; });
+    ASSERT_NE(typ, std::end(Typen));
+    FalscherDialog dateiwahl;
+    QStringList artNrn;
+    ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, QStringLiteral("E1"), dateiwahl, {{"m_Zub_Entlüfter_ArtNr_m_value", 1}}, artNrn));
+    // the two of the first family's article the venting list holds
+    const QString hinweis = QStringLiteral("2 KELVORVENT Abs.-Luftabscheider nicht ausgelegt");
+    unbekannt = artNrn;
+    const Ausgaben a = Ausgegeben(dateiwahl, QStringLiteral("E1.d81"));
+    EXPECT_TRUE(a.bericht.contains(artNrn.value(0))) << a.bericht.toStdString();
+    EXPECT_TRUE(a.bericht.contains(hinweis)) << a.bericht.toStdString();
+    EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
+    EXPECT_EQ(a.lv, QStringList{hinweis});
 }

@@ -106,6 +106,9 @@ struct Platz {
     int (*anzahl)(const Platzleser&) = nullptr;
     // A list's rows: the member of each row's count.
     const char* zeilenanzahl = nullptr;
+    // Drawn inside the symbol of the part it serves: where that part is missing it is missing with
+    // it (named and marked, not ordered) instead of left out. The part it serves comes before it.
+    bool fehltMitDemGedienten = false;
 };
 
 // A generator's own safety devices: one set per generator with an output of its own, else one for
@@ -215,14 +218,20 @@ constexpr std::array Plätze{
     // from its table, which may have none for the plant.
     Platz{Teil::Nachspeisung, "He Kü", "m_Zub_Nachspeise_ArtNr", Ort::Anlage,
           [](const Platzleser& d, int) { return d.ganz("m_Zub_Nachspeisung") != 0; }, "m_Zub_Nachspeisung", std::nullopt, 597},
-    // The system separator the user chose: one at each unit of a modular automat, or the make-up
-    // automat's, which serves that automat alone.
+    // The system separator the user chose: the make-up automat's, which serves that automat alone
+    // and is drawn inside it, or one at each unit of a modular automat (their count the make-up's).
     Platz{Teil::Systemtrenner, "He Kü", "m_Zub_Systemtrenner_ArtNr", Ort::Anlage,
           [](const Platzleser& d, int) {
-              return d.ganz("m_Zub_Systemtrenner") == 1
-                     && (d.ganz("m_Zub_Nachspeisung") == Nachspeiseautomat || d.ganz("m_GefaessGruppe") == Modulautomat);
+              return d.ganz("m_Zub_Systemtrenner") == 1 && d.ganz("m_Zub_Nachspeisung") == Nachspeiseautomat;
           },
-          "m_Zub_Systemtrenner m_Zub_Nachspeisung m_GefaessGruppe m_Zub_Nachspeise_Anz", Teil::Nachspeisung, 603, false,
+          "m_Zub_Systemtrenner m_Zub_Nachspeisung m_Zub_Nachspeise_Anz", Teil::Nachspeisung, 603, false,
+          [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_Nachspeise_Anz")); }, nullptr, true},
+    Platz{Teil::Systemtrenner, "He Kü", "m_Zub_Systemtrenner_ArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) {
+              return d.ganz("m_Zub_Systemtrenner") == 1 && d.ganz("m_Zub_Nachspeisung") != Nachspeiseautomat
+                     && d.ganz("m_GefaessGruppe") == Modulautomat;
+          },
+          "m_Zub_Systemtrenner m_Zub_Nachspeisung m_GefaessGruppe m_Zub_Nachspeise_Anz", std::nullopt, 603, false,
           [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_Nachspeise_Anz")); }},
     Platz{Teil::Vorlagebehälter, "He", "m_Zub_Vorlagebeh_ArtNr", Ort::Anlage, [](const Platzleser& d, int) { return VorlageNötig(d); },
           "m_Temp_R m_Temp_V", std::nullopt, 1670},
@@ -248,6 +257,9 @@ constexpr std::array Plätze{
     // all in the plant's flow: a row with a count holds its article.
     Platz{Teil::Absorptionsabscheider, "He Kü", "m_Zub_AbsAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 636,
           false, nullptr, "m_Zub_AbsAbsch_Anz_m_value"},
+    // The solar plant's venting list, on its further-products page, holds that family alone.
+    Platz{Teil::Absorptionsabscheider, "So", "m_Zub_Entlüfter_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 636, false,
+          nullptr, "m_Zub_Entlüfter_Anz_m_value"},
     Platz{Teil::Zentrifugalabscheider, "He Kü", "m_Zub_ZentrAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 637,
           false, nullptr, "m_Zub_ZentrAbsch_Anz_m_value"},
     Platz{Teil::Lufttopf, "He Kü", "m_Zub_Lufttopf_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 638, false, nullptr,
@@ -301,6 +313,8 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             return artNr.trimmed().isEmpty() || !bestand.hält(artNr);
         };
         const int anzahl = p.anzahl ? p.anzahl(d) : 1;
+        // (a part drawn inside the one it serves is missing with it)
+        const auto fehltHier = [&](int i) { return leer(i) || (p.fehltMitDemGedienten && fehlt(*p.dient, i)); };
         if (p.ort == Ort::Zeilen) {
             // (called for where a row has a count; missing by the rows whose article is)
             int gezählt = 0, fehlend = 0;
@@ -321,26 +335,27 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
                 if (!p.gefordert(d, i))
                     continue;
                 m_gefordert.append({p.teil, i});
-                if (leer(i)) {
+                if (fehltHier(i)) {
                     m_fehlend.append({p.teil, i});
                     m_anzahl.append(anzahl);
                 }
             }
         } else if (p.gefordert(d, 0)) {
             m_gefordert.append({p.teil, 0});
-            if (leer(p.ort == Ort::AnlageErstes ? 1 : 0)) {
+            if (p.ort == Ort::AnlageErstes ? leer(1) : fehltHier(0)) {
                 m_fehlend.append({p.teil, 0});
                 m_anzahl.append(anzahl);
             }
         }
     }
-    // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself.
+    // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself
+    // (unless drawn inside it).
     for (const Platz& p : Plätze) {
         if (!p.dient || !FülltTyp(p, projektart))
             continue;
         for (int i = p.ort == Ort::Erzeuger ? 1 : 0; i <= (p.ort == Ort::Erzeuger ? Erzeugerzahl : 0); ++i)
             if (fehlt(*p.dient, i)) {
-                if (const qsizetype k = m_fehlend.indexOf(Eintrag{p.teil, i}); k >= 0) {
+                if (const qsizetype k = m_fehlend.indexOf(Eintrag{p.teil, i}); k >= 0 && !p.fehltMitDemGedienten) {
                     m_fehlend.removeAt(k);
                     m_anzahl.removeAt(k);
                 }

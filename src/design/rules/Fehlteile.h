@@ -12,7 +12,8 @@ class MemberRegister;
 // do not hold (any more). Every output reads it here.
 // A part that only serves a missing one (the intermediate vessel of a generator whose own vessel
 // is missing, the insulation of a missing dirt separator) is not missing itself and is not
-// ordered: `entfällt` names it. One table of the article slots the pages fill decides it
+// ordered: `entfällt` names it. One drawn inside the symbol of the part it serves (the make-up
+// automat's system separator) is missing with it instead: named and marked, not ordered. One table of the article slots the pages fill decides it
 // (Fehlteile.cpp).
 class Fehlteile {
 public:
@@ -40,7 +41,8 @@ public:
     // The design calls for the part, by the rule that decides whether it is missing: where an
     // output draws or orders a part it reads here, whatever its slot still holds.
     bool gefordert(Teil teil, int erzeuger = 0) const { return m_gefordert.contains(Eintrag{teil, erzeuger}); }
-    // Serves only a part that is missing: no output orders it, nor names it as missing.
+    // Serves only a part that is missing: no output orders it, nor names it as missing (unless it
+    // is missing with it: see above).
     bool entfällt(Teil teil, int erzeuger = 0) const { return m_entfallend.contains(Eintrag{teil, erzeuger}); }
     // The missing parts in bill order: by part, the plant's before generators 1..6.
     const QList<Eintrag>& liste() const { return m_fehlend; }

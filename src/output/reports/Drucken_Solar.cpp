@@ -143,6 +143,7 @@ void Drucken::AusgabeArtikellisteSolar()
     for (const auto& [artNr, n] : GewählteArtikel("m_Zub_Entlüfter_ArtNr_m_value", "m_Zub_Entlüfter_Anz_m_value",
                                                   Entlüfterzeilen))
         AusgabeArtikelKurz(n, artNr, 0, false);
+    AusgabeFehlteilKurz(Fehlteil::Absorptionsabscheider);
     NeueZeile();
     NeueZeile();
     BeendeArtikelliste();
@@ -163,5 +164,6 @@ void Drucken::AusgabeLangtexteSolar()
     for (const auto& [artNr, n] : GewählteArtikel("m_Zub_Entlüfter_ArtNr_m_value", "m_Zub_Entlüfter_Anz_m_value",
                                                   Entlüfterzeilen))
         AusgabeArtikelLang(n, artNr, false);
+    AusgabeFehlteilLang(Fehlteil::Absorptionsabscheider);
     SchließeLangtextsichten();
 }

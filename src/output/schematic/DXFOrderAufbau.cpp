@@ -390,8 +390,9 @@ void Lauf::Nachspeiseautomat(bool vorlage)
     // One the design could not provide carries its note in its article's place and keeps its
     // count.
     const bool fehlend = fehlt(Fehlteile::Teil::Nachspeisung);
-    // (a separator the design could not provide carries its own note beside it)
-    const bool trennerFehlt = fehlt(Fehlteile::Teil::Systemtrenner);
+    // (a separator the design could not provide carries its own note beside it; the automat's
+    // variant without article carries it too, its separator missing with it)
+    const bool trennerFehlt = !fehlend && fehlt(Fehlteile::Teil::Systemtrenner);
     const QString symbol = vorlage ? (trenner ? (trennerFehlt ? QStringLiteral("ENA_fuerVB_STohneArtikel.dxf")
                                                               : Variante(fehlend, "ENA_fuerVB.dxf", "ENA_fuerVB_ohneArtikel.dxf"))
                                               : Variante(fehlend, "ENA_fuerVB_ohneST.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf"))

@@ -148,7 +148,7 @@ const QList<Memberwert>& SpeicherSolarFixture::Solar()
         {"m_Zub_Entlüfter_ArtNr_m_value", QStringLiteral("LS-22"), 1},
         {"m_Zub_Entlüfter_Anz_m_value", VbVariant::integer(1), 1},
         {"m_Zub_Entlüfter_ArtNr_m_value", QStringLiteral(" "), 2},
-        {"m_Zub_Entlüfter_Anz_m_value", VbVariant::integer(3), 2},
+        {"m_Zub_Entlüfter_Anz_m_value", VbVariant::integer(0), 2},
         {"m_Zub_Entlüfter_ArtNr_m_value", QStringLiteral("SE-38"), 3},
         {"m_Zub_Entlüfter_Anz_m_value", VbVariant::integer(4), 3},
         {"m_Zub_Entlüfter_ArtNr_m_value", QStringLiteral("LS-22"), 4},

@@ -274,11 +274,12 @@ TEST_F(FehlteilHeizung, JedesNichtAusgelegteTeilStehtAnSeinerStelle)
           {"Kappenventil nicht ausgelegt (Erz. 1)", "Kappenventil nicht ausgelegt (Erz. 2)"}, "Kappenventil R 1"},
          {{"m_Zub_KappV_Erz_ArtNr_m_value", " ", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", " ", 2}}},
         // The make-up the user chose: a set, or make-up automats with the separator that serves
-        // them alone and is not ordered without them; the separator of automats that are there,
-        // with its count.
+        // them alone, drawn inside them: missing with them and not ordered; the separator of
+        // automats that are there, with its count.
         {{"Nachspeisung", he, {}, {"Nachspeiseeinrichtung nicht ausgelegt"}, "Kappenventil R 1"},
          {{"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}}},
-        {{"Nachspeiseautomaten", he, {}, {"Nachspeiseeinrichtung nicht ausgelegt"}, "Kappenventil R 1", -1,
+        {{"Nachspeiseautomaten", he, {}, {"Nachspeiseeinrichtung nicht ausgelegt", "2 Systemtrenner nicht ausgelegt"},
+          "Kappenventil R 1", -1,
           {{"ST-1", "Systemtrenner BA", 0}}},
          {{"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 2}, {"m_Zub_Nachspeise_ArtNr", " "}, {"m_Zub_Systemtrenner", 1}}},
         {{"Systemtrenner der Nachspeiseautomaten", he, {}, {"2 Systemtrenner nicht ausgelegt"},
@@ -508,6 +509,9 @@ TEST_F(FehlteilSolar, SicherheitsventilUndVorlagebehaelter)
         {"kein Vorlagebehälter gewählt", so,
          {{"m_Zub_MitVorlagebehälter", VbVariant::integer(0)}, {"m_Zub_Vorlagebeh_ArtNr", QStringLiteral(" ")}}, {},
          {}},
+        // a row of the venting list without its article, named after the rows that have one
+        {"Entlüfterzeile ohne Artikel", so, {{"m_Zub_Entlüfter_ArtNr_m_value", QStringLiteral(" "), 3}},
+         {"4 KELVORVENT Abs.-Luftabscheider nicht ausgelegt"}, "Luftabscheider solar 22 mm"},
     };
     for (const Lücke& f : fälle) {
         Anlage(f.art, Solar() + f.änderungen);

@@ -1288,12 +1288,18 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             // symbol's name says so (the make-up automats keep their count); beside vessels and
             // automats, with and without an intermediate vessel
             const Teil ohneNachspeisung{QStringLiteral("ohne Nachspeisung"), {{"m_Zub_Nachspeise_ArtNr", " "}}};
-            for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1), Automat(14, 1, 1, 1)})
+            // (the make-up automats with and without their separator; not beside a modular
+            // automat: the accessories page clears the make-up there, and the units carry the
+            // separators)
+            for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1), Automat(14, 1, 1, 1)}) {
+                const bool modular = d.name.startsWith(u"Automat 14");
                 for (int art : {1, 2, 3})
                     for (bool vorschalt : {false, true})
-                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art, art == 3 ? 3 : 1),
-                                                    ohneNachspeisung,
-                                                    Zubehör(einer, d.name.startsWith(u"Automat 14"), vorschalt, 1, false)});
+                        for (bool trenner : art == 3 ? QList<bool>{false, true} : QList<bool>{modular})
+                            if (art != 3 || !modular)
+                                dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(art, art == 3 ? 3 : 1),
+                                                            ohneNachspeisung, Zubehör(einer, trenner, vorschalt, 1, false)});
+            }
             dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), Gefäße(7, 1, 80), Nachspeisung(4), ohneNachspeisung,
                                         Zubehör(einer, false, false, 1, false)});
             for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1)})

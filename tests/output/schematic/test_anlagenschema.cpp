@@ -727,10 +727,11 @@ public:
         const auto nachspeisung = [&] {
             const int art = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
             dazu(T::Nachspeisung, 0, art != 0 && leer("m_Zub_Nachspeise_ArtNr"));
+            // (the make-up automat's separator, drawn inside it, is missing with it)
             dazu(T::Systemtrenner, 0,
                  kreis && a.ganz("m_Zub_Systemtrenner") == 1
-                     && (art == 3 ? !leer("m_Zub_Nachspeise_ArtNr") : a.ganz("m_GefaessGruppe") == 14)
-                     && leer("m_Zub_Systemtrenner_ArtNr"));
+                     && (art == 3 ? leer("m_Zub_Nachspeise_ArtNr") || leer("m_Zub_Systemtrenner_ArtNr")
+                                  : a.ganz("m_GefaessGruppe") == 14 && leer("m_Zub_Systemtrenner_ArtNr")));
         };
         if (a.art == u"Tr" || a.art == u"So")
             dazu(T::Sicherheitsventil, 0, leer("m_Zub_SichVentil_ArtNr"));
