@@ -986,7 +986,8 @@ def systemtrenner(ausgelegt=True):
     own, so the drawing run joins nothing to it; its name stands under the automat's. One the
     design could not provide stands higher, above the vessels' tops, its note above it below the
     header: there nothing but the cap valves stands near it, and they farther off than the
-    separator; its make-up water comes down to the vessel's side."""
+    separator; its make-up water comes down to the vessel's side. It has no name: nothing of that
+    kind is supplied."""
     s = Symbol()
     y, x = (TRENNER_Y, 70) if ausgelegt else (TRENNER_OBEN_Y, TRENNER_OBEN_X)
     pfeil(s, x - 70, y, 1, 0, GRUEN)
@@ -994,6 +995,8 @@ def systemtrenner(ausgelegt=True):
     trenner(s, x, y)
     if ausgelegt:
         s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        # wider than the block: no automat beside it has a label this low
+        s.text(-35, 385, -505, "Systemtrenner BA")
     else:
         knick = 70
         s.linie(x + TRENNER_HALB, y, knick, y, farbe=BLAU, anfang=ANSCHLUSS)
@@ -1001,8 +1004,6 @@ def systemtrenner(ausgelegt=True):
         s.linie(knick, TRENNER_Y, AUTOMAT_X - 60, TRENNER_Y, farbe=BLAU, ende=ANSCHLUSS)
         nicht_ausgelegt(x - TRENNER_NOTIZ_BREITE / 2, y + TRENNER_NOTIZ_HOEHE, ["Systemtrenner", "nicht", "ausgelegt"],
                         breite=TRENNER_NOTIZ_BREITE)(s)
-    # wider than the block: no automat beside it has a label this low
-    s.text(-35, 385, -505, "Systemtrenner BA")
     return s
 
 
