@@ -279,11 +279,11 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // it that place and stands on the unit's side of the automat's line.
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
+        const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
         const auto einheit = [&](int anzahl) {
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
             if (systemtrenner)
-                schreibe(m_blocknummer, fehlt(Fehlteile::Teil::Systemtrenner) ? QStringLiteral("Systemtr_ohneArtikel.dxf")
-                                                                               : QStringLiteral("Systemtr.dxf"));
+                schreibe(m_blocknummer, trennerFehlt ? QStringLiteral("Systemtr_ohneArtikel.dxf") : QStringLiteral("Systemtr.dxf"));
             if (modulFehlt)
                 schreibe(m_blocknummer, gefäßFehlt ? QStringLiteral("Mlinksfehlt.dxf") : QStringLiteral("Mfehlt.dxf"));
             if (gefäßFehlt)
@@ -291,6 +291,11 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             gefäßFehlt = false;
             ++m_blocknummer;
         };
+        // A separator's note reaches farther left than its block: a unit with one that stands
+        // first in its row leaves the row's first block empty, so that the note keeps inside the
+        // frame.
+        if (trennerFehlt && k == 0)
+            m_druckhaltungsblock = ++m_blocknummer;
         const bool nachspeiseautomat = g == 60 || g == 61;
         // A separator's name is wider than a block: units that carry one never stand side by side
         // (as they would with fewer add-on vessels than units between them), they are drawn once.

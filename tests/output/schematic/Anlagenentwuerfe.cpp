@@ -1306,10 +1306,12 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                         Zubehör(zwei, false, false, 1, true), ohneEntlüfter});
             dazu(QStringLiteral("Kü"), {einer, Gefäße(1, 2), Nachspeisung(1), Zubehör(einer, false, false, 2, true), ohneEntlüfter});
             // the system separator the user chose where the design could not provide it: each
-            // unit's of a modular automat beside its add-on vessels, side by side and drawn once for
-            // several, and the make-up automats', with and without an intermediate vessel
+            // unit's of a modular automat first in its row, beside its add-on vessels, side by side
+            // and drawn once for several, and the make-up automats', with and without an
+            // intermediate vessel
             const Teil ohneTrenner{QStringLiteral("ohne Systemtrenner"), {{"m_Zub_Systemtrenner_ArtNr", " "}}};
-            for (const Teil& d : {Automat(14, 1, 1), Automat(14, 1, 2, 1), Automat(14, 2, 3, 1), Automat(14, 3, 16, 1)}) {
+            for (const Teil& d : {Automat(14, 1, 0), Automat(14, 1, 1), Automat(14, 1, 2, 1), Automat(14, 2, 3, 1),
+                                  Automat(14, 3, 16, 1)}) {
                 dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, Nachspeisung(1), ohneTrenner,
                                             Zubehör(zwei, true, false, 1, false)});
                 dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneTrenner, Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
