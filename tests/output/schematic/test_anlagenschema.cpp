@@ -2083,7 +2083,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "MAGAfehlt.dxf", "ENA_fuerVB_ohneArtikel.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf",
                                      "ENA_ohneVB_ohneST_ohneArtikel.dxf", "ENA_fuerVB_STohneArtikel.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
-                                     "ENA_ohneVB_STohneArtikel.dxf"}},
+                                     "ENA_ohneVB_STohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
