@@ -120,8 +120,11 @@ TRENNER_OBEN_X, TRENNER_OBEN_Y, TRENNER_NOTIZ_HOEHE, TRENNER_NOTIZ_BREITE = 0, 6
 # the own intermediate vessel's note right of it, level with it, below the own vessel's label, its
 # right end short of the next generator: nearer the intermediate vessel than that generator
 VB_NOTIZ_X, VB_NOTIZ_Y, VB_NOTIZ_BREITE = EINZEL_X + EINZEL_HALB + 0.5, EINZEL_MAG_Y - NOTIZ_ABSTAND, 217
-# the note of the vessels' cap valves, which the plant orders as one row for all its vessels
+# the note of the vessels' cap valves, which the plant orders as one row for all its vessels; the
+# middle and first base line of the one left of the lower row's first vessel: two legible heights
+# below the note of add-on vessels there, clear of the frame and of the vessel
 KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
+KAPPEN_LINKS_X, KAPPEN_LINKS_Y = -10, -10
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's right of it, level with it, between the trap and the next generator
@@ -989,7 +992,8 @@ def systemtrenner(ausgelegt=True):
     own, so the drawing run joins nothing to it; its name stands under the automat's. One the
     design could not provide stands higher, above the vessels' tops, its note above it below the
     header: there nothing but the cap valves stands near it, and they farther off than the
-    separator; its make-up water comes down to the vessel's side."""
+    separator; its make-up water comes down to the vessel's side. It has no name: nothing of that
+    kind is supplied."""
     s = Symbol()
     y, x = (TRENNER_Y, 70) if ausgelegt else (TRENNER_OBEN_Y, TRENNER_OBEN_X)
     pfeil(s, x - 70, y, 1, 0, GRUEN)
@@ -997,6 +1001,8 @@ def systemtrenner(ausgelegt=True):
     trenner(s, x, y)
     if ausgelegt:
         s.linie(x + TRENNER_HALB, y, AUTOMAT_X - 60, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        # wider than the block: no automat beside it has a label this low
+        s.text(-35, 385, -505, "Systemtrenner BA")
     else:
         knick = 70
         s.linie(x + TRENNER_HALB, y, knick, y, farbe=BLAU, anfang=ANSCHLUSS)
@@ -1004,8 +1010,6 @@ def systemtrenner(ausgelegt=True):
         s.linie(knick, TRENNER_Y, AUTOMAT_X - 60, TRENNER_Y, farbe=BLAU, ende=ANSCHLUSS)
         nicht_ausgelegt(x - TRENNER_NOTIZ_BREITE / 2, y + TRENNER_NOTIZ_HOEHE, ["Systemtrenner", "nicht", "ausgelegt"],
                         breite=TRENNER_NOTIZ_BREITE)(s)
-    # wider than the block: no automat beside it has a label this low
-    s.text(-35, 385, -505, "Systemtrenner BA")
     return s
 
 
@@ -1161,6 +1165,11 @@ def bibliothek():
         # block; in the solar plant below its cap valve, between the return and the intermediate
         # vessel
         "KVGfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GEFAESS_X + 40, SAMMLER_Y - 55, KAPPEN_NOTIZ, breite=284)),
+        # where the unit after that device carries its note on its left, in that place: left of the
+        # device's vessel, below the note of add-on vessels that could not be designed, between
+        # the frame and the vessel
+        "KVGlinksfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KAPPEN_LINKS_X - UNTEN_NOTIZ_BREITE / 2, KAPPEN_LINKS_Y,
+                                                              KAPPEN_NOTIZ, breite=UNTEN_NOTIZ_BREITE)),
         "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EIGEN_GEFAESS_X - 250, 160, KAPPEN_NOTIZ, breite=220)),
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         # over the valve's name, the lower line where its size would stand: nearer to the valve

@@ -89,6 +89,12 @@ private:
         if (fehlt(Fehlteile::Teil::KappenventileBehälter))
             schreibe(block, symbol);
     }
+    // In the lower row beside its first device: right of its cap valve, or, where the unit after
+    // it carries its note on its left and so takes that place, left of its vessel.
+    void UntereGefäßkappen()
+    {
+        Gefäßkappen(m_druckhaltungsblock, m_kappenLinks ? QStringLiteral("KVGlinksfehlt.dxf") : QStringLiteral("KVGfehlt.dxf"));
+    }
 
     void ArtikelZuListe(const QString& anzahl, const QString& artNr)
     {
@@ -155,6 +161,8 @@ private:
     int m_kreisnummer = 1;
     int m_blocknummer = ErsterDruckhaltungsblock;
     int m_druckhaltungsblock = ErsterDruckhaltungsblock;
+    // the unit in the block after the lower row's first device carries a note on its left
+    bool m_kappenLinks = false;
     std::array<int, MaxErzeuger + 1> m_block{};
 };
 
@@ -279,18 +287,26 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // it that place and stands on the unit's side of the automat's line.
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
+        const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
         const auto einheit = [&](int anzahl) {
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
             if (systemtrenner)
-                schreibe(m_blocknummer, fehlt(Fehlteile::Teil::Systemtrenner) ? QStringLiteral("Systemtr_ohneArtikel.dxf")
-                                                                               : QStringLiteral("Systemtr.dxf"));
+                schreibe(m_blocknummer, trennerFehlt ? QStringLiteral("Systemtr_ohneArtikel.dxf") : QStringLiteral("Systemtr.dxf"));
             if (modulFehlt)
                 schreibe(m_blocknummer, gefäßFehlt ? QStringLiteral("Mlinksfehlt.dxf") : QStringLiteral("Mfehlt.dxf"));
             if (gefäßFehlt)
                 schreibe(m_blocknummer, QStringLiteral("MAGAfehlt.dxf"));
+            // (its separator's note and the unit's note on the left stand right of the device before)
+            if (m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || (modulFehlt && gefäßFehlt)))
+                m_kappenLinks = true;
             gefäßFehlt = false;
             ++m_blocknummer;
         };
+        // A separator's note reaches farther left than its block: a unit with one that stands
+        // first in its row leaves the row's first block empty, so that the note keeps inside the
+        // frame.
+        if (trennerFehlt && k == 0)
+            m_druckhaltungsblock = ++m_blocknummer;
         const bool nachspeiseautomat = g == 60 || g == 61;
         // A separator's name is wider than a block: units that carry one never stand side by side
         // (as they would with fewer add-on vessels than units between them), they are drawn once.
@@ -505,7 +521,7 @@ QStringList Lauf::Heizung()
     Hauptkreis(ena);
     const bool vorlageGezeichnet = vorlage || vorlageFehlt;
     Druckhaltung(true, int(vorlageGezeichnet) + int(ena));
-    Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));
+    UntereGefäßkappen();
     if (vorlageGezeichnet) {
         // one that could not be designed without its cap valve, which would serve it alone
         if (vorlageFehlt)
@@ -558,7 +574,7 @@ QStringList Lauf::Kälte()
     Kappenventile(einzeln, false);
     Hauptkreis(ena);
     Druckhaltung(false, int(ena));
-    Gefäßkappen(m_druckhaltungsblock, QStringLiteral("KVGfehlt.dxf"));
+    UntereGefäßkappen();
     if (ena)
         Nachspeiseautomat(false);
     Nachspeisung();

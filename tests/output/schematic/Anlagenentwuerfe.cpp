@@ -823,8 +823,7 @@ const QList<Anlage>& AusgelegteAnlagen()
         QList<Wert> zentral = he;
         zentral << Wert{"m_Zub_Schlamm_Anordnung", 1} << Wert{"m_Sicherung", 0};
         // the make-up automats ordered, their separator not; cooling's modular automats, each
-        // unit's separator missing beside its missing pump (the vessels' cap valves ordered: their
-        // note would stand where the separator's does)
+        // unit's separator missing beside its missing pump, and the vessels' cap valves
         const auto mit = [](QList<Wert> werte, const QList<Wert>& neu) {
             for (const Wert& n : neu)
                 werte.removeIf([&](const Wert& w) { return qstrcmp(w.name, n.name) == 0 && w.index == n.index; });
@@ -833,7 +832,7 @@ const QList<Anlage>& AusgelegteAnlagen()
         const QList<Wert> heTrenner = mit(he, {{"m_Zub_Nachspeise_ArtNr", "23802"}, {"m_Zub_Systemtrenner_ArtNr", " "}});
         const QList<Wert> kueModul = mit(kue, {{"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessArtNr", "K-1"},
                                                {"m_Zub_Nachspeisung", 0}, {"m_Zub_Systemtrenner", 1},
-                                               {"m_Zub_Systemtrenner_ArtNr", " "}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}});
+                                               {"m_Zub_Systemtrenner_ArtNr", " "}});
         a << Anlage{"Heizung sechs Einzelabsicherung alles nicht ausgelegt", "He", he, true}
           << Anlage{"Heizung sechs Einzelabsicherung eigene Gefaesse und alles nicht ausgelegt", "He", ohneGefäße, true}
           << Anlage{"Heizung sechs Gesamtabsicherung alles nicht ausgelegt Schlammabscheider zentral", "He", zentral, true}
@@ -1312,10 +1311,12 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                         Zubehör(zwei, false, false, 1, true), ohneEntlüfter});
             dazu(QStringLiteral("Kü"), {einer, Gefäße(1, 2), Nachspeisung(1), Zubehör(einer, false, false, 2, true), ohneEntlüfter});
             // the system separator the user chose where the design could not provide it: each
-            // unit's of a modular automat beside its add-on vessels, side by side and drawn once for
-            // several, and the make-up automats', with and without an intermediate vessel
+            // unit's of a modular automat first in its row, beside its add-on vessels, side by side
+            // and drawn once for several, and the make-up automats', with and without an
+            // intermediate vessel
             const Teil ohneTrenner{QStringLiteral("ohne Systemtrenner"), {{"m_Zub_Systemtrenner_ArtNr", " "}}};
-            for (const Teil& d : {Automat(14, 1, 1), Automat(14, 1, 2, 1), Automat(14, 2, 3, 1), Automat(14, 3, 16, 1)}) {
+            for (const Teil& d : {Automat(14, 1, 0), Automat(14, 1, 1), Automat(14, 1, 2, 1), Automat(14, 2, 3, 1),
+                                  Automat(14, 3, 16, 1)}) {
                 dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, Nachspeisung(1), ohneTrenner,
                                             Zubehör(zwei, true, false, 1, false)});
                 dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneTrenner, Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
@@ -1342,6 +1343,13 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             for (const Teil& d : {Gefäße(1, 2), Gefäße(8, 2), Automat(11, 1, 1, 2), Automat(14, 2, 5), Automat(60, 1, 2)})
                 dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneGefäßkappen, Nachspeisung(3),
                                             Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
+            // beside an add-on vessel before a unit whose vessel and unit the article data lost,
+            // whose note stands on the unit's left
+            for (const Teil& d : {Automat(9, 1, 2), Automat(14, 1, 1, 1)})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, verloren, ohneGefäßkappen, Nachspeisung(1),
+                                            Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
+            dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Automat(11, 1, 2), verloren, ohneGefäßkappen, Nachspeisung(1),
+                                        Zubehör(Erzeuger({100, 50}), false, false, 1, false)});
             for (int g : {17, 18, 19, 20})
                 dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
                                                                           {"m_Zub_SichVentil_ArtNr", g == 18 ? " " : "26020"}}},

@@ -217,10 +217,12 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Kälte ENA ohne Systemtrenner nicht ausgelegt",
          {"1|Kaeltema.dxf|120 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|ENA_ohneVB_ohneST_ohneArtikel.dxf|"}},
-        // the system separator the design could not provide: farther out, its note beside it
-        {"Heizung Modulautomaten Systemtrenner nicht ausgelegt",
+        // the system separator the design could not provide: farther out, its note beside it;
+        // the vessels' cap valves too, their note left of the first vessel
+        {"Heizung Modulautomaten Systemtrenner und Kappenventile nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
-          "100|Kelmatbl.dxf|", "101|Kelmat2.dxf|2 x|", "101|Systemtr_ohneArtikel.dxf|", "102|Kelmatbr.dxf|"}},
+          "100|Kelmatbl.dxf|", "101|Kelmat2.dxf|2 x|", "101|Systemtr_ohneArtikel.dxf|", "102|Kelmatbr.dxf|",
+          "100|KVGlinksfehlt.dxf|"}},
         {"Heizung Vorschaltgefäß und ENA Systemtrenner nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|VB_mitENA.dxf|", "102|ENA_fuerVB_STohneArtikel.dxf|ENA 1|2 x|"}},

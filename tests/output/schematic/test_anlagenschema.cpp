@@ -1305,6 +1305,25 @@ QStringList Fehlkappenfehler(const Entwurf& a, const Hydraulik& h)
     return f;
 }
 
+// The modular automat's separator carries the name of its kind, which names what is supplied: at
+// each unit drawn where the design provides the separator, at none where it could not (its note
+// says so there).
+QStringList Trennernamenfehler(const Entwurf& a, const Hydraulik& h)
+{
+    const bool geliefert = (a.art == u"He" || a.art == u"Kü") && a.ganz("m_GefaessGruppe") == 14
+                           && a.ganz("m_Zub_Systemtrenner") == 1 && !Fehlend(a).fehlt(Fehlteile::Teil::Systemtrenner);
+    const QList<Hydraulik::Gerät>& geräte = h.Geräte();
+    const auto einheiten = std::count_if(geräte.begin(), geräte.end(),
+                                         [](const Hydraulik::Gerät& g) { return g.art == Hydraulik::Art::Automat; });
+    const QList<Hydraulik::Schild> schilder = h.Schilder();
+    const auto namen = std::count_if(schilder.begin(), schilder.end(),
+                                     [](const Hydraulik::Schild& n) { return n.text == u"Systemtrenner BA"; });
+    if (namen == (geliefert ? einheiten : 0))
+        return {};
+    return {QStringLiteral("%1 separator names at %2 units, the separator %3").arg(namen).arg(einheiten)
+                .arg(geliefert ? QStringLiteral("supplied") : QStringLiteral("not supplied"))};
+}
+
 // The article list in the title block names each article the design counts (pressure
 // maintenance, make-up, intermediate vessel) with its count.
 QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
@@ -1666,6 +1685,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
     EXPECT_EQ(Fehlkappenfehler(a, h), QStringList());
+    EXPECT_EQ(Trennernamenfehler(a, h), QStringList());
     EXPECT_EQ(h.Absperrfehler(a.art == u"Kü"), QStringList());
     bool alleEigenen = a.Einzeln();
     for (int i : a.Erzeuger())
@@ -2064,7 +2084,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "MAGAfehlt.dxf", "ENA_fuerVB_ohneArtikel.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf",
                                      "ENA_ohneVB_ohneST_ohneArtikel.dxf", "ENA_fuerVB_STohneArtikel.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
-                                     "ENA_ohneVB_STohneArtikel.dxf"}},
+                                     "ENA_ohneVB_STohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
