@@ -1289,7 +1289,6 @@ TEST_F(Fehlteilweg, SystemtrennerOhneBestellungNurMitNotizGezeichnet)
     }
 }
 
-// Fails as the record stands: it holds no slot of the solar plant's venting list.
 // A solar plant designed through the pages with an air separator chosen in the venting list of its
 // further-products page, stored; then article data without that separator's article, read in
 // through the Datenpflege menu, and the project opened again. Report, clipboard and tender file
