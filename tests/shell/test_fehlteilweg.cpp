@@ -1302,11 +1302,39 @@ TEST_F(Fehlteilweg, SolarEntlueftungOhneArtikelIstBenannt)
     QStringList artNrn;
     ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, QStringLiteral("E1"), dateiwahl, {{"m_Zub_Entlüfter_ArtNr_m_value", 1}}, artNrn));
     // the two of the first family's article the venting list holds
-    const QString hinweis = QStringLiteral("2 KELVORVENT Abs.-Luftabscheider nicht ausgelegt");
+    const QString hinweis = QStringLiteral("2 Entlüftungsprogramm nicht ausgelegt");
     unbekannt = artNrn;
     const Ausgaben a = Ausgegeben(dateiwahl, QStringLiteral("E1.d81"));
     EXPECT_TRUE(a.bericht.contains(artNrn.value(0))) << a.bericht.toStdString();
     EXPECT_TRUE(a.bericht.contains(hinweis)) << a.bericht.toStdString();
     EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
     EXPECT_EQ(a.lv, QStringList{hinweis});
+}
+
+// The solar venting list holds articles of all three venting families. A solar plant designed
+// through the pages with six rows of that list filled (the dialog lists the separators first, then
+// the air pots and quick vents, then the centrifugal separators; row r takes the r-th listed
+// article), stored; then article data without the articles of rows 4 to 6, none of them a
+// microbubble separator. Every output names the nine pieces lost, alike, and none names them as
+// another family's product: an engineer would order microbubble separators in their place.
+TEST_F(Fehlteilweg, SolarEntlueftungAndererFamilienNichtAlsMikroblasenabscheiderBenannt)
+{
+    const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [](const Typ& t) { return qstrcmp(t.art, "So") == 0; });
+    ASSERT_NE(typ, std::end(Typen));
+    entlüftungszeilen = 6;
+    FalscherDialog dateiwahl;
+    QStringList artNrn;
+    ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(
+        *typ, QStringLiteral("E6"), dateiwahl,
+        {{"m_Zub_Entlüfter_ArtNr_m_value", 4}, {"m_Zub_Entlüfter_ArtNr_m_value", 5}, {"m_Zub_Entlüfter_ArtNr_m_value", 6}}, artNrn));
+    // (two air-pot family articles and a centrifugal separator, as the article data list them)
+    ASSERT_EQ(artNrn, (QStringList{QStringLiteral("33203"), QStringLiteral("33204"), QStringLiteral("33101")}));
+    unbekannt = artNrn;
+    const Ausgaben a = Ausgegeben(dateiwahl, QStringLiteral("E6.d81"));
+    ASSERT_EQ(a.lv.size(), 1) << a.lv.join(u'|').toStdString();
+    const QString hinweis = a.lv.first();
+    // (named by the list's dialog: a lost article's family cannot be read)
+    EXPECT_EQ(hinweis, QStringLiteral("9 Entlüftungsprogramm nicht ausgelegt"));
+    EXPECT_TRUE(a.bericht.contains(hinweis)) << a.bericht.toStdString();
+    EXPECT_TRUE(Einzeilig(a.ablage).contains(hinweis)) << a.ablage.toStdString();
 }

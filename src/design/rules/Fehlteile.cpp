@@ -257,13 +257,15 @@ constexpr std::array Plätze{
     // all in the plant's flow: a row with a count holds its article.
     Platz{Teil::Absorptionsabscheider, "He Kü", "m_Zub_AbsAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 636,
           false, nullptr, "m_Zub_AbsAbsch_Anz_m_value"},
-    // The solar plant's venting list, on its further-products page, holds that family alone.
-    Platz{Teil::Absorptionsabscheider, "So", "m_Zub_Entlüfter_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 636, false,
-          nullptr, "m_Zub_Entlüfter_Anz_m_value"},
     Platz{Teil::Zentrifugalabscheider, "He Kü", "m_Zub_ZentrAbsch_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 637,
           false, nullptr, "m_Zub_ZentrAbsch_Anz_m_value"},
     Platz{Teil::Lufttopf, "He Kü", "m_Zub_Lufttopf_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 638, false, nullptr,
           "m_Zub_Lufttopf_Anz_m_value"},
+    // The solar plant's venting list, on its further-products page, holds articles of all three
+    // families side by side; an article the data no longer hold has no family to be read: the
+    // rows are named by the list's own dialog.
+    Platz{Teil::Entlüftung, "So", "m_Zub_Entlüfter_ArtNr_m_value", Ort::Zeilen, nullptr, "", std::nullopt, 680, false, nullptr,
+          "m_Zub_Entlüfter_Anz_m_value"},
 };
 
 // Each part has its slots (and so its name), listed in bill order: the record lists the parts

@@ -21,8 +21,8 @@ public:
     enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil,
                       Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
                       Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung,
-                      Absorptionsabscheider, Zentrifugalabscheider, Lufttopf };
-    static constexpr Teil LetzterTeil = Teil::Lufttopf;
+                      Absorptionsabscheider, Zentrifugalabscheider, Lufttopf, Entlüftung };
+    static constexpr Teil LetzterTeil = Teil::Entlüftung;
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).
     struct Eintrag {
         Teil teil;

@@ -143,7 +143,7 @@ void Drucken::AusgabeArtikellisteSolar()
     for (const auto& [artNr, n] : GewählteArtikel("m_Zub_Entlüfter_ArtNr_m_value", "m_Zub_Entlüfter_Anz_m_value",
                                                   Entlüfterzeilen))
         AusgabeArtikelKurz(n, artNr, 0, false);
-    AusgabeFehlteilKurz(Fehlteil::Absorptionsabscheider);
+    AusgabeFehlteilKurz(Fehlteil::Entlüftung);
     NeueZeile();
     NeueZeile();
     BeendeArtikelliste();
@@ -164,6 +164,6 @@ void Drucken::AusgabeLangtexteSolar()
     for (const auto& [artNr, n] : GewählteArtikel("m_Zub_Entlüfter_ArtNr_m_value", "m_Zub_Entlüfter_Anz_m_value",
                                                   Entlüfterzeilen))
         AusgabeArtikelLang(n, artNr, false);
-    AusgabeFehlteilLang(Fehlteil::Absorptionsabscheider);
+    AusgabeFehlteilLang(Fehlteil::Entlüftung);
     SchließeLangtextsichten();
 }

@@ -523,7 +523,7 @@ TEST_F(FehlteilSolar, SicherheitsventilUndVorlagebehaelter)
          {}},
         // a row of the venting list without its article, named after the rows that have one
         {"Entlüfterzeile ohne Artikel", so, {{"m_Zub_Entlüfter_ArtNr_m_value", QStringLiteral(" "), 3}},
-         {"4 KELVORVENT Abs.-Luftabscheider nicht ausgelegt"}, "Luftabscheider solar 22 mm"},
+         {"4 Entlüftungsprogramm nicht ausgelegt"}, "Luftabscheider solar 22 mm"},
     };
     for (const Lücke& f : fälle) {
         Anlage(f.art, Solar() + f.änderungen);

@@ -1040,6 +1040,7 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
             return Soll{QStringLiteral("LA nicht ausgelegt"), A::Entlüfter};
         case T::Zusatzkompressor:
         case T::SchlammabscheiderIsolierung:
+        case T::Entlüftung:  // (the solar plant's: its drawing has no vent)
             // (drawn by no symbol of their own: the texts name them)
             return std::nullopt;
     }
