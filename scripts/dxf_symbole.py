@@ -107,6 +107,8 @@ NOTIZ_ZEILENABSTAND = 50
 # the narrowest box a note's line "ausgelegt" keeps its width factor in, at the lower row's smallest
 # factor too
 UNTEN_NOTIZ_BREITE = 235
+# the middle and first base line of a note above an automat's unit, left of the automat's line
+EINHEIT_LINKS_X, EINHEIT_LINKS_Y = 10, 185
 # A make-up automat's separator that the design could not provide stands farther out on its inlet,
 # its note centred above it, the first line's base line this high above the inlet: the automat's
 # box farther from the note than the separator, and the note's middle nearer the separator than
@@ -125,6 +127,9 @@ VB_NOTIZ_X, VB_NOTIZ_Y, VB_NOTIZ_BREITE = EINZEL_X + EINZEL_HALB + 0.5, EINZEL_M
 # below the note of add-on vessels there, clear of the frame and of the vessel
 KAPPEN_NOTIZ = ["KV nicht", "ausgelegt"]
 KAPPEN_LINKS_X, KAPPEN_LINKS_Y = -10, -10
+# where the row's first block stays empty (before a unit whose separator could not be provided):
+# farther left, clear of that separator's make-up line coming down to the vessel
+KAPPEN_WEIT_LINKS_X = KAPPEN_LINKS_X - 60
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's right of it, level with it, between the trap and the next generator
@@ -713,7 +718,7 @@ def automat_fehlt_links(s):
     place above it: on the unit's side of the automat's line, above the unit and its separator, its
     last line level with the vessel's top and left of it, clear of the line of the add-on vessel in
     the block before."""
-    nicht_ausgelegt(10 - UNTEN_NOTIZ_BREITE / 2, 185, ["Modul", "nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
+    nicht_ausgelegt(EINHEIT_LINKS_X - UNTEN_NOTIZ_BREITE / 2, EINHEIT_LINKS_Y, ["Modul", "nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 # the note of the plant's vessels whose article the design could not provide
@@ -1170,6 +1175,13 @@ def bibliothek():
         # the frame and the vessel
         "KVGlinksfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KAPPEN_LINKS_X - UNTEN_NOTIZ_BREITE / 2, KAPPEN_LINKS_Y,
                                                               KAPPEN_NOTIZ, breite=UNTEN_NOTIZ_BREITE)),
+        "KVGlinksweitfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KAPPEN_WEIT_LINKS_X - UNTEN_NOTIZ_BREITE / 2, KAPPEN_LINKS_Y,
+                                                                  KAPPEN_NOTIZ, breite=UNTEN_NOTIZ_BREITE)),
+        # where that device is an automat's unit whose note stands right of its line and whose
+        # separator's line takes the place left of its vessel: above the unit and the separator,
+        # where the unit's note stands when it stands left, level with the device's cap valve
+        "KVGlinksobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINHEIT_LINKS_X - UNTEN_NOTIZ_BREITE / 2, EINHEIT_LINKS_Y,
+                                                                  KAPPEN_NOTIZ, breite=UNTEN_NOTIZ_BREITE)),
         "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EIGEN_GEFAESS_X - 250, 160, KAPPEN_NOTIZ, breite=220)),
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         # over the valve's name, the lower line where its size would stand: nearer to the valve

@@ -89,12 +89,9 @@ private:
         if (fehlt(Fehlteile::Teil::KappenventileBehälter))
             schreibe(block, symbol);
     }
-    // In the lower row beside its first device: right of its cap valve, or, where the unit after
-    // it carries its note on its left and so takes that place, left of its vessel.
-    void UntereGefäßkappen()
-    {
-        Gefäßkappen(m_druckhaltungsblock, m_kappenLinks ? QStringLiteral("KVGlinksfehlt.dxf") : QStringLiteral("KVGfehlt.dxf"));
-    }
+    // In the lower row beside its first device: right of its cap valve, or left of it where a
+    // note takes that place (Druckhaltung says where).
+    void UntereGefäßkappen() { Gefäßkappen(m_druckhaltungsblock, m_kappennotiz); }
 
     void ArtikelZuListe(const QString& anzahl, const QString& artNr)
     {
@@ -161,8 +158,8 @@ private:
     int m_kreisnummer = 1;
     int m_blocknummer = ErsterDruckhaltungsblock;
     int m_druckhaltungsblock = ErsterDruckhaltungsblock;
-    // the unit in the block after the lower row's first device carries a note on its left
-    bool m_kappenLinks = false;
+    // the note of the vessels' cap valves beside the lower row's first device
+    QString m_kappennotiz = QStringLiteral("KVGfehlt.dxf");
     std::array<int, MaxErzeuger + 1> m_block{};
 };
 
@@ -296,9 +293,16 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                 schreibe(m_blocknummer, gefäßFehlt ? QStringLiteral("Mlinksfehlt.dxf") : QStringLiteral("Mfehlt.dxf"));
             if (gefäßFehlt)
                 schreibe(m_blocknummer, QStringLiteral("MAGAfehlt.dxf"));
-            // (its separator's note and the unit's note on the left stand right of the device before)
-            if (m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || (modulFehlt && gefäßFehlt)))
-                m_kappenLinks = true;
+            // The note of the vessels' cap valves leaves the place right of the row's first device
+            // to the unit's note there, and to the separator's or the unit's note on the left of
+            // the unit after it: it stands left of the device, below its top; above the unit where
+            // the unit's separator's line runs there, farther left in the empty block before a
+            // unit whose separator's make-up line comes down there.
+            const bool erster = m_blocknummer == m_druckhaltungsblock;
+            if ((erster && (modulFehlt || gefäßFehlt)) || (m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || (modulFehlt && gefäßFehlt))))
+                m_kappennotiz = !erster || !systemtrenner ? QStringLiteral("KVGlinksfehlt.dxf")
+                                : trennerFehlt            ? QStringLiteral("KVGlinksweitfehlt.dxf")
+                                                          : QStringLiteral("KVGlinksobenfehlt.dxf");
             gefäßFehlt = false;
             ++m_blocknummer;
         };

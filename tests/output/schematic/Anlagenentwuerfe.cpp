@@ -779,6 +779,22 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
           {"m_Zub_Nachspeise_ArtNr", "NP-1"}},
          true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        // A modular automat first in its row whose unit the article data lost, its separator
+        // supplied, the vessels' cap valves not designed: the unit's note right of the automat's
+        // line, the cap valves' note left of it, above the unit and the separator.
+        {"Heizung Modulautomat Systemtrenner Steuermodul verloren Kappenventile nicht ausgelegt", "He",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-14"}, {"m_KomprPumpeArtNr", "K-14"},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         true, {"m_KomprPumpeArtNr"}},
+        // The same with its separator not designed: the row's first block left empty, the cap
+        // valves' note in it, below the separator's note and clear of its make-up line.
+        {"Heizung Modulautomat Systemtrenner und Kappenventile nicht ausgelegt Steuermodul verloren", "He",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-14"}, {"m_KomprPumpeArtNr", "K-14"},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 1},
+          {"m_Zub_KappV_Beh_ArtNr", " "}},
+         true, {"m_KomprPumpeArtNr"}},
         {"Trinkwasser Gefaess nicht ausgelegt", "Tr",
          {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", " "}},
@@ -1350,6 +1366,24 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                             Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
             dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), Automat(11, 1, 2), verloren, ohneGefäßkappen, Nachspeisung(1),
                                         Zubehör(Erzeuger({100, 50}), false, false, 1, false)});
+            // beside a unit first in its row whose unit the article data lost, with its note right
+            // of the automat's line: in each group, a modular one's separator supplied and missing
+            const Teil modulVerloren{QStringLiteral("Steuermodul verloren"), {}, {"m_KomprPumpeArtNr"}};
+            for (const Teil& d : {Automat(9, 1, 0), Automat(11, 1, 0, 2), Automat(14, 1, 0, 1), Automat(60, 1, 0),
+                                  Automat(60, 1, 2), Automat(61, 1, 0)})
+                for (const bool trennerFehlt : {false, true}) {
+                    const bool modular = d.name.startsWith(u"Automat 14");
+                    if (trennerFehlt && !modular)
+                        continue;
+                    QList<Teil> teile{zwei, Sicherheit(zwei, 0, 3, false, 0), d, modulVerloren, ohneGefäßkappen, Nachspeisung(1),
+                                      Zubehör(zwei, modular, false, 1, false)};
+                    if (trennerFehlt)
+                        teile << ohneTrenner;
+                    dazu(QStringLiteral("He"), teile);
+                }
+            for (const Teil& d : {Automat(11, 1, 0, 2), Automat(14, 1, 0, 1)})
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, modulVerloren, ohneGefäßkappen, Nachspeisung(1),
+                                            Zubehör(Erzeuger({100, 50}), d.name.startsWith(u"Automat 14"), false, 1, false)});
             for (int g : {17, 18, 19, 20})
                 dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
                                                                           {"m_Zub_SichVentil_ArtNr", g == 18 ? " " : "26020"}}},

@@ -223,6 +223,15 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
           "100|Kelmatbl.dxf|", "101|Kelmat2.dxf|2 x|", "101|Systemtr_ohneArtikel.dxf|", "102|Kelmatbr.dxf|",
           "100|KVGlinksfehlt.dxf|"}},
+        // a unit first in its row without its unit, the vessels' cap valves not designed: their
+        // note above the unit and its separator, or, the separator not designed either, in the
+        // row's empty first block below the separator's note
+        {"Heizung Modulautomat Steuermodul und Kappenventile nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Kelmat2.dxf|", "100|Systemtr.dxf|", "100|Mfehlt.dxf|", "100|KVGlinksobenfehlt.dxf|"}},
+        {"Heizung Modulautomat Systemtrenner Steuermodul und Kappenventile nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "101|Kelmat2.dxf|", "101|Systemtr_ohneArtikel.dxf|", "101|Mfehlt.dxf|", "101|KVGlinksweitfehlt.dxf|"}},
         {"Heizung Vorschaltgefäß und ENA Systemtrenner nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|VB_mitENA.dxf|", "102|ENA_fuerVB_STohneArtikel.dxf|ENA 1|2 x|"}},
