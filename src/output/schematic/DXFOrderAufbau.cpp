@@ -299,7 +299,9 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             // the unit's separator's line runs there, farther left in the empty block before a
             // unit whose separator's make-up line comes down there.
             const bool erster = m_blocknummer == m_druckhaltungsblock;
-            if ((erster && (modulFehlt || gefäßFehlt)) || (m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || (modulFehlt && gefäßFehlt))))
+            const bool notizRechts = erster && (modulFehlt || gefäßFehlt);
+            const bool notizLinksDanach = m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || (modulFehlt && gefäßFehlt));
+            if (notizRechts || notizLinksDanach)
                 m_kappennotiz = !erster || !systemtrenner ? QStringLiteral("KVGlinksfehlt.dxf")
                                 : trennerFehlt            ? QStringLiteral("KVGlinksweitfehlt.dxf")
                                                           : QStringLiteral("KVGlinksobenfehlt.dxf");
