@@ -114,6 +114,10 @@ EINHEIT_LINKS_X, EINHEIT_LINKS_Y = 10, 185
 # box farther from the note than the separator, and the note's middle nearer the separator than
 # the inlet's open end.
 ENA_TRENNER_WEIT_X, ENA_TRENNER_NOTIZ_HOEHE, ENA_TRENNER_NOTIZ_BREITE = 460, 100, 370
+# Without a separator the connection the make-up water comes in through, where the design could
+# not provide it, reaches as far out, its open end where the separator's inlet ends; its note
+# centred above that end and lower than the separator's, nearer the open end than the automat's box.
+ENA_ANSCHLUSS_X, ENA_ANSCHLUSS_NOTIZ_HOEHE = ENA_TRENNER_WEIT_X + 45, 90
 # A modular automat's separator that the design could not provide: centred between its automat's
 # line and the line of the block before, its top just above the vessels' tops; its note's first
 # line's base line this high above it, the note in three lines no wider than the gap between the
@@ -882,7 +886,8 @@ def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True, trenner_ausge
     provide the automat, its note stands in the article's place, below the count. A separator the
     design could not provide stands farther out on its inlet with its note above it, where nothing
     else of the drawing stands; so does the separator of an automat the design could not provide,
-    which is missing with it."""
+    which is missing with it. Without a separator the same holds for the connection the make-up
+    water comes in through (trenner_ausgelegt): its inlet reaches as far out, its note above it."""
     s = Symbol()
     if not fuer_vb:
         unten_sammler(s, GEFAESS_X)
@@ -901,9 +906,14 @@ def nachspeiseautomat(fuer_vb, systemtrenner=True, ausgelegt=True, trenner_ausge
         if not trenner_ausgelegt:
             nicht_ausgelegt(x - ENA_TRENNER_NOTIZ_BREITE / 2, y + ENA_TRENNER_NOTIZ_HOEHE,
                             ["Systemtrenner", "nicht ausgelegt"], breite=ENA_TRENNER_NOTIZ_BREITE)(s)
-    else:
+    elif trenner_ausgelegt:
         pfeil(s, 345, y, -1, 0, BLAU)
         s.linie(345, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+    else:
+        pfeil(s, ENA_ANSCHLUSS_X, y, -1, 0, BLAU)
+        s.linie(ENA_ANSCHLUSS_X, y, 250, y, farbe=BLAU, anfang=ANSCHLUSS, ende=ANSCHLUSS)
+        nicht_ausgelegt(ENA_ANSCHLUSS_X - ENA_TRENNER_NOTIZ_BREITE / 2, y + ENA_ANSCHLUSS_NOTIZ_HOEHE,
+                        ["Anschluss", "nicht ausgelegt"], breite=ENA_TRENNER_NOTIZ_BREITE)(s)
     s.text(5, 345, -320, "Nachspeisung")
     if fuer_vb:
         # into the intermediate vessel of the block before
@@ -1262,11 +1272,16 @@ def bibliothek():
         "Pa_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PA),
         "ENA_fuerVB_ohneArtikel.dxf": nachspeiseautomat(True, ausgelegt=False, trenner_ausgelegt=False),
         "ENA_ohneVB_ohneArtikel.dxf": nachspeiseautomat(False, ausgelegt=False, trenner_ausgelegt=False),
-        "ENA_fuerVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, ausgelegt=False),
+        "ENA_fuerVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, ausgelegt=False,
+                                                            trenner_ausgelegt=False),
+        "ENA_ohneVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(False, systemtrenner=False, ausgelegt=False,
+                                                            trenner_ausgelegt=False),
         # the make-up automat whose system separator the design could not provide
         "ENA_fuerVB_STohneArtikel.dxf": nachspeiseautomat(True, trenner_ausgelegt=False),
         "ENA_ohneVB_STohneArtikel.dxf": nachspeiseautomat(False, trenner_ausgelegt=False),
-        "ENA_ohneVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(False, systemtrenner=False, ausgelegt=False),
+        # ... or, without one, the connection its make-up water comes in through
+        "ENA_fuerVB_ohneST_ANohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, trenner_ausgelegt=False),
+        "ENA_ohneVB_ohneST_ANohneArtikel.dxf": nachspeiseautomat(False, systemtrenner=False, trenner_ausgelegt=False),
         "Systemtr.dxf": systemtrenner(),
         "Systemtr_ohneArtikel.dxf": systemtrenner(ausgelegt=False),
         "Solaranlage_DE.dxf": solaranlage(),

@@ -240,16 +240,17 @@ protected:
     // The make-up chosen on the heating's or cooling's accessories page: its option (0 none, 1 a
     // set with separator, 2 a pump set, 3 the make-up automat, 4 the compact unit).
     size_t nachspeisung = 0;
-    // and the system separator chosen with it
-    bool systemtrenner = false;
+    // and the system separator option clicked with it (0 "kein Systemtrenner", 1 "Systemtrenner";
+    // -1: the one the page selects)
+    int systemtrenner = -1;
     template <class Seite>
     void Zubehörseite(Seite* s)
     {
         if (nachspeisung != 0) {
             ASSERT_NO_FATAL_FAILURE(Wahlknopf(s, &Seite::NachspeiseOpt, nachspeisung));
         }
-        if (systemtrenner) {
-            ASSERT_NO_FATAL_FAILURE(Wahlknopf(s, &Seite::Systemtrenner, 1));
+        if (systemtrenner >= 0) {
+            ASSERT_NO_FATAL_FAILURE(Wahlknopf(s, &Seite::Systemtrenner, static_cast<size_t>(systemtrenner)));
         }
     }
 

@@ -991,7 +991,7 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         size_t nachspeisung = 0;  // the make-up option chosen on the accessories page
         // where several notes stand by symbols of one kind: the notes as the drawing reads them
         QStringList gezeichnet = {};
-        bool systemtrenner = false;  // and the system separator chosen with the make-up
+        int systemtrenner = -1;      // and the system separator option clicked with the make-up
         int entlüftungszeilen = 1;   // the venting list's rows filled, each with an article of its own
     };
     const Fall fälle[] = {
@@ -1048,11 +1048,18 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
          {"2 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}},
         // two rows of one family, 2 and 3 of them, both lost: one notice of the five, one note
         {"the heating's air vents of two rows", "He", 150, 0, {{"m_Zub_ZentrAbsch_ArtNr_m_value", 1}, {"m_Zub_ZentrAbsch_ArtNr_m_value", 2}},
-         {"5 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}, "2", 0, {}, false, 2},
+         {"5 VIMBAL S / F Luftabscheider nicht ausgelegt"}, {A::Entlüfter}, "2", 0, {}, -1, 2},
         // the make-up automats' separator: the automats ordered, their separator marked beside
         // them (one for each of the three automats the design sizes)
         {"the make-up automat's system separator", "He", 150, 0, {{"m_Zub_Systemtrenner_ArtNr", 0}},
-         {"3 Systemtrenner nicht ausgelegt"}, {A::Systemtrenner}, "2", 3, {}, true},
+         {"3 Systemtrenner nicht ausgelegt"}, {A::Systemtrenner}, "2", 3, {}, 1},
+        // "kein Systemtrenner": the connection the automats take their water through instead, in
+        // the separator's slot; marked at its inlet, or missing with the automats
+        {"the make-up automat's connection without a separator", "He", 150, 0, {{"m_Zub_Systemtrenner_ArtNr", 0}},
+         {"3 Nachspeiseanschluss nicht ausgelegt"}, {A::OffenesEnde}, "2", 3, {}, 0},
+        {"the make-up automat without a separator", "He", 150, 0, {{"m_Zub_Nachspeise_ArtNr", 0}},
+         {"Nachspeiseeinrichtung nicht ausgelegt", "3 Nachspeiseanschluss nicht ausgelegt"}, {A::OffenesEnde, A::Nachspeisung}, "2",
+         3, {}, 0},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -1100,9 +1107,11 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
         ASSERT_FALSE(ents.isEmpty());
         const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
         EXPECT_EQ(Notizorte(h), f.notizen);
-        for (const A notiz : f.notizen) {
-            EXPECT_EQ(h.Anzahl(notiz), 1);
-        }
+        // (each by a symbol of its own: the plant's flow and return end in open ends too)
+        for (const A notiz : f.notizen)
+            if (notiz != A::OffenesEnde) {
+                EXPECT_EQ(h.Anzahl(notiz), 1);
+            }
         if (!f.gezeichnet.isEmpty()) {
             QStringList texte;
             for (const QString& n : Notizen(h.Schilder()))
@@ -1211,16 +1220,16 @@ TEST_F(Fehlteilweg, SystemtrennerOhneBestellungNurMitNotizGezeichnet)
         int leistung;          // the one generator, kW
         const char* gruppe;    // the vessel group; an automat's with its options as its dialog offers them
         size_t nachspeisung;   // the make-up option chosen on the accessories page
-        bool systemtrenner;    // the separator clicked there
+        int systemtrenner;     // the separator option clicked there
         const char* platz;     // the member whose article the data lose
         const char* hinweis;   // the notices ('|' between), with the separators' count (%1)
         int box = 0;           // a message the design shows once (0: none)
     };
     const Fall fälle[] = {
-        {"the heating's make-up automat", "He", 150, "2", 3, true, "m_Zub_Nachspeise_ArtNr",
+        {"the heating's make-up automat", "He", 150, "2", 3, 1, "m_Zub_Nachspeise_ArtNr",
          "Nachspeiseeinrichtung nicht ausgelegt|%1Systemtrenner nicht ausgelegt"},
         // the unit beside an add-on vessel (its working point in the unit's characteristic field)
-        {"a large heating's modular automat's separators", "He", 4000, "14", 0, true, "m_Zub_Systemtrenner_ArtNr",
+        {"a large heating's modular automat's separators", "He", 4000, "14", 0, 1, "m_Zub_Systemtrenner_ArtNr",
          "%1Systemtrenner nicht ausgelegt", 2200},
     };
     for (const Fall& f : fälle) {

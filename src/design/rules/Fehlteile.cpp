@@ -218,6 +218,14 @@ constexpr std::array Plätze{
     // from its table, which may have none for the plant.
     Platz{Teil::Nachspeisung, "He Kü", "m_Zub_Nachspeise_ArtNr", Ort::Anlage,
           [](const Platzleser& d, int) { return d.ganz("m_Zub_Nachspeisung") != 0; }, "m_Zub_Nachspeisung", std::nullopt, 597},
+    // The make-up automat without a system separator takes its water through a connection of its
+    // own, an article in the separator's slot, drawn inside the automat like the separator.
+    Platz{Teil::Nachspeiseanschluss, "He Kü", "m_Zub_Systemtrenner_ArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) {
+              return d.ganz("m_Zub_Systemtrenner") != 1 && d.ganz("m_Zub_Nachspeisung") == Nachspeiseautomat;
+          },
+          "m_Zub_Systemtrenner m_Zub_Nachspeisung m_Zub_Nachspeise_Anz", Teil::Nachspeisung, 1678, false,
+          [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_Nachspeise_Anz")); }, nullptr, true},
     // The system separator the user chose: the make-up automat's, which serves that automat alone
     // and is drawn inside it, or one at each unit of a modular automat (their count the make-up's).
     Platz{Teil::Systemtrenner, "He Kü", "m_Zub_Systemtrenner_ArtNr", Ort::Anlage,

@@ -13,14 +13,15 @@ class MemberRegister;
 // A part that only serves a missing one (the intermediate vessel of a generator whose own vessel
 // is missing, the insulation of a missing dirt separator) is not missing itself and is not
 // ordered: `entfällt` names it. One drawn inside the symbol of the part it serves (the make-up
-// automat's system separator) is missing with it instead: named and marked, not ordered. One
+// automat's system separator, or its connection without one) is missing with it instead: named
+// and marked, not ordered. One
 // table of the article slots the pages fill decides it (Fehlteile.cpp).
 class Fehlteile {
 public:
     // In the order the bills list them.
     enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil,
                       Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
-                      Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung,
+                      Nachspeiseanschluss, Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung,
                       Absorptionsabscheider, Zentrifugalabscheider, Lufttopf, Entlüftung };
     static constexpr Teil LetzterTeil = Teil::Entlüftung;
     // A part of heat generator `erzeuger` (1..6), or of the plant (0).

@@ -337,6 +337,7 @@ void Drucken::AusgabeArtikellisteHeizung()
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelKurz(anzahl, artNr, 0, false);
     AusgabeFehlteilKurz(Fehlteil::Nachspeisung);
+    AusgabeFehlteilKurz(Fehlteil::Nachspeiseanschluss);
     AusgabeFehlteilKurz(Fehlteil::Systemtrenner);
     AusgabeArtikelKurz(1, ArtNr("m_Zub_Vorlagebeh_ArtNr"), 0, false);
     AusgabeFehlteilKurz(Fehlteil::Vorlagebehälter);
@@ -421,6 +422,7 @@ void Drucken::AusgabeLangtexteHeizung()
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelLang(anzahl, artNr, false);
     AusgabeFehlteilLang(Fehlteil::Nachspeisung);
+    AusgabeFehlteilLang(Fehlteil::Nachspeiseanschluss);
     AusgabeFehlteilLang(Fehlteil::Systemtrenner);
 
     InitArtikelliste();

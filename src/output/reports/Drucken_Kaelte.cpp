@@ -214,6 +214,7 @@ void Drucken::AusgabeArtikellisteKälte()
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelKurz(anzahl, artNr, 0, false);
     AusgabeFehlteilKurz(Fehlteil::Nachspeisung);
+    AusgabeFehlteilKurz(Fehlteil::Nachspeiseanschluss);
     AusgabeFehlteilKurz(Fehlteil::Systemtrenner);
 
     // Dirt separators and their insulation, each at its chiller.
@@ -257,6 +258,7 @@ void Drucken::AusgabeLangtexteKälte()
     for (const auto& [artNr, anzahl] : NachspeiseArtikel(g))
         AusgabeArtikelLang(anzahl, artNr, false);
     AusgabeFehlteilLang(Fehlteil::Nachspeisung);
+    AusgabeFehlteilLang(Fehlteil::Nachspeiseanschluss);
     AusgabeFehlteilLang(Fehlteil::Systemtrenner);
 
     AusgabeSchlammabscheiderLang(AnzahlKälteerzeuger);

@@ -412,15 +412,19 @@ void Lauf::Nachspeiseautomat(bool vorlage)
     // One the design could not provide carries its note in its article's place and keeps its
     // count.
     const bool fehlend = fehlt(Fehlteile::Teil::Nachspeisung);
-    // (a separator the design could not provide carries its own note beside it; the automat's
-    // variant without article carries it too, its separator missing with it)
+    // (a separator the design could not provide carries its own note beside it, and so does the
+    // connection the automat without one takes its water through; the automat's variant without
+    // article carries it too, its separator or connection missing with it)
     const bool trennerFehlt = !fehlend && fehlt(Fehlteile::Teil::Systemtrenner);
+    const bool anschlussFehlt = !fehlend && fehlt(Fehlteile::Teil::Nachspeiseanschluss);
     const QString symbol = vorlage ? (trenner ? (trennerFehlt ? QStringLiteral("ENA_fuerVB_STohneArtikel.dxf")
                                                               : Variante(fehlend, "ENA_fuerVB.dxf", "ENA_fuerVB_ohneArtikel.dxf"))
-                                              : Variante(fehlend, "ENA_fuerVB_ohneST.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf"))
+                                              : (anschlussFehlt ? QStringLiteral("ENA_fuerVB_ohneST_ANohneArtikel.dxf")
+                                                                : Variante(fehlend, "ENA_fuerVB_ohneST.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf")))
                                    : (trenner ? (trennerFehlt ? QStringLiteral("ENA_ohneVB_STohneArtikel.dxf")
                                                               : Variante(fehlend, "ENA_ohneVB.dxf", "ENA_ohneVB_ohneArtikel.dxf"))
-                                              : Variante(fehlend, "ENA_ohneVB_ohneST.dxf", "ENA_ohneVB_ohneST_ohneArtikel.dxf"));
+                                              : (anschlussFehlt ? QStringLiteral("ENA_ohneVB_ohneST_ANohneArtikel.dxf")
+                                                                : Variante(fehlend, "ENA_ohneVB_ohneST.dxf", "ENA_ohneVB_ohneST_ohneArtikel.dxf")));
     const QString anzahl = Anzahltext(ganz("m_Zub_Nachspeise_Anz"));
     if (fehlend)
         schreibeLückenlos(m_blocknummer++, symbol, {anzahl});

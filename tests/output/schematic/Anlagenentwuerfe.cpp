@@ -96,16 +96,18 @@ QList<Wert> MitAutomateinheit(const QString& art, QList<Wert> werte)
     return werte;
 }
 
-// The system separator's article the accessories page sets where the user chose a separator and
-// the values leave it out: a modular automat's units' separator, the make-up automat's.
+// The article the accessories page sets in the system separator's slot where the values leave it
+// out: a modular automat's units' separator where the user chose one; the make-up automat's
+// separator, or without one the connection it takes its water through.
 QList<Wert> MitSystemtrenner(const QString& art, QList<Wert> werte)
 {
-    if ((art != u"He" && art != u"Kü") || Wertvon(werte, "m_Zub_Systemtrenner") != 1
+    if ((art != u"He" && art != u"Kü")
         || std::any_of(werte.begin(), werte.end(), [](const Wert& w) { return qstrcmp(w.name, "m_Zub_Systemtrenner_ArtNr") == 0; }))
         return werte;
+    const bool trenner = Wertvon(werte, "m_Zub_Systemtrenner") == 1;
     if (Wertvon(werte, "m_Zub_Nachspeisung") == 3)
-        werte << Wert{"m_Zub_Systemtrenner_ArtNr", "17095"};
-    else if (Wertvon(werte, "m_GefaessGruppe") == 14)
+        werte << Wert{"m_Zub_Systemtrenner_ArtNr", trenner ? "17095" : "17096"};
+    else if (trenner && Wertvon(werte, "m_GefaessGruppe") == 14)
         werte << Wert{"m_Zub_Systemtrenner_ArtNr", "17736"};
     return werte;
 }
@@ -727,6 +729,19 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
           {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
          true},
+        // The same automat without a separator: the connection its make-up water comes in
+        // through, in the separator's slot, marked on its inlet as the separator would be.
+        {"Heizung Vorschaltgefaess ENA Nachspeiseanschluss nicht ausgelegt", "He",
+         {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_Temp_V", 105.0},
+          {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", "44003"}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "40213"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1},
+          {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 0}, {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true},
+        {"Kaelte zwei ENA Nachspeiseanschluss nicht ausgelegt", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 200, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessInhalt", 300}, {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 2},
+          {"m_Zub_Nachspeise_ArtNr", "23801"}, {"m_Zub_Systemtrenner", 0}, {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true},
         // A modular automat's separator the design could not provide, at one unit and at two
         {"Heizung Modulautomat Systemtrenner nicht ausgelegt", "He",
          {{"m_Leist_m_value", 250, 1}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3}, {"m_ArtDruckhaltung", 1},
@@ -1329,7 +1344,8 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             // the system separator the user chose where the design could not provide it: each
             // unit's of a modular automat first in its row, beside its add-on vessels, side by side
             // and drawn once for several, and the make-up automats', with and without an
-            // intermediate vessel
+            // intermediate vessel; without a separator the connection the make-up automats take
+            // their water through, in its slot
             const Teil ohneTrenner{QStringLiteral("ohne Systemtrenner"), {{"m_Zub_Systemtrenner_ArtNr", " "}}};
             for (const Teil& d : {Automat(14, 1, 0), Automat(14, 1, 1), Automat(14, 1, 2, 1), Automat(14, 2, 3, 1),
                                   Automat(14, 3, 16, 1)}) {
@@ -1337,13 +1353,15 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                             Zubehör(zwei, true, false, 1, false)});
                 dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohneTrenner, Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
             }
-            for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1)})
-                for (bool vorschalt : {false, true})
-                    dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(3, 3), ohneTrenner,
-                                                Zubehör(einer, true, vorschalt, 1, false)});
-            for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1)})
-                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, Nachspeisung(3), ohneTrenner,
-                                            Zubehör(Erzeuger({100, 50}), true, false, 1, false)});
+            for (const bool trenner : {true, false}) {
+                for (const Teil& d : {Gefäße(1, 2), Automat(11, 1, 1)})
+                    for (bool vorschalt : {false, true})
+                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(3, 3), ohneTrenner,
+                                                    Zubehör(einer, trenner, vorschalt, 1, false)});
+                for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 1)})
+                    dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, Nachspeisung(3), ohneTrenner,
+                                                Zubehör(Erzeuger({100, 50}), trenner, false, 1, false)});
+            }
             // the vessels' cap valves: one note beside the first device of every kind of lower row,
             // on its own and in a full row
             const Teil ohneGefäßkappen{QStringLiteral("ohne Kappenventile der Gefäße"),

@@ -238,6 +238,13 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Kälte ENA Systemtrenner nicht ausgelegt",
          {"1|Kaeltema.dxf|120 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|ENA_ohneVB_STohneArtikel.dxf|ENA 1|"}},
+        // without a separator the connection the make-up water comes in through, likewise
+        {"Heizung Vorschaltgefäß und ENA Nachspeiseanschluss nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
+          "101|VB_mitENA.dxf|", "102|ENA_fuerVB_ohneST_ANohneArtikel.dxf|ENA 1|2 x|"}},
+        {"Kälte ENA Nachspeiseanschluss nicht ausgelegt",
+         {"1|Kaeltema.dxf|120 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
+          "101|ENA_ohneVB_ohneST_ANohneArtikel.dxf|ENA 1|"}},
         {"Solar Gefäß nicht ausgelegt", {"100|Solaranlage_DE.dxf|2 x|DN 20|", "100|SoMAGfehlt.dxf|"}},
     };
     return a;

@@ -727,7 +727,11 @@ public:
         const auto nachspeisung = [&] {
             const int art = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
             dazu(T::Nachspeisung, 0, art != 0 && leer("m_Zub_Nachspeise_ArtNr"));
-            // (the make-up automat's separator, drawn inside it, is missing with it)
+            // (the make-up automat's separator, drawn inside it, is missing with it; so is the
+            // connection it takes its water through without one)
+            dazu(T::Nachspeiseanschluss, 0,
+                 kreis && art == 3 && a.ganz("m_Zub_Systemtrenner") != 1
+                     && (leer("m_Zub_Nachspeise_ArtNr") || leer("m_Zub_Systemtrenner_ArtNr")));
             dazu(T::Systemtrenner, 0,
                  kreis && a.ganz("m_Zub_Systemtrenner") == 1
                      && (art == 3 ? leer("m_Zub_Nachspeise_ArtNr") || leer("m_Zub_Systemtrenner_ArtNr")
@@ -1033,6 +1037,12 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
             if (a.art != u"He" && a.art != u"Kü")
                 return std::nullopt;
             return Soll{QStringLiteral("Systemtrenner nicht ausgelegt"), A::Systemtrenner};
+        case T::Nachspeiseanschluss:
+            // (the make-up automat's inlet without a separator: its note by the inlet's open end,
+            // under the automat's name)
+            if (a.art != u"He" && a.art != u"Kü")
+                return std::nullopt;
+            return Soll{QStringLiteral("Anschluss nicht ausgelegt"), A::OffenesEnde};
         case T::Absorptionsabscheider:
         case T::Zentrifugalabscheider:
         case T::Lufttopf:
@@ -2084,9 +2094,10 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "KVfehlt.dxf", "KVeinfehlt.dxf", "KVeinuntenfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
                                      "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf", "MAGfehlt.dxf",
                                      "MAGAfehlt.dxf", "ENA_fuerVB_ohneArtikel.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf",
-                                     "ENA_ohneVB_ohneST_ohneArtikel.dxf", "ENA_fuerVB_STohneArtikel.dxf"}},
+                                     "ENA_ohneVB_ohneST_ohneArtikel.dxf", "ENA_fuerVB_STohneArtikel.dxf",
+                                     "ENA_fuerVB_ohneST_ANohneArtikel.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
-                                     "ENA_ohneVB_STohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
+                                     "ENA_ohneVB_STohneArtikel.dxf", "ENA_ohneVB_ohneST_ANohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},

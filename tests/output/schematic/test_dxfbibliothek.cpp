@@ -80,8 +80,10 @@ int Textanzahl(const QString& datei)
                                                // (a make-up automat without its article: its count alone)
                                                {"ENA_fuerVB_ohneArtikel.dxf", 1}, {"ENA_ohneVB_ohneArtikel.dxf", 1},
                                                {"ENA_fuerVB_ohneST_ohneArtikel.dxf", 1}, {"ENA_ohneVB_ohneST_ohneArtikel.dxf", 1},
-                                               // (one whose separator is missing: the symbol draws the note)
+                                               // (one whose separator, or connection without one, is missing: the
+                                               // symbol draws the note)
                                                {"ENA_fuerVB_STohneArtikel.dxf", 2}, {"ENA_ohneVB_STohneArtikel.dxf", 2},
+                                               {"ENA_fuerVB_ohneST_ANohneArtikel.dxf", 2}, {"ENA_ohneVB_ohneST_ANohneArtikel.dxf", 2},
                                                {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
                                                {"Quendod.dxf", 1}, {"Quendod_ohneKV.dxf", 1},
                                                {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
@@ -178,7 +180,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 103);
+    EXPECT_EQ(namen.size(), 105);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
