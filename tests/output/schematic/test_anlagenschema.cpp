@@ -1722,10 +1722,11 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
         EXPECT_EQ(Notizortfehler(a, h, ents, rahmenAb, *striche), QStringList());
 }
 
-// Where the pictures are kept: the test's output folder in the build tree.
+// Where the pictures are kept: a folder of their own among the pictures the tests keep to look
+// at, wherever the test runs from.
 QString Ausgabeordner()
 {
-    const QString o = QDir::current().filePath(QStringLiteral("anlagenschema"));
+    const QString o = Ansichtsordner() + QStringLiteral("/anlagenschema");
     QDir().mkpath(o);
     return o;
 }
