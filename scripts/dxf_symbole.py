@@ -721,7 +721,8 @@ def automat_fehlt_links(s):
     """The same note where the automat's vessel could not be provided either, whose note takes the
     place above it: on the unit's side of the automat's line, above the unit and its separator, its
     last line level with the vessel's top and left of it, clear of the line of the add-on vessel in
-    the block before."""
+    the block before. (Where another note takes that place, this one stands right of the line and
+    the vessel's note below it.)"""
     nicht_ausgelegt(EINHEIT_LINKS_X - UNTEN_NOTIZ_BREITE / 2, EINHEIT_LINKS_Y, ["Modul", "nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
@@ -734,6 +735,15 @@ def automat_gefaess_fehlt(s):
     the unit's note stands, above the vessel, right of its line to the header, its last line just
     above the vessel and its first below the cap valve: nearer the automat than the valve."""
     nicht_ausgelegt(AUTOMAT_X + 25, 135, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
+
+
+def automat_gefaess_fehlt_unten(s):
+    """The same note where the unit's note stands right of the automat's line, because another
+    note takes the place above the unit: right of the vessel, level with its upper half, its first
+    line two legible heights below the unit's note. Its box reaches into the next block, up to
+    where that block's line comes down (an intermediate vessel's): no add-on vessel stands
+    there."""
+    nicht_ausgelegt(AUTOMAT_X + 70, -15, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def gefaess_fehlt(s):
@@ -1217,6 +1227,7 @@ def bibliothek():
         "Mfehlt.dxf": sicherheit_klein(automat_fehlt),
         "Mlinksfehlt.dxf": sicherheit_klein(automat_fehlt_links),
         "MAGAfehlt.dxf": sicherheit_klein(automat_gefaess_fehlt),
+        "MAGAuntenfehlt.dxf": sicherheit_klein(automat_gefaess_fehlt_unten),
         "MAGfehlt.dxf": sicherheit_klein(gefaess_fehlt),
         "TrMAGfehlt.dxf": sicherheit_klein(eigenes_gefaess_fehlt),
         "SoMAGfehlt.dxf": sicherheit_klein(solar_gefaess_fehlt),

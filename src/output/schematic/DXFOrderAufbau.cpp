@@ -281,26 +281,33 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
         // pump or compressor could not be designed with its note, drawn once for all of them. The
         // control vessel's note by the first unit alone, above the vessel: the unit's note gives
-        // it that place and stands on the unit's side of the automat's line.
+        // it that place and stands on the unit's side of the automat's line, above the unit.
+        // Where another note takes that place (the separator's, or the note of the vessels' cap
+        // valves beside the row's first unit, whose separator's line runs left of its vessel), the
+        // unit's note keeps its place right of the line and the vessel's note stands below it,
+        // beside the vessel.
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
         const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
+        const bool kappenFehlen = fehlt(Fehlteile::Teil::KappenventileBehälter);
         const auto einheit = [&](int anzahl) {
+            const bool erster = m_blocknummer == m_druckhaltungsblock;
+            const bool überEinheitBelegt = trennerFehlt || (erster && systemtrenner && kappenFehlen);
+            const bool einheitLinks = modulFehlt && gefäßFehlt && !überEinheitBelegt;
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
             if (systemtrenner)
                 schreibe(m_blocknummer, trennerFehlt ? QStringLiteral("Systemtr_ohneArtikel.dxf") : QStringLiteral("Systemtr.dxf"));
             if (modulFehlt)
-                schreibe(m_blocknummer, gefäßFehlt ? QStringLiteral("Mlinksfehlt.dxf") : QStringLiteral("Mfehlt.dxf"));
+                schreibe(m_blocknummer, einheitLinks ? QStringLiteral("Mlinksfehlt.dxf") : QStringLiteral("Mfehlt.dxf"));
             if (gefäßFehlt)
-                schreibe(m_blocknummer, QStringLiteral("MAGAfehlt.dxf"));
+                schreibe(m_blocknummer, modulFehlt && !einheitLinks ? QStringLiteral("MAGAuntenfehlt.dxf") : QStringLiteral("MAGAfehlt.dxf"));
             // The note of the vessels' cap valves leaves the place right of the row's first device
             // to the unit's note there, and to the separator's or the unit's note on the left of
             // the unit after it: it stands left of the device, below its top; above the unit where
             // the unit's separator's line runs there, farther left in the empty block before a
             // unit whose separator's make-up line comes down there.
-            const bool erster = m_blocknummer == m_druckhaltungsblock;
             const bool notizRechts = erster && (modulFehlt || gefäßFehlt);
-            const bool notizLinksDanach = m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || (modulFehlt && gefäßFehlt));
+            const bool notizLinksDanach = m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || einheitLinks);
             if (notizRechts || notizLinksDanach)
                 m_kappennotiz = !erster || !systemtrenner ? QStringLiteral("KVGlinksfehlt.dxf")
                                 : trennerFehlt            ? QStringLiteral("KVGlinksweitfehlt.dxf")
@@ -317,7 +324,11 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // A separator's name is wider than a block: units that carry one never stand side by side
         // (as they would with fewer add-on vessels than units between them), they are drawn once.
         const bool trennerNebeneinander = systemtrenner && j > 1 && j > k;
-        if (!passt(j + k) || trennerNebeneinander || (modulFehlt && j > 1)) {
+        // The vessel's note below the unit's, right of the vessel, takes the room up to the next
+        // block's line: no add-on vessel stands right of that unit (as one would with more add-on
+        // vessels than units), they are drawn once before it.
+        const bool gefäßnotizUnten = modulFehlt && gefäßFehlt && trennerFehlt && k > j;
+        if (!passt(j + k) || trennerNebeneinander || (modulFehlt && j > 1) || gefäßnotizUnten) {
             // Add-on vessels first, so that the automat keeps its place beside them.
             if (nachspeiseautomat) {
                 einheit(j);

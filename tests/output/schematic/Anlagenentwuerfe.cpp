@@ -810,6 +810,22 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 1},
           {"m_Zub_KappV_Beh_ArtNr", " "}},
          true, {"m_KomprPumpeArtNr"}},
+        // The same whose control vessel the article data lost too, its separator supplied: the
+        // cap valves' note above the unit and the separator, the unit's note right of the
+        // automat's line, the vessel's note below it, beside the vessel.
+        {"Heizung Modulautomat Systemtrenner Kappenventile nicht ausgelegt Grundbehaelter und Steuermodul verloren", "He",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-14"}, {"m_KomprPumpeArtNr", "K-14"},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        // A unit between two add-on vessels whose control vessel and unit the article data lost,
+        // its separator not designed: the separator's note above the unit, the unit's and the
+        // vessel's notes right of the automat's line, the add-on vessels drawn once before it.
+        {"Kaelte Modulautomat Systemtrenner nicht ausgelegt Grundbehaelter und Steuermodul verloren", "Kü",
+         {{"m_Leist_m_value", 300, 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
+          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
+         true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
         {"Trinkwasser Gefaess nicht ausgelegt", "Tr",
          {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", " "}},
@@ -1402,6 +1418,36 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             for (const Teil& d : {Automat(11, 1, 0, 2), Automat(14, 1, 0, 1)})
                 dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, modulVerloren, ohneGefäßkappen, Nachspeisung(1),
                                             Zubehör(Erzeuger({100, 50}), d.name.startsWith(u"Automat 14"), false, 1, false)});
+            // an automat whose vessel and unit the article data lost, first in its row, beside the
+            // note of the vessels' cap valves, in each group
+            for (const Teil& d : {Automat(9, 1, 0), Automat(11, 1, 0, 2), Automat(60, 1, 2), Automat(61, 1, 0)}) {
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, verloren, ohneGefäßkappen, Nachspeisung(1),
+                                            Zubehör(zwei, false, false, 1, false)});
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, verloren, ohneGefäßkappen, Nachspeisung(1),
+                                            Zubehör(Erzeuger({100, 50}), false, false, 1, false)});
+            }
+            // a modular one, whose separator's and cap valves' notes want the place of the unit's
+            // note left of the automat's line: first in its row, drawn once for two, after an
+            // add-on vessel, between two and after several; its separator supplied and missing,
+            // the vessels' cap valves supplied and missing, then in heating with an intermediate
+            // vessel after it too
+            for (const Teil& d : {Automat(14, 1, 0, 1), Automat(14, 2, 0, 1), Automat(14, 1, 1, 1), Automat(14, 1, 2, 1),
+                                  Automat(14, 2, 3, 1)})
+                for (const bool trennerFehlt : {false, true})
+                    for (const bool kappenFehlen : {false, true}) {
+                        QList<Teil> fehlend;
+                        if (trennerFehlt)
+                            fehlend << ohneTrenner;
+                        if (kappenFehlen)
+                            fehlend << ohneGefäßkappen;
+                        for (const bool vorschalt : kappenFehlen ? QList<bool>{false, true} : QList<bool>{false})
+                            dazu(QStringLiteral("He"), QList<Teil>{zwei, Sicherheit(zwei, 0, 3, false, 0), d, verloren, Nachspeisung(1),
+                                                                   Zubehör(zwei, true, vorschalt, 1, false)}
+                                                           + fehlend);
+                        dazu(QStringLiteral("Kü"), QList<Teil>{Erzeuger({100, 50}), d, verloren, Nachspeisung(1),
+                                                               Zubehör(Erzeuger({100, 50}), true, false, 1, false)}
+                                                       + fehlend);
+                    }
             for (int g : {17, 18, 19, 20})
                 dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
                                                                           {"m_Zub_SichVentil_ArtNr", g == 18 ? " " : "26020"}}},

@@ -232,6 +232,11 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Heizung Modulautomat Systemtrenner Steuermodul und Kappenventile nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
           "101|Kelmat2.dxf|", "101|Systemtr_ohneArtikel.dxf|", "101|Mfehlt.dxf|", "101|KVGlinksweitfehlt.dxf|"}},
+        // the control vessel not designed either: the unit's note right of the automat's line, the
+        // vessel's below it, beside the vessel
+        {"Heizung Modulautomat Grundbehälter Steuermodul und Kappenventile nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Kelmat2.dxf|", "100|Systemtr.dxf|", "100|Mfehlt.dxf|", "100|MAGAuntenfehlt.dxf|", "100|KVGlinksobenfehlt.dxf|"}},
         {"Heizung Vorschaltgefäß und ENA Systemtrenner nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|",
           "101|VB_mitENA.dxf|", "102|ENA_fuerVB_STohneArtikel.dxf|ENA 1|2 x|"}},
