@@ -143,6 +143,9 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
         const int16_t s = h.ganz("m_SteuerbehAnzahl");
         // Add-on vessels that could not be designed are not ordered, nor what serves them.
         const int16_t n = fehlteile.fehlt(Fehlteile::Teil::Beistellbehälter) ? s : h.ganz("m_GefaessAnzahl");
+        // What each vessel takes (its membrane sensor, its insulation): not for control vessels
+        // that could not be designed either.
+        const int16_t jeBehälter = static_cast<int16_t>(s > 0 && fehlteile.fehlt(Fehlteile::Teil::Hauptgefäß) ? n - s : n);
 
         // Vessels, or the automat with its add-on vessels.
         if (s < 1) {
@@ -163,10 +166,10 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
         // Automat accessories by the bits of the control accessories.
         const int32_t bits = Anzahl(h.wert("m_ZubehörSteuerung"));
         const auto bit = [bits](int b) { return (bits & b) != 0; };
-        if (bit(1)) {
+        if (bit(1) && jeBehälter > 0) {
             const VbVariant modul = h.wert("m_SteuerModulKomp");
             const bool kompressor = g == 9 && modul.isNumeric() && modul.toDouble() == 0.0;
-            SchreibeWarenkorbzeile(Verteilung, n, kompressor ? QStringLiteral("17791") : QStringLiteral("22386"),
+            SchreibeWarenkorbzeile(Verteilung, jeBehälter, kompressor ? QStringLiteral("17791") : QStringLiteral("22386"),
                                    Zubehör);
         }
         for (auto [b, artikel] : {std::pair{2, "17739"}, std::pair{4, "17790"}, std::pair{8, "17792"},
@@ -174,10 +177,10 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
             if (bit(b))
                 SchreibeWarenkorbzeile(Verteilung, s, QString::fromLatin1(artikel), Zubehör);
         }
-        if (bit(16)) {
+        if (bit(16) && jeBehälter > 0) {
             const QString dämmung = WärmedämmKelvormat().GetArtNrWärmedämmung(h.ganz("m_GefaessInhalt"));
             if (!dämmung.isEmpty())
-                SchreibeWarenkorbzeile(Verteilung, n, dämmung, Zubehör);
+                SchreibeWarenkorbzeile(Verteilung, jeBehälter, dämmung, Zubehör);
         }
 
         // Vessels of the heat generators with individual protection.
@@ -196,11 +199,12 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
             }
         }
 
-        // Cap valves of the vessels; the pump automat's control module brings two of its own.
+        // Cap valves of the vessels; the pump automat's control module brings two of its own
+        // (none for a module that could not be designed, which they would serve alone).
         const int16_t kappen = h.ganz("m_Zub_KappV_Beh_Anz");
         if (kappen > 0) {
             SchreibeWarenkorbzeile(Verteilung, kappen, h.text("m_Zub_KappV_Beh_ArtNr"), Zubehör);
-            if (g == 14) {
+            if (g == 14 && !fehlteile.fehlt(Fehlteile::Teil::Steuermodul)) {
                 const QString modulventil =
                     TabellePumpenKM().GetArtikelNrKappenventilVonSteuermodul(h.text("m_KomprPumpeArtNr"));
                 SchreibeWarenkorbzeile(Verteilung, 2, modulventil, Zubehör);

@@ -662,11 +662,13 @@ TEST_F(TyvoRueckgabe, BasketBranches)
         {"membrane-break sensor of another module",
          [&] {
              automat(9, 1, 1);
+             // (the sensor serves the vessel: one the design provided)
+             h.m_GefaessArtNr.m_Value = QStringLiteral("40901");
              h.m_SteuerModulKomp.m_Value = VbVariant::integer(1);
              h.m_ZubehörSteuerung.m_Value = VbVariant::integer(1 | 16);
              h.m_GefaessInhalt.m_Value = VbVariant::integer(1500);  // no insulation article
          },
-         {"Verteilung: 1 x 22386 ZubehoerAllgemein T1 P19500"}},
+         {"Verteilung: 1 x 40901 Ausdehnungsgefaess T1 P45900", "Verteilung: 1 x 22386 ZubehoerAllgemein T1 P19500"}},
         {"pump automat with cap valves at the vessels",
          [&] {
              automat(14, 1, 1);

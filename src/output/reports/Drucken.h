@@ -283,7 +283,8 @@ private:
     int16_t ErzeugerÜberGrenzleistung() const;
     // Low-water protection and pressure limiters: article and count.
     std::vector<std::pair<QString, int16_t>> Begrenzerartikel() const;
-    // The cap valve of the pump automat's control module (trimmed; empty for none).
+    // The cap valve of the pump automat's control module (trimmed; empty for none, and for a
+    // module that could not be designed, which it would serve alone).
     QString KappenventilSteuermodul() const;
     std::vector<std::pair<QString, int16_t>> NachspeiseArtikel(int gruppe) const;
     // Cooling (Drucken_Kaelte.cpp), drinking water (Drucken_Trinkwasser.cpp), pressure boosting

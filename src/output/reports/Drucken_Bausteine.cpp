@@ -548,6 +548,9 @@ std::vector<std::pair<QString, int16_t>> Drucken::Behälterartikel(bool mitDämm
     // Add-on vessels that could not be designed are named, not ordered, nor what serves them.
     const bool ohneBeistell = Fehlt(Fehlteil::Beistellbehälter);
     const int16_t alle = ohneBeistell ? steuer : Ganz("m_GefaessAnzahl");
+    // What each vessel takes (its membrane sensor, its insulation): not for control vessels that
+    // could not be designed either.
+    const auto jeBehälter = static_cast<int16_t>(steuer > 0 && Fehlt(Fehlteil::Hauptgefäß) ? alle - steuer : alle);
     if (steuer > 0) {
         a.emplace_back(ArtNr("m_GefaessArtNr"), steuer);
         a.emplace_back(ArtNr("m_KomprPumpeArtNr"), steuer);
@@ -566,17 +569,17 @@ std::vector<std::pair<QString, int16_t>> Drucken::Behälterartikel(bool mitDämm
             a.emplace_back(zusatz, 1);
     }
     const int32_t bits = Zahlen::CLng(Zahl("m_ZubehörSteuerung"));
-    if (bits & Bit::Membranbruch) {
+    if ((bits & Bit::Membranbruch) && jeBehälter > 0) {
         const bool kompressor = g == GruppeKompressor && Ganz("m_SteuerModulKomp") == 0;
-        a.emplace_back(QString::fromLatin1(kompressor ? MembranbruchKompressor : Membranbruch), alle);
+        a.emplace_back(QString::fromLatin1(kompressor ? MembranbruchKompressor : Membranbruch), jeBehälter);
     }
     for (const auto& [bit, artikel] : Zubehörartikel)
         if (bits & bit)
             a.emplace_back(QString::fromLatin1(artikel), steuer);
-    if (mitDämmung && (bits & Bit::Dämmung)) {
+    if (mitDämmung && (bits & Bit::Dämmung) && jeBehälter > 0) {
         const QString dämmung = WärmedämmKelvormat().GetArtNrWärmedämmung(Ganz("m_GefaessInhalt"));
         if (!dämmung.isEmpty())
-            a.emplace_back(dämmung, alle);
+            a.emplace_back(dämmung, jeBehälter);
     }
     return a;
 }

@@ -473,6 +473,8 @@ std::vector<std::pair<QString, int16_t>> Drucken::Begrenzerartikel() const
 
 QString Drucken::KappenventilSteuermodul() const
 {
+    if (Fehlt(Fehlteil::Steuermodul))
+        return {};
     return TabellePumpenKM().GetArtikelNrKappenventilVonSteuermodul(ArtNr("m_KomprPumpeArtNr")).trimmed();
 }
 

@@ -104,8 +104,11 @@ CREATE TABLE [Wärmedämmung Kelvormat] (Inhalt INTEGER, [Art Nr] TEXT(15));
 CREATE TABLE [PumpenKomprSteuerung] (Artikelnr TEXT(15), ArtNrKappV TEXT(15));
 INSERT INTO [Wärmedämmung Kelvormat] VALUES (200, 'WD-200');
 INSERT INTO [PumpenKomprSteuerung] VALUES ('P-14', 'KV-M');
+-- a unit the table still knows that the article data no longer hold
+INSERT INTO [PumpenKomprSteuerung] VALUES ('P-99', 'KV-M');
 INSERT INTO ARTIKEL VALUES ('GB-200', 'Grundbehälter 200 l', '', 1234.5, 1);
 INSERT INTO ARTIKEL VALUES ('K-01', 'Kompressoreinheit K-01', '', 2450, 2);
+INSERT INTO ARTIKEL VALUES ('P-14', 'Pumpeneinheit P-14', '', 3150, 2);
 INSERT INTO ARTIKEL VALUES ('BB-200', 'Beistellbehälter 200 l', '', 980, 1);
 INSERT INTO ARTIKEL VALUES ('22380', 'Anschluss-Set Beistellbehälter', '', 64.9, NULL);
 INSERT INTO ARTIKEL VALUES ('17791', 'Membranbruchsensor Kompressorautomat', '', 210, NULL);

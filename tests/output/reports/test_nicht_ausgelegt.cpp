@@ -466,7 +466,110 @@ TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
     }
 }
 
+// The two cap valves a modular automat's unit brings serve that unit alone. Where the unit is
+// missing, whether the design left its slot blank or the article data lost the number it holds
+// (the unit table still knows it), every output names the unit and orders none of its cap valves.
+TEST_F(FehlteilHeizung, KappenventileEinesFehlendenSteuermodulsNichtBestellt)
+{
+    const char* const kurztext = "Kappenventil Steuermodul";
+    struct Fall {
+        const char* name;
+        const char* einheit;  // the unit's slot
+    };
+    for (const Fall& f : {Fall{"leer", " "}, Fall{"verloren", "P-99"}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat({{"m_GefaessGruppe", 14}, {"m_KomprPumpeArtNr", f.einheit},
+                                               {"m_Zub_Nachspeisung", 0}, {"m_Zub_Nachspeise_Anz", 0},
+                                               {"m_Zub_Systemtrenner", 0}, {"m_Zub_Systemtrenner_ArtNr", " "}}));
+        {
+            LvZiel ziel;
+            setzeAusschreibungsfabrik({});
+            Bericht(5, 2);
+            const Ausschreibung lv(ziel.inhalt());
+            EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+            EXPECT_TRUE(lv.folge().contains(QStringLiteral("hinweis Steuermodul nicht ausgelegt"))) << lv.folge().join(u'|');
+            EXPECT_EQ(Menge(lv, QString::fromUtf8(kurztext)), 0) << lv.folge().join(u'|');
+        }
+        Bericht(4, 2);
+        EXPECT_TRUE(ablage.text.contains(QStringLiteral("Steuermodul nicht ausgelegt"))) << ablage.text;
+        EXPECT_FALSE(ablage.text.contains(QString::fromUtf8(kurztext))) << ablage.text;
+        Austausch([](const pugi::xml_node& wurzel) {
+            int ventile = 0;
+            for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+                for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+                    if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == u"KV-M")
+                        ventile += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+            EXPECT_EQ(ventile, 0);
+        });
+        meldungen.leeren();
+    }
+}
+
+// What a compressor automat orders for each of its vessels (its membrane sensor, its insulation)
+// serves that vessel: where the control vessel is missing, blank or lost from the article data,
+// the outputs order them for the add-on vessels alone, as they do for the control vessel alone
+// where the add-on vessels are missing.
+TEST_F(FehlteilHeizung, JeBehaelterZubehoerEinesFehlendenGrundbehaeltersNichtBestellt)
+{
+    struct Fall {
+        const char* name;
+        QList<Wert> werte;
+        const char* hinweis;
+        int menge;  // of each, for the add-on vessels
+    };
+    const Fall fälle[] = {
+        {"Grundbehälter leer", {{"m_GefaessArtNr", " "}}, "Ausdehnungsgefäß nicht ausgelegt", 2},
+        {"Grundbehälter verloren", {{"m_GefaessArtNr", "X-404"}}, "Ausdehnungsgefäß nicht ausgelegt", 2},
+        // (no add-on vessel: nothing of them, not a line of none)
+        {"Grundbehälter ohne Beistellbehälter", {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", 1}},
+         "Ausdehnungsgefäß nicht ausgelegt", 0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QList<Lücke::Bestellt> jeBehälter{{"17791", "Membranbruchsensor Kompressorautomat", f.menge},
+                                                {"WD-200", "Wärmedämmung Grundbehälter 200 l", f.menge}};
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte));
+        {
+            LvZiel ziel;
+            setzeAusschreibungsfabrik({});
+            Bericht(5, 2);
+            const Ausschreibung lv(ziel.inhalt());
+            EXPECT_TRUE(lv.folge().contains(QStringLiteral("hinweis ") + QString::fromUtf8(f.hinweis))) << lv.folge().join(u'|');
+            for (const Lücke::Bestellt& b : jeBehälter)
+                EXPECT_EQ(Menge(lv, QString::fromUtf8(b.kurztext)), b.menge) << b.kurztext << "\n" << lv.folge().join(u'|');
+        }
+        Bericht(4, 2);
+        for (const Lücke::Bestellt& b : jeBehälter)
+            EXPECT_EQ(ablage.text.contains(QString::fromUtf8(b.kurztext)), b.menge > 0) << ablage.text;
+        Austausch([&](const pugi::xml_node& wurzel) {
+            for (const Lücke::Bestellt& b : jeBehälter) {
+                int n = 0, zeilen = 0;
+                for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+                    for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+                        if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == QString::fromUtf8(b.artNr)) {
+                            n += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+                            ++zeilen;
+                        }
+                EXPECT_EQ(n, b.menge) << b.artNr;
+                EXPECT_EQ(zeilen > 0, b.menge > 0) << b.artNr;
+            }
+        });
+        meldungen.leeren();
+    }
+}
+
 class FehlteilTyp : public Typberichtsfixture {};
+
+// The cooling's compressor automat whose control vessel is missing: its membrane sensor served
+// that vessel alone, as the add-on vessels' serve them (above), and is not ordered.
+TEST_F(FehlteilTyp, KaelteMembranbruchsensorEinesFehlendenGrundbehaelters)
+{
+    const Lücke f{"Kälte Grundbehälter", QStringLiteral("Kü"), {{"m_GefaessArtNr", QStringLiteral(" ")}},
+                  {"Ausdehnungsgefäß nicht ausgelegt"}, "Fernanzeige", -1, {{"17791", "Membranbruchsensor Kompressorautomat", 2}}};
+    Anlage(f.art, Berichtsnamen::Kälte(), KälteAutomat() + f.änderungen);
+    PrüfeAusgaben(
+        f, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+}
 
 TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
 {
