@@ -1448,6 +1448,74 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                                Zubehör(Erzeuger({100, 50}), true, false, 1, false)}
                                                        + fehlend);
                     }
+            // the make-up automats' separator, or without one their connection, missing after the
+            // fullest lower rows the pages allow, four automats (two in cooling), with and without
+            // an intermediate vessel; and with the automats missing too
+            for (const Teil& d : {Gefäße(1, 20), Gefäße(7, 20, 80), Automat(9, 3, 17), Automat(61, 1, 8)})
+                for (const bool vorschalt : {false, true})
+                    for (const bool trenner : {false, true}) {
+                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(3, 4), ohneTrenner,
+                                                    Zubehör(einer, trenner, vorschalt, 1, false)});
+                        dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, Nachspeisung(3, 4), ohneTrenner,
+                                                    ohneNachspeisung, Zubehör(einer, trenner, vorschalt, 1, false)});
+                    }
+            for (const Teil& d : {Gefäße(1, 20), Automat(9, 3, 17)})
+                for (const bool trenner : {false, true})
+                    dazu(QStringLiteral("Kü"), {Erzeuger({600, 300, 300}), d, Nachspeisung(3, 2), ohneTrenner,
+                                                Zubehör(Erzeuger({600, 300, 300}), trenner, false, 1, false)});
+            // the plant's intermediate vessel missing as well, where the make-up automats' note
+            // would stand beside it; or one generator's own intermediate vessel
+            const Teil ohneVorlage{QStringLiteral("ohne Vorlagebehälter"),
+                                   {{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", " "}}};
+            const Teil ohneEigeneVorlage{QStringLiteral("ohne VB 1"),
+                                         {{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Zub_VorlBehEinz_ArtNr_m_value", " ", 1}}};
+            for (const Teil& e : {einer, sechs})
+                for (const Teil& d : {Gefäße(1, 20), Automat(61, 1, 8)})
+                    for (const bool trenner : {false, true}) {
+                        dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, 0), ohneVorlage, d, Nachspeisung(3, 4), ohneTrenner,
+                                                    Zubehör(e, trenner, false, 1, false)});
+                        dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, false, 2), d, Nachspeisung(3, 4), ohneTrenner,
+                                                    Zubehör(e, trenner, true, 1, false), ohneEigeneVorlage});
+                    }
+            // an automat whose vessel and unit the article data lost, the make-up automats after
+            // it without their connection, the vessels' cap valves missing too, around the row's
+            // room and beyond it; and with the intermediate vessel between them missing
+            for (const Teil& d : {Automat(9, 1, 0), Automat(9, 3, 17), Automat(11, 1, 0, 2)})
+                for (const bool vorschalt : {false, true})
+                    dazu(QStringLiteral("He"), {einer, Sicherheit(einer, 0, 3, false, 0), d, verloren, ohneGefäßkappen,
+                                                Nachspeisung(3, 4), ohneTrenner, Zubehör(einer, false, vorschalt, 1, false)});
+            for (const Teil& d : {Automat(9, 1, 0), Automat(9, 1, 2), Automat(11, 3, 17)})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), ohneVorlage, d, verloren, ohneGefäßkappen,
+                                            Nachspeisung(3, 4), ohneTrenner, Zubehör(zwei, false, false, 1, false)});
+            for (const Teil& d : {Automat(9, 1, 0), Automat(11, 3, 6)})
+                dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, verloren, ohneGefäßkappen, Nachspeisung(3, 2), ohneTrenner,
+                                            Zubehör(Erzeuger({100, 50}), false, false, 1, false)});
+            // a modular automat whose vessel and unit the article data lost: its separator and the
+            // vessels' cap valves missing, one or both, with up to three units and the most add-on
+            // vessels; with an intermediate vessel after it, supplied and missing, where both are
+            for (const Teil& d : {Automat(14, 3, 0, 1), Automat(14, 3, 1, 1), Automat(14, 2, 5, 1), Automat(14, 3, 17, 1),
+                                  Automat(14, 1, 19, 1)})
+                for (const bool trennerFehlt : {false, true})
+                    for (const bool kappenFehlen : {false, true}) {
+                        if (!trennerFehlt && !kappenFehlen)
+                            continue;
+                        QList<Teil> fehlend;
+                        if (trennerFehlt)
+                            fehlend << ohneTrenner;
+                        if (kappenFehlen)
+                            fehlend << ohneGefäßkappen;
+                        const QList<Teil> anlage{zwei, Sicherheit(zwei, 0, 3, false, 0), d, verloren, Nachspeisung(1)};
+                        dazu(QStringLiteral("He"), anlage + QList<Teil>{Zubehör(zwei, true, false, 1, false)} + fehlend);
+                        if (trennerFehlt && kappenFehlen) {
+                            dazu(QStringLiteral("He"), anlage + QList<Teil>{Zubehör(zwei, true, true, 1, false)} + fehlend);
+                            dazu(QStringLiteral("He"), QList<Teil>{ohneVorlage} + anlage
+                                                           + QList<Teil>{Zubehör(zwei, true, false, 1, false)} + fehlend);
+                        }
+                        if (trennerFehlt)
+                            dazu(QStringLiteral("Kü"), QList<Teil>{Erzeuger({100, 50}), d, verloren, Nachspeisung(1),
+                                                                   Zubehör(Erzeuger({100, 50}), true, false, 1, false)}
+                                                           + fehlend);
+                    }
             for (int g : {17, 18, 19, 20})
                 dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
                                                                           {"m_Zub_SichVentil_ArtNr", g == 18 ? " " : "26020"}}},
