@@ -1516,6 +1516,19 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                                                                    Zubehör(Erzeuger({100, 50}), true, false, 1, false)}
                                                            + fehlend);
                     }
+            // a modular automat's add-on vessels missing beside a unit whose separator is missing,
+            // the unit's vessel and unit lost or supplied, the vessels' cap valves missing or not
+            for (const Teil& d : {Automat(14, 1, 1, 1), Automat(14, 1, 2, 1), Automat(14, 2, 3, 1), Automat(14, 3, 17, 1)})
+                for (const bool verlorenDazu : {false, true})
+                    for (const bool kappenFehlen : {false, true}) {
+                        QList<Teil> teile{zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneBeistell, Nachspeisung(1),
+                                          Zubehör(zwei, true, false, 1, false), ohneTrenner};
+                        if (verlorenDazu)
+                            teile << verloren;
+                        if (kappenFehlen)
+                            teile << ohneGefäßkappen;
+                        dazu(QStringLiteral("He"), teile);
+                    }
             for (int g : {17, 18, 19, 20})
                 dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
                                                                           {"m_Zub_SichVentil_ArtNr", g == 18 ? " " : "26020"}}},
