@@ -93,7 +93,8 @@ QStringList DruckenTestzugriff::zerlege(const QString& text)
 
 namespace {
 
-// Our own articles: short text, price, long text, insertion mask and values.
+// Our own articles: short text, price, long text, insertion mask and values; P-99 a unit the unit
+// table still knows that the article data no longer hold.
 const char* const ArtikelSql = R"SQL(
 CREATE TABLE ARTIKEL (arArtikelnr TEXT(15), arKurztext1 TEXT(50), arKurztext2 TEXT(50), arPreis DOUBLE, ltLangtextnr LONG);
 CREATE TABLE Artikel_Zusatz (artikelnr TEXT(15), dxfText TEXT(50));
@@ -104,7 +105,6 @@ CREATE TABLE [Wärmedämmung Kelvormat] (Inhalt INTEGER, [Art Nr] TEXT(15));
 CREATE TABLE [PumpenKomprSteuerung] (Artikelnr TEXT(15), ArtNrKappV TEXT(15));
 INSERT INTO [Wärmedämmung Kelvormat] VALUES (200, 'WD-200');
 INSERT INTO [PumpenKomprSteuerung] VALUES ('P-14', 'KV-M');
--- a unit the table still knows that the article data no longer hold
 INSERT INTO [PumpenKomprSteuerung] VALUES ('P-99', 'KV-M');
 INSERT INTO ARTIKEL VALUES ('GB-200', 'Grundbehälter 200 l', '', 1234.5, 1);
 INSERT INTO ARTIKEL VALUES ('K-01', 'Kompressoreinheit K-01', '', 2450, 2);
