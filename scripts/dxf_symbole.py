@@ -819,15 +819,17 @@ def durchstroemt(s):
     s.linie(DURCHFLUSS_X, y, DURCHFLUSS_X, SAMMLER_Y, farbe=BLAU)
 
 
-def automat(titel, maschine, zweite=None, modul=None):
+def automat(titel, maschine, zweite=None, modul=None, kappe=True):
     """An automat; modul: a second line of its name. Its count, where it is drawn once for several
     units, stands below them; a modular automat has no second line (its pumps show how many it
-    has), so that its separator's name finds room below the count."""
+    has), so that its separator's name finds room below the count. kappe: the cap valve of its
+    control vessel (none where that vessel could not be designed: nothing is supplied for it)."""
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
     behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
     s.linie(AUTOMAT_X, 80, AUTOMAT_X, SAMMLER_Y, farbe=BLAU, anfang=ANSCHLUSS)
-    kappenventil(s, AUTOMAT_X, 180)
+    if kappe:
+        kappenventil(s, AUTOMAT_X, 180)
     s.rechteck(10, -320, 95, -100, farbe=MAGENTA)
     maschine(s, 52, -170, r=28)
     if zweite:
@@ -1038,11 +1040,12 @@ def systemtrenner(ausgelegt=True):
     return s
 
 
-def solaranlage(vorlage=False):
+def solaranlage(vorlage=False, kappe=True):
     """The solar plant. Its expansion line leaves the collector return before the pump through the
     cap valve that secures the vessel; with an intermediate vessel that lies in the line before
     the vessel, so that nothing hot reaches the vessel. The vessel's label names the count and
-    size of the vessels it stands for, the intermediate vessel's its size."""
+    size of the vessels it stands for, the intermediate vessel's its size. kappe: the cap valve
+    (none where the vessel could not be designed, which it would serve alone)."""
     s = Symbol()
     # collector field
     s.zug([(0, 900), (300, 900), (360, 1100), (60, 1100)], farbe=BLAU, geschlossen=True)
@@ -1070,7 +1073,8 @@ def solaranlage(vorlage=False):
     # the expansion line teed off the return before the pump, through the cap valve
     y = SOLAR_AUSDEHNUNG_Y
     s.punkt(400, y, farbe=BLAU)
-    kappenventil(s, SOLAR_KAPPE_X, y, senkrecht=False)
+    if kappe:
+        kappenventil(s, SOLAR_KAPPE_X, y, senkrecht=False)
     anschlusskreis(s, 400, y)
     x = SOLAR_GEFAESS_X
     if vorlage:
@@ -1245,20 +1249,39 @@ def bibliothek():
         "Quendod_ohneKV.dxf": gefaess("MAG", art="Enddruckseite", eigener_block=True, kappe=False),
         "Quendoa.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True, bis=EIGEN_GEFAESS_X),
         "Quendode.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True),
+        # the vessels that could not be designed: drawn in their place without the cap valve that
+        # serves them alone (the two above without one serve for it too)
+        "Sirtova_ohneKV.dxf": gefaess("MAG", art="feste Membrane", kappe=False),
+        "Mabrine_ohneKV.dxf": gefaess("MAG", form="fuesse", art="mit Standfüßen", kappe=False),
+        "Bgefaess_ohneKV.dxf": gefaess("MAG", art="Wechselblase", kappe=False),
+        "M80_ohneKV.dxf": gefaess("MAG", form="klein", art="kompakt", kappe=False),
+        "Mgefaess_ohneKV.dxf": gefaess("MAG", art="kompakt", kappe=False),
+        "Mlieg_ohneKV.dxf": gefaess("MAG", form="liegend", art="liegend", kappe=False),
+        "Quendoa_ohneKV.dxf": gefaess("TW-MAG", zusatz=durchstroemt, art="durchströmt", eigener_block=True,
+                                      bis=EIGEN_GEFAESS_X, kappe=False),
+        "Quendode_ohneKV.dxf": gefaess("TW-MAG", art="Trinkwasser", eigener_block=True, kappe=False),
         "Mk.dxf": automat("Kompressor-", verdichter, modul="automat"),
         "Mp.dxf": automat("Pumpenautomat", pumpe),
         "Mp2.dxf": automat("Pumpenautomat", pumpe, zweite=pumpe, modul="Doppelpumpe"),
         "Kelmat.dxf": automat("Modulautomat", pumpe),
         "Kelmat2.dxf": automat("Modulautomat", pumpe, zweite=pumpe),
         "Pumbrix.dxf": automat("Nachspeise-", pumpe, modul="automat"),
+        # an automat whose control vessel could not be designed
+        "Mk_ohneKV.dxf": automat("Kompressor-", verdichter, modul="automat", kappe=False),
+        "Mp_ohneKV.dxf": automat("Pumpenautomat", pumpe, kappe=False),
+        "Mp2_ohneKV.dxf": automat("Pumpenautomat", pumpe, zweite=pumpe, modul="Doppelpumpe", kappe=False),
+        "Kelmat_ohneKV.dxf": automat("Modulautomat", pumpe, kappe=False),
+        "Kelmat2_ohneKV.dxf": automat("Modulautomat", pumpe, zweite=pumpe, kappe=False),
+        "Pumbrix_ohneKV.dxf": automat("Nachspeise-", pumpe, modul="automat", kappe=False),
         "Mkbeil.dxf": beistell("Beistellgefäß"),
         "Mkbeir.dxf": beistell("Beistellgefäß"),
         "Mpbeistl.dxf": beistell("Beistellgefäß"),
         "Mpbeistr.dxf": beistell("Beistellgefäß"),
         "Kelmatbl.dxf": beistell("Beistellgefäß"),
         "Kelmatbr.dxf": beistell("Beistellgefäß"),
-        "PumBei1.dxf": beistell("Beistellgefäß"),
-        "PumBei2.dxf": beistell("Beistellgefäß"),
+        # the make-up automat's add-on vessels are ordered without a cap valve
+        "PumBei1.dxf": beistell("Beistellgefäß", kappe=False),
+        "PumBei2.dxf": beistell("Beistellgefäß", kappe=False),
         # an add-on vessel of any automat, an intermediate vessel, that could not be designed:
         # drawn in its place without the cap valve that serves it alone
         "Beistell_ohneKV.dxf": beistell("Beistellgefäß", kappe=False),
@@ -1297,6 +1320,8 @@ def bibliothek():
         "Systemtr_ohneArtikel.dxf": systemtrenner(ausgelegt=False),
         "Solaranlage_DE.dxf": solaranlage(),
         "SolarVB.dxf": solaranlage(vorlage=True),
+        "Solaranlage_DE_ohneKV.dxf": solaranlage(kappe=False),
+        "SolarVB_ohneKV.dxf": solaranlage(vorlage=True, kappe=False),
         "Rahmen2.dxf": rahmen(),
     }
     return b

@@ -201,9 +201,10 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
 
         // Cap valves of the vessels; the pump automat's control module brings two of its own
         // (none for a module that could not be designed, which they would serve alone).
-        const int16_t kappen = h.ganz("m_Zub_KappV_Beh_Anz");
-        if (kappen > 0) {
-            SchreibeWarenkorbzeile(Verteilung, kappen, h.text("m_Zub_KappV_Beh_ArtNr"), Zubehör);
+        // (those of vessels that are missing serve nothing)
+        if (h.ganz("m_Zub_KappV_Beh_Anz") > 0) {
+            if (const auto kappen = static_cast<int16_t>(fehlteile.kappenventileBehälter()); kappen > 0)
+                SchreibeWarenkorbzeile(Verteilung, kappen, h.text("m_Zub_KappV_Beh_ArtNr"), Zubehör);
             if (g == 14 && !fehlteile.fehlt(Fehlteile::Teil::Steuermodul)) {
                 const QString modulventil =
                     TabellePumpenKM().GetArtikelNrKappenventilVonSteuermodul(h.text("m_KomprPumpeArtNr"));

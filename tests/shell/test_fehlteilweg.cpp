@@ -15,8 +15,11 @@
 
 #include "base/AllgFunktionen.h"
 #include "base/DruckerSeam.h"
+#include "base/MemberRegister.h"
+#include "base/ModResFiles.h"
 #include "base/Programmzustand.h"
 #include "data/GlobDaten.h"
+#include "data/datenbank.h"
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
 #include "design/heating/forms/Form101a.h"
@@ -1124,6 +1127,57 @@ TEST_F(Fehlteilweg, GespeicherterArtikelDenDieStammdatenNichtMehrHabenIstBenannt
             if (e.art == u"TEXT") {
                 EXPECT_FALSE(ohneArtikel.match(e.text).hasMatch()) << e.text.toStdString();
             }
+    }
+}
+
+// An automat designed through the pages with its control vessel alone, reopened on article data
+// that lost that vessel: the cap valves at the vessels served it alone. The report on paper and
+// the clipboard's article list and long texts name the vessel missing and order none of them, and
+// the drawing draws none above the automat.
+TEST_F(Fehlteilweg, KappenventileEinesVerlorenenSteuerbehaeltersOhneBeistellbehaelterNichtBestellt)
+{
+    const auto typ = std::find_if(std::begin(Typen), std::end(Typen), [](const Typ& t) { return qstrcmp(t.art, "He") == 0; });
+    ASSERT_NE(typ, std::end(Typen));
+    for (const char* gruppe : {"11", "9"}) {
+        SCOPED_TRACE(gruppe);
+        heizgruppe = gruppe;
+        druckhalteautomat = true;
+        unbekannt.clear();
+        FalscherDialog dateiwahl;
+        QStringList artNrn;
+        const QString projekt = QStringLiteral("K%1").arg(QString::fromUtf8(gruppe));
+        ASSERT_NO_FATAL_FAILURE(OhneGespeicherteArtikelGeöffnet(*typ, projekt, dateiwahl, {{"m_GefaessArtNr", 0}}, artNrn));
+        QString kappenventil;
+        {
+            const std::shared_ptr<GlobDaten> d = Gespeichert(QStringLiteral("He"));
+            ASSERT_EQ(d->Init(), 0);
+            const MemberRegister& m = d->Member();
+            // (the design as it stands: one control vessel, no add-on vessel, its cap valves)
+            ASSERT_EQ(m.lese(QStringLiteral("m_GefaessAnzahl")).toDouble(), m.lese(QStringLiteral("m_SteuerbehAnzahl")).toDouble());
+            ASSERT_GT(m.lese(QStringLiteral("m_Zub_KappV_Beh_Anz")).toDouble(), 0);
+            kappenventil = d->DBTabArtikel
+                               ->GetValFromStrgFeld(m.lese(QStringLiteral("m_Zub_KappV_Beh_ArtNr")).toString(),
+                                                    QStringLiteral("arArtikelnr"), SpalteKurztext1)
+                               .toString()
+                               .trimmed();
+            ASSERT_FALSE(kappenventil.isEmpty());
+            EXPECT_EQ(Fehlteile(m, QStringLiteral("He")).Hinweise(), QStringList{QStringLiteral("Ausdehnungsgefäß nicht ausgelegt")});
+        }
+        unbekannt = artNrn;
+        const Ausgaben a = Ausgegeben(dateiwahl, projekt + QStringLiteral(".d81"));
+        EXPECT_TRUE(a.bericht.contains(QStringLiteral("Ausdehnungsgefäß nicht ausgelegt"))) << a.bericht.toStdString();
+        EXPECT_FALSE(a.bericht.contains(kappenventil)) << a.bericht.toStdString();
+        EXPECT_FALSE(Einzeilig(a.ablage).contains(kappenventil)) << a.ablage.toStdString();
+        // (the drawing, read back, draws the automat without them)
+        const QList<schema::Entity> ents = Dxf(dateiwahl, projekt + QStringLiteral(".dxf"));
+        const schema::Hydraulik h(ents, ents.size() - schema::Rahmenentities());
+        ASSERT_EQ(h.Anzahl(schema::Hydraulik::Art::Automat), 1);
+        for (const schema::Hydraulik::Gerät& automat : h.Geräte())
+            if (automat.art == schema::Hydraulik::Art::Automat)
+                for (const schema::Hydraulik::Gerät& k : h.Geräte())
+                    EXPECT_FALSE(k.art == schema::Hydraulik::Art::Kappenventil && k.rahmen.center().x() > automat.rahmen.left()
+                                 && k.rahmen.center().x() < automat.rahmen.right() && k.rahmen.top() > automat.rahmen.top())
+                        << "a cap valve above the automat";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/Zahlen.h"
 #include "data/JetDialekt.h"
 #include "data/datenbank.h"
+#include "design/rules/ArtikelAbfrage.h"
 #include "design/rules/Sicherheitstechnik.h"
 #include "design/rules/Zubehoertechnik.h"
 
@@ -372,6 +373,57 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
                 m_entfallend.append({p.teil, i});
             }
     }
+    m_kappenventile = Kappenventile(daten, projektart);
+    // The vessels' cap valves serve the vessels alone: where none of the vessels left takes one,
+    // they serve only missing ones.
+    if (gefordert(Teil::KappenventileBehälter) && m_kappenventile == 0) {
+        if (const qsizetype k = m_fehlend.indexOf(Eintrag{Teil::KappenventileBehälter, 0}); k >= 0) {
+            m_fehlend.removeAt(k);
+            m_anzahl.removeAt(k);
+        }
+        m_entfallend.append({Teil::KappenventileBehälter, 0});
+    }
+}
+
+// The cap valves of the vessels the design counted (each group's valves per vessel, the control
+// vessels' and the add-on vessels' whose article it had), where a vessel is missing only those of
+// the vessels that are left, by their groups' counts in the article data: none where no vessel is
+// left, nor where those counts cannot be read (the design counts none then either); never more
+// than the design counted.
+int Fehlteile::Kappenventile(const MemberRegister& daten, const QString& projektart) const
+{
+    if (!QStringList{QStringLiteral("He"), QStringLiteral("Kü"), QStringLiteral("Tr"), QStringLiteral("Dr"), QStringLiteral("So")}
+             .contains(projektart))
+        return 0;
+    const bool automat = projektart == u"He" || projektart == u"Kü";
+    QStringList namen{QStringLiteral("m_Zub_KappV_Beh_Anz"), QStringLiteral("m_GefaessAnzahl")};
+    if (automat)
+        namen << QStringLiteral("m_SteuerbehAnzahl") << QStringLiteral("m_GefaessGruppe") << QStringLiteral("m_BeistellArtNr");
+    const Platzleser d(daten, namen);
+    const int gespeichert = std::max<int>(d.ganz("m_Zub_KappV_Beh_Anz"), 0);
+    const bool ohneGrund = fehlt(Teil::Hauptgefäß);
+    const int steuer = automat ? d.ganz("m_SteuerbehAnzahl") : 0;
+    if (steuer < 1)
+        return ohneGrund ? 0 : gespeichert;
+    // (add-on vessels the design had no article for it did not count)
+    const int beistell = d.leer("m_BeistellArtNr") ? 0 : std::max(d.ganz("m_GefaessAnzahl") - steuer, 0);
+    const bool ohneBeistell = fehlt(Teil::Beistellbehälter);
+    if (gespeichert == 0 || (!ohneGrund && (beistell == 0 || !ohneBeistell)))
+        return gespeichert;
+    if (ohneGrund && (beistell == 0 || ohneBeistell))
+        return 0;
+    datenbank db;
+    if (!ArtikelAbfrage::Öffne(db, QStringLiteral("SELECT * FROM [Gruppen MAG]")))
+        return 0;
+    const auto ventile = [&db](int g) {
+        return Zahlen::CLng(db.GetValFromFeld(VbVariant::integer(static_cast<int16_t>(g)), QStringLiteral("Gruppe"),
+                                              QStringLiteral("AnzahlAbsperrventile"))
+                                .toDouble());
+    };
+    const int gruppe = d.ganz("m_GefaessGruppe");
+    const double bleiben = ohneGrund ? double(beistell) * ventile(Zubehörtechnik::GetBeistellGruppe(static_cast<int16_t>(gruppe)))
+                                     : double(steuer) * ventile(gruppe);
+    return static_cast<int>(std::clamp(bleiben, 0.0, double(gespeichert)));
 }
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const

@@ -11,8 +11,8 @@ class MemberRegister;
 // own rules and thresholds, whose article slot they left blank or holds a number the article data
 // do not hold (any more). Every output reads it here.
 // A part that only serves a missing one (the intermediate vessel of a generator whose own vessel
-// is missing, the insulation of a missing dirt separator) is not missing itself and is not
-// ordered: `entfällt` names it. One drawn inside the symbol of the part it serves (the make-up
+// is missing, the insulation of a missing dirt separator, the vessels' cap valves where no vessel
+// left takes one) is not missing itself and is not ordered: `entfällt` names it. One drawn inside the symbol of the part it serves (the make-up
 // automat's system separator, or its connection without one) is missing with it instead: named
 // and marked, not ordered. One
 // table of the article slots the pages fill decides it (Fehlteile.cpp).
@@ -53,6 +53,10 @@ public:
     // count, the count of the list's rows whose article is missing, one of any other.
     int anzahl(Teil teil, int erzeuger = 0) const;
 
+    // How many cap valves of the vessels the outputs order: the count the design stored, less
+    // those of vessels that are missing (the valves serve their vessel alone).
+    int kappenventileBehälter() const { return m_kappenventile; }
+
     // The notice of a missing part: "... nicht ausgelegt", with "(Erz. n)" for a generator's and
     // the count before the name where more than one is missing.
     static QString Hinweis(Teil teil, int erzeuger, int anzahl = 1);
@@ -64,8 +68,11 @@ public:
     static QStringList Membernamen(const QString& projektart);
 
 private:
+    int Kappenventile(const MemberRegister& daten, const QString& projektart) const;
+
     QList<Eintrag> m_gefordert;
     QList<Eintrag> m_fehlend;
     QList<Eintrag> m_entfallend;
     QList<int> m_anzahl;  // of each missing part, in the list's order
+    int m_kappenventile = 0;
 };

@@ -283,6 +283,12 @@ private:
     int16_t ErzeugerÜberGrenzleistung() const;
     // Low-water protection and pressure limiters: article and count.
     std::vector<std::pair<QString, int16_t>> Begrenzerartikel() const;
+    // How many cap valves of the vessels the bills order: none for vessels that are missing.
+    int16_t KappenventileBestellt() const;
+    // The section of the vessels' cap valves has something to say: the design counted some, and
+    // the bills order some, name their article missing, or order the modular automat's unit's
+    // (modul: the plant's automat is one).
+    bool Kappenventilabschnitt(bool modul) const;
     // The cap valve of the pump automat's control module (trimmed; empty for none, and for a
     // module that could not be designed, which it would serve alone).
     QString KappenventilSteuermodul() const;

@@ -230,7 +230,8 @@ void Drucken::Preistexte(int16_t anzahl, std::optional<Festkomma> einzelpreis, c
 
 void Drucken::AusgabeArtikelKurz(int16_t anzahl, const QString& artNr, int16_t erzeuger, bool alternativ)
 {
-    if (artNr.trimmed().isEmpty())
+    // (a bill has no line of none)
+    if (artNr.trimmed().isEmpty() || anzahl <= 0)
         return;
     NeueSeiteWennNötig(2);
     QString kurztext = QStringLiteral(" ");
@@ -252,7 +253,7 @@ void Drucken::AusgabeArtikelKurz(int16_t anzahl, const QString& artNr, int16_t e
 
 void Drucken::AusgabeArtikelLang(int16_t anzahl, const QString& artNr, bool alternativ)
 {
-    if (artNr.trimmed().isEmpty() || (GaebModus && m_gaebAbbruch))
+    if (artNr.trimmed().isEmpty() || anzahl <= 0 || (GaebModus && m_gaebAbbruch))
         return;
     if (!FindeArtikel(artNr))
         return;
@@ -447,17 +448,15 @@ void Drucken::AusgabeArtikelabschnitt(int überschrift, int16_t anzahl, const QS
 
 void Drucken::AusgabeKappenventileKurz(int überschrift)
 {
-    const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
-    if (kappen > 0)
-        AusgabeArtikelabschnitt(überschrift, kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), true,
+    if (Kappenventilabschnitt(false))
+        AusgabeArtikelabschnitt(überschrift, KappenventileBestellt(), ArtNr("m_Zub_KappV_Beh_ArtNr"), true,
                                 Fehlteil::KappenventileBehälter);
 }
 
 void Drucken::AusgabeKappenventileLang()
 {
-    const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
-    if (kappen > 0) {
-        AusgabeArtikelLang(kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), false);
+    if (Kappenventilabschnitt(false)) {
+        AusgabeArtikelLang(KappenventileBestellt(), ArtNr("m_Zub_KappV_Beh_ArtNr"), false);
         AusgabeFehlteilLang(Fehlteil::KappenventileBehälter);
     }
 }

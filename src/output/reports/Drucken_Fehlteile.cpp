@@ -24,6 +24,18 @@ const Fehlteile& Drucken::Fehlteilbefund() const
     return *m_fehlteile;
 }
 
+int16_t Drucken::KappenventileBestellt() const
+{
+    return static_cast<int16_t>(Fehlteilbefund().kappenventileBehälter());
+}
+
+bool Drucken::Kappenventilabschnitt(bool modul) const
+{
+    return Ganz("m_Zub_KappV_Beh_Anz") > 0
+           && (KappenventileBestellt() > 0 || Fehlt(Fehlteil::KappenventileBehälter)
+               || (modul && !KappenventilSteuermodul().isEmpty()));
+}
+
 bool Drucken::Fehlt(Fehlteil teil, int erzeuger) const
 {
     return Fehlteilbefund().fehlt(teil, erzeuger);

@@ -292,10 +292,9 @@ void Drucken::AusgabeArtikellisteHeizung()
         NeueZeile();
     }
 
-    const int16_t kappenBehälter = Ganz("m_Zub_KappV_Beh_Anz");
-    if (kappenBehälter > 0) {
+    if (Kappenventilabschnitt(g == GruppePumpe14)) {
         ÜberschriftZusammen(TextNrKappenventileBehälter);
-        AusgabeArtikelKurz(kappenBehälter, ArtNr("m_Zub_KappV_Beh_ArtNr"), 0, false);
+        AusgabeArtikelKurz(KappenventileBestellt(), ArtNr("m_Zub_KappV_Beh_ArtNr"), 0, false);
         AusgabeFehlteilKurz(Fehlteil::KappenventileBehälter);
         if (g == GruppePumpe14) {
             const QString modul = KappenventilSteuermodul();
@@ -402,9 +401,8 @@ void Drucken::AusgabeLangtexteHeizung()
         AusgabeArtikelLang(anzahl, artNr, false);
 
     InitArtikelliste();
-    const int16_t kappenBehälter = Ganz("m_Zub_KappV_Beh_Anz");
-    if (kappenBehälter > 0) {
-        AddArtikelliste(ArtNr("m_Zub_KappV_Beh_ArtNr"), kappenBehälter);
+    if (Kappenventilabschnitt(g == GruppePumpe14)) {
+        AddArtikelliste(ArtNr("m_Zub_KappV_Beh_ArtNr"), KappenventileBestellt());
         if (g == GruppePumpe14) {
             const QString modul = KappenventilSteuermodul();
             if (!modul.isEmpty())

@@ -196,10 +196,9 @@ void Drucken::AusgabeArtikellisteKälte()
                             Fehlteil::Sicherheitsventil);
 
     // Without cap valves the section is left out, heading included.
-    const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
-    if (kappen > 0) {
+    if (Kappenventilabschnitt(g == GruppePumpe14)) {
         ÜberschriftZusammen(TextKappenventile);
-        AusgabeArtikelKurz(kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), 0, false);
+        AusgabeArtikelKurz(KappenventileBestellt(), ArtNr("m_Zub_KappV_Beh_ArtNr"), 0, false);
         AusgabeFehlteilKurz(Fehlteil::KappenventileBehälter);
         if (g == GruppePumpe14) {
             const QString modul = KappenventilSteuermodul();
@@ -244,9 +243,8 @@ void Drucken::AusgabeLangtexteKälte()
     AusgabeArtikelLang(Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"), false);
     AusgabeFehlteilLang(Fehlteil::Sicherheitsventil);
 
-    const int16_t kappen = Ganz("m_Zub_KappV_Beh_Anz");
-    if (kappen > 0) {
-        AusgabeArtikelLang(kappen, ArtNr("m_Zub_KappV_Beh_ArtNr"), false);
+    if (Kappenventilabschnitt(g == GruppePumpe14)) {
+        AusgabeArtikelLang(KappenventileBestellt(), ArtNr("m_Zub_KappV_Beh_ArtNr"), false);
         AusgabeFehlteilLang(Fehlteil::KappenventileBehälter);
         if (g == GruppePumpe14) {
             const QString modul = KappenventilSteuermodul();

@@ -139,6 +139,12 @@ private:
     // The label of a plant's one vessel symbol: the size of its vessels, with their count when
     // there are several; no text when the vessel has no size to show.
     QStringList Gefäßschild() const;
+    // The vessel of a drinking-water or pressure-boosting plant, in the plant's block: without its
+    // cap valve where the design could not provide it.
+    QString Eigengefäß() const
+    {
+        return DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt"), !fehlt(Fehlteile::Teil::Hauptgefäß));
+    }
     // The plant's vessels in the article list, unless the design could not provide them (as no
     // part the record names missing is listed).
     void Gefäßartikel()
@@ -276,7 +282,8 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             }
             ++m_blocknummer;
         };
-        const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"));
+        // (each unit without the cap valve of a control vessel the design could not provide)
+        const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"), !fehlt(Fehlteile::Teil::Hauptgefäß));
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
         // pump or compressor could not be designed with its note, drawn once for all of them. The
@@ -373,9 +380,10 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         gruppe = 25;
         n = 1;
     }
-    const QString symbol = DXFOrderAufbau::GefäßSymbol(gruppe, ganz("m_GefaessInhalt"));
-    // The vessels' article the design could not provide: one note, by the first of them.
+    // The vessels' article the design could not provide: one note, by the first of them; drawn
+    // without their cap valves.
     const bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
+    const QString symbol = DXFOrderAufbau::GefäßSymbol(gruppe, ganz("m_GefaessInhalt"), !gefäßFehlt);
     if (n > 1 && !passt(n)) {
         schreibe(m_blocknummer, symbol, {Anzahltext(n)});
         if (gefäßFehlt)
@@ -622,7 +630,7 @@ QStringList Lauf::Trinkwasser()
                        Ventilgröße()});
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
         schreibe(1, QStringLiteral("TrSVfehlt.dxf"));
-    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    schreibe(1, Eigengefäß(), Gefäßschild());
     Gefäßnotiz(1, QStringLiteral("TrMAGfehlt.dxf"));
     Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
@@ -637,7 +645,7 @@ QStringList Lauf::Druckerhöhung()
     const double gerundet = Zahlen::RundenGerade(strom.toDouble(), 1);
     schreibe(1, QStringLiteral("Druckerh.dxf"),
              {Zahlen::CStr(gerundet, strom.typ() == VbVariant::Typ::Single) + QStringLiteral(" m³/h")});
-    schreibe(1, DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt")), Gefäßschild());
+    schreibe(1, Eigengefäß(), Gefäßschild());
     Gefäßnotiz(1, QStringLiteral("TrMAGfehlt.dxf"));
     Gefäßkappen(1, QStringLiteral("KVGobenfehlt.dxf"));
     return m_zeilen;
@@ -658,8 +666,11 @@ QStringList Lauf::Solar()
     QStringList texte{Gefäßschild().value(0)};
     if (mitVorlage)
         texte << dxfText(vorlage);
-    schreibeLückenlos(ErsterDruckhaltungsblock, mitVorlage ? QStringLiteral("SolarVB.dxf") : QStringLiteral("Solaranlage_DE.dxf"),
-                      texte << Ventilgröße());
+    // (without the cap valve of a vessel the design could not provide)
+    const bool kappe = !fehlt(Fehlteile::Teil::Hauptgefäß);
+    const QString anlage = mitVorlage ? (kappe ? QStringLiteral("SolarVB.dxf") : QStringLiteral("SolarVB_ohneKV.dxf"))
+                                      : (kappe ? QStringLiteral("Solaranlage_DE.dxf") : QStringLiteral("Solaranlage_DE_ohneKV.dxf"));
+    schreibeLückenlos(ErsterDruckhaltungsblock, anlage, texte << Ventilgröße());
     if (vorlageFehlt)
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoVBfehlt.dxf"));
     if (fehlt(Fehlteile::Teil::Sicherheitsventil))
@@ -683,49 +694,55 @@ bool DXFOrderAufbau::IstAutomatGruppe(int gruppe)
     return gruppe == 9 || gruppe == 11 || gruppe == 14 || gruppe == 60 || gruppe == 61;
 }
 
-QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt)
+QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt, bool mitKappe)
 {
+    const auto symbol = [mitKappe](const char* mit, const char* ohne) { return QString::fromLatin1(mitKappe ? mit : ohne); };
     switch (gruppe) {
-    case 1: case 3: case 25: case 27: case 70: case 74: case 75: case 76:
-        return QStringLiteral("Pravon.dxf");
-    case 72:
-        // its vessels are ordered without a cap valve
+    case 1: case 3: case 25: case 27: case 70: case 74:
+        return symbol("Pravon.dxf", "Pravon_ohneKV.dxf");
+    case 72: case 75: case 76:
+        // its vessels are ordered without a cap valve (the article data give the group none, or
+        // hold no row for it)
         return QStringLiteral("Pravon_ohneKV.dxf");
     case 2:
-        return QStringLiteral("Sirtova.dxf");
+        return symbol("Sirtova.dxf", "Sirtova_ohneKV.dxf");
     case 4: case 26:
-        return QStringLiteral("Mabrine.dxf");
+        return symbol("Mabrine.dxf", "Mabrine_ohneKV.dxf");
     case 5:
-        return QStringLiteral("Bgefaess.dxf");
+        return symbol("Bgefaess.dxf", "Bgefaess_ohneKV.dxf");
     case 7:
-        return gefäßInhalt == 80 ? QStringLiteral("M80.dxf") : QStringLiteral("Mgefaess.dxf");
+        return gefäßInhalt == 80 ? symbol("M80.dxf", "M80_ohneKV.dxf") : symbol("Mgefaess.dxf", "Mgefaess_ohneKV.dxf");
     case 8:
-        return QStringLiteral("Mlieg.dxf");
+        return symbol("Mlieg.dxf", "Mlieg_ohneKV.dxf");
     case 15:
-        return QStringLiteral("Quendod.dxf");
+        return symbol("Quendod.dxf", "Quendod_ohneKV.dxf");
     case 16:
         // its vessels are ordered without a cap valve
         return QStringLiteral("Quendod_ohneKV.dxf");
-    case 17: case 18: case 20:
-        return QStringLiteral("Quendoa.dxf");
+    case 17: case 18:
+        return symbol("Quendoa.dxf", "Quendoa_ohneKV.dxf");
+    case 20:
+        // its vessels are ordered without a cap valve (the article data hold no row for the group)
+        return QStringLiteral("Quendoa_ohneKV.dxf");
     case 19:
-        return QStringLiteral("Quendode.dxf");
+        return symbol("Quendode.dxf", "Quendode_ohneKV.dxf");
     default:
         return QString();
     }
 }
 
-QString DXFOrderAufbau::AutomatSymbol(int gruppe, int steuerModulKomp)
+QString DXFOrderAufbau::AutomatSymbol(int gruppe, int steuerModulKomp, bool mitKappe)
 {
+    const auto symbol = [mitKappe](const char* mit, const char* ohne) { return QString::fromLatin1(mitKappe ? mit : ohne); };
     switch (gruppe) {
     case 9:
-        return QStringLiteral("Mk.dxf");
+        return symbol("Mk.dxf", "Mk_ohneKV.dxf");
     case 11:
-        return steuerModulKomp == 2 ? QStringLiteral("Mp2.dxf") : QStringLiteral("Mp.dxf");
+        return steuerModulKomp == 2 ? symbol("Mp2.dxf", "Mp2_ohneKV.dxf") : symbol("Mp.dxf", "Mp_ohneKV.dxf");
     case 14:
-        return steuerModulKomp == 1 ? QStringLiteral("Kelmat2.dxf") : QStringLiteral("Kelmat.dxf");
+        return steuerModulKomp == 1 ? symbol("Kelmat2.dxf", "Kelmat2_ohneKV.dxf") : symbol("Kelmat.dxf", "Kelmat_ohneKV.dxf");
     case 60: case 61:
-        return QStringLiteral("Pumbrix.dxf");
+        return symbol("Pumbrix.dxf", "Pumbrix_ohneKV.dxf");
     default:
         return QString();
     }

@@ -41,8 +41,10 @@ public:
     static void SetzeErzeuger(Erzeuger erzeuger);
 
     static bool IstAutomatGruppe(int gruppe);
-    static QString GefäßSymbol(int gruppe, int gefäßInhalt);
-    static QString AutomatSymbol(int gruppe, int steuerModulKomp);
+    // A vessel's or an automat's symbol; mitKappe false: the variant without the cap valve of its
+    // vessel, for one the design could not provide (what serves it alone is not supplied).
+    static QString GefäßSymbol(int gruppe, int gefäßInhalt, bool mitKappe = true);
+    static QString AutomatSymbol(int gruppe, int steuerModulKomp, bool mitKappe = true);
     static QString BeistellSymbol(int gruppe, bool links);
 
     // The member names each type builder reads (besides m_IstBerechnet, m_IstAusgelegt and the

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Our own articles: short text, price, long text, insertion mask and values.
+// Our own articles: short text, price, long text, insertion mask and values; the cap valves each
+// vessel of a group takes (the cooling's automat: one at its control vessel).
 const char* const ArtikelSql = R"SQL(
 CREATE TABLE ARTIKEL (arArtikelnr TEXT(15), arKurztext1 TEXT(50), arKurztext2 TEXT(50), arPreis DOUBLE, ltLangtextnr LONG);
 CREATE TABLE Artikel_Zusatz (artikelnr TEXT(15), dxfText TEXT(50));
@@ -15,6 +16,9 @@ CREATE TABLE LANGTEXTE (ltLangtextnr LONG, ltText MEMO);
 CREATE TABLE DIMENSIONSTEXTE (arArtikelnr TEXT(15), ltLangtextnr LONG, diTextzeile TEXT(255));
 CREATE TABLE EINFUEGETEXTE (etEinfuegetextnr LONG, etText TEXT(255));
 CREATE TABLE [PumpenKomprSteuerung] (Artikelnr TEXT(15), ArtNrKappV TEXT(15));
+CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, Bezeichnung TEXT(50), AnzahlAbsperrventile INTEGER);
+INSERT INTO [Gruppen MAG] VALUES (9, 'Kompressorautomat', 1);
+INSERT INTO [Gruppen MAG] VALUES (30, 'Beistellbehälter Kompressorautomat', 0);
 INSERT INTO [PumpenKomprSteuerung] VALUES ('P-14', 'KV-M');
 INSERT INTO ARTIKEL VALUES ('GB-300', 'Grundbehälter 300 l', '', 1490, 1);
 INSERT INTO ARTIKEL VALUES ('K-02', 'Kompressoreinheit K-02', '', 2890, 2);

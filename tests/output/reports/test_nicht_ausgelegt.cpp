@@ -558,6 +558,200 @@ TEST_F(FehlteilHeizung, JeBehaelterZubehoerEinesFehlendenGrundbehaeltersNichtBes
     }
 }
 
+// How many of the article `artNr` the host's baskets order, and in how many lines.
+std::pair<int, int> Korbmenge(const pugi::xml_node& wurzel, const QString& artNr)
+{
+    int n = 0, zeilen = 0;
+    for (pugi::xml_node korb : wurzel.children("Warenkorb"))
+        for (pugi::xml_node z : korb.children("Warenkorbzeile"))
+            if (QString::fromUtf8(z.child("Artikeldaten").child_value("Artikelnummer")) == artNr) {
+                n += QString::fromUtf8(z.child_value("Anzahl")).toInt();
+                ++zeilen;
+            }
+    return {n, zeilen};
+}
+
+// The cap valves at the vessels are so many for each vessel of a group (the designer's count:
+// the control vessels' and the add-on vessels' together). Where a vessel is missing, the slot the
+// design left blank or the article data lost its number after the design, its cap valves serve
+// nothing: the bills, the clipboard's article list and the host's baskets order those of the
+// vessels they order.
+TEST_F(FehlteilHeizung, KappenventileFehlenderBehaelterNichtBestellt)
+{
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral(
+        "CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, Bezeichnung TEXT, AnzahlAbsperrventile INTEGER)")));
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral(
+        "INSERT INTO [Gruppen MAG] VALUES (9, 'Kompressorautomat', 2), (30, 'Beistell 9', 1), (14, 'Modulautomat', 1), "
+        "(32, 'Beistell 14', 1)")));
+    const QString kurztext = QStringLiteral("Kappenventil R 1");
+    struct Fall {
+        const char* name;
+        QList<Wert> werte;
+        int designt;  // the count the design stored, for the control vessel and two add-on vessels
+        int menge;    // cap valves of the vessels the outputs order
+    };
+    const QList<Wert> modul{{"m_GefaessGruppe", 14}, {"m_KomprPumpeArtNr", "P-14"}, {"m_Zub_Nachspeisung", 0},
+                            {"m_Zub_Nachspeise_Anz", 0}, {"m_Zub_Systemtrenner", 0}, {"m_Zub_Systemtrenner_ArtNr", " "}};
+    const Fall fälle[] = {
+        {"vollständig", {}, 4, 4},
+        // 1 x 2 for the control vessel
+        {"Beistellbehälter verloren", {{"m_BeistellArtNr", "X-404"}}, 4, 2},
+        // 2 x 1 for the add-on vessels
+        {"Grundbehälter verloren", {{"m_GefaessArtNr", "X-404"}}, 4, 2},
+        {"alle verloren", {{"m_GefaessArtNr", "X-404"}, {"m_BeistellArtNr", "X-404"}}, 4, 0},
+        // the modular automat's valve article comes with its unit: it stays where no vessel does
+        {"Modulautomat, Grundbehälter leer", modul + QList<Wert>{{"m_GefaessArtNr", " "}}, 3, 2},
+        {"Modulautomat, Grundbehälter verloren", modul + QList<Wert>{{"m_GefaessArtNr", "X-404"}}, 3, 2},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte + QList<Wert>{{"m_Zub_KappV_Beh_Anz", f.designt}}));
+        {
+            LvZiel ziel;
+            setzeAusschreibungsfabrik({});
+            Bericht(5, 2);
+            const Ausschreibung lv(ziel.inhalt());
+            EXPECT_EQ(Menge(lv, kurztext), f.menge) << lv.folge().join(u'|');
+        }
+        Bericht(4, 2);
+        // (in the article list's lines and the long texts' positions)
+        for (const char* einheit : {"Stück", "Stck"}) {
+            int n = 0;
+            const QRegularExpression zeile(QStringLiteral("(\\d+)\\s+%1\\s+%2")
+                                               .arg(QString::fromUtf8(einheit), QRegularExpression::escape(kurztext)));
+            for (auto m = zeile.globalMatch(ablage.text); m.hasNext();)
+                n += m.next().captured(1).toInt();
+            EXPECT_EQ(n, f.menge) << einheit << "\n" << ablage.text;
+        }
+        // (none ordered: no line of none either)
+        EXPECT_EQ(ablage.text.contains(kurztext), f.menge > 0) << ablage.text;
+        Austausch([&](const pugi::xml_node& wurzel) { EXPECT_EQ(Korbmenge(wurzel, QStringLiteral("KV-1")).first, f.menge); });
+        meldungen.leeren();
+    }
+}
+
+// The cap valves' count where the article data changed after the design: the vessels left and
+// their groups' valves in the table as it stands decide what is ordered, not the count the design
+// stored less a guess at the missing vessels' valves. (The design: control vessel group 9 with 2,
+// two add-on vessels of group 30 with 1 each, 4 in all.)
+TEST_F(FehlteilHeizung, KappenventileDerVerbliebenenBehaelterBeiGeaenderterGruppentabelle)
+{
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral(
+        "CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, Bezeichnung TEXT, AnzahlAbsperrventile INTEGER)")));
+    const QString kurztext = QStringLiteral("Kappenventil R 1");
+    struct Fall {
+        const char* name;
+        const char* gruppen;  // the rows of [Gruppen MAG] at output
+        QList<Wert> werte;
+        int menge;  // cap valves of the vessels left
+    };
+    const Fall fälle[] = {
+        // the add-on vessels now take 3 each: the control vessel left keeps its 2 (4 - 2 x 3
+        // leaves none)
+        {"Beistellbehälter verloren, Gruppe geändert", "(9, 'Kompressorautomat', 2), (30, 'Beistell 9', 3)",
+         {{"m_BeistellArtNr", "X-404"}, {"m_Zub_KappV_Beh_Anz", 4}}, 2},
+        // the table no longer knows the lost control vessel's group: the two add-on vessels'
+        // 1 each are known, the control vessel's 2 must not be ordered with them
+        {"Grundbehälter verloren, Gruppe unbekannt", "(30, 'Beistell 9', 1)",
+         {{"m_GefaessArtNr", "X-404"}, {"m_Zub_KappV_Beh_Anz", 4}}, 2},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(artikel->ausführen(QStringLiteral("DELETE FROM [Gruppen MAG]")));
+        ASSERT_TRUE(
+            artikel->ausführen(QStringLiteral("INSERT INTO [Gruppen MAG] VALUES %1").arg(QString::fromUtf8(f.gruppen))));
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte));
+        Bericht(4, 2);
+        int n = 0;
+        const QRegularExpression zeile(QStringLiteral("(\\d+)\\s+Stück\\s+%1").arg(QRegularExpression::escape(kurztext)));
+        for (auto m = zeile.globalMatch(ablage.text); m.hasNext();)
+            n += m.next().captured(1).toInt();
+        EXPECT_EQ(n, f.menge) << ablage.text;
+        Austausch([&](const pugi::xml_node& wurzel) { EXPECT_EQ(Korbmenge(wurzel, QStringLiteral("KV-1")).first, f.menge); });
+        meldungen.leeren();
+    }
+}
+
+// The modular automat whose only vessel is missing, blank or lost from the article data: its unit
+// is there, and the two cap valves its control module brings serve the unit. The bill and the
+// host's basket order them alike (the vessels' own cap valves neither).
+TEST_F(FehlteilHeizung, KappenventileDesSteuermodulsOhneBehaelter)
+{
+    for (const char* gefäß : {" ", "X-404"}) {
+        SCOPED_TRACE(gefäß);
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat({{"m_GefaessGruppe", 14}, {"m_KomprPumpeArtNr", "P-14"},
+                                               {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", gefäß},
+                                               {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_Nachspeisung", 0},
+                                               {"m_Zub_Nachspeise_Anz", 0}, {"m_Zub_Systemtrenner", 0},
+                                               {"m_Zub_Systemtrenner_ArtNr", " "}}));
+        Bericht(4, 2);
+        ASSERT_TRUE(ablage.text.contains(QStringLiteral("Ausdehnungsgefäß nicht ausgelegt"))) << ablage.text;
+        int n = 0;
+        for (auto m = QRegularExpression(QStringLiteral("(\\d+)\\s+Stück\\s+Kappenventil Steuermodul")).globalMatch(ablage.text);
+             m.hasNext();)
+            n += m.next().captured(1).toInt();
+        EXPECT_EQ(n, 2) << ablage.text;
+        Austausch([](const pugi::xml_node& wurzel) {
+            EXPECT_EQ(Korbmenge(wurzel, QStringLiteral("KV-M")).first, 2);
+            EXPECT_EQ(Korbmenge(wurzel, QStringLiteral("KV-1")).first, 0);
+        });
+        meldungen.leeren();
+    }
+}
+
+// The cap valves' own article blank beside vessels that are missing: named missing where a vessel
+// that takes them is left (the drawing draws its cap valves, marked), not at all where none is
+// left (it draws none): in the clipboard's article list and the tender file alike.
+TEST_F(FehlteilHeizung, FehlenderKappenventilartikelNurBeiVerbliebenenBehaeltern)
+{
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral(
+        "CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, Bezeichnung TEXT, AnzahlAbsperrventile INTEGER)")));
+    ASSERT_TRUE(artikel->ausführen(
+        QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (9, 'Kompressorautomat', 2), (30, 'Beistell 9', 1)")));
+    const QString hinweis = QStringLiteral("Kappenventile der Ausdehnungsgefäße nicht ausgelegt");
+    struct Fall {
+        const char* name;
+        QList<Wert> werte;
+        bool genannt;
+    };
+    const Fall fälle[] = {
+        {"vollständig", {}, true},
+        {"Grundbehälter verloren", {{"m_GefaessArtNr", "X-404"}}, true},
+        {"Beistellbehälter leer", {{"m_BeistellArtNr", " "}}, true},
+        {"alle verloren", {{"m_GefaessArtNr", "X-404"}, {"m_BeistellArtNr", "X-404"}}, false},
+        {"Grundbehälter leer, Beistellbehälter verloren", {{"m_GefaessArtNr", " "}, {"m_BeistellArtNr", "X-404"}}, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte + QList<Wert>{{"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}}));
+        {
+            LvZiel ziel;
+            setzeAusschreibungsfabrik({});
+            Bericht(5, 2);
+            const Ausschreibung lv(ziel.inhalt());
+            EXPECT_EQ(lv.folge().join(u'|').contains(hinweis), f.genannt) << lv.folge().join(u'|');
+        }
+        Bericht(4, 2);
+        EXPECT_EQ(ablage.text.contains(hinweis), f.genannt) << ablage.text;
+        meldungen.leeren();
+    }
+}
+
+// Where no vessel is left, the cap valves at the vessels are not ordered: the article list has no
+// heading for them either, with nothing beneath it.
+TEST_F(FehlteilHeizung, KappenventileOhneBehaelterOhneUeberschrift)
+{
+    const QString überschrift = QStringLiteral("Kappenventile, Anschlußgruppen für Ausdehnungsgefäß(e):");
+    for (const char* gefäß : {" ", "X-404"}) {
+        SCOPED_TRACE(gefäß);
+        ASSERT_NO_FATAL_FAILURE(AnlageGefäße({{"m_GefaessArtNr", gefäß}}));
+        Bericht(4, 2);
+        ASSERT_FALSE(ablage.text.contains(QStringLiteral("Kappenventil R 1"))) << ablage.text;
+        EXPECT_FALSE(ablage.text.contains(überschrift)) << ablage.text;
+        meldungen.leeren();
+    }
+}
+
 class FehlteilTyp : public Typberichtsfixture {};
 
 // The cooling's compressor automat whose control vessel is missing: its membrane sensor served
@@ -569,6 +763,101 @@ TEST_F(FehlteilTyp, KaelteMembranbruchsensorEinesFehlendenGrundbehaelters)
     Anlage(f.art, Berichtsnamen::Kälte(), KälteAutomat() + f.änderungen);
     PrüfeAusgaben(
         f, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+}
+
+// The cooling's compressor automat after the article data lost its add-on vessels: the report
+// and the tender file order the cap valves of the control vessel alone (2 for its group, 1 for
+// each add-on vessel's in the design's count of 4).
+TEST_F(FehlteilTyp, KaelteKappenventileVerlorenerBeistellbehaelter)
+{
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral("DELETE FROM [Gruppen MAG]")));
+    ASSERT_TRUE(artikel->ausführen(
+        QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (9, 'Kompressorautomat', 2), (30, 'Beistell 9', 1)")));
+    Anlage(QStringLiteral("Kü"), Berichtsnamen::Kälte(),
+           KälteAutomat() + QList<Feldwert>{{"m_BeistellArtNr", QStringLiteral("X-404")}, {"m_Zub_KappV_Beh_Anz", 4}});
+    {
+        LvZiel ziel;
+        setzeAusschreibungsfabrik({});
+        Bericht(5, 2);
+        const Ausschreibung lv(ziel.inhalt());
+        EXPECT_TRUE(lv.folge().contains(QStringLiteral("hinweis 2 Beistellbehälter nicht ausgelegt"))) << lv.folge().join(u'|');
+        EXPECT_EQ(Menge(lv, QStringLiteral("Kappenventil R 1")), 2) << lv.folge().join(u'|');
+    }
+    Bericht(4, 2);
+    int n = 0;
+    for (auto m = QRegularExpression(QStringLiteral("(\\d+)\\s+Stck\\s+Kappenventil R 1")).globalMatch(ablage.text); m.hasNext();)
+        n += m.next().captured(1).toInt();
+    EXPECT_EQ(n, 2) << ablage.text;
+}
+
+// The cooling's vessels' cap valves where vessels are missing, as the heating's: those of the
+// vessels left by their groups' counts, the modular automat's unit's two beside them, and no
+// heading where nothing of them is ordered or named. (Groups: 9 with 2 valves a vessel, its
+// add-on vessels 1; 14 with 1, its add-on vessels 1; the plain vessel group 1 with 1.)
+TEST_F(FehlteilTyp, KaelteKappenventileDerVerbliebenenBehaelter)
+{
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral("DELETE FROM [Gruppen MAG]")));
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral(
+        "INSERT INTO [Gruppen MAG] VALUES (9, 'Kompressorautomat', 2), (30, 'Beistell 9', 1), (14, 'Modulautomat', 1), "
+        "(32, 'Beistell 14', 1), (1, 'Gefäß', 1)")));
+    struct Fall {
+        const char* name;
+        QList<Feldwert> werte;
+        int gefäße;  // cap valves of the vessels the outputs order
+        int modul;   // the modular automat's unit's cap valves
+    };
+    const QList<Feldwert> modul{{"m_GefaessGruppe", 14},         {"m_KomprPumpeArtNr", QStringLiteral("P-14")},
+                                {"m_ZusKomprPumpeArtNr", QStringLiteral(" ")}, {"m_Zub_Nachspeisung", 0},
+                                {"m_Zub_Nachspeise_Anz", 0},     {"m_Zub_Systemtrenner", 0}};
+    const QList<Feldwert> gefäße{{"m_GefaessGruppe", 1},         {"m_SteuerbehAnzahl", 0},
+                                 {"m_GefaessAnzahl", 2},         {"m_KomprPumpeArtNr", QStringLiteral(" ")},
+                                 {"m_BeistellArtNr", QStringLiteral(" ")}, {"m_ZusKomprPumpeArtNr", QStringLiteral(" ")},
+                                 {"m_ZubehörSteuerung", 0},      {"m_Zub_KappV_Beh_Anz", 2}};
+    const Fall fälle[] = {
+        // two control vessels (2 x 2) and one add-on vessel (1) designed; the add-on lost
+        {"zwei Steuerbehälter, Beistellbehälter verloren",
+         {{"m_SteuerbehAnzahl", 2}, {"m_BeistellArtNr", QStringLiteral("X-404")}, {"m_Zub_KappV_Beh_Anz", 5}}, 4, 0},
+        {"zwei Steuerbehälter, Grundbehälter verloren",
+         {{"m_SteuerbehAnzahl", 2}, {"m_GefaessArtNr", QStringLiteral("X-404")}, {"m_Zub_KappV_Beh_Anz", 5}}, 1, 0},
+        {"zwei Steuerbehälter, alle verloren",
+         {{"m_SteuerbehAnzahl", 2}, {"m_GefaessArtNr", QStringLiteral("X-404")},
+          {"m_BeistellArtNr", QStringLiteral("X-404")}, {"m_Zub_KappV_Beh_Anz", 5}},
+         0, 0},
+        {"Modulautomat vollständig", modul + QList<Feldwert>{{"m_Zub_KappV_Beh_Anz", 3}}, 3, 2},
+        {"Modulautomat, Grundbehälter leer",
+         modul + QList<Feldwert>{{"m_GefaessArtNr", QStringLiteral(" ")}, {"m_Zub_KappV_Beh_Anz", 3}}, 2, 2},
+        {"Gefäße leer", gefäße + QList<Feldwert>{{"m_GefaessArtNr", QStringLiteral(" ")}}, 0, 0},
+        {"Gefäße verloren", gefäße + QList<Feldwert>{{"m_GefaessArtNr", QStringLiteral("X-404")}}, 0, 0},
+    };
+    const auto zähle = [](const QString& text, const char* einheit, const char* kurztext) {
+        int n = 0;
+        const QRegularExpression zeile(QStringLiteral("(\\d+)\\s+%1\\s+%2").arg(QString::fromUtf8(einheit), QString::fromUtf8(kurztext)));
+        for (auto m = zeile.globalMatch(text); m.hasNext();)
+            n += m.next().captured(1).toInt();
+        return n;
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Anlage(QStringLiteral("Kü"), Berichtsnamen::Kälte(), KälteAutomat() + f.werte);
+        {
+            LvZiel ziel;
+            setzeAusschreibungsfabrik({});
+            Bericht(5, 2);
+            const Ausschreibung lv(ziel.inhalt());
+            EXPECT_EQ(Menge(lv, QStringLiteral("Kappenventil R 1")), f.gefäße) << lv.folge().join(u'|');
+            EXPECT_EQ(Menge(lv, QStringLiteral("Kappenventil Steuermodul")), f.modul) << lv.folge().join(u'|');
+        }
+        Bericht(4, 2);
+        for (const char* einheit : {"Stück", "Stck"}) {
+            SCOPED_TRACE(einheit);
+            EXPECT_EQ(zähle(ablage.text, einheit, "Kappenventil R 1"), f.gefäße) << ablage.text;
+            EXPECT_EQ(zähle(ablage.text, einheit, "Kappenventil Steuermodul"), f.modul) << ablage.text;
+        }
+        // (the cap valves' article is there: nothing of them named missing, nor a heading alone)
+        EXPECT_EQ(ablage.text.contains(QStringLiteral("Kappenventile, Anschlußgruppen")), f.gefäße + f.modul > 0)
+            << ablage.text;
+        meldungen.leeren();
+    }
 }
 
 TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
@@ -627,6 +916,31 @@ TEST_F(FehlteilTyp, KaelteTrinkwasserUndDruckerhoehung)
     }
 }
 
+// Drinking water and pressure boosting whose vessel the design left blank: its cap valves serve
+// it alone. They are not ordered, nor named missing where their own article is blank as well (the
+// drawing draws the vessel without them), and the article list has no heading for them.
+TEST_F(FehlteilTyp, TrinkwasserUndDruckerhoehungOhneGefaessOhneKappenventile)
+{
+    const QString tr = QStringLiteral("Tr"), dr = QStringLiteral("Dr");
+    for (const QString& art : {tr, dr})
+        for (const bool kappenartikel : {true, false}) {
+            SCOPED_TRACE(art.toStdString() + (kappenartikel ? " mit" : " ohne") + " Kappenventilartikel");
+            QList<Feldwert> werte = art == tr ? Trinkwasser() : Druckerhöhung();
+            werte << Feldwert{"m_GefaessArtNr", QStringLiteral(" ")};
+            if (!kappenartikel)
+                werte << Feldwert{"m_Zub_KappV_Beh_ArtNr", QStringLiteral(" ")};
+            Anlage(art, art == tr ? Berichtsnamen::Trinkwasser() : Berichtsnamen::Druckerhöhung(), werte);
+            Bericht(4, 2);
+            ASSERT_TRUE(ablage.text.contains(QStringLiteral("Ausdehnungsgefäß nicht ausgelegt"))) << ablage.text;
+            // (none ordered)
+            ASSERT_FALSE(ablage.text.contains(QRegularExpression(QStringLiteral("\\d+\\s+St\\S*\\s+Kappenventil"))))
+                << ablage.text;
+            EXPECT_FALSE(ablage.text.contains(QStringLiteral("Kappenventile:"))) << ablage.text;
+            EXPECT_FALSE(ablage.text.contains(QStringLiteral("Kappenventile der Ausdehnungsgefäße nicht ausgelegt"))) << ablage.text;
+            meldungen.leeren();
+        }
+}
+
 class FehlteilSolar : public SpeicherSolarFixture {};
 
 TEST_F(FehlteilSolar, SicherheitsventilUndVorlagebehaelter)
@@ -652,6 +966,36 @@ TEST_F(FehlteilSolar, SicherheitsventilUndVorlagebehaelter)
             f, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
         meldungen.leeren();
     }
+}
+
+// The solar plant whose vessel is missing, blank or lost from the article data: its cap valves
+// serve it alone. Neither bill orders them, nor names them missing where their own article is
+// blank as well, and the article list has no heading for them.
+TEST_F(FehlteilSolar, KappenventileOhneGefaess)
+{
+    const QString kurztext = QStringLiteral("Kappenventil Rp 3/4 solar");
+    for (const char* gefäß : {" ", "X-404"})
+        for (const bool kappenartikel : {true, false}) {
+            SCOPED_TRACE(std::string(gefäß) + (kappenartikel ? " mit" : " ohne") + " Kappenventilartikel");
+            QList<Feldwert> werte = Solar();
+            werte << Feldwert{"m_GefaessArtNr", QString::fromLatin1(gefäß)};
+            if (!kappenartikel)
+                werte << Feldwert{"m_Zub_KappV_Beh_ArtNr", QStringLiteral(" ")};
+            Anlage(QStringLiteral("So"), werte);
+            {
+                LvZiel ziel;
+                setzeAusschreibungsfabrik({});
+                Bericht(5, 2);
+                const Ausschreibung lv(ziel.inhalt());
+                EXPECT_EQ(Menge(lv, kurztext), 0) << lv.folge().join(u'|');
+            }
+            Bericht(4, 2);
+            ASSERT_TRUE(ablage.text.contains(QStringLiteral("Ausdehnungsgefäß nicht ausgelegt"))) << ablage.text;
+            EXPECT_FALSE(ablage.text.contains(kurztext)) << ablage.text;
+            EXPECT_FALSE(ablage.text.contains(QStringLiteral("Kappenventile, Anschlußgruppen"))) << ablage.text;
+            EXPECT_FALSE(ablage.text.contains(QStringLiteral("Kappenventile der Ausdehnungsgefäße nicht ausgelegt"))) << ablage.text;
+            meldungen.leeren();
+        }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/Programmzustand.h"
 #include "output/schematic/DXFOrderAufbau.h"
 #include "support/Datenobjektdatenbanken.h"
+#include "support/Testpfade.h"
 
 namespace schema {
 
@@ -826,10 +827,55 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
           {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
          true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        // Each kind of vessel and automat whose vessel the article data lost: drawn without the
+        // cap valve that would serve it alone; the add-on vessels left keep theirs.
+        {"Heizung feste Membrane Gefaesse verloren", "He",
+         {{"m_Leist_ges", 300.0}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-1"},
+          {"m_Zub_KappV_Beh_Anz", 2}},
+         true, {"m_GefaessArtNr"}},
+        {"Heizung Standfuesse Gefaess verloren", "He",
+         {{"m_Leist_ges", 300.0}, {"m_GefaessGruppe", 4}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}},
+         true, {"m_GefaessArtNr"}},
+        {"Heizung Wechselblase Gefaess verloren", "He",
+         {{"m_Leist_ges", 300.0}, {"m_GefaessGruppe", 5}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}},
+         true, {"m_GefaessArtNr"}},
+        {"Heizung Kompaktgefaess 80 l verloren", "He",
+         {{"m_Leist_ges", 60.0}, {"m_GefaessGruppe", 7}, {"m_GefaessAnzahl", 1}, {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "V-1"}},
+         true, {"m_GefaessArtNr"}},
+        {"Heizung Kompaktgefaesse verloren", "He",
+         {{"m_Leist_ges", 100.0}, {"m_GefaessGruppe", 7}, {"m_GefaessAnzahl", 2}, {"m_GefaessInhalt", 200}, {"m_GefaessArtNr", "V-1"}},
+         true, {"m_GefaessArtNr"}},
+        {"Kaelte liegendes Gefaess verloren", "Kü",
+         {{"m_Leist_ges", 200.0}, {"m_GefaessGruppe", 8}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}},
+         true, {"m_GefaessArtNr"}},
+        {"Heizung Kompressorautomat Grundbehaelter verloren", "He",
+         {{"m_Leist_ges", 600.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"},
+          {"m_Zub_KappV_Beh_Anz", 4}},
+         true, {"m_GefaessArtNr"}},
+        {"Kaelte Modulautomat Grundbehaelter verloren", "Kü",
+         {{"m_Leist_ges", 400.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "K-1"}, {"m_KomprPumpeArtNr", "P-14"}, {"m_BeistellArtNr", "K-2"},
+          {"m_Zub_KappV_Beh_Anz", 2}},
+         true, {"m_GefaessArtNr"}},
+        {"Heizung Pumpenautomat Doppelpumpe Grundbehaelter verloren", "He",
+         {{"m_Leist_ges", 500.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 2},
+          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "P-11"}, {"m_KomprPumpeArtNr", "PP-11"},
+          {"m_Zub_KappV_Beh_Anz", 2}},
+         true, {"m_GefaessArtNr"}},
+        {"Heizung Nachspeiseautomat Grundbehaelter verloren", "He",
+         {{"m_Leist_ges", 80.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}, {"m_BeistellArtNr", "B-60"},
+          {"m_Zub_KappV_Beh_Anz", 1}},
+         true, {"m_GefaessArtNr"}},
         {"Trinkwasser Gefaess nicht ausgelegt", "Tr",
          {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", " "}},
          true},
+        {"Trinkwasser Grossbehaelter verloren", "Tr",
+         {{"m_VolAnlage", 1500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-19"}, {"m_Zub_KappV_Beh_Anz", 2}},
+         true, {"m_GefaessArtNr"}},
         {"Druckerhoehung Gefaess nicht ausgelegt", "Dr",
          {{"m_MaxVolStrom", 6.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", " "}},
          false},
@@ -928,13 +974,16 @@ Entwurf Auslegung(const QString& art, const QList<Wert>& werte, const QStringLis
     for (const Wert& w : werte)
         if (verloren.contains(QString::fromUtf8(w.name)) && !w.wert.toString().trimmed().isEmpty())
             a.verloren << w.wert.toString().trimmed();
+    Programmzustand& z = zustand();
     if (a.verloren.isEmpty()) {
+        // (without article data of its own the object opens no article view: every number it
+        // holds counts as held)
+        z.Artikel_Data_Source.clear();
         a.d = Datenobjekt(art);
     } else {
         // The object opens its article view as the program's do, on article data of their own
         // (with a project database for its parameters), kept as long as the object lives.
-        Programmzustand& z = zustand();
-        const QString projekt = z.Projekt_Data_Source, artikel = z.Artikel_Data_Source;
+        const QString projekt = z.Projekt_Data_Source;
         auto daten = std::make_shared<Datenobjektdatenbanken>();
         QStringList sql;
         for (const Wert& w : werte) {
@@ -948,8 +997,10 @@ Entwurf Auslegung(const QString& art, const QList<Wert>& werte, const QStringLis
         std::shared_ptr<GlobDaten> d = Datenobjekt(art);
         a.d = std::shared_ptr<GlobDaten>(d.get(), [d, daten](GlobDaten*) mutable { d.reset(); });
         z.Projekt_Data_Source = projekt;
-        z.Artikel_Data_Source = artikel;
     }
+    // What the outputs read of the article data besides the object's view (the vessel groups'
+    // cap valves) they read from the demo catalogue, as the expectations do.
+    z.Artikel_Data_Source = ArtikelDbPfad();
     a.d->m_TerminateMitUpdate = false;
     for (const Wert& w : werte)
         Schreibe(*a.d, w);
@@ -1547,12 +1598,25 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             // the plant's vessels without their article: one note by the first device of the kinds
             // of lower row, and by the vessel of the plants drawn in their own block
             const Teil ohneGefäße{QStringLiteral("ohne Gefäßartikel"), {{"m_GefaessArtNr", " "}}};
-            for (const Teil& d : {Gefäße(1, 2), Gefäße(1, 7), Automat(11, 1, 1, 2), Automat(14, 1, 1, 1), Automat(60, 1, 2)})
+            // (each kind of vessel and automat drawn without the cap valve that would serve it alone)
+            for (const Teil& d : {Gefäße(1, 2), Gefäße(1, 7), Gefäße(2, 2), Gefäße(4, 1), Gefäße(5, 1), Gefäße(7, 1, 80), Gefäße(7, 2),
+                                  Gefäße(8, 1), Automat(9, 1, 2), Automat(11, 1, 1), Automat(11, 1, 1, 2), Automat(14, 1, 0),
+                                  Automat(14, 1, 1, 1), Automat(60, 1, 2)})
                 dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneGefäße, Nachspeisung(1),
                                             Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
-            dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", "26020"}}},
-                                        {QStringLiteral("Gruppe 17 2x"), {{"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2}}},
-                                        ohneGefäße});
+            // ... with the cap valves' article missing too: named by the cap valves of the vessels
+            // left, not at all where none is left to take one
+            for (const Teil& d : {Gefäße(1, 2), Automat(9, 1, 2), Automat(14, 2, 3, 1), Automat(60, 1, 2), Automat(11, 1, 0)})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneGefäße, ohneGefäßkappen, Nachspeisung(1),
+                                            Zubehör(zwei, d.name.startsWith(u"Automat 14"), false, 1, false)});
+            for (const int gruppe : {17, 19})
+                dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60}, {"m_Zub_SichVentil_ArtNr", "26020"}}},
+                                            {QStringLiteral("Gruppe %1 2x").arg(gruppe), {{"m_GefaessGruppe", gruppe}, {"m_GefaessAnzahl", 2}}},
+                                            ohneGefäße});
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage"),
+                                         {{"m_GefaessAnzahl", 2}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
+                                          {"m_Zub_SichVentil_ArtNr", "26020"}}},
+                                        ohneGefäße, ohneGefäßkappen});
             dazu(QStringLiteral("Dr"), {{QStringLiteral("Druckerhöhung 1x"), {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}}},
                                         ohneGefäße});
             dazu(QStringLiteral("So"), {{QStringLiteral("Solar"), {{"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "26020"}}}, ohneGefäße});

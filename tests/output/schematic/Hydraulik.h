@@ -94,6 +94,9 @@ public:
     // The generator (0 the leftmost) whose column a device of the upper row stands in; -1 for a
     // device of the lower row.
     int Erzeugerspalte(int gerät) const;
+    // The device stands in the upper row (the generators' and the plant's circuit), not in the
+    // lower row of the pressure maintenance.
+    bool Oben(int g) const;
     // Fresh water reaches system water only through a system separator, green up to it and in the
     // system's colours after it; every make-up is fed from an inlet: of fresh water, or of make-up
     // water in the system's colour where no separator was chosen.
@@ -123,7 +126,6 @@ private:
     // The nodes of a shortest way from von to nach, empty when there is none.
     QList<int> Weg(int von, int nach, const std::function<bool(Art)>& durch) const;
     QList<int> Knoten(Art art) const;
-    bool Oben(int g) const;
     int ErzeugerVon(int g) const;
     QList<int> Netzenden(int farbe = 0) const;
 

@@ -662,6 +662,12 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
     return f;
 }
 
+// The cap valves a vessel of group g takes: its group's count in the article data. An automat's
+// add-on vessels take those of their own group: the compressor automat's 30, the pump automat's
+// 31, the modular automat's 32; the make-up automat's add-on vessels have no group of their own
+// and take none.
+int Beistellgruppe(int g) { return g == 9 ? 30 : g == 11 ? 31 : g == 14 ? 32 : 0; }
+
 // The parts a design needed and could not provide, read off its own values as an engineer
 // reads them, not from the record the outputs read: each part the plant's figures call for whose
 // article the design left empty (the table had none for it). A generator's safety valve from
@@ -669,7 +675,7 @@ QStringList Schriftfehler(const QList<Entity>& ents, const QList<Strich>& strich
 // generator under single protection, its cap valve and intermediate vessel when the vessel is
 // there; the intermediate vessel at a return above 70 °C and a flow from 90 °C; a cap valve per
 // generator and the collector line where several generators have an output; the vessels' cap
-// valves the page counted; an automat's add-on vessels, its unit and the second compressor the
+// valves the page counted where a vessel that takes one is there; an automat's add-on vessels, its unit and the second compressor the
 // user asked for; the make-up the user chose, and the system separator chosen at a modular
 // automat's units or at a make-up automat that is there; the dirt separators the user chose and
 // the insulation of each that is there; the plant's vessels the page counted.
@@ -724,6 +730,17 @@ public:
             }
         };
         // the make-up, and the separator the user chose with it or at a modular automat
+        // a vessel that takes a cap valve is there: the control vessels (a plant's vessels), or an
+        // automat's add-on vessels
+        const auto kappenDa = [&] {
+            const int g = a.ganz("m_GefaessGruppe");
+            // (a plant's vessels take those the page counted; an automat's by their groups)
+            const bool automat = kreis && steuer > 0;
+            const bool grund = a.ganz("m_GefaessAnzahl") > 0 && !fehlt(T::Hauptgefäß) && (!automat || wasserschema::MitKappenventil(g));
+            const bool beistell = automat && a.ganz("m_GefaessAnzahl") > steuer && !fehlt(T::Beistellbehälter)
+                                  && wasserschema::MitKappenventil(Beistellgruppe(g));
+            return grund || beistell;
+        };
         const auto nachspeisung = [&] {
             const int art = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
             dazu(T::Nachspeisung, 0, art != 0 && leer("m_Zub_Nachspeise_ArtNr"));
@@ -750,7 +767,7 @@ public:
                 dazu(T::Sicherheitsventil, i, std::lround(a.Leistung(i)) >= 1 && leer("m_Zub_SichVentil_ArtNr_m_value", i));
             for (int i : erzeuger)
                 dazu(T::Entspannungsgefäß, i, std::lround(a.Leistung(i)) > 300 && leer("m_Zub_EntspGefäß_ArtNr_m_value", i));
-            dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr"));
+            dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr") && kappenDa());
             dazu(T::Sammelleitung, 0, erzeuger.size() > 1 && a.ganz("m_Zub_Sammelleit_DN") < 1);
             for (int i : erzeuger)
                 dazu(T::KappenventilErzeuger, i,
@@ -763,7 +780,7 @@ public:
             schlamm();
             return;
         }
-        dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr"));
+        dazu(T::KappenventileBehälter, 0, a.ganz("m_Zub_KappV_Beh_Anz") > 0 && leer("m_Zub_KappV_Beh_ArtNr") && kappenDa());
         nachspeisung();
         dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
         schlamm();
@@ -1273,22 +1290,53 @@ QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
         if (gezeichnet != bestellt)
             f << QStringLiteral("%1 cap valves at generator %2, %3 ordered").arg(gezeichnet).arg(i).arg(bestellt);
     }
-    // The vessels' cap valves in the lower row: drawn where the vessel group's articles order them
-    // (the article database's count per vessel) or the record names them missing, and only there.
-    // (a cap valve above a vessel or automat, in its column; the shut-off in the expansion line is
-    // not one)
-    int unten = 0;
-    for (const Hydraulik::Gerät& k : h.Geräte())
-        unten += k.art == Hydraulik::Art::Kappenventil && std::any_of(h.Geräte().begin(), h.Geräte().end(), [&](const Hydraulik::Gerät& v) {
-                     return (v.art == Hydraulik::Art::Gefäß || v.art == Hydraulik::Art::Automat) && k.rahmen.center().x() > v.rahmen.left()
-                            && k.rahmen.center().x() < v.rahmen.right() && k.rahmen.top() > v.rahmen.top();
-                 });
-    const bool gefäßkappen = a.ganz("m_GefaessAnzahl") > 0 && (wasserschema::MitKappenventil(a.ganz("m_GefaessGruppe"))
-                                                               || fehlteile.fehlt(Fehlteile::Teil::KappenventileBehälter));
-    if ((unten > 0) != gefäßkappen)
-        f << QStringLiteral("%1 cap valves at the vessels of group %2, %3 ordered")
-                 .arg(unten).arg(a.ganz("m_GefaessGruppe")).arg(gefäßkappen ? QStringLiteral("some") : QStringLiteral("none"));
+    // (on the device's line up to the header the lower row hangs from: the header runs at most
+    // 170 drawing units above a vessel's top, the make-up above it farther up)
+    constexpr double UnterhalbDesSammlers = 200;
+    // The vessels' cap valves in the lower row: one above each vessel and automat the design
+    // provides whose group orders them (the article database's count per vessel), none above one
+    // it could not provide, which they would serve alone. (a cap valve of the lower row above a
+    // vessel or automat, in its column; the shut-off in the expansion line above the row is not one)
+    const int g = a.ganz("m_GefaessGruppe");
+    for (int v = 0; v < h.Geräte().size(); ++v) {
+        const Hydraulik::Gerät& gerät = h.Geräte()[v];
+        if ((gerät.art != Hydraulik::Art::Gefäß && gerät.art != Hydraulik::Art::Automat) || h.Oben(v))
+            continue;
+        const bool beistell = gerät.art == Hydraulik::Art::Gefäß && a.Automat();
+        const bool soll = beistell ? !fehlteile.fehlt(Fehlteile::Teil::Beistellbehälter) && wasserschema::MitKappenventil(Beistellgruppe(g))
+                                   : !fehlteile.fehlt(Fehlteile::Teil::Hauptgefäß) && wasserschema::MitKappenventil(g);
+        int oben = 0;
+        for (int kv = 0; kv < h.Geräte().size(); ++kv)
+            if (const Hydraulik::Gerät& k = h.Geräte()[kv]; k.art == Hydraulik::Art::Kappenventil && !h.Oben(kv)
+                && k.rahmen.center().x() > gerät.rahmen.left() && k.rahmen.center().x() < gerät.rahmen.right()
+                && k.rahmen.top() > gerät.rahmen.top() && k.rahmen.top() < gerät.rahmen.bottom() + UnterhalbDesSammlers)
+                ++oben;
+        if (oben != int(soll))
+            f << QStringLiteral("%1 cap valves above a%2 %3 of group %4, %5 ordered")
+                     .arg(oben)
+                     .arg(beistell ? QStringLiteral("n add-on vessel")
+                          : gerät.art == Hydraulik::Art::Automat ? QStringLiteral("n automat") : QStringLiteral(" vessel"))
+                     .arg(fehlteile.fehlt(beistell ? Fehlteile::Teil::Beistellbehälter : Fehlteile::Teil::Hauptgefäß)
+                              ? QStringLiteral("that could not be designed") : QStringLiteral("designed"))
+                     .arg(g)
+                     .arg(int(soll));
+    }
     return f;
+}
+
+// The cap valve of a drinking-water, pressure-boosting or solar plant's vessels: drawn where the
+// design provides the vessel and its group orders one, not where it could not provide the vessel.
+QStringList Eigenkappenfehler(const Entwurf& a, const Hydraulik& h)
+{
+    if (a.art != u"Tr" && a.art != u"Dr" && a.art != u"So")
+        return {};
+    // (the solar plant's line always takes one: every solar group orders it)
+    const int soll = !Fehlend(a).fehlt(Fehlteile::Teil::Hauptgefäß)
+                     && (a.art == u"So" || wasserschema::MitKappenventil(a.ganz("m_GefaessGruppe")));
+    const int gezeichnet = h.Anzahl(Hydraulik::Art::Kappenventil);
+    if (gezeichnet != soll)
+        return {QStringLiteral("%1 cap valves drawn, %2 ordered").arg(gezeichnet).arg(soll)};
+    return {};
 }
 
 // A cap valve serves its vessel alone: above an automat's add-on vessels or the intermediate
@@ -1696,6 +1744,7 @@ void PrüfeHydraulik(const Entwurf& a, const QList<Entity>& ents, qsizetype rahm
     EXPECT_EQ(Artikellistenfehler(a, ents), QStringList());
     EXPECT_EQ(Kappenventilfehler(a, h), QStringList());
     EXPECT_EQ(Fehlkappenfehler(a, h), QStringList());
+    EXPECT_EQ(Eigenkappenfehler(a, h), QStringList());
     EXPECT_EQ(Trennernamenfehler(a, h), QStringList());
     EXPECT_EQ(h.Absperrfehler(a.art == u"Kü"), QStringList());
     bool alleEigenen = a.Einzeln();
@@ -2083,7 +2132,10 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf", "Stm_ohneArtikel.dxf",
                               "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf", "Systemtr_ohneArtikel.dxf",
-                              "KVGlinksobenfehlt.dxf", "KVGlinksweitfehlt.dxf", "MAGAuntenfehlt.dxf"};
+                              "KVGlinksobenfehlt.dxf", "KVGlinksweitfehlt.dxf", "MAGAuntenfehlt.dxf",
+                              "Sirtova_ohneKV.dxf", "Mabrine_ohneKV.dxf", "Bgefaess_ohneKV.dxf", "M80_ohneKV.dxf",
+                              "Mgefaess_ohneKV.dxf", "Mlieg_ohneKV.dxf", "Mk_ohneKV.dxf", "Mp_ohneKV.dxf", "Mp2_ohneKV.dxf",
+                              "Kelmat_ohneKV.dxf", "Kelmat2_ohneKV.dxf", "Pumbrix_ohneKV.dxf"};
     // (a cooling orders no cap valve for its chillers)
     const QSet<QString> kreis{"NoKappv.dxf", "Entlueft.dxf", "BBfehlt.dxf", "KVGfehlt.dxf", "Mfehlt.dxf", "Mlinksfehlt.dxf", "Asfehlt.dxf", "AsErzfehlt.dxf",
                               "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",      "As_NO.dxf", "ENA_ohneVB.dxf",
@@ -2099,8 +2151,10 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "ENA_fuerVB_ohneST_ANohneArtikel.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
                                      "ENA_ohneVB_STohneArtikel.dxf", "ENA_ohneVB_ohneST_ANohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
-        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf"}},
-        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
+        {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf",
+                "Solaranlage_DE_ohneKV.dxf", "SolarVB_ohneKV.dxf"}},
+        {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf",
+                "Quendoa_ohneKV.dxf", "Quendode_ohneKV.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
     };
     QMap<QString, QSet<QString>> gezeichnet;

@@ -86,7 +86,9 @@ int Textanzahl(const QString& datei)
                                                {"ENA_fuerVB_ohneST_ANohneArtikel.dxf", 2}, {"ENA_ohneVB_ohneST_ANohneArtikel.dxf", 2},
                                                {"Quendoa.dxf", 1},  {"Quendode.dxf", 1},
                                                {"Quendod.dxf", 1}, {"Quendod_ohneKV.dxf", 1},
+                                               {"Quendoa_ohneKV.dxf", 1},  {"Quendode_ohneKV.dxf", 1},
                                                {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
+                                               {"Solaranlage_DE_ohneKV.dxf", 2}, {"SolarVB_ohneKV.dxf", 3},
                                                // the lower row's devices, drawn once with their count
                                                {"Pravon.dxf", 1}, {"Pravon_ohneKV.dxf", 1}, {"Sirtova.dxf", 1}, {"Mabrine.dxf", 1},
                                                {"Bgefaess.dxf", 1}, {"M80.dxf", 1}, {"Mgefaess.dxf", 1},
@@ -94,7 +96,11 @@ int Textanzahl(const QString& datei)
                                                {"Kelmat.dxf", 1}, {"Kelmat2.dxf", 1}, {"Pumbrix.dxf", 1},
                                                {"Mkbeil.dxf", 1}, {"Mkbeir.dxf", 1}, {"Mpbeistl.dxf", 1},
                                                {"Mpbeistr.dxf", 1}, {"Kelmatbl.dxf", 1}, {"Kelmatbr.dxf", 1},
-                                               {"PumBei1.dxf", 1}, {"PumBei2.dxf", 1}, {"Beistell_ohneKV.dxf", 1}};
+                                               {"PumBei1.dxf", 1}, {"PumBei2.dxf", 1}, {"Beistell_ohneKV.dxf", 1},
+                                               {"Sirtova_ohneKV.dxf", 1}, {"Mabrine_ohneKV.dxf", 1}, {"Bgefaess_ohneKV.dxf", 1},
+                                               {"M80_ohneKV.dxf", 1}, {"Mgefaess_ohneKV.dxf", 1}, {"Mlieg_ohneKV.dxf", 1},
+                                               {"Mk_ohneKV.dxf", 1}, {"Mp_ohneKV.dxf", 1}, {"Mp2_ohneKV.dxf", 1},
+                                               {"Kelmat_ohneKV.dxf", 1}, {"Kelmat2_ohneKV.dxf", 1}, {"Pumbrix_ohneKV.dxf", 1}};
     return anzahl.value(datei, 0);
 }
 
@@ -110,14 +116,16 @@ enum class Reihe {
 Reihe ReiheVon(const QString& datei)
 {
     static const QSet<QString> eigenblock = {"Speicher.dxf", "Druckerh.dxf", "Quendoa.dxf", "Quendod.dxf",
-                                             "Quendod_ohneKV.dxf", "Quendode.dxf"};
+                                             "Quendod_ohneKV.dxf", "Quendode.dxf", "Quendoa_ohneKV.dxf", "Quendode_ohneKV.dxf"};
     static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "Entlueft.dxf",
                                        "Entlueft_NO.dxf"};
     static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf",
                                              "Kseinabs.dxf", "Kappenv.dxf",   "NoKappv.dxf",
                                              "As.dxf",       "As_NO.dxf",     "AnbindOhneENA.dxf", "Kseinvb.dxf",
                                              "Kseinfehlt.dxf", "AsErz.dxf"};
-    static const QSet<QString> automaten = {"Mk.dxf", "Mp.dxf", "Mp2.dxf", "Kelmat.dxf", "Kelmat2.dxf", "Pumbrix.dxf"};
+    static const QSet<QString> automaten = {"Mk.dxf",        "Mp.dxf",        "Mp2.dxf",        "Kelmat.dxf",        "Kelmat2.dxf",
+                                            "Pumbrix.dxf",   "Mk_ohneKV.dxf", "Mp_ohneKV.dxf",  "Mp2_ohneKV.dxf",    "Kelmat_ohneKV.dxf",
+                                            "Kelmat2_ohneKV.dxf", "Pumbrix_ohneKV.dxf"};
     static const QSet<QString> beistell = {"Mkbeil.dxf",   "Mkbeir.dxf",   "Mpbeistl.dxf", "Mpbeistr.dxf",
                                            "Kelmatbl.dxf", "Kelmatbr.dxf", "PumBei1.dxf",  "PumBei2.dxf",
                                            "Beistell_ohneKV.dxf"};
@@ -141,7 +149,7 @@ Reihe ReiheVon(const QString& datei)
         return Reihe::Nachspeisung;
     if (datei.startsWith(QStringLiteral("ENA_")))
         return Reihe::Nachspeiseautomat;
-    if (datei == u"Solaranlage_DE.dxf" || datei == u"SolarVB.dxf")
+    if (datei.startsWith(QStringLiteral("Solaranlage_DE")) || datei.startsWith(QStringLiteral("SolarVB")))
         return Reihe::Solar;
     if (datei == u"Rahmen2.dxf")
         return Reihe::Rahmen;
@@ -180,7 +188,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 106);
+    EXPECT_EQ(namen.size(), 122);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
@@ -465,13 +473,16 @@ TEST(DXFBibliothek, JedeAngeboteneGruppeHatIhrSymbol)
             ++gruppen;
             const int g = q.value(0).toInt();
             QStringList symbole;
+            // (with the cap valve, and without it for a vessel the design could not provide)
             if (DXFOrderAufbau::IstAutomatGruppe(g)) {
                 for (int modul : {0, 1, 2})
-                    symbole << DXFOrderAufbau::AutomatSymbol(g, modul);
+                    for (bool kappe : {true, false})
+                        symbole << DXFOrderAufbau::AutomatSymbol(g, modul, kappe);
                 symbole << DXFOrderAufbau::BeistellSymbol(g, true) << DXFOrderAufbau::BeistellSymbol(g, false);
             } else if (q.value(1).toInt() == 0) {
                 for (int inhalt : {50, 80, 300})
-                    symbole << DXFOrderAufbau::GefäßSymbol(g, inhalt);
+                    for (bool kappe : {true, false})
+                        symbole << DXFOrderAufbau::GefäßSymbol(g, inhalt, kappe);
             } else {
                 continue;  // an automat group no page lists
             }

@@ -155,21 +155,21 @@ const QList<Fall>& Heizungsfälle()
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerModulKomp", 2},
                          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1},
                          {"m_Zub_Nachspeisung", 1}}),
-         nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mpbeistl.dxf|", "101|Mp2.dxf|", "101|MAGAfehlt.dxf|", "101|Stamp_ohneArtikel.dxf|"})},
+         nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mpbeistl.dxf|", "101|Mp2_ohneKV.dxf|", "101|MAGAfehlt.dxf|", "101|Stamp_ohneArtikel.dxf|"})},
         {"Pumpenautomat Gruppe 14 mit Systemtrenner",
          {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 1}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeisung", 2}},
          {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
-          "2|As_NO.dxf|", "100|Kelmat.dxf|", "100|Systemtr.dxf|", "100|MAGAfehlt.dxf|", "100|Pa_ohneArtikel.dxf|"}},
+          "2|As_NO.dxf|", "100|Kelmat_ohneKV.dxf|", "100|Systemtr.dxf|", "100|MAGAfehlt.dxf|", "100|Pa_ohneArtikel.dxf|"}},
         {"Automat Gruppe 60 mit zwei Beistellgefäßen",
          {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 3}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2}},
          {"5=2 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
-          "2|As_NO.dxf|", "100|Pumbrix.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "101|Pa_ohneArtikel.dxf|"}},
+          "2|As_NO.dxf|", "100|Pumbrix_ohneKV.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "101|Pa_ohneArtikel.dxf|"}},
         {"Nachspeisung Pumpenausführung am Gefäß",
          mit(einKessel, {{"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
                          {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "N-1"}}),
-         nach({"5=1 Stck Nachspeisung", "[OBJEKT]"}, einKesselZeilen, {"100|M80.dxf|", "100|MAGfehlt.dxf|", "100|Pm.dxf|"})},
+         nach({"5=1 Stck Nachspeisung", "[OBJEKT]"}, einKesselZeilen, {"100|M80_ohneKV.dxf|", "100|MAGfehlt.dxf|", "100|Pm.dxf|"})},
         {"Nachspeiseautomat",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-50"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
@@ -182,7 +182,7 @@ const QList<Fall>& Heizungsfälle()
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
                          {"m_Zub_Systemtrenner", 0}, {"m_Zub_Systemtrenner_ArtNr", "17096"}}),
          {"5=1 Stck Vorlagebehälter, 4 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|",
-          "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
+          "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon_ohneKV.dxf|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB_ohneST.dxf|Nachspeiseautomat|4 x|"}},
         // each generator's valves drawn once with their size and count, its traps with the
         // valves' count; a valve without a text of its own keeps its count in its field
@@ -209,7 +209,7 @@ const QList<Fall>& Heizungsfälle()
           "2|SVfehlt.dxf|", "2|Entspato.dxf| |",
           "1|Wasmansi.dxf|", "2|Wasmansi.dxf|", "1|Kseinvb.dxf|Einzelvorlage|Einzelgefäß|",
           "2|Kseinabs.dxf|Einzelgefäß|", "1|NoKappv.dxf|", "2|NoKappv.dxf|", "3|Entlueft.dxf|",
-          "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Sirtova.dxf|", "100|MAGfehlt.dxf|", "101|VB_ohneENA.dxf|"}},
+          "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Sirtova_ohneKV.dxf|", "100|MAGfehlt.dxf|", "101|VB_ohneENA.dxf|"}},
         // (separators per generator kept from a design with generator outputs: the plant given
         // by its whole output alone has no generator to call for one)
         {"Vorlage mit Nachspeiseautomat, Abscheider je Erzeuger ohne Erzeugerleistung",
@@ -217,7 +217,7 @@ const QList<Fall>& Heizungsfälle()
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Schlamm_Anordnung", 2}, {"m_Zub_Schlamm_ArtNr_m_value", "AS-1", 1},
                          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}}),
          {"5=1 Stck Vorlagebehälter", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|",
-          "2|As_NO.dxf|", "100|Pravon.dxf|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
+          "2|As_NO.dxf|", "100|Pravon_ohneKV.dxf|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB_ohneArtikel.dxf|"}},
         // each generator's separator of its own size in its own return, one without an article
         // unlabelled; a generator whose own vessel was not designed gets the note, no line
@@ -235,72 +235,72 @@ const QList<Fall>& Heizungsfälle()
         // legible size (seven blocks), otherwise each kind once with its count; nothing left out.
         {"sieben Gefäße, jedes gezeichnet", mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 7}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Pravon.dxf|", "100|MAGfehlt.dxf|", "101|Pravon.dxf|", "102|Pravon.dxf|", "103|Pravon.dxf|", "104|Pravon.dxf|",
-               "105|Pravon.dxf|", "106|Pravon.dxf|"})},
+              {"100|Pravon_ohneKV.dxf|", "100|MAGfehlt.dxf|", "101|Pravon_ohneKV.dxf|", "102|Pravon_ohneKV.dxf|", "103|Pravon_ohneKV.dxf|", "104|Pravon_ohneKV.dxf|",
+               "105|Pravon_ohneKV.dxf|", "106|Pravon_ohneKV.dxf|"})},
         // modular units with their separators, whose names are wider than a block: side by side
         // only once, with their count; parted by add-on vessels each on its own
         {"drei Modulautomaten mit Systemtrenner, ein Beistellgefäß",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 4},
                          {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}}),
-         nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Kelmatbl.dxf|", "101|Kelmat.dxf|3 x|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|"})},
+         nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Kelmatbl.dxf|", "101|Kelmat_ohneKV.dxf|3 x|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|"})},
         {"zwei Modulautomaten mit Systemtrenner, zwei Beistellgefäße",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4},
                          {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}}),
          nach({"5=2 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Kelmatbl.dxf|", "101|Kelmat.dxf|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|", "102|Kelmatbl.dxf|", "103|Kelmat.dxf|",
+              {"100|Kelmatbl.dxf|", "101|Kelmat_ohneKV.dxf|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|", "102|Kelmatbl.dxf|", "103|Kelmat_ohneKV.dxf|",
                "103|Systemtr.dxf|"})},
         {"acht Gefäße einmal mit Anzahl", mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 8}}),
-         nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Pravon.dxf|8 x|", "100|MAGfehlt.dxf|"})},
+         nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Pravon_ohneKV.dxf|8 x|", "100|MAGfehlt.dxf|"})},
         {"zwanzig Gefäße einmal mit Anzahl", mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 20}}),
-         nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Pravon.dxf|20 x|", "100|MAGfehlt.dxf|"})},
+         nach({"5=", "[OBJEKT]"}, einKesselZeilen, {"100|Pravon_ohneKV.dxf|20 x|", "100|MAGfehlt.dxf|"})},
         {"acht Gefäße, Vorlagebehälter und Nachspeiseautomaten",
          mit(einKessel, {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 8}, {"m_Zub_Vorlagebeh_ArtNr", "VB-1"},
                          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 4}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"},
                          {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}}),
          {"5=1 Stck Vorlagebehälter, 4 Stck Nachspeiseautomat", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|",
-          "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon.dxf|8 x|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
+          "2|Entlueft_NO.dxf|", "2|As_NO.dxf|", "100|Pravon_ohneKV.dxf|8 x|", "100|MAGfehlt.dxf|", "101|VB_mitENA.dxf|",
           "102|ENA_fuerVB.dxf|Nachspeiseautomat|4 x|"}},
         {"Kompressorautomat, zwei Einheiten zwischen vier Beistellgefäßen",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 6},
                          {"m_BeistellArtNr", "B-9"}}),
          nach({"5=4 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Mkbeil.dxf|", "101|Mk.dxf|", "101|MAGAfehlt.dxf|", "102|Mkbeir.dxf|", "103|Mkbeil.dxf|", "104|Mk.dxf|", "105|Mkbeir.dxf|"})},
+              {"100|Mkbeil.dxf|", "101|Mk_ohneKV.dxf|", "101|MAGAfehlt.dxf|", "102|Mkbeir.dxf|", "103|Mkbeil.dxf|", "104|Mk_ohneKV.dxf|", "105|Mkbeir.dxf|"})},
         {"Kompressorautomat, drei Einheiten und sechs Beistellgefäße",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 9},
                          {"m_BeistellArtNr", "B-9"}}),
-         nach({"5=6 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|6 x|", "101|Mk.dxf|3 x|", "101|MAGAfehlt.dxf|"})},
+         nach({"5=6 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|6 x|", "101|Mk_ohneKV.dxf|3 x|", "101|MAGAfehlt.dxf|"})},
         {"Kompressorautomat, drei Einheiten und siebzehn Beistellgefäße",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 20},
                          {"m_BeistellArtNr", "B-9"}}),
-         nach({"5=17 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|17 x|", "101|Mk.dxf|3 x|", "101|MAGAfehlt.dxf|"})},
+         nach({"5=17 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mkbeil.dxf|17 x|", "101|Mk_ohneKV.dxf|3 x|", "101|MAGAfehlt.dxf|"})},
         // add-on vessels the design could not provide: one in their place with their count, and
         // the note below the count; one alone without a count
         {"Beistellgefäße nicht ausgelegt",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 5},
                          {"m_BeistellArtNr", " "}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Beistell_ohneKV.dxf|3 x|", "100|BBfehlt.dxf|", "101|Mk.dxf|", "101|MAGAfehlt.dxf|", "102|Mk.dxf|"})},
+              {"100|Beistell_ohneKV.dxf|3 x|", "100|BBfehlt.dxf|", "101|Mk_ohneKV.dxf|", "101|MAGAfehlt.dxf|", "102|Mk_ohneKV.dxf|"})},
         {"ein Beistellgefäß nicht ausgelegt",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 3},
                          {"m_BeistellArtNr", " "}}),
          nach({"5=", "[OBJEKT]"}, einKesselZeilen,
-              {"100|Beistell_ohneKV.dxf|", "100|BBfehlt.dxf|", "101|Mk.dxf|", "101|MAGAfehlt.dxf|", "102|Mk.dxf|"})},
+              {"100|Beistell_ohneKV.dxf|", "100|BBfehlt.dxf|", "101|Mk_ohneKV.dxf|", "101|MAGAfehlt.dxf|", "102|Mk_ohneKV.dxf|"})},
         {"Modulautomaten mit Systemtrennern, ihre Nachspeisung am Automaten",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2},
                          {"m_GefaessAnzahl", 19}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeisung", 1}}),
          {"5=17 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
-          "2|As_NO.dxf|", "100|Kelmatbl.dxf|17 x|", "101|Kelmat2.dxf|2 x|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|", "101|Sta_ohneArtikel.dxf|"}},
+          "2|As_NO.dxf|", "100|Kelmatbl.dxf|17 x|", "101|Kelmat2_ohneKV.dxf|2 x|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|", "101|Sta_ohneArtikel.dxf|"}},
         {"Nachspeiseautomat mit fünf Beistellgefäßen",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 6},
                          {"m_BeistellArtNr", "B-9"}}),
          {"5=5 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
-          "2|As_NO.dxf|", "100|Pumbrix.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "103|PumBei1.dxf|",
+          "2|As_NO.dxf|", "100|Pumbrix_ohneKV.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "103|PumBei1.dxf|",
           "104|PumBei2.dxf|", "105|PumBei1.dxf|"}},
         {"Nachspeiseautomat mit neunzehn Beistellgefäßen",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 20},
                          {"m_BeistellArtNr", "B-9"}}),
          {"5=19 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
-          "2|As_NO.dxf|", "100|Pumbrix.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|19 x|"}},
+          "2|As_NO.dxf|", "100|Pumbrix_ohneKV.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|19 x|"}},
     };
     return fälle;
 }
@@ -400,7 +400,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
           {"m_Zub_SichVentil_Anz", 1}},
          // the plant's one valve at the first chiller
          {"5=1 Stck Beistellgefäß", "[OBJEKT]", "1|Kaeltema.dxf|100 kW|DN 20|", "2|Kaeltema_ohneSV.dxf|50 kW|", "1|NoKappv.dxf|", "2|NoKappv.dxf|",
-          "3|Entlueft.dxf|", "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Mpbeistl.dxf|", "101|Mp2.dxf|", "101|MAGAfehlt.dxf|",
+          "3|Entlueft.dxf|", "3|AnbindOhneENA.dxf|", "3|As.dxf|Abscheider zentral|", "100|Mpbeistl.dxf|", "101|Mp2_ohneKV.dxf|", "101|MAGAfehlt.dxf|",
           "101|Pa_ohneArtikel.dxf|"}},
         {"Kälte gesamt mit Nachspeiseautomat", QStringLiteral("Kü"),
          {{"m_Leist_ges", 80.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 0}, {"m_Zub_Nachspeisung", 3},
@@ -429,9 +429,16 @@ TEST_F(Schaltschema, AndereAnlagentypen)
           {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}},
          {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|2 x Gefäß 50 l|", "1|KVGobenfehlt.dxf|"}},
         {"Trinkwasser ohne Kappenventile", QStringLiteral("Tr"),
+         {{"m_VolAnlage", 200}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-80"},
+          {"m_Zub_SichVentil_ArtNr", "SV-1"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
+         {"5=1 Stck Gefäß 80 l, 10 bar", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendode.dxf|Gefäß 80 l, 10 bar|",
+          "1|KVGobenfehlt.dxf|"}},
+        // ... and its vessel not designed either: the cap valves would serve it alone, neither
+        // drawn nor named
+        {"Trinkwasser ohne Gefäß und Kappenventile", QStringLiteral("Tr"),
          {{"m_VolAnlage", 200}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 19}, {"m_GefaessAnzahl", 1},
           {"m_Zub_SichVentil_ArtNr", "SV-1"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
-         {"5=", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendode.dxf|", "1|TrMAGfehlt.dxf|", "1|KVGobenfehlt.dxf|"}},
+         {"5=", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendode_ohneKV.dxf|", "1|TrMAGfehlt.dxf|"}},
         {"Solar ohne Kappenventile", QStringLiteral("So"),
          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"},
           {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
@@ -454,7 +461,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
         // the plant's safety valve with its size, whatever else the labels before it hold (here
         // vessels without an article: their count and their note)
         {"Solar Sicherheitsventil", QStringLiteral("So"), {{"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "SV-20"}},
-         {"5=", "[OBJEKT]", "100|Solaranlage_DE.dxf|2 x|DN 20|", "100|SoMAGfehlt.dxf|"}},
+         {"5=", "[OBJEKT]", "100|Solaranlage_DE_ohneKV.dxf|2 x|DN 20|", "100|SoMAGfehlt.dxf|"}},
         {"Solar Vorlagebehälter und Sicherheitsventil", QStringLiteral("So"),
          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1},
           {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "SV-32"}},
@@ -505,9 +512,10 @@ TEST_F(Schaltschema, SymbolTabellen)
 {
     EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(7, 80), QStringLiteral("M80.dxf"));
     EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(7, 50), QStringLiteral("Mgefaess.dxf"));
-    for (int g : {1, 3, 25, 27, 70, 74, 75, 76})
+    for (int g : {1, 3, 25, 27, 70, 74})
         EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(g, 0), QStringLiteral("Pravon.dxf")) << g;
-    EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(72, 0), QStringLiteral("Pravon_ohneKV.dxf"));
+    for (int g : {72, 75, 76})
+        EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(g, 0), QStringLiteral("Pravon_ohneKV.dxf")) << g;
     for (int g : {0, 6, 9, 71, 77})
         EXPECT_TRUE(DXFOrderAufbau::GefäßSymbol(g, 0).isEmpty()) << g;
     EXPECT_EQ(DXFOrderAufbau::AutomatSymbol(14, 1), QStringLiteral("Kelmat2.dxf"));
