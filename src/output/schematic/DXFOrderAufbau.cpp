@@ -89,9 +89,9 @@ private:
         if (fehlt(Fehlteile::Teil::KappenventileBehälter))
             schreibe(block, symbol);
     }
-    // In the lower row beside its first device: right of its cap valve, or left of it where a
-    // note takes that place (Druckhaltung says where).
-    void UntereGefäßkappen() { Gefäßkappen(m_druckhaltungsblock, m_kappennotiz); }
+    // In the lower row beside its first device drawn with a cap valve: right of the valve, or left
+    // of it where a note or a device drawn without one takes that place (Druckhaltung says where).
+    void UntereGefäßkappen() { Gefäßkappen(m_kappenblock, m_kappennotiz); }
 
     void ArtikelZuListe(const QString& anzahl, const QString& artNr)
     {
@@ -164,8 +164,10 @@ private:
     int m_kreisnummer = 1;
     int m_blocknummer = ErsterDruckhaltungsblock;
     int m_druckhaltungsblock = ErsterDruckhaltungsblock;
-    // the note of the vessels' cap valves beside the lower row's first device
+    // the note of the vessels' cap valves beside the lower row's first device drawn with one, and
+    // that device's block
     QString m_kappennotiz = QStringLiteral("KVGfehlt.dxf");
+    int m_kappenblock = ErsterDruckhaltungsblock;
     std::array<int, MaxErzeuger + 1> m_block{};
 };
 
@@ -257,6 +259,7 @@ void Lauf::Hauptkreis(bool ena)
         schreibe(m, QStringLiteral("As_NO.dxf"));
     }
     m_druckhaltungsblock = m_blocknummer;
+    m_kappenblock = m_blocknummer;
 }
 
 void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
@@ -273,10 +276,17 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const int beistellFehlend = m_fehlteile.anzahl(Fehlteile::Teil::Beistellbehälter);
         if (beistellFehlend > 0)
             k = 1;
+        const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
+        const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
+        const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
                 schreibeLückenlos(m_blocknummer, QStringLiteral("Beistell_ohneKV.dxf"), {Anzahltext(beistellFehlend)});
                 schreibe(m_blocknummer, QStringLiteral("BBfehlt.dxf"));
+                // (the note of the vessels' cap valves goes to the device after them, unless the
+                // notes of a unit and its separator take both its sides)
+                if (m_blocknummer == m_kappenblock && !(modulFehlt && trennerFehlt))
+                    ++m_kappenblock;
             } else {
                 schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), texte);
             }
@@ -284,7 +294,6 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         };
         // (each unit without the cap valve of a control vessel the design could not provide)
         const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"), !fehlt(Fehlteile::Teil::Hauptgefäß));
-        const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
         // pump or compressor could not be designed with its note, drawn once for all of them. The
         // control vessel's note by the first unit alone, above the vessel: the unit's note gives
@@ -293,12 +302,12 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // valves beside the row's first unit, whose separator's line runs left of its vessel), the
         // unit's note keeps its place right of the line and the vessel's note stands below it,
         // beside the vessel.
-        const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
-        const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
         const bool kappenFehlen = fehlt(Fehlteile::Teil::KappenventileBehälter);
+        const bool nachspeiseautomat = g == 60 || g == 61;
         const auto einheit = [&](int anzahl) {
-            const bool erster = m_blocknummer == m_druckhaltungsblock;
+            // (the first device drawn with a cap valve, beside which their note stands)
+            const bool erster = m_blocknummer == m_kappenblock;
             const bool überEinheitBelegt = trennerFehlt || (erster && systemtrenner && kappenFehlen);
             const bool einheitLinks = modulFehlt && gefäßFehlt && !überEinheitBelegt;
             schreibeLückenlos(m_blocknummer, automat, {Anzahltext(anzahl)});
@@ -309,16 +318,20 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             if (gefäßFehlt)
                 schreibe(m_blocknummer, modulFehlt && !einheitLinks ? QStringLiteral("MAGAuntenfehlt.dxf") : QStringLiteral("MAGAfehlt.dxf"));
             // The note of the vessels' cap valves leaves the place right of the row's first device
-            // to the unit's note there, and to the separator's or the unit's note on the left of
-            // the unit after it: it stands left of the device, below its top; above the unit where
-            // the unit's separator's line runs there, farther left in the empty block before a
-            // unit whose separator's make-up line comes down there.
-            const bool notizRechts = erster && (modulFehlt || gefäßFehlt);
-            const bool notizLinksDanach = m_blocknummer == m_druckhaltungsblock + 1 && (trennerFehlt || einheitLinks);
+            // to the unit's note there or to the make-up automat's add-on vessels, drawn without
+            // cap valves, and to the separator's or the unit's note on the left of the unit after
+            // it or to that unit drawn without its cap valve: it stands left of the device, below
+            // its top; above the unit where the unit's separator's line runs there, farther left
+            // in the empty block before a unit whose separator's make-up line comes down there.
+            const bool notizRechts = erster && (modulFehlt || gefäßFehlt || (nachspeiseautomat && k > 0));
+            const bool notizLinksDanach = m_blocknummer == m_kappenblock + 1 && (trennerFehlt || einheitLinks || gefäßFehlt);
+            // (a unit after add-on vessels drawn without cap valves: above it, as the line of
+            // those vessels runs below)
+            const bool nachFehlendenBeistell = m_kappenblock != m_druckhaltungsblock;
             if (notizRechts || notizLinksDanach)
-                m_kappennotiz = !erster || !systemtrenner ? QStringLiteral("KVGlinksfehlt.dxf")
-                                : trennerFehlt            ? QStringLiteral("KVGlinksweitfehlt.dxf")
-                                                          : QStringLiteral("KVGlinksobenfehlt.dxf");
+                m_kappennotiz = !erster || (!systemtrenner && !nachFehlendenBeistell) ? QStringLiteral("KVGlinksfehlt.dxf")
+                                : trennerFehlt                                       ? QStringLiteral("KVGlinksweitfehlt.dxf")
+                                                                                     : QStringLiteral("KVGlinksobenfehlt.dxf");
             gefäßFehlt = false;
             ++m_blocknummer;
         };
@@ -326,8 +339,7 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // first in its row leaves the row's first block empty, so that the note keeps inside the
         // frame.
         if (trennerFehlt && k == 0)
-            m_druckhaltungsblock = ++m_blocknummer;
-        const bool nachspeiseautomat = g == 60 || g == 61;
+            m_kappenblock = m_druckhaltungsblock = ++m_blocknummer;
         // A separator's name is wider than a block: units that carry one never stand side by side
         // (as they would with fewer add-on vessels than units between them), they are drawn once.
         const bool trennerNebeneinander = systemtrenner && j > 1 && j > k;

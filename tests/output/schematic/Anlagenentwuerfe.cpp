@@ -1580,7 +1580,19 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                             teile << ohneGefäßkappen;
                         dazu(QStringLiteral("He"), teile);
                     }
-            for (int g : {17, 18, 19, 20})
+            // an automat's add-on vessels missing, left blank or lost from the article data, drawn
+            // first in the row without cap valves, the vessels' cap valves missing too: their note
+            // by a unit's cap valve; in each group, side by side and drawn once with counts
+            const Teil beistellVerloren{QStringLiteral("Beistellbehälter verloren"), {}, {"m_BeistellArtNr"}};
+            for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(9, 3, 17), Automat(60, 1, 2)})
+                for (const Teil& ohne : {ohneBeistell, beistellVerloren}) {
+                    dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohne, ohneGefäßkappen, Nachspeisung(1),
+                                                Zubehör(zwei, false, false, 1, false)});
+                    dazu(QStringLiteral("Kü"), {Erzeuger({100, 50}), d, ohne, ohneGefäßkappen, Nachspeisung(1),
+                                                Zubehör(Erzeuger({100, 50}), false, false, 1, false)});
+                }
+            // (group 20's vessels take no cap valve: the design stores none for them)
+            for (int g : {17, 18, 19})
                 dazu(QStringLiteral("Tr"), {{QStringLiteral("Speicher"), {{"m_VolAnlage", 800}, {"m_Temp_Betr", 60},
                                                                           {"m_Zub_SichVentil_ArtNr", g == 18 ? " " : "26020"}}},
                                             {QStringLiteral("Gruppe %1 2x").arg(g),

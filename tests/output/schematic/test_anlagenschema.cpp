@@ -1269,6 +1269,22 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     return f;
 }
 
+// The cap valves of the lower row above its vessel or automat v, on the device's line up to the
+// header the row hangs from (the header runs at most 170 drawing units above a vessel's top, the
+// make-up above it farther up; the shut-off in the expansion line above the row is not one).
+int KappenventileÜber(const Hydraulik& h, int v)
+{
+    constexpr double UnterhalbDesSammlers = 200;
+    const Hydraulik::Gerät& gerät = h.Geräte()[v];
+    int n = 0;
+    for (int kv = 0; kv < h.Geräte().size(); ++kv)
+        if (const Hydraulik::Gerät& k = h.Geräte()[kv]; k.art == Hydraulik::Art::Kappenventil && !h.Oben(kv)
+            && k.rahmen.center().x() > gerät.rahmen.left() && k.rahmen.center().x() < gerät.rahmen.right()
+            && k.rahmen.top() > gerät.rahmen.top() && k.rahmen.top() < gerät.rahmen.bottom() + UnterhalbDesSammlers)
+            ++n;
+    return n;
+}
+
 // Each generator's cap valves in the generators' row: as many in its column as the design orders
 // for it (a heating's article row, or the record names it missing: under total protection the one
 // in its return, under single protection its own vessel's), whatever the protection; a cooling
@@ -1290,13 +1306,9 @@ QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
         if (gezeichnet != bestellt)
             f << QStringLiteral("%1 cap valves at generator %2, %3 ordered").arg(gezeichnet).arg(i).arg(bestellt);
     }
-    // (on the device's line up to the header the lower row hangs from: the header runs at most
-    // 170 drawing units above a vessel's top, the make-up above it farther up)
-    constexpr double UnterhalbDesSammlers = 200;
     // The vessels' cap valves in the lower row: one above each vessel and automat the design
     // provides whose group orders them (the article database's count per vessel), none above one
-    // it could not provide, which they would serve alone. (a cap valve of the lower row above a
-    // vessel or automat, in its column; the shut-off in the expansion line above the row is not one)
+    // it could not provide, which they would serve alone.
     const int g = a.ganz("m_GefaessGruppe");
     for (int v = 0; v < h.Geräte().size(); ++v) {
         const Hydraulik::Gerät& gerät = h.Geräte()[v];
@@ -1305,12 +1317,7 @@ QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
         const bool beistell = gerät.art == Hydraulik::Art::Gefäß && a.Automat();
         const bool soll = beistell ? !fehlteile.fehlt(Fehlteile::Teil::Beistellbehälter) && wasserschema::MitKappenventil(Beistellgruppe(g))
                                    : !fehlteile.fehlt(Fehlteile::Teil::Hauptgefäß) && wasserschema::MitKappenventil(g);
-        int oben = 0;
-        for (int kv = 0; kv < h.Geräte().size(); ++kv)
-            if (const Hydraulik::Gerät& k = h.Geräte()[kv]; k.art == Hydraulik::Art::Kappenventil && !h.Oben(kv)
-                && k.rahmen.center().x() > gerät.rahmen.left() && k.rahmen.center().x() < gerät.rahmen.right()
-                && k.rahmen.top() > gerät.rahmen.top() && k.rahmen.top() < gerät.rahmen.bottom() + UnterhalbDesSammlers)
-                ++oben;
+        const int oben = KappenventileÜber(h, v);
         if (oben != int(soll))
             f << QStringLiteral("%1 cap valves above a%2 %3 of group %4, %5 ordered")
                      .arg(oben)
@@ -1648,11 +1655,17 @@ QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Ent
             zeile << beste;
         }
         // a symbol the note may stand by: of its kind, in its column; the note for the cap valves
-        // of all vessels by a vessel as well
+        // of all vessels by a vessel as well, one drawn with its cap valve (not by one drawn
+        // without, which takes none). (Add-on vessels that could not be designed, first in the
+        // row before a unit whose module and separator could not be designed either, still
+        // carry it: both sides of that unit hold their notes.)
         const bool gefäße = e.teil == Fehlteile::Teil::KappenventileBehälter;
+        const bool nebenFehlendenBeistell = fehlend.fehlt(Fehlteile::Teil::Beistellbehälter)
+                                            && fehlend.fehlt(Fehlteile::Teil::Steuermodul) && fehlend.fehlt(Fehlteile::Teil::Systemtrenner);
         const auto seines = [&](int g) {
             const Hydraulik::Art x = geräte[g].art;
-            return (x == *art || (gefäße && (x == Hydraulik::Art::Gefäß || x == Hydraulik::Art::Automat)))
+            return (x == *art || (gefäße && (x == Hydraulik::Art::Gefäß || x == Hydraulik::Art::Automat)
+                                  && (nebenFehlendenBeistell || h.Oben(g) || KappenventileÜber(h, g) > 0)))
                    && (spalte == -2 || h.Erzeugerspalte(g) == spalte);
         };
         // an open end is a pipe's, not a part's: no note is read as naming it
