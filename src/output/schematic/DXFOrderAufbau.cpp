@@ -279,6 +279,9 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
+        // The vessels left whose groups the article data give no cap valves now, where others are
+        // missing: the outputs order none, the vessels are drawn without them.
+        const bool kappenEntfallen = m_fehlteile.entfällt(Fehlteile::Teil::KappenventileBehälter);
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
                 schreibeLückenlos(m_blocknummer, QStringLiteral("Beistell_ohneKV.dxf"), {Anzahltext(beistellFehlend)});
@@ -288,12 +291,14 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                 if (m_blocknummer == m_kappenblock && !(modulFehlt && trennerFehlt))
                     ++m_kappenblock;
             } else {
-                schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links), texte);
+                schreibeLückenlos(m_blocknummer,
+                                  kappenEntfallen ? QStringLiteral("Beistell_ohneKV.dxf") : DXFOrderAufbau::BeistellSymbol(g, links), texte);
             }
             ++m_blocknummer;
         };
         // (each unit without the cap valve of a control vessel the design could not provide)
-        const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"), !fehlt(Fehlteile::Teil::Hauptgefäß));
+        const QString automat =
+            DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"), !fehlt(Fehlteile::Teil::Hauptgefäß) && !kappenEntfallen);
         // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
         // pump or compressor could not be designed with its note, drawn once for all of them. The
         // control vessel's note by the first unit alone, above the vessel: the unit's note gives

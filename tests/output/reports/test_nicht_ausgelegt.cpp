@@ -654,6 +654,10 @@ TEST_F(FehlteilHeizung, KappenventileDerVerbliebenenBehaelterBeiGeaenderterGrupp
         // 1 each are known, the control vessel's 2 must not be ordered with them
         {"Grundbehälter verloren, Gruppe unbekannt", "(30, 'Beistell 9', 1)",
          {{"m_GefaessArtNr", "X-404"}, {"m_Zub_KappV_Beh_Anz", 4}}, 2},
+        // the add-on vessels' group now gives them none: none left to order (the drawing draws
+        // them without)
+        {"Grundbehälter verloren, Beistellgruppe ohne Kappenventile", "(9, 'Kompressorautomat', 2), (30, 'Beistell 9', 0)",
+         {{"m_GefaessArtNr", "X-404"}, {"m_Zub_KappV_Beh_Anz", 4}}, 0},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -506,6 +507,39 @@ TEST_F(Schaltschema, JederGeleseneNameGibtEsAufDerKlasseSeinerArt)
     prüfe(dr, "Dr");
     GlobDatenSolar so;
     prüfe(so, "So");
+}
+
+// An automat whose control vessel is missing beside add-on vessels: where the article data give
+// the add-on vessels' group no cap valves (any more), the outputs order none and name none
+// missing (their article is blank here), and the add-on vessels are drawn without them; where the
+// group gives them some, they keep theirs, named missing beside them.
+TEST_F(Schaltschema, KappenventileNurAnVerbliebenenBehaeldernDieSieNehmen)
+{
+    ASSERT_TRUE(db->artikel().ausfuehren(
+        {QStringLiteral("CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, AnzahlAbsperrventile INTEGER)"),
+         QStringLiteral("INSERT INTO ARTIKEL VALUES ('B-9', 'Beistellgefäß', '', 1.0, NULL)"),
+         QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('B-9', NULL)")}));
+    for (const int beistellventile : {0, 1}) {
+        SCOPED_TRACE(beistellventile);
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("DELETE FROM [Gruppen MAG]"),
+                                              QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (9, 2), (30, %1)").arg(beistellventile)}));
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 9},
+                                         {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", " "},
+                                         {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}})
+            Schreibe(h, w);
+        QStringList unten;
+        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText))
+            if (z.section(u'\t', 0, 0).toInt() >= 100)
+                unten << z.section(u'\t', 0, 1);
+        if (beistellventile == 0)
+            EXPECT_EQ(unten, QStringList({"100\tBeistell_ohneKV.dxf", "101\tMk_ohneKV.dxf", "101\tMAGAfehlt.dxf",
+                                          "102\tBeistell_ohneKV.dxf"}));
+        else
+            EXPECT_EQ(unten.filter(QRegularExpression(QStringLiteral("Mkbei|Mk_|KVG"))).size(), 4) << unten.join(u' ').toStdString();
+        EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+        h.m_TerminateMitUpdate = false;
+    }
 }
 
 TEST_F(Schaltschema, SymbolTabellen)
