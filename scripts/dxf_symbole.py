@@ -597,6 +597,13 @@ def beistell_fehlt(s):
     nicht_ausgelegt(AUTOMAT_X - 5 - UNTEN_NOTIZ_BREITE, 140, ["nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
+def beistell_fehlt_rechts(s):
+    """The same note right of the vessel's line to the header, where the vessels are drawn after
+    their automat (a make-up automat's), whose unit's and vessel's notes take the room left of it;
+    in the place of a unit's note, clear of the next block's device."""
+    nicht_ausgelegt(AUTOMAT_X + 25, 140, ["nicht", "ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
+
+
 def entspannungstopf_fehlt(s):
     """The trap's note after the trap's own name: the upper line level with it, between the trap
     and the next generator and short of it, the lower one right below the trap, from the own
@@ -1188,6 +1195,7 @@ def bibliothek():
         # the plant's intermediate vessel: after its name, in two lines narrower than its block
         "Untenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(50, -450, ["nicht", "ausgelegt"], breite=250)),
         "BBfehlt.dxf": sicherheit_klein(beistell_fehlt),
+        "BBrechtsfehlt.dxf": sicherheit_klein(beistell_fehlt_rechts),
         # the vessels' cap valves: one note for all of them. In the lower row right of the first
         # device's cap valve, below the header and clear of the next block's device at the row's
         # smallest factor; left of the cap valve of the one vessel of a plant drawn in its own

@@ -282,10 +282,13 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // The vessels left whose groups the article data give no cap valves now, where others are
         // missing: the outputs order none, the vessels are drawn without them.
         const bool kappenEntfallen = m_fehlteile.entfällt(Fehlteile::Teil::KappenventileBehälter);
+        const bool nachspeiseautomat = g == 60 || g == 61;
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
                 schreibeLückenlos(m_blocknummer, QStringLiteral("Beistell_ohneKV.dxf"), {Anzahltext(beistellFehlend)});
-                schreibe(m_blocknummer, QStringLiteral("BBfehlt.dxf"));
+                // (right of their line where they follow the make-up automat, whose notes stand
+                // right of its own line)
+                schreibe(m_blocknummer, nachspeiseautomat ? QStringLiteral("BBrechtsfehlt.dxf") : QStringLiteral("BBfehlt.dxf"));
                 // (the note of the vessels' cap valves goes to the device after them, unless the
                 // notes of a unit and its separator take both its sides)
                 if (m_blocknummer == m_kappenblock && !(modulFehlt && trennerFehlt))
@@ -309,7 +312,6 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // beside the vessel.
         bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
         const bool kappenFehlen = fehlt(Fehlteile::Teil::KappenventileBehälter);
-        const bool nachspeiseautomat = g == 60 || g == 61;
         const auto einheit = [&](int anzahl) {
             // (the first device drawn with a cap valve, beside which their note stands)
             const bool erster = m_blocknummer == m_kappenblock;

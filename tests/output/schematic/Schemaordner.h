@@ -206,6 +206,9 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Heizung Nachspeiseautomat Grundbehälter nicht ausgelegt",
          {"1|Kessel.dxf|80 kW|DN 25|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
           "100|Pumbrix_ohneKV.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|"}},
+        {"Heizung Nachspeiseautomat Beistellgefäße und Steuermodul nicht ausgelegt",
+         {"1|Kessel.dxf|80 kW|DN 25|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Pumbrix.dxf|", "100|Mfehlt.dxf|", "101|Beistell_ohneKV.dxf|2 x|", "101|BBrechtsfehlt.dxf|"}},
         {"Trinkwasser Großbehälter nicht ausgelegt", {"1|Speicher.dxf|500 Liter, |60 °C|DN 20|", "1|Quendode_ohneKV.dxf|2 x|", "1|TrMAGfehlt.dxf|"}},
         {"Solar mit Vorlagebehälter Gefäß nicht ausgelegt", {"100|SolarVB_ohneKV.dxf|2 x|VB 1|DN 20|", "100|SoMAGfehlt.dxf|"}},
         // the make-up the design could not provide: drawn in its place, its name saying so

@@ -2161,7 +2161,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                                      "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf", "MAGfehlt.dxf",
                                      "MAGAfehlt.dxf", "ENA_fuerVB_ohneArtikel.dxf", "ENA_fuerVB_ohneST_ohneArtikel.dxf",
                                      "ENA_ohneVB_ohneST_ohneArtikel.dxf", "ENA_fuerVB_STohneArtikel.dxf",
-                                     "ENA_fuerVB_ohneST_ANohneArtikel.dxf"}},
+                                     "ENA_fuerVB_ohneST_ANohneArtikel.dxf", "BBrechtsfehlt.dxf"}},
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
                                      "ENA_ohneVB_STohneArtikel.dxf", "ENA_ohneVB_ohneST_ANohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf",
