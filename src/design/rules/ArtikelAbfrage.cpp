@@ -12,9 +12,9 @@ constexpr int32_t kClientCursor = 3;
 constexpr int kHotline = 3020;
 }  // namespace
 
-bool Öffne(datenbank& db, const QString& sql)
+bool Öffne(datenbank& db, const QString& sql, bool fehlerAnzeige)
 {
-    return db.OpenTab(zustand().Artikel_Data_Source, sql, kClientCursor, Kennwort::Artikeldatenbank, true) == 0;
+    return db.OpenTab(zustand().Artikel_Data_Source, sql, kClientCursor, Kennwort::Artikeldatenbank, fehlerAnzeige) == 0;
 }
 
 QString Artikelnummer(const QString& sql, const QString& feld, int textId, const QString& parameter)

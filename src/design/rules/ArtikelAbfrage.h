@@ -10,8 +10,8 @@ namespace ArtikelAbfrage {
 inline const QString KeinArtikel = QStringLiteral(" ");
 
 // Opens the query on the article database (client-side cursor, article password, database
-// errors shown); false when it cannot be opened.
-bool Öffne(datenbank& db, const QString& sql);
+// errors shown unless fehlerAnzeige is false); false when it cannot be opened.
+bool Öffne(datenbank& db, const QString& sql, bool fehlerAnzeige = true);
 // A design message (kind 4) of the text id with the hotline text appended.
 void Auslegungsfehler(int textId, const QString& parameter);
 // The same without a parameter.

@@ -373,10 +373,10 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
                 m_entfallend.append({p.teil, i});
             }
     }
-    m_kappenventile = Kappenventile(daten, projektart);
+    m_kappen = Kappenventile(daten, projektart);
     // The vessels' cap valves serve the vessels alone: where none of the vessels left takes one,
     // they serve only missing ones.
-    if (gefordert(Teil::KappenventileBehälter) && m_kappenventile == 0) {
+    if (gefordert(Teil::KappenventileBehälter) && m_kappen.anzahl == 0) {
         if (const qsizetype k = m_fehlend.indexOf(Eintrag{Teil::KappenventileBehälter, 0}); k >= 0) {
             m_fehlend.removeAt(k);
             m_anzahl.removeAt(k);
@@ -389,12 +389,14 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
 // vessels' and the add-on vessels' whose article it had), where a vessel is missing only those of
 // the vessels that are left, by their groups' counts in the article data: none where no vessel is
 // left, nor where those counts cannot be read (the design counts none then either); never more
-// than the design counted.
-int Fehlteile::Kappenventile(const MemberRegister& daten, const QString& projektart) const
+// than the design counted. They sit on the vessels left whose group the data give some; on all of
+// them where the data give none to those left or cannot be read (the count the design stored,
+// from data that changed since, then stands alone).
+Fehlteile::Kappen Fehlteile::Kappenventile(const MemberRegister& daten, const QString& projektart) const
 {
     if (!QStringList{QStringLiteral("He"), QStringLiteral("Kü"), QStringLiteral("Tr"), QStringLiteral("Dr"), QStringLiteral("So")}
              .contains(projektart))
-        return 0;
+        return {};
     const bool automat = projektart == u"He" || projektart == u"Kü";
     QStringList namen{QStringLiteral("m_Zub_KappV_Beh_Anz"), QStringLiteral("m_GefaessAnzahl")};
     if (automat)
@@ -403,27 +405,37 @@ int Fehlteile::Kappenventile(const MemberRegister& daten, const QString& projekt
     const int gespeichert = std::max<int>(d.ganz("m_Zub_KappV_Beh_Anz"), 0);
     const bool ohneGrund = fehlt(Teil::Hauptgefäß);
     const int steuer = automat ? d.ganz("m_SteuerbehAnzahl") : 0;
-    if (steuer < 1)
-        return ohneGrund ? 0 : gespeichert;
+    if (steuer < 1) {
+        // (the plant's vessels, of one group)
+        const int n = ohneGrund ? 0 : gespeichert;
+        return {n, n > 0, false};
+    }
     // (add-on vessels the design had no article for it did not count)
     const int beistell = d.leer("m_BeistellArtNr") ? 0 : std::max(d.ganz("m_GefaessAnzahl") - steuer, 0);
-    const bool ohneBeistell = fehlt(Teil::Beistellbehälter);
-    if (gespeichert == 0 || (!ohneGrund && (beistell == 0 || !ohneBeistell)))
-        return gespeichert;
-    if (ohneGrund && (beistell == 0 || ohneBeistell))
-        return 0;
+    const int steuerDa = ohneGrund ? 0 : steuer;
+    const int beistellDa = fehlt(Teil::Beistellbehälter) ? 0 : beistell;
+    if (gespeichert == 0 || steuerDa + beistellDa == 0)
+        return {};
+    const bool vollständig = steuerDa == steuer && beistellDa == beistell;
+    // (with every vessel there the count stands as stored, whether the data can be read or not:
+    // the design named any fault in them)
     datenbank db;
-    if (!ArtikelAbfrage::Öffne(db, QStringLiteral("SELECT * FROM [Gruppen MAG]")))
-        return 0;
-    const auto ventile = [&db](int g) {
-        return Zahlen::CLng(db.GetValFromFeld(VbVariant::integer(static_cast<int16_t>(g)), QStringLiteral("Gruppe"),
-                                              QStringLiteral("AnzahlAbsperrventile"))
-                                .toDouble());
+    const bool lesbar = ArtikelAbfrage::Öffne(db, QStringLiteral("SELECT * FROM [Gruppen MAG]"), !vollständig);
+    const auto ventile = [&db, lesbar](int g) {
+        return lesbar ? Zahlen::CLng(db.GetValFromFeld(VbVariant::integer(static_cast<int16_t>(g)), QStringLiteral("Gruppe"),
+                                                       QStringLiteral("AnzahlAbsperrventile"))
+                                         .toDouble())
+                      : 0;
     };
     const int gruppe = d.ganz("m_GefaessGruppe");
-    const double bleiben = ohneGrund ? double(beistell) * ventile(Zubehörtechnik::GetBeistellGruppe(static_cast<int16_t>(gruppe)))
-                                     : double(steuer) * ventile(gruppe);
-    return static_cast<int>(std::clamp(bleiben, 0.0, double(gespeichert)));
+    const int amSteuer = ventile(gruppe);
+    const int amBeistell = ventile(Zubehörtechnik::GetBeistellGruppe(static_cast<int16_t>(gruppe)));
+    const double bleiben = double(steuerDa) * std::max(amSteuer, 0) + double(beistellDa) * std::max(amBeistell, 0);
+    const int n = vollständig ? gespeichert : !lesbar ? 0 : static_cast<int>(std::clamp(bleiben, 0.0, double(gespeichert)));
+    if (n == 0)
+        return {};
+    const bool verteilt = bleiben > 0;
+    return {n, steuerDa > 0 && (!verteilt || amSteuer > 0), beistellDa > 0 && (!verteilt || amBeistell > 0)};
 }
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const

@@ -55,7 +55,12 @@ public:
 
     // How many cap valves of the vessels the outputs order: the count the design stored, less
     // those of vessels that are missing (the valves serve their vessel alone).
-    int kappenventileBehälter() const { return m_kappenventile; }
+    int kappenventileBehälter() const { return m_kappen.anzahl; }
+    // Whether the cap valves the outputs order sit on the control vessels (on the plant's vessels
+    // where it has no automat) and on the add-on vessels: on the vessels left whose group the
+    // article data give some. Every vessel the drawing draws with a cap valve has one ordered.
+    bool kappenventilAmGefäß() const { return m_kappen.amGefäß; }
+    bool kappenventilAmBeistell() const { return m_kappen.amBeistell; }
 
     // The notice of a missing part: "... nicht ausgelegt", with "(Erz. n)" for a generator's and
     // the count before the name where more than one is missing.
@@ -68,11 +73,16 @@ public:
     static QStringList Membernamen(const QString& projektart);
 
 private:
-    int Kappenventile(const MemberRegister& daten, const QString& projektart) const;
+    struct Kappen {
+        int anzahl = 0;
+        bool amGefäß = false;
+        bool amBeistell = false;
+    };
+    Kappen Kappenventile(const MemberRegister& daten, const QString& projektart) const;
 
     QList<Eintrag> m_gefordert;
     QList<Eintrag> m_fehlend;
     QList<Eintrag> m_entfallend;
     QList<int> m_anzahl;  // of each missing part, in the list's order
-    int m_kappenventile = 0;
+    Kappen m_kappen;
 };

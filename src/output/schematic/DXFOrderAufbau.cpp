@@ -139,11 +139,11 @@ private:
     // The label of a plant's one vessel symbol: the size of its vessels, with their count when
     // there are several; no text when the vessel has no size to show.
     QStringList Gefäßschild() const;
-    // The vessel of a drinking-water or pressure-boosting plant, in the plant's block: without its
-    // cap valve where the design could not provide it.
+    // The vessel of a drinking-water or pressure-boosting plant, in the plant's block: with its cap
+    // valve where the record orders one for it (not where the design could not provide the vessel).
     QString Eigengefäß() const
     {
-        return DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt"), !fehlt(Fehlteile::Teil::Hauptgefäß));
+        return DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt"), m_fehlteile.kappenventilAmGefäß());
     }
     // The plant's vessels in the article list, unless the design could not provide them (as no
     // part the record names missing is listed).
@@ -279,9 +279,6 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
-        // The vessels left whose groups the article data give no cap valves now, where others are
-        // missing: the outputs order none, the vessels are drawn without them.
-        const bool kappenEntfallen = m_fehlteile.entfällt(Fehlteile::Teil::KappenventileBehälter);
         const bool nachspeiseautomat = g == 60 || g == 61;
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
@@ -294,14 +291,13 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                 if (m_blocknummer == m_kappenblock && !(modulFehlt && trennerFehlt))
                     ++m_kappenblock;
             } else {
-                schreibeLückenlos(m_blocknummer,
-                                  kappenEntfallen ? QStringLiteral("Beistell_ohneKV.dxf") : DXFOrderAufbau::BeistellSymbol(g, links), texte);
+                schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links, m_fehlteile.kappenventilAmBeistell()), texte);
             }
             ++m_blocknummer;
         };
-        // (each unit without the cap valve of a control vessel the design could not provide)
-        const QString automat =
-            DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"), !fehlt(Fehlteile::Teil::Hauptgefäß) && !kappenEntfallen);
+        // (each unit with the cap valve the record orders for its control vessel: none where the
+        // design could not provide the vessel, nor where the vessel's group takes none)
+        const QString automat = DXFOrderAufbau::AutomatSymbol(g, ganz("m_SteuerModulKomp"), m_fehlteile.kappenventilAmGefäß());
         // A unit (anzahl units drawn as one, their count beside them) with its separator; one whose
         // pump or compressor could not be designed with its note, drawn once for all of them. The
         // control vessel's note by the first unit alone, above the vessel: the unit's note gives
@@ -399,10 +395,12 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         gruppe = 25;
         n = 1;
     }
-    // The vessels' article the design could not provide: one note, by the first of them; drawn
-    // without their cap valves.
+    // The vessels' article the design could not provide: one note, by the first of them. Each
+    // drawn with the cap valve the record orders for it (none where the vessels are missing); the
+    // boiler-internal vessels that take the whole volume keep theirs, as the boiler brings them.
     const bool gefäßFehlt = fehlt(Fehlteile::Teil::Hauptgefäß);
-    const QString symbol = DXFOrderAufbau::GefäßSymbol(gruppe, ganz("m_GefaessInhalt"), !gefäßFehlt);
+    const bool kesselintern = gruppe != g;
+    const QString symbol = DXFOrderAufbau::GefäßSymbol(gruppe, ganz("m_GefaessInhalt"), kesselintern || m_fehlteile.kappenventilAmGefäß());
     if (n > 1 && !passt(n)) {
         schreibe(m_blocknummer, symbol, {Anzahltext(n)});
         if (gefäßFehlt)
@@ -685,8 +683,9 @@ QStringList Lauf::Solar()
     QStringList texte{Gefäßschild().value(0)};
     if (mitVorlage)
         texte << dxfText(vorlage);
-    // (without the cap valve of a vessel the design could not provide)
-    const bool kappe = !fehlt(Fehlteile::Teil::Hauptgefäß);
+    // (with the cap valve the record orders for the vessels: none where the design could not
+    // provide them)
+    const bool kappe = m_fehlteile.kappenventilAmGefäß();
     const QString anlage = mitVorlage ? (kappe ? QStringLiteral("SolarVB.dxf") : QStringLiteral("SolarVB_ohneKV.dxf"))
                                       : (kappe ? QStringLiteral("Solaranlage_DE.dxf") : QStringLiteral("Solaranlage_DE_ohneKV.dxf"));
     schreibeLückenlos(ErsterDruckhaltungsblock, anlage, texte << Ventilgröße());
@@ -717,12 +716,8 @@ QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt, bool mitKap
 {
     const auto symbol = [mitKappe](const char* mit, const char* ohne) { return QString::fromLatin1(mitKappe ? mit : ohne); };
     switch (gruppe) {
-    case 1: case 3: case 25: case 27: case 70: case 74:
+    case 1: case 3: case 25: case 27: case 70: case 72: case 74: case 75: case 76:
         return symbol("Pravon.dxf", "Pravon_ohneKV.dxf");
-    case 72: case 75: case 76:
-        // its vessels are ordered without a cap valve (the article data give the group none, or
-        // hold no row for it)
-        return QStringLiteral("Pravon_ohneKV.dxf");
     case 2:
         return symbol("Sirtova.dxf", "Sirtova_ohneKV.dxf");
     case 4: case 26:
@@ -733,16 +728,10 @@ QString DXFOrderAufbau::GefäßSymbol(int gruppe, int gefäßInhalt, bool mitKap
         return gefäßInhalt == 80 ? symbol("M80.dxf", "M80_ohneKV.dxf") : symbol("Mgefaess.dxf", "Mgefaess_ohneKV.dxf");
     case 8:
         return symbol("Mlieg.dxf", "Mlieg_ohneKV.dxf");
-    case 15:
+    case 15: case 16:
         return symbol("Quendod.dxf", "Quendod_ohneKV.dxf");
-    case 16:
-        // its vessels are ordered without a cap valve
-        return QStringLiteral("Quendod_ohneKV.dxf");
-    case 17: case 18:
+    case 17: case 18: case 20:
         return symbol("Quendoa.dxf", "Quendoa_ohneKV.dxf");
-    case 20:
-        // its vessels are ordered without a cap valve (the article data hold no row for the group)
-        return QStringLiteral("Quendoa_ohneKV.dxf");
     case 19:
         return symbol("Quendode.dxf", "Quendode_ohneKV.dxf");
     default:
@@ -767,8 +756,10 @@ QString DXFOrderAufbau::AutomatSymbol(int gruppe, int steuerModulKomp, bool mitK
     }
 }
 
-QString DXFOrderAufbau::BeistellSymbol(int gruppe, bool links)
+QString DXFOrderAufbau::BeistellSymbol(int gruppe, bool links, bool mitKappe)
 {
+    if (!mitKappe && (gruppe == 9 || gruppe == 11 || gruppe == 14))
+        return QStringLiteral("Beistell_ohneKV.dxf");
     switch (gruppe) {
     case 9:
         return links ? QStringLiteral("Mkbeil.dxf") : QStringLiteral("Mkbeir.dxf");
@@ -777,6 +768,7 @@ QString DXFOrderAufbau::BeistellSymbol(int gruppe, bool links)
     case 14:
         return links ? QStringLiteral("Kelmatbl.dxf") : QStringLiteral("Kelmatbr.dxf");
     case 60: case 61:
+        // (drawn without a cap valve: the design orders none for them)
         return links ? QStringLiteral("PumBei1.dxf") : QStringLiteral("PumBei2.dxf");
     default:
         return QString();

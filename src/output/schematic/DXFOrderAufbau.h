@@ -41,11 +41,12 @@ public:
     static void SetzeErzeuger(Erzeuger erzeuger);
 
     static bool IstAutomatGruppe(int gruppe);
-    // A vessel's or an automat's symbol; mitKappe false: the variant without the cap valve of its
-    // vessel, for one the design could not provide (what serves it alone is not supplied).
+    // A vessel's, an automat's or an add-on vessel's symbol; mitKappe false: the variant without the
+    // cap valve of its vessel, for one the record orders none for (one the design could not
+    // provide, or whose group the article data give none).
     static QString GefäßSymbol(int gruppe, int gefäßInhalt, bool mitKappe = true);
     static QString AutomatSymbol(int gruppe, int steuerModulKomp, bool mitKappe = true);
-    static QString BeistellSymbol(int gruppe, bool links);
+    static QString BeistellSymbol(int gruppe, bool links, bool mitKappe = true);
 
     // The member names each type builder reads (besides m_IstBerechnet, m_IstAusgelegt and the
     // article view); plain values, indexed values ("name(i)") and methods ("name()").

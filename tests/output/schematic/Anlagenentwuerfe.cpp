@@ -13,6 +13,9 @@
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
 #include "base/Programmzustand.h"
+#include "data/datenbank.h"
+#include "design/rules/ArtikelAbfrage.h"
+#include "design/rules/Zubehoertechnik.h"
 #include "output/schematic/DXFOrderAufbau.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/Testpfade.h"
@@ -28,6 +31,46 @@ double Wertvon(const QList<Wert>& werte, const char* name)
         if (qstrcmp(w.name, name) == 0)
             return w.wert.toDouble();
     return 0;
+}
+
+bool Gesetzt(const QList<Wert>& werte, const char* name)
+{
+    return std::any_of(werte.begin(), werte.end(), [name](const Wert& w) { return qstrcmp(w.name, name) == 0; });
+}
+
+// The plant's values with the vessels' cap valves the design stores, where they do not give them:
+// each control vessel (each vessel, where the plant has no automat) the valves the demo
+// catalogue gives its group, each add-on vessel whose article the plant has those of the add-on
+// vessels' group; under a cap valve article of the catalogue.
+QList<Wert> MitGefäßkappen(const QString& art, QList<Wert> werte)
+{
+    if (!QStringList{"He", "Kü", "Tr", "Dr", "So"}.contains(art) || Gesetzt(werte, "m_Zub_KappV_Beh_Anz"))
+        return werte;
+    Programmzustand& z = zustand();
+    const QString vorher = z.Artikel_Data_Source;
+    z.Artikel_Data_Source = ArtikelDbPfad();
+    datenbank db;
+    const bool offen = ArtikelAbfrage::Öffne(db, QStringLiteral("SELECT * FROM [Gruppen MAG]"));
+    const auto ventile = [&](int g) {
+        return offen ? db.GetValFromFeld(VbVariant::integer(static_cast<int16_t>(g)), QStringLiteral("Gruppe"),
+                                         QStringLiteral("AnzahlAbsperrventile"))
+                           .toLong()
+                     : 0;
+    };
+    const int gruppe = int(Wertvon(werte, "m_GefaessGruppe"));
+    const int gefäße = int(Wertvon(werte, "m_GefaessAnzahl"));
+    const int steuer = art == u"He" || art == u"Kü" ? int(Wertvon(werte, "m_SteuerbehAnzahl")) : 0;
+    const auto beistellArtikel = std::find_if(werte.begin(), werte.end(), [](const Wert& w) { return qstrcmp(w.name, "m_BeistellArtNr") == 0; });
+    const int beistell = steuer > 0 && beistellArtikel != werte.end() && !beistellArtikel->wert.toString().trimmed().isEmpty()
+                             ? std::max(gefäße - steuer, 0) : 0;
+    // (a solar plant that names no group: each solar group takes one)
+    const int jeGefäß = art == u"So" && !Gesetzt(werte, "m_GefaessGruppe") ? 1 : ventile(gruppe);
+    const int anzahl = steuer > 0 ? steuer * jeGefäß + beistell * ventile(Zubehörtechnik::GetBeistellGruppe(static_cast<int16_t>(gruppe)))
+                                  : gefäße * jeGefäß;
+    z.Artikel_Data_Source = vorher;
+    if (anzahl > 0)
+        werte << Wert{"m_Zub_KappV_Beh_Anz", anzahl} << Wert{"m_Zub_KappV_Beh_ArtNr", QStringLiteral("24125")};
+    return werte;
 }
 
 }  // namespace
@@ -989,8 +1032,9 @@ std::shared_ptr<GlobDaten> Datenobjekt(const QString& art)
     return std::make_shared<GlobDatenDruck>();
 }
 
-Entwurf Auslegung(const QString& art, const QList<Wert>& werte, const QStringList& verloren)
+Entwurf Auslegung(const QString& art, const QList<Wert>& gegeben, const QStringList& verloren)
 {
+    const QList<Wert> werte = MitGefäßkappen(art, gegeben);
     Entwurf a{art, nullptr};
     for (const Wert& w : werte)
         if (verloren.contains(QString::fromUtf8(w.name)) && !w.wert.toString().trimmed().isEmpty())

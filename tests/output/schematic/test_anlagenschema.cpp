@@ -1307,16 +1307,18 @@ QStringList Kappenventilfehler(const Entwurf& a, const Hydraulik& h)
             f << QStringLiteral("%1 cap valves at generator %2, %3 ordered").arg(gezeichnet).arg(i).arg(bestellt);
     }
     // The vessels' cap valves in the lower row: one above each vessel and automat the design
-    // provides whose group orders them (the article database's count per vessel), none above one
-    // it could not provide, which they would serve alone.
+    // provides whose group orders them (the article database's count per vessel) where the design
+    // ordered any, none above one it could not provide, which they would serve alone.
     const int g = a.ganz("m_GefaessGruppe");
+    const bool bestellt = a.ganz("m_Zub_KappV_Beh_Anz") > 0;
     for (int v = 0; v < h.Geräte().size(); ++v) {
         const Hydraulik::Gerät& gerät = h.Geräte()[v];
         if ((gerät.art != Hydraulik::Art::Gefäß && gerät.art != Hydraulik::Art::Automat) || h.Oben(v))
             continue;
         const bool beistell = gerät.art == Hydraulik::Art::Gefäß && a.Automat();
-        const bool soll = beistell ? !fehlteile.fehlt(Fehlteile::Teil::Beistellbehälter) && wasserschema::MitKappenventil(Beistellgruppe(g))
-                                   : !fehlteile.fehlt(Fehlteile::Teil::Hauptgefäß) && wasserschema::MitKappenventil(g);
+        const bool soll = bestellt && (beistell ? !fehlteile.fehlt(Fehlteile::Teil::Beistellbehälter)
+                                                      && wasserschema::MitKappenventil(Beistellgruppe(g))
+                                                : !fehlteile.fehlt(Fehlteile::Teil::Hauptgefäß) && wasserschema::MitKappenventil(g));
         const int oben = KappenventileÜber(h, v);
         if (oben != int(soll))
             f << QStringLiteral("%1 cap valves above a%2 %3 of group %4, %5 ordered")
@@ -1338,7 +1340,7 @@ QStringList Eigenkappenfehler(const Entwurf& a, const Hydraulik& h)
     if (a.art != u"Tr" && a.art != u"Dr" && a.art != u"So")
         return {};
     // (the solar plant's line always takes one: every solar group orders it)
-    const int soll = !Fehlend(a).fehlt(Fehlteile::Teil::Hauptgefäß)
+    const int soll = !Fehlend(a).fehlt(Fehlteile::Teil::Hauptgefäß) && a.ganz("m_Zub_KappV_Beh_Anz") > 0
                      && (a.art == u"So" || wasserschema::MitKappenventil(a.ganz("m_GefaessGruppe")));
     const int gezeichnet = h.Anzahl(Hydraulik::Art::Kappenventil);
     if (gezeichnet != soll)

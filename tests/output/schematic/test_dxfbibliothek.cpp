@@ -478,7 +478,8 @@ TEST(DXFBibliothek, JedeAngeboteneGruppeHatIhrSymbol)
                 for (int modul : {0, 1, 2})
                     for (bool kappe : {true, false})
                         symbole << DXFOrderAufbau::AutomatSymbol(g, modul, kappe);
-                symbole << DXFOrderAufbau::BeistellSymbol(g, true) << DXFOrderAufbau::BeistellSymbol(g, false);
+                for (bool kappe : {true, false})
+                    symbole << DXFOrderAufbau::BeistellSymbol(g, true, kappe) << DXFOrderAufbau::BeistellSymbol(g, false, kappe);
             } else if (q.value(1).toInt() == 0) {
                 for (int inhalt : {50, 80, 300})
                     for (bool kappe : {true, false})

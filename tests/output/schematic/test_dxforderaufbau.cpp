@@ -106,9 +106,9 @@ struct Fall {
 };
 
 // Two boilers of 150 and 400 kW entered one by one, direct heating, minimum pressure limiter
-// choice, two plain vessels of group 1, their cap valves and collector line (articles without a
-// DXF text).
-const QList<Wert> zweiKessel{{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Zub_WMangelSichArt", 3},
+// choice, two plain vessels of group 1, the vessels' and the generators' cap valves and collector
+// line (articles without a DXF text).
+const QList<Wert> zweiKessel{{"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"},{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 400, 2}, {"m_Zub_WMangelSichArt", 3},
                              {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"},
                              {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 1}, {"m_Zub_KappV_Erz_ArtNr_m_value", "KE-1", 2},
                              {"m_Zub_Sammelleit_DN", 32}};
@@ -116,6 +116,10 @@ const QList<Wert> zweiKessel{{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 40
 const QList<Wert> einKessel{{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}};
 const QStringList einKesselZeilen{"1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
                                   "2|As_NO.dxf|"};
+
+// Each case's design ordered the vessels' cap valves, one to each vessel of a group that takes
+// them (the fixture's article data give each group one), unless it says otherwise.
+const QList<Wert> kappenBestellt{{"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}};
 
 QList<Wert> mit(QList<Wert> basis, const QList<Wert>& dazu) { return basis << dazu; }
 QStringList nach(const QStringList& kopf, const QStringList& basis, const QStringList& rest) { return kopf + basis + rest; }
@@ -314,12 +318,15 @@ protected:
         db = std::make_unique<Datenobjektdatenbanken>();
         // Every article the heating cases choose is in the article data (most without a DXF text),
         // so that only a blank slot is missing there.
-        QSet<QString> nummern;
+        QSet<QString> nummern{QStringLiteral("KV-1")};
         for (const Fall& f : Heizungsfälle())
             for (const Wert& w : f.werte)
                 if (QString::fromUtf8(w.name).contains(QLatin1String("ArtNr")) && !w.wert.toString().trimmed().isEmpty())
                     nummern.insert(w.wert.toString());
-        QStringList zeilen;
+        // (each group of vessels with a cap valve each)
+        QStringList zeilen{QStringLiteral("CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, AnzahlAbsperrventile INTEGER)")};
+        for (int g : {1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 15, 17, 18, 19, 25, 26, 27, 30, 31, 32, 70, 74})
+            zeilen << QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (%1, 1)").arg(g);
         for (const QString& nr : nummern)
             zeilen << QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr)
                    << QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr);
@@ -368,7 +375,7 @@ TEST_F(Schaltschema, HeizungMitDerEchtenDatenklasse)
     for (const Fall& f : Heizungsfälle()) {
         SCOPED_TRACE(f.name);
         GlobDatenHeizung h;
-        for (const Wert& w : f.werte)
+        for (const Wert& w : kappenBestellt + f.werte)
             Schreibe(h, w);
         EXPECT_EQ(DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText), zeilen(f.erwartet));
         h.m_TerminateMitUpdate = false;
@@ -480,7 +487,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
     for (const auto& [name, art, werte, erwartet] : fälle) {
         SCOPED_TRACE(name);
         Testanlage t(art);
-        for (const Wert& w : werte)
+        for (const Wert& w : kappenBestellt + werte)
             t.setze(w);
         EXPECT_EQ(DXFOrderAufbau::Objekte(art, t.member(), dxfText), zeilen(erwartet));
     }
@@ -516,8 +523,7 @@ TEST_F(Schaltschema, JederGeleseneNameGibtEsAufDerKlasseSeinerArt)
 TEST_F(Schaltschema, KappenventileNurAnVerbliebenenBehaeldernDieSieNehmen)
 {
     ASSERT_TRUE(db->artikel().ausfuehren(
-        {QStringLiteral("CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, AnzahlAbsperrventile INTEGER)"),
-         QStringLiteral("INSERT INTO ARTIKEL VALUES ('B-9', 'Beistellgefäß', '', 1.0, NULL)"),
+        {QStringLiteral("INSERT INTO ARTIKEL VALUES ('B-9', 'Beistellgefäß', '', 1.0, NULL)"),
          QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('B-9', NULL)")}));
     for (const int beistellventile : {0, 1}) {
         SCOPED_TRACE(beistellventile);
@@ -542,19 +548,70 @@ TEST_F(Schaltschema, KappenventileNurAnVerbliebenenBehaeldernDieSieNehmen)
     }
 }
 
+// Every vessel there and its article held, the design's count of the vessels' cap valves made
+// from article data that give some groups none (as the data still do): the outputs order those of
+// the groups that take them, and the vessels of a group that takes none are drawn without one.
+// Where the data cannot be read any more, the count stored stands, on every vessel, unannounced
+// (the design named the fault).
+TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
+{
+    for (const char* nr : {"V-50", "ST-9", "K-9", "B-9", "KV-1"})
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
+                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    struct Fall {
+        const char* name;
+        const char* gruppen;  // the rows of [Gruppen MAG]; none: the table is gone
+        QList<Wert> werte;
+        QStringList erwartet;  // the lower row
+    };
+    const QList<Wert> kompressorautomat{{"m_GefaessGruppe", 9}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 1},
+                                        {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+                                        {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}};
+    // (the count each design stores: two for the control vessel, none for the add-on vessels and
+    // the plain vessels)
+    const QList<Fall> fälle{
+        {"Kompressorautomat, Beistellgefäße ohne", "(1, 0), (9, 2), (30, 0)", kompressorautomat,
+         {"100\tBeistell_ohneKV.dxf", "101\tMk.dxf", "102\tBeistell_ohneKV.dxf"}},
+        {"Gefäße der Gruppe ohne", "(1, 0), (9, 2), (30, 0)",
+         {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}, {"m_Zub_KappV_Beh_Anz", 0}},
+         {"100\tPravon_ohneKV.dxf", "101\tPravon_ohneKV.dxf"}},
+        {"Gruppen nicht mehr lesbar", nullptr, kompressorautomat,
+         {"100\tMkbeil.dxf", "101\tMk.dxf", "102\tMkbeir.dxf"}},
+    };
+    for (const auto& [name, gruppen, werte, erwartet] : fälle) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(db->artikel().ausfuehren(
+            gruppen ? QStringList{QStringLiteral("DELETE FROM [Gruppen MAG]"), QStringLiteral("INSERT INTO [Gruppen MAG] VALUES %1").arg(gruppen)}
+                    : QStringList{QStringLiteral("DROP TABLE [Gruppen MAG]")}));
+        GlobDatenHeizung h;
+        Schreibe(h, {"m_Leist_ges", 100.0});
+        for (const Wert& w : werte)
+            Schreibe(h, w);
+        QStringList unten;
+        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText))
+            if (z.section(u'\t', 0, 0).toInt() >= 100)
+                unten << z.section(u'\t', 0, 1);
+        EXPECT_EQ(unten, erwartet);
+        EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
 TEST_F(Schaltschema, SymbolTabellen)
 {
     EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(7, 80), QStringLiteral("M80.dxf"));
     EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(7, 50), QStringLiteral("Mgefaess.dxf"));
-    for (int g : {1, 3, 25, 27, 70, 74})
+    for (int g : {1, 3, 25, 27, 70, 72, 74, 75, 76}) {
         EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(g, 0), QStringLiteral("Pravon.dxf")) << g;
-    for (int g : {72, 75, 76})
-        EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(g, 0), QStringLiteral("Pravon_ohneKV.dxf")) << g;
+        EXPECT_EQ(DXFOrderAufbau::GefäßSymbol(g, 0, false), QStringLiteral("Pravon_ohneKV.dxf")) << g;
+    }
     for (int g : {0, 6, 9, 71, 77})
         EXPECT_TRUE(DXFOrderAufbau::GefäßSymbol(g, 0).isEmpty()) << g;
     EXPECT_EQ(DXFOrderAufbau::AutomatSymbol(14, 1), QStringLiteral("Kelmat2.dxf"));
     EXPECT_EQ(DXFOrderAufbau::AutomatSymbol(61, 0), QStringLiteral("Pumbrix.dxf"));
     EXPECT_EQ(DXFOrderAufbau::BeistellSymbol(14, false), QStringLiteral("Kelmatbr.dxf"));
+    EXPECT_EQ(DXFOrderAufbau::BeistellSymbol(14, false, false), QStringLiteral("Beistell_ohneKV.dxf"));
+    EXPECT_EQ(DXFOrderAufbau::BeistellSymbol(61, false, false), QStringLiteral("PumBei2.dxf"));
     EXPECT_TRUE(DXFOrderAufbau::BeistellSymbol(1, true).isEmpty());
 }
 
