@@ -134,6 +134,8 @@ KAPPEN_LINKS_X, KAPPEN_LINKS_Y = -10, -10
 # where the row's first block stays empty (before a unit whose separator could not be provided):
 # farther left, clear of that separator's make-up line coming down to the vessel
 KAPPEN_WEIT_LINKS_X = KAPPEN_LINKS_X - 60
+# the letters of a label that reach below its base line
+UNTERLAENGEN = set("gjpqy")
 # a device drawn once for several carries its size and, for more than one, its count beside it, in
 # labels of the own devices' kind; the safety valve's above it (count nearest), the expansion
 # trap's right of it, level with it, between the trap and the next generator
@@ -829,8 +831,12 @@ def durchstroemt(s):
 def automat(titel, maschine, zweite=None, modul=None, kappe=True):
     """An automat; modul: a second line of its name. Its count, where it is drawn once for several
     units, stands below them; a modular automat has no second line (its pumps show how many it
-    has), so that its separator's name finds room below the count. kappe: the cap valve of its
-    control vessel (none where that vessel could not be designed: nothing is supplied for it)."""
+    has), so that its separator's name finds room below the count. Where the second line's
+    letters reach below its base line ("Doppelpumpe"), the three lines stand at one pitch, wide
+    enough that those letters keep clear of the count's capitals at every size the window draws
+    them, as the first line's keep clear of the second's; the count still ends above the article
+    list. kappe: the cap valve of its control vessel (none where that vessel could not be
+    designed: nothing is supplied for it)."""
     s = Symbol()
     unten_sammler(s, AUTOMAT_X)
     behaelter(s, AUTOMAT_X - 60, AUTOMAT_X + 60, -320, 80)
@@ -847,9 +853,11 @@ def automat(titel, maschine, zweite=None, modul=None, kappe=True):
     # automat has none)
     anschlussleitung(s, AUTOMAT_X, -320, BEISTELL_Y)
     s.text(5, 345, -400, titel)
+    # (such a second line a little higher, the count a little lower than below one without)
+    unterlaenge = bool(modul) and bool(UNTERLAENGEN & set(modul))
     if modul:
-        s.text(5, 345, -460, modul, layer="Textstat")
-    s.text(5, 345, -505 if modul else -460, "Anzahl1")
+        s.text(5, 345, -455 if unterlaenge else -460, modul, layer="Textstat")
+    s.text(5, 345, -510 if unterlaenge else -505 if modul else -460, "Anzahl1")
     return s
 
 
