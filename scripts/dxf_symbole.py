@@ -109,6 +109,9 @@ NOTIZ_ZEILENABSTAND = 50
 UNTEN_NOTIZ_BREITE = 235
 # the middle and first base line of a note above an automat's unit, left of the automat's line
 EINHEIT_LINKS_X, EINHEIT_LINKS_Y = 10, 185
+# the left end and first base line of a note right of an automat's vessel, below the unit's note
+# right of the automat's line
+NEBEN_AUTOMAT_X, NEBEN_AUTOMAT_Y = AUTOMAT_X + 70, -15
 # A make-up automat's separator that the design could not provide stands farther out on its inlet,
 # its note centred above it, the first line's base line this high above the inlet: the automat's
 # box farther from the note than the separator, and the note's middle nearer the separator than
@@ -752,7 +755,7 @@ def automat_gefaess_fehlt_unten(s):
     line two legible heights below the unit's note. Its box reaches into the next block, up to
     where that block's line comes down (an intermediate vessel's): no add-on vessel stands
     there."""
-    nicht_ausgelegt(AUTOMAT_X + 70, -15, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
+    nicht_ausgelegt(NEBEN_AUTOMAT_X, NEBEN_AUTOMAT_Y, GEFAESS_NOTIZ, breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def gefaess_fehlt(s):
@@ -1222,6 +1225,12 @@ def bibliothek():
         # where the unit's note stands when it stands left, level with the device's cap valve
         "KVGlinksobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EINHEIT_LINKS_X - UNTEN_NOTIZ_BREITE / 2, EINHEIT_LINKS_Y,
                                                                   KAPPEN_NOTIZ, breite=UNTEN_NOTIZ_BREITE)),
+        # where the device before the unit is drawn without a cap valve and the notes of the unit
+        # and its separator take both sides of the automat's line: right of the automat's vessel,
+        # below the unit's note, where the vessel's note stands when the vessel could not be
+        # provided (then the automat has no cap valve, and the note none to stand by)
+        "KVGrechtsfehlt.dxf": sicherheit_klein(nicht_ausgelegt(NEBEN_AUTOMAT_X, NEBEN_AUTOMAT_Y, KAPPEN_NOTIZ,
+                                                               breite=UNTEN_NOTIZ_BREITE)),
         "KVGobenfehlt.dxf": sicherheit_klein(nicht_ausgelegt(EIGEN_GEFAESS_X - 250, 160, KAPPEN_NOTIZ, breite=220)),
         "SoKVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(430, SOLAR_AUSDEHNUNG_Y - 85, KAPPEN_NOTIZ, breite=220)),
         # over the valve's name, the lower line where its size would stand: nearer to the valve

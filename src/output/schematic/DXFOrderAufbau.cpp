@@ -286,9 +286,8 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                 // (right of their line where they follow the make-up automat, whose notes stand
                 // right of its own line)
                 schreibe(m_blocknummer, nachspeiseautomat ? QStringLiteral("BBrechtsfehlt.dxf") : QStringLiteral("BBfehlt.dxf"));
-                // (the note of the vessels' cap valves goes to the device after them, unless the
-                // notes of a unit and its separator take both its sides)
-                if (m_blocknummer == m_kappenblock && !(modulFehlt && trennerFehlt))
+                // (the note of the vessels' cap valves goes to the device after them)
+                if (m_blocknummer == m_kappenblock)
                     ++m_kappenblock;
             } else {
                 schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links, m_fehlteile.kappenventilAmBeistell()), texte);
@@ -326,6 +325,8 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             // it or to that unit drawn without its cap valve: it stands left of the device, below
             // its top; above the unit where the unit's separator's line runs there, farther left
             // in the empty block before a unit whose separator's make-up line comes down there.
+            // After add-on vessels drawn without cap valves, where the separator's note takes the
+            // place above the unit, it stands right of the unit's vessel, below the unit's note.
             const bool notizRechts = erster && (modulFehlt || gefäßFehlt || (nachspeiseautomat && k > 0));
             const bool notizLinksDanach = m_blocknummer == m_kappenblock + 1 && (trennerFehlt || einheitLinks || gefäßFehlt);
             // (a unit after add-on vessels drawn without cap valves: above it, as the line of
@@ -333,6 +334,7 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             const bool nachFehlendenBeistell = m_kappenblock != m_druckhaltungsblock;
             if (notizRechts || notizLinksDanach)
                 m_kappennotiz = !erster || (!systemtrenner && !nachFehlendenBeistell) ? QStringLiteral("KVGlinksfehlt.dxf")
+                                : trennerFehlt && nachFehlendenBeistell              ? QStringLiteral("KVGrechtsfehlt.dxf")
                                 : trennerFehlt                                       ? QStringLiteral("KVGlinksweitfehlt.dxf")
                                                                                      : QStringLiteral("KVGlinksobenfehlt.dxf");
             gefäßFehlt = false;

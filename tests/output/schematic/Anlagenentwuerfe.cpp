@@ -870,6 +870,17 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "K-1"}, {"m_BeistellArtNr", "K-2"},
           {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
          true, {"m_GefaessArtNr", "m_KomprPumpeArtNr"}},
+        // Add-on vessels that could not be designed, drawn first without cap valves, before two
+        // units drawn once whose unit and separator could not be designed either, whose notes
+        // take both sides of the automat's line; the vessels' cap valves not designed: their note
+        // by the units' cap valve all the same.
+        {"Heizung Modulautomat zwei Einheiten Beistellbehaelter Systemtrenner Steuermodul und Kappenventile nicht ausgelegt", "He",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+          {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 5}, {"m_GefaessArtNr", "ST-14"}, {"m_KomprPumpeArtNr", " "},
+          {"m_BeistellArtNr", " "}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "},
+          {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}, {"m_Zub_Nachspeisung", 1},
+          {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}},
+         true},
         // Each kind of vessel and automat whose vessel the article data lost: drawn without the
         // cap valve that would serve it alone; the add-on vessels left keep theirs.
         {"Heizung feste Membrane Gefaesse verloren", "He",
@@ -1663,6 +1674,13 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                             teile << ohneGefäßkappen;
                         dazu(QStringLiteral("He"), teile);
                     }
+            // ... the unit's module missing instead, its separator missing, the vessels' cap valves
+            // too: their note by the unit's cap valve, whose both sides hold the unit's and the
+            // separator's notes; with an intermediate vessel after it
+            for (const Teil& d : {Automat(14, 1, 1, 1), Automat(14, 2, 3, 1), Automat(14, 3, 17, 1)})
+                for (const bool vorschalt : {false, true})
+                    dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, false, 0), d, ohneBeistell, ohneModul, ohneTrenner,
+                                                ohneGefäßkappen, Nachspeisung(1), Zubehör(zwei, true, vorschalt, 1, false)});
             // an automat's add-on vessels missing, left blank or lost from the article data, drawn
             // first in the row without cap valves, the vessels' cap valves missing too: their note
             // by a unit's cap valve; in each group, side by side and drawn once with counts

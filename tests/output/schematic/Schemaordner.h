@@ -255,6 +255,12 @@ inline const QList<QPair<const char*, QStringList>>& Anlagen()
         {"Heizung Modulautomat Systemtrenner Steuermodul und Kappenventile nicht ausgelegt",
          {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
           "101|Kelmat2.dxf|", "101|Systemtr_ohneArtikel.dxf|", "101|Mfehlt.dxf|", "101|KVGlinksweitfehlt.dxf|"}},
+        // add-on vessels not designed before it, drawn without cap valves: the vessels' cap valves'
+        // note right of the unit's vessel, below the unit's note
+        {"Heizung Modulautomaten Beistellbehälter Systemtrenner Steuermodul und Kappenventile nicht ausgelegt",
+         {"1|Kessel.dxf|300 kW|", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|", "2|As_NO.dxf|",
+          "100|Beistell_ohneKV.dxf|3 x|", "100|BBfehlt.dxf|", "101|Kelmat2.dxf|2 x|", "101|Systemtr_ohneArtikel.dxf|",
+          "101|Mfehlt.dxf|", "101|KVGrechtsfehlt.dxf|"}},
         // the control vessel not designed either: the unit's note right of the automat's line, the
         // vessel's below it, beside the vessel
         {"Heizung Modulautomat Grundbehälter Steuermodul und Kappenventile nicht ausgelegt",

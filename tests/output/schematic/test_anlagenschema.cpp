@@ -1658,16 +1658,12 @@ QStringList Notizortfehler(const Entwurf& a, const Hydraulik& h, const QList<Ent
         }
         // a symbol the note may stand by: of its kind, in its column; the note for the cap valves
         // of all vessels by a vessel as well, one drawn with its cap valve (not by one drawn
-        // without, which takes none). (Add-on vessels that could not be designed, first in the
-        // row before a unit whose module and separator could not be designed either, still
-        // carry it: both sides of that unit hold their notes.)
+        // without, which takes none)
         const bool gefäße = e.teil == Fehlteile::Teil::KappenventileBehälter;
-        const bool nebenFehlendenBeistell = fehlend.fehlt(Fehlteile::Teil::Beistellbehälter)
-                                            && fehlend.fehlt(Fehlteile::Teil::Steuermodul) && fehlend.fehlt(Fehlteile::Teil::Systemtrenner);
         const auto seines = [&](int g) {
             const Hydraulik::Art x = geräte[g].art;
             return (x == *art || (gefäße && (x == Hydraulik::Art::Gefäß || x == Hydraulik::Art::Automat)
-                                  && (nebenFehlendenBeistell || h.Oben(g) || KappenventileÜber(h, g) > 0)))
+                                  && (h.Oben(g) || KappenventileÜber(h, g) > 0)))
                    && (spalte == -2 || h.Erzeugerspalte(g) == spalte);
         };
         // an open end is a pipe's, not a part's: no note is read as naming it
@@ -2147,7 +2143,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf", "Stm_ohneArtikel.dxf",
                               "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf", "Systemtr_ohneArtikel.dxf",
-                              "KVGlinksobenfehlt.dxf", "KVGlinksweitfehlt.dxf", "MAGAuntenfehlt.dxf",
+                              "KVGlinksobenfehlt.dxf", "KVGlinksweitfehlt.dxf", "KVGrechtsfehlt.dxf", "MAGAuntenfehlt.dxf",
                               "Sirtova_ohneKV.dxf", "Mabrine_ohneKV.dxf", "Bgefaess_ohneKV.dxf", "M80_ohneKV.dxf",
                               "Mgefaess_ohneKV.dxf", "Mlieg_ohneKV.dxf", "Mk_ohneKV.dxf", "Mp_ohneKV.dxf", "Mp2_ohneKV.dxf",
                               "Kelmat_ohneKV.dxf", "Kelmat2_ohneKV.dxf", "Pumbrix_ohneKV.dxf"};
