@@ -200,8 +200,10 @@ constexpr std::array Plätze{
     Platz{Teil::Entspannungsgefäß, "He", "m_Zub_EntspGefäß_ArtNr_m_value", Ort::Erzeuger,
           [](const Platzleser& d, int i) { return Absicherungsleistung(d, i) > Sicherheitstechnik::Grenzleistung; },
           AbsicherungLiest, std::nullopt, 1669},
+    // (their count by the vessels there and their groups: Kappenventile)
     Platz{Teil::KappenventileBehälter, "He Kü Tr Dr So", "m_Zub_KappV_Beh_ArtNr", Ort::Anlage,
-          [](const Platzleser& d, int) { return d.ganz("m_Zub_KappV_Beh_Anz") > 0; }, "m_Zub_KappV_Beh_Anz", std::nullopt, 1671},
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_KappV_Beh_Anz") > 0; }, "m_Zub_KappV_Beh_Anz m_GefaessGruppe m_GefaessAnzahl",
+          std::nullopt, 1671},
     // Several generators with an output join their expansion lines in one collector line.
     Platz{Teil::Sammelleitung, "He", "m_Zub_Sammelleit_DN", Ort::Anlage, [](const Platzleser& d, int) { return MitLeistung(d) > 1; },
           "m_Leist_m_value(i)", std::nullopt, 1673, true},
@@ -385,57 +387,63 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
     }
 }
 
-// The cap valves of the vessels the design counted (each group's valves per vessel, the control
-// vessels' and the add-on vessels' whose article it had), where a vessel is missing only those of
-// the vessels that are left, by their groups' counts in the article data: none where no vessel is
-// left, nor where those counts cannot be read (the design counts none then either); never more
-// than the design counted. They sit on the vessels left whose group the data give some; on all of
-// them where the data give none to those left or cannot be read (the count the design stored,
-// from data that changed since, then stands alone).
+// The cap valves of the vessels there. With every vessel there the count the design stored (each
+// vessel its group's valves by the article data, an add-on vessel those of the add-on vessels'
+// group where the design had their article); where a vessel is missing those of the vessels left
+// by their groups as the data stand, never more than the design stored, none where the data cannot
+// be read. None where the design counted none (it left their article blank), nor where no vessel
+// is there. They sit on the vessels there whose groups the data give some; on all of them where
+// the data give none to those there or cannot be read (a count stored from data that changed since
+// the design then stands alone).
 Fehlteile::Kappen Fehlteile::Kappenventile(const MemberRegister& daten, const QString& projektart) const
 {
     if (!QStringList{QStringLiteral("He"), QStringLiteral("Kü"), QStringLiteral("Tr"), QStringLiteral("Dr"), QStringLiteral("So")}
              .contains(projektart))
         return {};
     const bool automat = projektart == u"He" || projektart == u"Kü";
-    QStringList namen{QStringLiteral("m_Zub_KappV_Beh_Anz"), QStringLiteral("m_GefaessAnzahl")};
+    QStringList namen{QStringLiteral("m_Zub_KappV_Beh_Anz"), QStringLiteral("m_GefaessAnzahl"), QStringLiteral("m_GefaessGruppe")};
     if (automat)
-        namen << QStringLiteral("m_SteuerbehAnzahl") << QStringLiteral("m_GefaessGruppe") << QStringLiteral("m_BeistellArtNr");
+        namen << QStringLiteral("m_SteuerbehAnzahl") << QStringLiteral("m_BeistellArtNr");
     const Platzleser d(daten, namen);
     const int gespeichert = std::max<int>(d.ganz("m_Zub_KappV_Beh_Anz"), 0);
-    const bool ohneGrund = fehlt(Teil::Hauptgefäß);
-    const int steuer = automat ? d.ganz("m_SteuerbehAnzahl") : 0;
-    if (steuer < 1) {
-        // (the plant's vessels, of one group)
-        const int n = ohneGrund ? 0 : gespeichert;
-        return {n, n > 0, false};
-    }
-    // (add-on vessels the design had no article for it did not count)
-    const int beistell = d.leer("m_BeistellArtNr") ? 0 : std::max(d.ganz("m_GefaessAnzahl") - steuer, 0);
-    const int steuerDa = ohneGrund ? 0 : steuer;
-    const int beistellDa = fehlt(Teil::Beistellbehälter) ? 0 : beistell;
+    const int gruppe = d.ganz("m_GefaessGruppe");
+    const int gefäße = std::max<int>(d.ganz("m_GefaessAnzahl"), 0);
+    // (without a count of control vessels every vessel counts as one, as the design counts them)
+    const int steuer = automat && d.ganz("m_SteuerbehAnzahl") >= 1 ? d.ganz("m_SteuerbehAnzahl") : gefäße;
+    const bool mitBeistell = automat && steuer < gefäße && !d.leer("m_BeistellArtNr");
+    const int steuerDa = fehlt(Teil::Hauptgefäß) ? 0 : steuer;
+    const int beistellDa = mitBeistell && !fehlt(Teil::Beistellbehälter) ? gefäße - steuer : 0;
     if (gespeichert == 0 || steuerDa + beistellDa == 0)
         return {};
-    const bool vollständig = steuerDa == steuer && beistellDa == beistell;
-    // (with every vessel there the count stands as stored, whether the data can be read or not:
-    // the design named any fault in them)
-    datenbank db;
-    const bool lesbar = ArtikelAbfrage::Öffne(db, QStringLiteral("SELECT * FROM [Gruppen MAG]"), !vollständig);
-    const auto ventile = [&db, lesbar](int g) {
-        return lesbar ? Zahlen::CLng(db.GetValFromFeld(VbVariant::integer(static_cast<int16_t>(g)), QStringLiteral("Gruppe"),
-                                                       QStringLiteral("AnzahlAbsperrventile"))
-                                         .toDouble())
-                      : 0;
+    const bool vollständig = steuerDa == steuer && (beistellDa > 0 || !mitBeistell);
+    // Each group's valves from a query of its own row: one the data no longer answer counts as
+    // unreadable. With every vessel there the design named any fault in the data: no word again.
+    bool lesbar = true;
+    const auto ventile = [&](int g) {
+        datenbank db;
+        if (!ArtikelAbfrage::Öffne(db,
+                                   QStringLiteral("SELECT AnzahlAbsperrventile FROM [Gruppen MAG] WHERE Gruppe = %1").arg(g),
+                                   !vollständig)) {
+            lesbar = false;
+            return 0;
+        }
+        return db.EmptyTab() ? 0 : std::max<int>(Zahlen::CLng(db.GetFeld(QStringLiteral("AnzahlAbsperrventile")).toDouble()), 0);
     };
-    const int gruppe = d.ganz("m_GefaessGruppe");
-    const int amSteuer = ventile(gruppe);
-    const int amBeistell = ventile(Zubehörtechnik::GetBeistellGruppe(static_cast<int16_t>(gruppe)));
-    const double bleiben = double(steuerDa) * std::max(amSteuer, 0) + double(beistellDa) * std::max(amBeistell, 0);
-    const int n = vollständig ? gespeichert : !lesbar ? 0 : static_cast<int>(std::clamp(bleiben, 0.0, double(gespeichert)));
+    const int amSteuer = steuerDa > 0 ? ventile(gruppe) : 0;
+    const int amBeistell = beistellDa > 0 ? ventile(Zubehörtechnik::GetBeistellGruppe(static_cast<int16_t>(gruppe))) : 0;
+    if (!lesbar)
+        return vollständig ? Kappen{gespeichert, steuerDa > 0, beistellDa > 0} : Kappen{};
+    const double bleiben = double(steuerDa) * amSteuer + double(beistellDa) * amBeistell;
+    const int n = vollständig ? gespeichert : static_cast<int>(std::clamp(bleiben, 0.0, double(gespeichert)));
     if (n == 0)
         return {};
+    // (on the vessels whose groups take them; on all where the data give none to those there)
     const bool verteilt = bleiben > 0;
-    return {n, steuerDa > 0 && (!verteilt || amSteuer > 0), beistellDa > 0 && (!verteilt || amBeistell > 0)};
+    const bool amGefäß = steuerDa > 0 && (!verteilt || amSteuer > 0);
+    // (the vessels of an automat without a count of control vessels are drawn as add-on vessels)
+    const bool ohneSteuerzahl = automat && d.ganz("m_SteuerbehAnzahl") < 1
+                                && std::find(Automatgruppen.begin(), Automatgruppen.end(), gruppe) != Automatgruppen.end();
+    return {n, amGefäß && !ohneSteuerzahl, (beistellDa > 0 && (!verteilt || amBeistell > 0)) || (ohneSteuerzahl && amGefäß)};
 }
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const

@@ -290,7 +290,11 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                 if (m_blocknummer == m_kappenblock)
                     ++m_kappenblock;
             } else {
-                schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links, m_fehlteile.kappenventilAmBeistell()), texte);
+                const bool kappe = m_fehlteile.kappenventilAmBeistell();
+                schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links, kappe), texte);
+                // (nor by add-on vessels drawn without a cap valve)
+                if (!kappe && m_blocknummer == m_kappenblock)
+                    ++m_kappenblock;
             }
             ++m_blocknummer;
         };

@@ -22,6 +22,7 @@
 #include "design/storage_heater/GlobDatenSpeicher.h"
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
+#include "design/rules/Fehlteile.h"
 #include "output/schematic/DXFOrderAufbau.h"
 #include "output/schematic/Orderdatei.h"
 #include "base/Arbeitsdatei.h"
@@ -325,7 +326,7 @@ protected:
                     nummern.insert(w.wert.toString());
         // (each group of vessels with a cap valve each)
         QStringList zeilen{QStringLiteral("CREATE TABLE [Gruppen MAG] (Gruppe INTEGER, AnzahlAbsperrventile INTEGER)")};
-        for (int g : {1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 15, 17, 18, 19, 25, 26, 27, 30, 31, 32, 70, 74})
+        for (int g : {1, 2, 3, 4, 5, 7, 8, 9, 11, 14, 15, 17, 18, 19, 21, 25, 26, 27, 30, 31, 32, 70, 74})
             zeilen << QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (%1, 1)").arg(g);
         for (const QString& nr : nummern)
             zeilen << QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr)
@@ -429,8 +430,9 @@ TEST_F(Schaltschema, AndereAnlagentypen)
         {"Zeilenwechsel im Artikeltext", QStringLiteral("Dr"),
          {{"m_MaxVolStrom", 1.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "CR-1"}},
          {"5=1 Stck Gefäß  [ENDE]", "[OBJEKT]", "1|Druckerh.dxf|1 m³/h|", "1|Quendod.dxf|Gefäß  [ENDE]|"}},
+        // (no vessel counted: none takes a cap valve)
         {"Druckerhöhung ganze Zahl", QStringLiteral("Dr"), {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}},
-         {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|"}},
+         {"5=", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod_ohneKV.dxf|"}},
         // the vessels' cap valves not designed: one note beside the vessel, whatever the type
         {"Druckerhöhung ohne Kappenventile", QStringLiteral("Dr"),
          {{"m_MaxVolStrom", 3.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"},
@@ -448,7 +450,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
           {"m_Zub_SichVentil_ArtNr", "SV-1"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
          {"5=", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|", "1|Quendode_ohneKV.dxf|", "1|TrMAGfehlt.dxf|"}},
         {"Solar ohne Kappenventile", QStringLiteral("So"),
-         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"},
+         {{"m_GefaessGruppe", 21}, {"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"},
           {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", " "}},
          {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l|", "100|SoKVfehlt.dxf|"}},
         // a cap valve article chosen: nothing missing
@@ -458,20 +460,20 @@ TEST_F(Schaltschema, AndereAnlagentypen)
          {"5=2 Stck Gefäß 50 l", "[OBJEKT]", "1|Druckerh.dxf|3 m³/h|", "1|Quendod.dxf|2 x Gefäß 50 l|"}},
         // an intermediate vessel chosen and not designed: drawn in its place, not listed, with the note
         {"Solar", QStringLiteral("So"),
-         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
+         {{"m_GefaessGruppe", 21}, {"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
          {"5=3 Stck Gefäß 50 l", "[OBJEKT]", "100|SolarVB.dxf|3 x Gefäß 50 l| |", "100|SoVBfehlt.dxf|"}},
         // a valve not designed: the note beside it
-        {"Solar ohne Sicherheitsventil", QStringLiteral("So"), {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}},
+        {"Solar ohne Sicherheitsventil", QStringLiteral("So"), {{"m_GefaessGruppe", 21}, {"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}},
          {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l|", "100|SoSVfehlt.dxf|"}},
         {"Solar ohne Vorlagebehälter", QStringLiteral("So"),
-         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
+         {{"m_GefaessGruppe", 21}, {"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
          {"5=1 Stck Gefäß 50 l", "[OBJEKT]", "100|Solaranlage_DE.dxf|Gefäß 50 l|"}},
         // the plant's safety valve with its size, whatever else the labels before it hold (here
         // vessels without an article: their count and their note)
         {"Solar Sicherheitsventil", QStringLiteral("So"), {{"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "SV-20"}},
          {"5=", "[OBJEKT]", "100|Solaranlage_DE_ohneKV.dxf|2 x|DN 20|", "100|SoMAGfehlt.dxf|"}},
         {"Solar Vorlagebehälter und Sicherheitsventil", QStringLiteral("So"),
-         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1},
+         {{"m_GefaessGruppe", 21}, {"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 3}, {"m_Zub_MitVorlagebehälter", 1},
           {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "SV-32"}},
          {"5=3 Stck Gefäß 50 l, 1 Stck Vorlagebehälter", "[OBJEKT]",
           "100|SolarVB.dxf|3 x Gefäß 50 l|Vorlagebehälter|DN 32|"}},
@@ -480,7 +482,7 @@ TEST_F(Schaltschema, AndereAnlagentypen)
           {"m_GefaessArtNr", "V-80"}, {"m_Zub_SichVentil_ArtNr", "SV-20"}},
          {"5=1 Stck Gefäß 80 l, 10 bar", "[OBJEKT]", "1|Speicher.dxf|200 Liter, |60 °C|DN 20|", "1|Quendoa.dxf|Gefäß 80 l, 10 bar|"}},
         {"Solar mit Vorlagebehälter", QStringLiteral("So"),
-         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_MitVorlagebehälter", 1},
+         {{"m_GefaessGruppe", 21}, {"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_MitVorlagebehälter", 1},
           {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "SV-1"}},
          {"5=1 Stck Gefäß 50 l, 1 Stck Vorlagebehälter", "[OBJEKT]", "100|SolarVB.dxf|Gefäß 50 l|Vorlagebehälter|"}},
     };
@@ -594,6 +596,140 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
         EXPECT_EQ(unten, erwartet);
         EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'\n').toStdString();
         h.m_TerminateMitUpdate = false;
+    }
+}
+
+// The cap valves drawn above the vessels are the ones the outputs order: the vessels drawn with
+// one, each with its group's valves by the article data, make up the record's count. Also for a
+// stored count without vessels, and an automat without a count of control vessels (its vessels
+// counted as the plant's, of the automat's group, and drawn as add-on vessels).
+TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
+{
+    for (const char* nr : {"ST-9", "K-9", "B-9"})
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
+                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    struct Fall {
+        const char* name;
+        int jeGefäß;     // valves of each plain or control vessel, by the article data
+        int jeBeistell;  // of each add-on vessel
+        QList<Wert> werte;
+    };
+    const QList<Wert> kompressorautomat{{"m_GefaessGruppe", 9}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 1},
+                                        {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+                                        {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}};
+    // (a stored count that the vessels there and the data as they stand do not make up, from data
+    // changed since the design, stands as the design showed it: not a case here)
+    const QList<Fall> fälle{
+        {"Ventile ohne Gefäße", 1, 0,
+         {{"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 0}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}}},
+        // (its add-on vessels' group given the automat's valves, so that they count alike drawn as
+        // either)
+        {"Automat ohne Zahl der Steuergefäße", 2, 2, mit(kompressorautomat, {{"m_SteuerbehAnzahl", 0}, {"m_Zub_KappV_Beh_Anz", 6}})},
+        {"Kompressorautomat wie ausgelegt", 2, 1, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 4}})},
+        {"Kompressorautomat, Beistellgefäße ohne", 2, 0, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 2}})},
+    };
+    for (const auto& [name, jeGefäß, jeBeistell, werte] : fälle) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("DELETE FROM [Gruppen MAG]"),
+                                              QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (1, %1), (9, %1), (30, %2)")
+                                                  .arg(jeGefäß)
+                                                  .arg(jeBeistell)}));
+        GlobDatenHeizung h;
+        Schreibe(h, {"m_Leist_ges", 100.0});
+        for (const Wert& w : werte)
+            Schreibe(h, w);
+        // (each vessel drawn as a symbol of its own)
+        int gezeichnet = 0;
+        QStringList unten;
+        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText)) {
+            if (z.section(u'\t', 0, 0).toInt() < 100)
+                continue;
+            const QString symbol = z.section(u'\t', 1, 1);
+            unten << symbol;
+            if (symbol == u"Pravon.dxf" || symbol == u"Mk.dxf")
+                gezeichnet += jeGefäß;
+            else if (symbol.startsWith(QLatin1String("Mkbei")))
+                gezeichnet += jeBeistell;
+        }
+        EXPECT_EQ(gezeichnet, Fehlteile(h.Member(), QStringLiteral("He")).kappenventileBehälter()) << unten.join(u' ').toStdString();
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// The cap valves of a design whose vessels are all there: their count stands as stored, whether
+// the article data can still be read or not, and so the outputs read them without a word: here
+// from a table of the vessel groups that lacks a column it had.
+TEST_F(Schaltschema, KappenventileEinesVollstaendigenEntwurfsOhneMeldung)
+{
+    for (const char* nr : {"ST-9", "K-9", "B-9"})
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
+                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    for (const char* spalten : {"Gruppe INTEGER, Bezeichnung TEXT", "Nummer INTEGER, AnzahlAbsperrventile INTEGER"}) {
+        SCOPED_TRACE(spalten);
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("DROP TABLE [Gruppen MAG]"),
+                                              QStringLiteral("CREATE TABLE [Gruppen MAG] (%1)").arg(spalten),
+                                              QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (9, 2), (30, 0)")}));
+        meldungen.leeren();
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_GefaessGruppe", 9}, {"m_ArtDruckhaltung", 1},
+                                         {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"},
+                                         {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_Anz", 2},
+                                         {"m_Zub_KappV_Beh_ArtNr", "KV-1"}})
+            Schreibe(h, w);
+        QStringList unten;
+        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText))
+            if (z.section(u'\t', 0, 0).toInt() >= 100)
+                unten << z.section(u'\t', 0, 1);
+        EXPECT_EQ(unten, QStringList({"100\tMkbeil.dxf", "101\tMk.dxf", "102\tMkbeir.dxf"}));
+        EXPECT_EQ(Fehlteile(h.Member(), QStringLiteral("He")).kappenventileBehälter(), 2);
+        EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'\n').toStdString();
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// A modular automat whose add-on vessels' group takes no cap valves by the article data, under a
+// cap valve article the design could not provide and a system separator it could not provide
+// either: the note of the vessels' cap valves stands beside a device drawn with one, not left of
+// an add-on vessel drawn without, far from the unit's valve.
+TEST_F(Schaltschema, KappennotizNichtBeiBeistellgefaessOhneKappenventil)
+{
+    for (const char* nr : {"K-1", "K-2", "E-14"})
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
+                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("DELETE FROM [Gruppen MAG]"),
+                                          QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (14, 1), (32, 0)")}));
+    const QList<Wert> modulautomat{{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
+                                   {"m_GefaessArtNr", "K-1"}, {"m_KomprPumpeArtNr", "E-14"}, {"m_BeistellArtNr", "K-2"},
+                                   {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}, {"m_Zub_KappV_Beh_ArtNr", " "}};
+    const QList<std::tuple<const char*, QString, QList<Wert>>> fälle{
+        {"Heizung, eine Einheit", QStringLiteral("He"),
+         mit(modulautomat, {{"m_Leist_m_value", 250, 1}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 2}, {"m_Zub_KappV_Beh_Anz", 1}})},
+        {"Kälte, zwei Einheiten", QStringLiteral("Kü"),
+         mit(modulautomat, {{"m_Leist_m_value", 300, 1}, {"m_Leist_m_value", 200, 2}, {"m_SteuerbehAnzahl", 2},
+                            {"m_GefaessAnzahl", 4}, {"m_Zub_KappV_Beh_Anz", 2}})},
+    };
+    for (const auto& [name, art, werte] : fälle) {
+        SCOPED_TRACE(name);
+        Testanlage t(art);
+        for (const Wert& w : werte)
+            t.setze(w);
+        // each block of the lower row with the symbols in it
+        QHash<int, QStringList> blöcke;
+        int notiz = -1;
+        for (const QString& z : DXFOrderAufbau::Objekte(art, t.member(), dxfText)) {
+            const int block = z.section(u'\t', 0, 0).toInt();
+            const QString symbol = z.section(u'\t', 1, 1);
+            if (block < 100)
+                continue;
+            blöcke[block] << symbol;
+            if (symbol.startsWith(QLatin1String("KVG")))
+                notiz = block;
+        }
+        ASSERT_GE(notiz, 100);
+        const QStringList neben = blöcke.value(notiz);
+        EXPECT_TRUE(std::any_of(neben.begin(), neben.end(),
+                                [](const QString& s) { return s.startsWith(QLatin1String("Kelmat")) && !s.contains(QLatin1String("ohneKV")); }))
+            << notiz << ": " << neben.join(u' ').toStdString();
     }
 }
 
