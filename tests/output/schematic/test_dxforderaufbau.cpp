@@ -344,6 +344,24 @@ protected:
         DXFOrderAufbau::SetzeErzeuger({});
         zustandZuruecksetzen();
     }
+    // Articles of the numbers in the article data, without a DXF text.
+    static bool artikel(std::initializer_list<const char*> nummern, Datenobjektdatenbanken& db)
+    {
+        QStringList zeilen;
+        for (const char* nr : nummern)
+            zeilen << QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr)
+                   << QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr);
+        return db.artikel().ausfuehren(zeilen);
+    }
+    // The lower row of a heating's drawing: block and symbol of each of its lines.
+    static QStringList untereReihe(const GlobDaten& h)
+    {
+        QStringList unten;
+        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText))
+            if (z.section(u'\t', 0, 0).toInt() >= 100)
+                unten << z.section(u'\t', 0, 1);
+        return unten;
+    }
     // The order file the builder wrote, read as the drawing reads it.
     static QByteArray inhalt(const DXFOrderAufbau& aufbau)
     {
@@ -536,10 +554,7 @@ TEST_F(Schaltschema, KappenventileNurAnVerbliebenenBehaeldernDieSieNehmen)
                                          {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", " "},
                                          {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}})
             Schreibe(h, w);
-        QStringList unten;
-        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText))
-            if (z.section(u'\t', 0, 0).toInt() >= 100)
-                unten << z.section(u'\t', 0, 1);
+        const QStringList unten = untereReihe(h);
         if (beistellventile == 0)
             EXPECT_EQ(unten, QStringList({"100\tBeistell_ohneKV.dxf", "101\tMk_ohneKV.dxf", "101\tMAGAfehlt.dxf",
                                           "102\tBeistell_ohneKV.dxf"}));
@@ -557,9 +572,7 @@ TEST_F(Schaltschema, KappenventileNurAnVerbliebenenBehaeldernDieSieNehmen)
 // (the design named the fault).
 TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
 {
-    for (const char* nr : {"V-50", "ST-9", "K-9", "B-9", "KV-1"})
-        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
-                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    ASSERT_TRUE(artikel({"V-50", "ST-9", "K-9", "B-9", "KV-1"}, *db));
     struct Fall {
         const char* name;
         const char* gruppen;  // the rows of [Gruppen MAG]; none: the table is gone
@@ -589,10 +602,7 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
         Schreibe(h, {"m_Leist_ges", 100.0});
         for (const Wert& w : werte)
             Schreibe(h, w);
-        QStringList unten;
-        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText))
-            if (z.section(u'\t', 0, 0).toInt() >= 100)
-                unten << z.section(u'\t', 0, 1);
+        const QStringList unten = untereReihe(h);
         EXPECT_EQ(unten, erwartet);
         EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'\n').toStdString();
         h.m_TerminateMitUpdate = false;
@@ -605,9 +615,7 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
 // counted as the plant's, of the automat's group, and drawn as add-on vessels).
 TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
 {
-    for (const char* nr : {"ST-9", "K-9", "B-9"})
-        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
-                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9"}, *db));
     struct Fall {
         const char* name;
         int jeGefäß;     // valves of each plain or control vessel, by the article data
@@ -640,12 +648,9 @@ TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
             Schreibe(h, w);
         // (each vessel drawn as a symbol of its own)
         int gezeichnet = 0;
-        QStringList unten;
-        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText)) {
-            if (z.section(u'\t', 0, 0).toInt() < 100)
-                continue;
+        const QStringList unten = untereReihe(h);
+        for (const QString& z : unten) {
             const QString symbol = z.section(u'\t', 1, 1);
-            unten << symbol;
             if (symbol == u"Pravon.dxf" || symbol == u"Mk.dxf")
                 gezeichnet += jeGefäß;
             else if (symbol.startsWith(QLatin1String("Mkbei")))
@@ -661,9 +666,7 @@ TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
 // from a table of the vessel groups that lacks a column it had.
 TEST_F(Schaltschema, KappenventileEinesVollstaendigenEntwurfsOhneMeldung)
 {
-    for (const char* nr : {"ST-9", "K-9", "B-9"})
-        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
-                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9"}, *db));
     for (const char* spalten : {"Gruppe INTEGER, Bezeichnung TEXT", "Nummer INTEGER, AnzahlAbsperrventile INTEGER"}) {
         SCOPED_TRACE(spalten);
         ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("DROP TABLE [Gruppen MAG]"),
@@ -676,10 +679,7 @@ TEST_F(Schaltschema, KappenventileEinesVollstaendigenEntwurfsOhneMeldung)
                                          {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_Anz", 2},
                                          {"m_Zub_KappV_Beh_ArtNr", "KV-1"}})
             Schreibe(h, w);
-        QStringList unten;
-        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText))
-            if (z.section(u'\t', 0, 0).toInt() >= 100)
-                unten << z.section(u'\t', 0, 1);
+        const QStringList unten = untereReihe(h);
         EXPECT_EQ(unten, QStringList({"100\tMkbeil.dxf", "101\tMk.dxf", "102\tMkbeir.dxf"}));
         EXPECT_EQ(Fehlteile(h.Member(), QStringLiteral("He")).kappenventileBehälter(), 2);
         EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'\n').toStdString();
@@ -693,9 +693,7 @@ TEST_F(Schaltschema, KappenventileEinesVollstaendigenEntwurfsOhneMeldung)
 // an add-on vessel drawn without, far from the unit's valve.
 TEST_F(Schaltschema, KappennotizNichtBeiBeistellgefaessOhneKappenventil)
 {
-    for (const char* nr : {"K-1", "K-2", "E-14"})
-        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
-                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    ASSERT_TRUE(artikel({"K-1", "K-2", "E-14"}, *db));
     ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("DELETE FROM [Gruppen MAG]"),
                                           QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (14, 1), (32, 0)")}));
     const QList<Wert> modulautomat{{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1},
