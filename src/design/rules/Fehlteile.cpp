@@ -431,19 +431,19 @@ Fehlteile::Kappen Fehlteile::Kappenventile(const MemberRegister& daten, const QS
     };
     const int amSteuer = steuerDa > 0 ? ventile(gruppe) : 0;
     const int amBeistell = beistellDa > 0 ? ventile(Zubehörtechnik::GetBeistellGruppe(static_cast<int16_t>(gruppe))) : 0;
-    if (!lesbar)
-        return vollständig ? Kappen{gespeichert, steuerDa > 0, beistellDa > 0} : Kappen{};
-    const double bleiben = double(steuerDa) * amSteuer + double(beistellDa) * amBeistell;
-    const int n = vollständig ? gespeichert : static_cast<int>(std::clamp(bleiben, 0.0, double(gespeichert)));
+    const double bleiben = lesbar ? double(steuerDa) * amSteuer + double(beistellDa) * amBeistell : 0.0;
+    const int n = vollständig ? gespeichert : !lesbar ? 0 : static_cast<int>(std::clamp(bleiben, 0.0, double(gespeichert)));
     if (n == 0)
         return {};
-    // (on the vessels whose groups take them; on all where the data give none to those there)
+    // (on the vessels whose groups take them; on all where the data give none to those there or
+    // cannot be read)
     const bool verteilt = bleiben > 0;
     const bool amGefäß = steuerDa > 0 && (!verteilt || amSteuer > 0);
-    // (the vessels of an automat without a count of control vessels are drawn as add-on vessels)
-    const bool ohneSteuerzahl = automat && d.ganz("m_SteuerbehAnzahl") < 1
-                                && std::find(Automatgruppen.begin(), Automatgruppen.end(), gruppe) != Automatgruppen.end();
-    return {n, amGefäß && !ohneSteuerzahl, (beistellDa > 0 && (!verteilt || amBeistell > 0)) || (ohneSteuerzahl && amGefäß)};
+    const bool amBeistellgefäß = beistellDa > 0 && (!verteilt || amBeistell > 0);
+    // (the vessels of a pressure-maintenance automat without a count of control vessels are drawn
+    // as its add-on vessels alone; a make-up automat's unit is drawn all the same, and takes them)
+    const bool ohneSteuerzahl = automat && d.ganz("m_SteuerbehAnzahl") < 1 && (gruppe == Kompressorautomat || gruppe == 11 || gruppe == Modulautomat);
+    return {n, amGefäß && !ohneSteuerzahl, amBeistellgefäß || (ohneSteuerzahl && amGefäß)};
 }
 
 int Fehlteile::anzahl(Teil teil, int erzeuger) const

@@ -356,7 +356,11 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // block's line: no add-on vessel stands right of that unit (as one would with more add-on
         // vessels than units), they are drawn once before it.
         const bool gefäßnotizUnten = modulFehlt && gefäßFehlt && trennerFehlt && k > j;
-        if (!passt(j + k) || trennerNebeneinander || (modulFehlt && j > 1) || gefäßnotizUnten) {
+        // So does the note of the vessels' cap valves by the first unit where the add-on vessels
+        // are drawn without cap valves: none stands right of it, nearer to the note than its valve.
+        const bool kappennotizAnEinheit =
+            kappenFehlen && !nachspeiseautomat && beistellFehlend == 0 && !m_fehlteile.kappenventilAmBeistell() && k > j;
+        if (!passt(j + k) || trennerNebeneinander || (modulFehlt && j > 1) || gefäßnotizUnten || kappennotizAnEinheit) {
             // Add-on vessels first, so that the automat keeps its place beside them.
             if (nachspeiseautomat) {
                 einheit(j);

@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -2131,6 +2133,78 @@ INSTANTIATE_TEST_SUITE_P(Anlagenschema, JedeAnlage, ::testing::Range(0, int(Ausg
                                      name += c;
                              return name;
                          });
+
+// Article data whose automats' add-on vessels take no cap valve (as a catalogue may give them):
+// the add-on vessels are drawn without one, the unit is the first device drawn with a cap valve. The note of the vessels' cap valve article the design could not provide
+// stands by the unit's vessel, not nearer to the add-on vessel right of it, clear of every line
+// and label, in the window at both sizes: with nothing else missing, the unit's module missing,
+// its separator missing, or both.
+TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString katalog = ordner.filePath(QStringLiteral("Artikeld.db"));
+    ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), katalog));
+    QFile(katalog).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kappennotiz_automat"));
+        db.setDatabaseName(katalog);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE [Gruppen MAG] SET AnzahlAbsperrventile = 0 WHERE Gruppe IN (30, 31, 32)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kappennotiz_automat"));
+    struct Fall {
+        const char* name;
+        int gruppe;
+        const char* modul;  // the unit's article, blank: not designed
+        bool trennerFehlt;  // a modular automat's separator not designed
+    };
+    const QList<Fall> fälle{
+        {"Kompressorautomat", 9, "K-9", false},
+        {"Kompressorautomat ohne Kompressor", 9, " ", false},
+        {"Pumpenautomat ohne Pumpe", 11, " ", false},
+        {"Modulautomat ohne Systemtrenner", 14, "E-14", true},
+        {"Modulautomat ohne Steuermodul", 14, " ", false},
+        {"Modulautomat ohne Steuermodul und Systemtrenner", 14, " ", true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QList<Wert> werte{{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", f.gruppe}, {"m_SteuerbehAnzahl", 1},
+                          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", f.modul},
+                          {"m_BeistellArtNr", "B-1"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}};
+        if (f.gruppe == 14)
+            werte << Wert{"m_SteuerModulKomp", 1} << Wert{"m_Zub_Systemtrenner", 1}
+                  << Wert{"m_Zub_Systemtrenner_ArtNr", f.trennerFehlt ? " " : "17736"};
+        const Entwurf a = Auslegung(QStringLiteral("He"), werte, {});
+        zustand().Artikel_Data_Source = katalog;
+        const QStringList order = Orderzeilen(a);
+        ASSERT_FALSE(order.filter(QStringLiteral("Beistell_ohneKV.dxf")).isEmpty()) << order.join(u' ').toStdString();
+        Schemaordner o;
+        o.artikelliste = order[0].mid(2);
+        o.order(order.mid(2));
+        KeinDialog dialog;
+        o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
+        for (const int blattbreite : {960, 1840}) {
+            SCOPED_TRACE(blattbreite);
+            QImage bild(blattbreite, int(Schaltschemalauf::Bildhöhe * blattbreite / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            QPainter painter(&bild);
+            Aufnahme<Blattflaeche> fenster(painter, blattbreite);
+            o.lauf.PictureDXF = &fenster;
+            o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
+            ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+            painter.end();
+            bild.save(QStringLiteral("%1/Kappennotiz_%2-fenster-%3.png").arg(Ausgabeordner(), QString::fromUtf8(f.name).replace(u' ', u'_')).arg(blattbreite));
+            const QList<Entity> ents = Entities(o.lauf.Entitäten());
+            const qsizetype rahmenAb = ents.size() - Rahmenentities();
+            EXPECT_EQ(Notizortfehler(a, Hydraulik(ents, rahmenAb), ents, rahmenAb, fenster.striche), QStringList());
+            EXPECT_EQ(Überdeckungsfehler(fenster.striche), QStringList());
+        }
+        zustand().Artikel_Data_Source = ArtikelDbPfad();
+    }
+}
 
 TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
 {

@@ -592,12 +592,17 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
          {"100\tPravon_ohneKV.dxf", "101\tPravon_ohneKV.dxf"}},
         {"Gruppen nicht mehr lesbar", nullptr, kompressorautomat,
          {"100\tMkbeil.dxf", "101\tMk.dxf", "102\tMkbeir.dxf"}},
+        // (an automat without a count of control vessels: its vessels, drawn as add-on vessels,
+        // with the valves stored for them)
+        {"Gruppen nicht mehr lesbar, Automat ohne Zahl der Steuergefäße", nullptr,
+         mit(kompressorautomat, {{"m_SteuerbehAnzahl", 0}, {"m_Zub_KappV_Beh_Anz", 6}}),
+         {"100\tMkbeil.dxf", "101\tMkbeir.dxf", "102\tMkbeil.dxf"}},
     };
     for (const auto& [name, gruppen, werte, erwartet] : fälle) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(db->artikel().ausfuehren(
             gruppen ? QStringList{QStringLiteral("DELETE FROM [Gruppen MAG]"), QStringLiteral("INSERT INTO [Gruppen MAG] VALUES %1").arg(gruppen)}
-                    : QStringList{QStringLiteral("DROP TABLE [Gruppen MAG]")}));
+                    : QStringList{QStringLiteral("DROP TABLE IF EXISTS [Gruppen MAG]")}));
         GlobDatenHeizung h;
         Schreibe(h, {"m_Leist_ges", 100.0});
         for (const Wert& w : werte)
@@ -728,6 +733,46 @@ TEST_F(Schaltschema, KappennotizNichtBeiBeistellgefaessOhneKappenventil)
         EXPECT_TRUE(std::any_of(neben.begin(), neben.end(),
                                 [](const QString& s) { return s.startsWith(QLatin1String("Kelmat")) && !s.contains(QLatin1String("ohneKV")); }))
             << notiz << ": " << neben.join(u' ').toStdString();
+    }
+}
+
+// A make-up pump automat without a count of control vessels: the outputs order its vessels' cap
+// valves by the automat's group, and its unit, the one symbol of it that can carry one, is drawn
+// with it; where the cap valve article could not be provided its note stands by that unit.
+TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenventilen)
+{
+    for (const char* nr : {"P-60", "PU-60"})
+        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
+                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (60, 1)")}));
+    for (const char* kappenartikel : {"KV-1", " "}) {
+        SCOPED_TRACE(kappenartikel);
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60},
+                                         {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "P-60"},
+                                         {"m_KomprPumpeArtNr", "PU-60"}, {"m_Zub_KappV_Beh_Anz", 1},
+                                         {"m_Zub_KappV_Beh_ArtNr", kappenartikel}})
+            Schreibe(h, w);
+        ASSERT_EQ(Fehlteile(h.Member(), QStringLiteral("He")).kappenventileBehälter(), 1);
+        QHash<int, QStringList> blöcke;
+        int einheit = -1;
+        int notiz = -1;
+        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText)) {
+            const int block = z.section(u'\t', 0, 0).toInt();
+            const QString symbol = z.section(u'\t', 1, 1);
+            if (block < 100)
+                continue;
+            blöcke[block] << symbol;
+            if (symbol.startsWith(QLatin1String("Pumbrix")))
+                einheit = block;
+            if (symbol.startsWith(QLatin1String("KVG")))
+                notiz = block;
+        }
+        ASSERT_GE(einheit, 100);
+        EXPECT_TRUE(blöcke.value(einheit).contains(QStringLiteral("Pumbrix.dxf"))) << blöcke.value(einheit).join(u' ').toStdString();
+        if (notiz >= 0)
+            EXPECT_EQ(notiz, einheit);
+        h.m_TerminateMitUpdate = false;
     }
 }
 
