@@ -741,9 +741,7 @@ TEST_F(Schaltschema, KappennotizNichtBeiBeistellgefaessOhneKappenventil)
 // with it; where the cap valve article could not be provided its note stands by that unit.
 TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenventilen)
 {
-    for (const char* nr : {"P-60", "PU-60"})
-        ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel %1', '', 1.0, NULL)").arg(nr),
-                                              QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', NULL)").arg(nr)}));
+    ASSERT_TRUE(artikel({"P-60", "PU-60"}, *db));
     ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (60, 1)")}));
     for (const char* kappenartikel : {"KV-1", " "}) {
         SCOPED_TRACE(kappenartikel);
