@@ -357,9 +357,10 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         // vessels than units), they are drawn once before it.
         const bool gefäßnotizUnten = modulFehlt && gefäßFehlt && trennerFehlt && k > j;
         // So does the note of the vessels' cap valves by the first unit where the add-on vessels
-        // are drawn without cap valves: none stands right of it, nearer to the note than its valve.
+        // are drawn without cap valves: none stands right of it, nearer to the note than its valve
+        // (as one would between units, whatever their count).
         const bool kappennotizAnEinheit =
-            kappenFehlen && !nachspeiseautomat && beistellFehlend == 0 && !m_fehlteile.kappenventilAmBeistell() && k > j;
+            kappenFehlen && !nachspeiseautomat && beistellFehlend == 0 && !m_fehlteile.kappenventilAmBeistell() && k > 0;
         if (!passt(j + k) || trennerNebeneinander || (modulFehlt && j > 1) || gefäßnotizUnten || kappennotizAnEinheit) {
             // Add-on vessels first, so that the automat keeps its place beside them.
             if (nachspeiseautomat) {

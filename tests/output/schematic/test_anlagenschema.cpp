@@ -2160,6 +2160,9 @@ TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
         int gruppe;
         const char* modul;  // the unit's article, blank: not designed
         bool trennerFehlt;  // a modular automat's separator not designed
+        int einheiten = 1;  // units (control vessels)
+        int gefäße = 3;     // all vessels, the units' and the add-on vessels
+        const char* art = "He";
     };
     const QList<Fall> fälle{
         {"Kompressorautomat", 9, "K-9", false},
@@ -2168,16 +2171,23 @@ TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
         {"Modulautomat ohne Systemtrenner", 14, "E-14", true},
         {"Modulautomat ohne Steuermodul", 14, " ", false},
         {"Modulautomat ohne Steuermodul und Systemtrenner", 14, " ", true},
+        // (more units: as many add-on vessels as units stand between them, fewer after them)
+        {"Kompressorautomat, zwei Einheiten, zwei Beistellgefäße", 9, "K-9", false, 2, 4},
+        {"Kompressorautomat, drei Einheiten, zwei Beistellgefäße", 9, "K-9", false, 3, 5},
+        {"Kompressorautomat, zwei Einheiten, vier Beistellgefäße", 9, "K-9", false, 2, 6},
+        {"Pumpenautomat, zwei Einheiten, zwei Beistellgefäße, Kälte", 11, "P-11", false, 2, 4, "Kü"},
+        {"Modulautomat, zwei Einheiten, zwei Beistellgefäße", 14, "E-14", false, 2, 4},
+        {"Modulautomat ohne Steuermodul, zwei Einheiten, zwei Beistellgefäße", 14, " ", false, 2, 4},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        QList<Wert> werte{{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", f.gruppe}, {"m_SteuerbehAnzahl", 1},
-                          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", f.modul},
-                          {"m_BeistellArtNr", "B-1"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}};
+        QList<Wert> werte{{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", f.gruppe}, {"m_SteuerbehAnzahl", f.einheiten},
+                          {"m_GefaessAnzahl", f.gefäße}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", f.modul},
+                          {"m_BeistellArtNr", "B-1"}, {"m_Zub_KappV_Beh_Anz", 2 * f.einheiten}, {"m_Zub_KappV_Beh_ArtNr", " "}};
         if (f.gruppe == 14)
             werte << Wert{"m_SteuerModulKomp", 1} << Wert{"m_Zub_Systemtrenner", 1}
                   << Wert{"m_Zub_Systemtrenner_ArtNr", f.trennerFehlt ? " " : "17736"};
-        const Entwurf a = Auslegung(QStringLiteral("He"), werte, {});
+        const Entwurf a = Auslegung(QString::fromUtf8(f.art), werte, {});
         zustand().Artikel_Data_Source = katalog;
         const QStringList order = Orderzeilen(a);
         ASSERT_FALSE(order.filter(QStringLiteral("Beistell_ohneKV.dxf")).isEmpty()) << order.join(u' ').toStdString();

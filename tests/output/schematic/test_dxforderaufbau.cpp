@@ -572,7 +572,7 @@ TEST_F(Schaltschema, KappenventileNurAnVerbliebenenBehaeldernDieSieNehmen)
 // (the design named the fault).
 TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
 {
-    ASSERT_TRUE(artikel({"V-50", "ST-9", "K-9", "B-9", "KV-1"}, *db));
+    ASSERT_TRUE(artikel({"V-50", "ST-9", "K-9", "B-9", "KV-1", "E-14", "P-60", "PU-60"}, *db));
     struct Fall {
         const char* name;
         const char* gruppen;  // the rows of [Gruppen MAG]; none: the table is gone
@@ -597,6 +597,15 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
         {"Gruppen nicht mehr lesbar, Automat ohne Zahl der Steuergefäße", nullptr,
          mit(kompressorautomat, {{"m_SteuerbehAnzahl", 0}, {"m_Zub_KappV_Beh_Anz", 6}}),
          {"100\tMkbeil.dxf", "101\tMkbeir.dxf", "102\tMkbeil.dxf"}},
+        {"Gruppen nicht mehr lesbar, Modulautomat ohne Zahl der Steuergefäße", nullptr,
+         mit(kompressorautomat, {{"m_GefaessGruppe", 14}, {"m_KomprPumpeArtNr", "E-14"}, {"m_SteuerbehAnzahl", 0},
+                                 {"m_GefaessAnzahl", 2}, {"m_Zub_KappV_Beh_Anz", 2}}),
+         {"100\tKelmatbl.dxf", "101\tKelmatbr.dxf"}},
+        // (a make-up automat's unit carries them)
+        {"Gruppen nicht mehr lesbar, Nachspeiseautomat ohne Zahl der Steuergefäße", nullptr,
+         {{"m_GefaessGruppe", 60}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}},
+         {"100\tPumbrix.dxf", "101\tPumBei1.dxf"}},
     };
     for (const auto& [name, gruppen, werte, erwartet] : fälle) {
         SCOPED_TRACE(name);
