@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -361,6 +362,25 @@ protected:
             if (z.section(u'\t', 0, 0).toInt() >= 100)
                 unten << z.section(u'\t', 0, 1);
         return unten;
+    }
+    // Each block of the lower row of a drawing with the symbols in it.
+    static QMap<int, QStringList> untereBlöcke(const QString& art, const MemberRegister& daten)
+    {
+        QMap<int, QStringList> blöcke;
+        for (const QString& z : DXFOrderAufbau::Objekte(art, daten, dxfText))
+            if (const int block = z.section(u'\t', 0, 0).toInt(); block >= 100)
+                blöcke[block] << z.section(u'\t', 1, 1);
+        return blöcke;
+    }
+    // The last of those blocks with a symbol whose name begins so; -1 for none.
+    static int blockMit(const QMap<int, QStringList>& blöcke, const char* anfang)
+    {
+        int gefunden = -1;
+        for (auto b = blöcke.begin(); b != blöcke.end(); ++b)
+            for (const QString& symbol : b.value())
+                if (symbol.startsWith(QLatin1String(anfang)))
+                    gefunden = b.key();
+        return gefunden;
     }
     // The order file the builder wrote, read as the drawing reads it.
     static QByteArray inhalt(const DXFOrderAufbau& aufbau)
@@ -725,18 +745,8 @@ TEST_F(Schaltschema, KappennotizNichtBeiBeistellgefaessOhneKappenventil)
         Testanlage t(art);
         for (const Wert& w : werte)
             t.setze(w);
-        // each block of the lower row with the symbols in it
-        QHash<int, QStringList> blöcke;
-        int notiz = -1;
-        for (const QString& z : DXFOrderAufbau::Objekte(art, t.member(), dxfText)) {
-            const int block = z.section(u'\t', 0, 0).toInt();
-            const QString symbol = z.section(u'\t', 1, 1);
-            if (block < 100)
-                continue;
-            blöcke[block] << symbol;
-            if (symbol.startsWith(QLatin1String("KVG")))
-                notiz = block;
-        }
+        const QMap<int, QStringList> blöcke = untereBlöcke(art, t.member());
+        const int notiz = blockMit(blöcke, "KVG");
         ASSERT_GE(notiz, 100);
         const QStringList neben = blöcke.value(notiz);
         EXPECT_TRUE(std::any_of(neben.begin(), neben.end(),
@@ -761,20 +771,9 @@ TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenve
                                          {"m_Zub_KappV_Beh_ArtNr", kappenartikel}})
             Schreibe(h, w);
         ASSERT_EQ(Fehlteile(h.Member(), QStringLiteral("He")).kappenventileBehälter(), 1);
-        QHash<int, QStringList> blöcke;
-        int einheit = -1;
-        int notiz = -1;
-        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText)) {
-            const int block = z.section(u'\t', 0, 0).toInt();
-            const QString symbol = z.section(u'\t', 1, 1);
-            if (block < 100)
-                continue;
-            blöcke[block] << symbol;
-            if (symbol.startsWith(QLatin1String("Pumbrix")))
-                einheit = block;
-            if (symbol.startsWith(QLatin1String("KVG")))
-                notiz = block;
-        }
+        const QMap<int, QStringList> blöcke = untereBlöcke(QStringLiteral("He"), h.Member());
+        const int einheit = blockMit(blöcke, "Pumbrix");
+        const int notiz = blockMit(blöcke, "KVG");
         ASSERT_GE(einheit, 100);
         EXPECT_TRUE(blöcke.value(einheit).contains(QStringLiteral("Pumbrix.dxf"))) << blöcke.value(einheit).join(u' ').toStdString();
         if (notiz >= 0)
