@@ -174,7 +174,8 @@ private:
 void Lauf::Druckhaltungsartikel()
 {
     const int g = ganz("m_GefaessGruppe");
-    if (DXFOrderAufbau::IstAutomatGruppe(g)) {
+    // (an automat without a count of control vessels: its vessels alone, as the bills order them)
+    if (DXFOrderAufbau::IstAutomatGruppe(g) && ganz("m_SteuerbehAnzahl") >= 1) {
         const QString steuer = text("m_SteuerbehAnzahl");
         if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
             ArtikelZuListe(steuer, text("m_GefaessArtNr"));
@@ -269,8 +270,15 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
     const auto passt = [&](int symbole) { return symbole + weitere <= Schemazeichner::UntereReiheHöchstens; };
     const int g = ganz("m_GefaessGruppe");
     if (DXFOrderAufbau::IstAutomatGruppe(g)) {
+        const bool nachspeiseautomat = g == 60 || g == 61;
         int j = ganz("m_SteuerbehAnzahl");
         int k = std::max(ganz("m_GefaessAnzahl") - j, 0);
+        // A make-up automat without a count of control vessels: each of its vessels counted as
+        // its own, as the bills order them and the record gives them their cap valves.
+        if (nachspeiseautomat && j < 1) {
+            j = std::max(ganz("m_GefaessAnzahl"), 0);
+            k = 0;
+        }
         // Add-on vessels that could not be designed: one in their place with their count, and the
         // note above them; without a cap valve, which would serve them alone.
         const int beistellFehlend = m_fehlteile.anzahl(Fehlteile::Teil::Beistellbehälter);
@@ -279,7 +287,6 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
-        const bool nachspeiseautomat = g == 60 || g == 61;
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
                 schreibeLückenlos(m_blocknummer, QStringLiteral("Beistell_ohneKV.dxf"), {Anzahltext(beistellFehlend)});
@@ -292,9 +299,13 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             } else {
                 const bool kappe = m_fehlteile.kappenventilAmBeistell();
                 schreibeLückenlos(m_blocknummer, DXFOrderAufbau::BeistellSymbol(g, links, kappe), texte);
-                // (nor by add-on vessels drawn without a cap valve)
+                // (nor by add-on vessels drawn without a cap valve; by the first with one left of
+                // it where the units after it are drawn without one, whose valveless top right of
+                // it would stand nearer to the note than the valve)
                 if (!kappe && m_blocknummer == m_kappenblock)
                     ++m_kappenblock;
+                else if (kappe && m_blocknummer == m_kappenblock && !m_fehlteile.kappenventilAmGefäß())
+                    m_kappennotiz = QStringLiteral("KVGlinksfehlt.dxf");
             }
             ++m_blocknummer;
         };

@@ -2138,23 +2138,29 @@ INSTANTIATE_TEST_SUITE_P(Anlagenschema, JedeAnlage, ::testing::Range(0, int(Ausg
 // the add-on vessels are drawn without one, the unit is the first device drawn with a cap valve. The note of the vessels' cap valve article the design could not provide
 // stands by the unit's vessel, not nearer to the add-on vessel right of it, clear of every line
 // and label, in the window at both sizes: with nothing else missing, the unit's module missing,
-// its separator missing, or both.
+// its separator missing, or both; with one unit or more. Alike where the units' vessels take none
+// and the add-on vessels do: the note by an add-on vessel, not nearer to the unit beside it.
 TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
 {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    const QString katalog = ordner.filePath(QStringLiteral("Artikeld.db"));
-    ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), katalog));
-    QFile(katalog).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kappennotiz_automat"));
-        db.setDatabaseName(katalog);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE [Gruppen MAG] SET AnzahlAbsperrventile = 0 WHERE Gruppe IN (30, 31, 32)")));
-        db.close();
+    // (one catalogue whose add-on vessels take none, one whose units' vessels take none)
+    QStringList kataloge;
+    for (const char* ohne : {"30, 31, 32", "9, 11, 14"}) {
+        const QString katalog = ordner.filePath(QStringLiteral("Artikeld-%1.db").arg(kataloge.size()));
+        ASSERT_TRUE(QFile::copy(ArtikelDbPfad(), katalog));
+        QFile(katalog).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kappennotiz_automat"));
+            db.setDatabaseName(katalog);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE [Gruppen MAG] SET AnzahlAbsperrventile = 0 WHERE Gruppe IN (%1)").arg(QLatin1String(ohne))));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kappennotiz_automat"));
+        kataloge << katalog;
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("kappennotiz_automat"));
     struct Fall {
         const char* name;
         int gruppe;
@@ -2163,6 +2169,8 @@ TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
         int einheiten = 1;  // units (control vessels)
         int gefäße = 3;     // all vessels, the units' and the add-on vessels
         const char* art = "He";
+        bool einheitOhne = false;  // the units' vessels take no cap valve, the add-on vessels do
+        const char* gefäß = "ST-1";  // the units' vessel, blank: not designed
     };
     const QList<Fall> fälle{
         {"Kompressorautomat", 9, "K-9", false},
@@ -2178,19 +2186,26 @@ TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
         {"Pumpenautomat, zwei Einheiten, zwei Beistellgefäße, Kälte", 11, "P-11", false, 2, 4, "Kü"},
         {"Modulautomat, zwei Einheiten, zwei Beistellgefäße", 14, "E-14", false, 2, 4},
         {"Modulautomat ohne Steuermodul, zwei Einheiten, zwei Beistellgefäße", 14, " ", false, 2, 4},
+        // (the add-on vessels drawn with cap valves, the units without: the note by an add-on
+        // vessel, not nearer to the unit beside it)
+        {"Kompressorautomat, Einheit ohne Kappenventil", 9, "K-9", false, 1, 3, "He", true},
+        {"Pumpenautomat, Einheit ohne Kappenventil, Kälte", 11, "P-11", false, 1, 3, "Kü", true},
+        {"Modulautomat ohne Systemtrenner, Einheit ohne Kappenventil", 14, "E-14", true, 1, 3, "He", true},
+        {"Kompressorautomat, zwei Einheiten ohne Kappenventil, zwei Beistellgefäße", 9, "K-9", false, 2, 4, "He", true},
+        {"Kompressorautomat, Gefäß der Einheiten fehlt, zwei Beistellgefäße", 9, "K-9", false, 2, 4, "He", true, " "},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         QList<Wert> werte{{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", f.gruppe}, {"m_SteuerbehAnzahl", f.einheiten},
-                          {"m_GefaessAnzahl", f.gefäße}, {"m_GefaessArtNr", "ST-1"}, {"m_KomprPumpeArtNr", f.modul},
+                          {"m_GefaessAnzahl", f.gefäße}, {"m_GefaessArtNr", f.gefäß}, {"m_KomprPumpeArtNr", f.modul},
                           {"m_BeistellArtNr", "B-1"}, {"m_Zub_KappV_Beh_Anz", 2 * f.einheiten}, {"m_Zub_KappV_Beh_ArtNr", " "}};
         if (f.gruppe == 14)
             werte << Wert{"m_SteuerModulKomp", 1} << Wert{"m_Zub_Systemtrenner", 1}
                   << Wert{"m_Zub_Systemtrenner_ArtNr", f.trennerFehlt ? " " : "17736"};
         const Entwurf a = Auslegung(QString::fromUtf8(f.art), werte, {});
-        zustand().Artikel_Data_Source = katalog;
+        zustand().Artikel_Data_Source = kataloge[f.einheitOhne ? 1 : 0];
         const QStringList order = Orderzeilen(a);
-        ASSERT_FALSE(order.filter(QStringLiteral("Beistell_ohneKV.dxf")).isEmpty()) << order.join(u' ').toStdString();
+        ASSERT_FALSE(order.filter(QStringLiteral("_ohneKV.dxf")).isEmpty()) << order.join(u' ').toStdString();
         Schemaordner o;
         o.artikelliste = order[0].mid(2);
         o.order(order.mid(2));

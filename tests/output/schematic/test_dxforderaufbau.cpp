@@ -625,7 +625,7 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
         {"Gruppen nicht mehr lesbar, Nachspeiseautomat ohne Zahl der Steuergefäße", nullptr,
          {{"m_GefaessGruppe", 60}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}},
-         {"100\tPumbrix.dxf", "101\tPumBei1.dxf"}},
+         {"100\tPumbrix.dxf"}},
     };
     for (const auto& [name, gruppen, werte, erwartet] : fälle) {
         SCOPED_TRACE(name);
@@ -649,7 +649,7 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
 // counted as the plant's, of the automat's group, and drawn as add-on vessels).
 TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
 {
-    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9"}, *db));
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9", "P-60", "PU-60"}, *db));
     struct Fall {
         const char* name;
         int jeGefäß;     // valves of each plain or control vessel, by the article data
@@ -669,26 +669,44 @@ TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
         {"Automat ohne Zahl der Steuergefäße", 2, 2, mit(kompressorautomat, {{"m_SteuerbehAnzahl", 0}, {"m_Zub_KappV_Beh_Anz", 6}})},
         {"Kompressorautomat wie ausgelegt", 2, 1, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 4}})},
         {"Kompressorautomat, Beistellgefäße ohne", 2, 0, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 2}})},
+        {"Kompressorautomat, Steuergefäß ohne", 0, 1, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 2}})},
+        {"Zwei Einheiten, zwei Beistellgefäße", 2, 1,
+         mit(kompressorautomat, {{"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_Zub_KappV_Beh_Anz", 6}})},
+        // (units and add-on vessels drawn once with their count, beside the note of the cap valve
+        // article the design could not provide)
+        {"Zwei Einheiten, drei Beistellgefäße ohne, Kappenventile ohne Artikel", 2, 0,
+         mit(kompressorautomat,
+             {{"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 5}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}})},
+        // (a make-up automat without a count of control vessels: each of its vessels counts as
+        // one, their valves go to the unit)
+        {"Nachspeiseautomat ohne Zahl der Steuergefäße, zwei Gefäße", 1, 0,
+         {{"m_GefaessGruppe", 60}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}}},
     };
     for (const auto& [name, jeGefäß, jeBeistell, werte] : fälle) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(db->artikel().ausfuehren({QStringLiteral("DELETE FROM [Gruppen MAG]"),
-                                              QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (1, %1), (9, %1), (30, %2)")
+                                              QStringLiteral("INSERT INTO [Gruppen MAG] VALUES (1, %1), (9, %1), (60, %1), (30, %2)")
                                                   .arg(jeGefäß)
                                                   .arg(jeBeistell)}));
         GlobDatenHeizung h;
         Schreibe(h, {"m_Leist_ges", 100.0});
         for (const Wert& w : werte)
             Schreibe(h, w);
-        // (each vessel drawn as a symbol of its own)
+        // (each symbol as many times as the count beside it says)
         int gezeichnet = 0;
-        const QStringList unten = untereReihe(h);
-        for (const QString& z : unten) {
+        QStringList unten;
+        for (const QString& z : DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText)) {
+            if (z.section(u'\t', 0, 0).toInt() < 100)
+                continue;
+            unten << z;
             const QString symbol = z.section(u'\t', 1, 1);
-            if (symbol == u"Pravon.dxf" || symbol == u"Mk.dxf")
-                gezeichnet += jeGefäß;
+            const QRegularExpressionMatch anzahl = QRegularExpression(QStringLiteral("^(\\d+) x$")).match(z.section(u'\t', 2, 2));
+            const int mal = anzahl.hasMatch() ? anzahl.captured(1).toInt() : 1;
+            if (symbol == u"Pravon.dxf" || symbol == u"Mk.dxf" || symbol == u"Pumbrix.dxf")
+                gezeichnet += mal * jeGefäß;
             else if (symbol.startsWith(QLatin1String("Mkbei")))
-                gezeichnet += jeBeistell;
+                gezeichnet += mal * jeBeistell;
         }
         EXPECT_EQ(gezeichnet, Fehlteile(h.Member(), QStringLiteral("He")).kappenventileBehälter()) << unten.join(u' ').toStdString();
         h.m_TerminateMitUpdate = false;
@@ -778,6 +796,38 @@ TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenve
         EXPECT_TRUE(blöcke.value(einheit).contains(QStringLiteral("Pumbrix.dxf"))) << blöcke.value(einheit).join(u' ').toStdString();
         if (notiz >= 0)
             EXPECT_EQ(notiz, einheit);
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// An automat without a count of control vessels: the bills order its vessels alone, by the
+// vessel's article, and so does the drawing's article list (none of them a unit or an add-on
+// vessel, none counted 0).
+TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseListetSeineGefaesse)
+{
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9", "V-50", "ENA-1"}, *db));
+    const struct {
+        const char* name;
+        QList<Wert> werte;
+        const char* liste;
+    } fälle[]{
+        {"Kompressorautomat",
+         {{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}},
+         "5=3 Stck Steuergerät K"},
+        {"Nachspeiseautomat", {{"m_GefaessGruppe", 60}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}},
+         "5=2 Stck Gefäß 50 l"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        GlobDatenHeizung h;
+        Schreibe(h, {"m_Leist_ges", 100.0});
+        Schreibe(h, {"m_ArtDruckhaltung", 1});
+        Schreibe(h, {"m_SteuerbehAnzahl", 0});
+        for (const Wert& w : f.werte)
+            Schreibe(h, w);
+        const QStringList z = DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText);
+        ASSERT_FALSE(z.isEmpty());
+        EXPECT_EQ(z.first(), QString::fromUtf8(f.liste));
         h.m_TerminateMitUpdate = false;
     }
 }
