@@ -440,9 +440,10 @@ Fehlteile::Kappen Fehlteile::Kappenventile(const MemberRegister& daten, const QS
     const bool verteilt = bleiben > 0;
     const bool amGefäß = steuerDa > 0 && (!verteilt || amSteuer > 0);
     const bool amBeistellgefäß = beistellDa > 0 && (!verteilt || amBeistell > 0);
-    // (the vessels of a pressure-maintenance automat without a count of control vessels are drawn
-    // as its add-on vessels alone; a make-up automat's as its units, which take them)
-    const bool ohneSteuerzahl = automat && d.ganz("m_SteuerbehAnzahl") < 1 && (gruppe == Kompressorautomat || gruppe == 11 || gruppe == Modulautomat);
+    // (the vessels of an automat without a count of control vessels are drawn as its add-on
+    // vessels alone)
+    const bool ohneSteuerzahl = automat && d.ganz("m_SteuerbehAnzahl") < 1
+                                && std::find(Automatgruppen.begin(), Automatgruppen.end(), gruppe) != Automatgruppen.end();
     return {n, amGefäß && !ohneSteuerzahl, amBeistellgefäß || (ohneSteuerzahl && amGefäß)};
 }
 

@@ -99,6 +99,12 @@ private:
             m_liste += QStringLiteral(", ");
         m_liste += anzahl + u' ' + LadeText(TextStck) + u' ' + dxfText(artNr);
     }
+    // A count of vessels or units as the bills order them: none counted 0 or less.
+    void ArtikelZuListe(int anzahl, const QString& artNr)
+    {
+        if (anzahl >= 1)
+            ArtikelZuListe(QString::number(anzahl), artNr);
+    }
     void Kopf()
     {
         m_zeilen << QStringLiteral("5=") + Orderdatei::Einzeilig(m_liste) << QString::fromLatin1(Orderdatei::MarkeObjekt);
@@ -150,7 +156,7 @@ private:
     void Gefäßartikel()
     {
         if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
-            ArtikelZuListe(text("m_GefaessAnzahl"), text("m_GefaessArtNr"));
+            ArtikelZuListe(ganz("m_GefaessAnzahl"), text("m_GefaessArtNr"));
     }
     // The size of the plant's one safety valve (drinking water, solar); empty for none.
     QString Ventilgröße() const { return dxfText(text("m_Zub_SichVentil_ArtNr")); }
@@ -176,18 +182,20 @@ void Lauf::Druckhaltungsartikel()
     const int g = ganz("m_GefaessGruppe");
     // (an automat without a count of control vessels: its vessels alone, as the bills order them)
     if (DXFOrderAufbau::IstAutomatGruppe(g) && ganz("m_SteuerbehAnzahl") >= 1) {
-        const QString steuer = text("m_SteuerbehAnzahl");
+        const int steuer = ganz("m_SteuerbehAnzahl");
         if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
             ArtikelZuListe(steuer, text("m_GefaessArtNr"));
         if (GewähltGetrimmt(text("m_KomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Steuermodul))
             ArtikelZuListe(steuer, text("m_KomprPumpeArtNr"));
-        if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Zusatzkompressor))
-            ArtikelZuListe(QStringLiteral("1"), text("m_ZusKomprPumpeArtNr"));
-        if (Gewählt(text("m_BeistellArtNr")) && !fehlt(Fehlteile::Teil::Beistellbehälter))
-            ArtikelZuListe(QString::number(ganz("m_GefaessAnzahl") - ganz("m_SteuerbehAnzahl")), text("m_BeistellArtNr"));
     } else {
         Gefäßartikel();
     }
+    // (the bills order a compressor automat's second compressor whatever its count of units)
+    if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Zusatzkompressor))
+        ArtikelZuListe(1, text("m_ZusKomprPumpeArtNr"));
+    if (DXFOrderAufbau::IstAutomatGruppe(g) && ganz("m_SteuerbehAnzahl") >= 1 && Gewählt(text("m_BeistellArtNr"))
+        && !fehlt(Fehlteile::Teil::Beistellbehälter))
+        ArtikelZuListe(ganz("m_GefaessAnzahl") - ganz("m_SteuerbehAnzahl"), text("m_BeistellArtNr"));
 }
 
 void Lauf::Erzeugerblöcke(bool einzeln)
@@ -270,15 +278,15 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
     const auto passt = [&](int symbole) { return symbole + weitere <= Schemazeichner::UntereReiheHöchstens; };
     const int g = ganz("m_GefaessGruppe");
     if (DXFOrderAufbau::IstAutomatGruppe(g)) {
-        const bool nachspeiseautomat = g == 60 || g == 61;
-        int j = ganz("m_SteuerbehAnzahl");
+        // An automat without a count of control vessels (none stored, or one below 1) has no
+        // units the bills order: its vessels alone, drawn as add-on vessels are, the first with
+        // the notes of the vessels and of a modular automat's separator that the design could not
+        // provide.
+        int j = std::max(ganz("m_SteuerbehAnzahl"), 0);
         int k = std::max(ganz("m_GefaessAnzahl") - j, 0);
-        // A make-up automat without a count of control vessels: each of its vessels counted as
-        // its own, as the bills order them and the record gives them their cap valves.
-        if (nachspeiseautomat && j < 1) {
-            j = std::max(ganz("m_GefaessAnzahl"), 0);
-            k = 0;
-        }
+        const bool ohneEinheiten = j == 0;
+        // (a make-up automat's units drawn before its add-on vessels)
+        const bool nachspeiseautomat = (g == 60 || g == 61) && !ohneEinheiten;
         // Add-on vessels that could not be designed: one in their place with their count, and the
         // note above them; without a cap valve, which would serve them alone.
         const int beistellFehlend = m_fehlteile.anzahl(Fehlteile::Teil::Beistellbehälter);
@@ -287,6 +295,7 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
+        bool ersteOhneEinheiten = ohneEinheiten;
         const auto beistell = [&](bool links, const QStringList& texte) {
             if (beistellFehlend > 0) {
                 schreibeLückenlos(m_blocknummer, QStringLiteral("Beistell_ohneKV.dxf"), {Anzahltext(beistellFehlend)});
@@ -306,6 +315,13 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                     ++m_kappenblock;
                 else if (kappe && m_blocknummer == m_kappenblock && !m_fehlteile.kappenventilAmGefäß())
                     m_kappennotiz = QStringLiteral("KVGlinksfehlt.dxf");
+                if (ersteOhneEinheiten) {
+                    if (systemtrenner)
+                        schreibe(m_blocknummer, trennerFehlt ? QStringLiteral("Systemtr_ohneArtikel.dxf") : QStringLiteral("Systemtr.dxf"));
+                    if (fehlt(Fehlteile::Teil::Hauptgefäß))
+                        schreibe(m_blocknummer, QStringLiteral("MAGfehlt.dxf"));
+                    ersteOhneEinheiten = false;
+                }
             }
             ++m_blocknummer;
         };
@@ -387,7 +403,7 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             return;
         }
         if (nachspeiseautomat) {
-            for (int i = 0; i < std::max(j, 1); ++i)
+            for (int i = 0; i < j; ++i)
                 einheit(1);
             for (int i = 0; i < k; ++i)
                 beistell(i % 2 == 0, {});
@@ -459,8 +475,10 @@ void Lauf::Nachspeisung()
         symbol = druckhaltung == 0 ? Variante(fehlend, "Pm.dxf", "Pm_ohneArtikel.dxf") : Variante(fehlend, "Pa.dxf", "Pa_ohneArtikel.dxf");
     else
         return;
-    // With add-on vessels the automat's first block holds one of them.
-    const bool beistell = druckhaltung == 1 && ganz("m_GefaessAnzahl") - ganz("m_SteuerbehAnzahl") > 0;
+    // With add-on vessels beside its units the automat's first block holds one of them (without
+    // a count of control vessels its vessels alone stand there).
+    const int steuer = ganz("m_SteuerbehAnzahl");
+    const bool beistell = druckhaltung == 1 && steuer >= 1 && ganz("m_GefaessAnzahl") - steuer > 0;
     schreibe(m_druckhaltungsblock + (beistell ? 1 : 0), symbol);
 }
 
@@ -790,7 +808,9 @@ QString DXFOrderAufbau::BeistellSymbol(int gruppe, bool links, bool mitKappe)
     case 14:
         return links ? QStringLiteral("Kelmatbl.dxf") : QStringLiteral("Kelmatbr.dxf");
     case 60: case 61:
-        // (drawn without a cap valve: the design orders none for them)
+        // (the same vessel as the others' with its cap valve where the record orders one for it)
+        if (mitKappe)
+            return links ? QStringLiteral("Mkbeil.dxf") : QStringLiteral("Mkbeir.dxf");
         return links ? QStringLiteral("PumBei1.dxf") : QStringLiteral("PumBei2.dxf");
     default:
         return QString();

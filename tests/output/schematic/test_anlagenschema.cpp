@@ -1010,8 +1010,9 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
     using Soll = Notizsoll;
     switch (teil) {
         case T::Hauptgefäß:
-            // (an automat's control vessel is drawn within the automat)
-            return Soll{QStringLiteral("MAG nicht ausgelegt"), a.Automat() ? A::Automat : A::Gefäß};
+            // (an automat's control vessel is drawn within the automat; an automat without a
+            // count of control vessels has none, the bills order its vessels alone)
+            return Soll{QStringLiteral("MAG nicht ausgelegt"), a.Automat() && a.ganz("m_SteuerbehAnzahl") >= 1 ? A::Automat : A::Gefäß};
         case T::Einzelgefäß:
             return Soll{QStringLiteral("MAG nicht ausgelegt"), std::nullopt};
         case T::Sicherheitsventil:
@@ -2193,6 +2194,11 @@ TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
         {"Modulautomat ohne Systemtrenner, Einheit ohne Kappenventil", 14, "E-14", true, 1, 3, "He", true},
         {"Kompressorautomat, zwei Einheiten ohne Kappenventil, zwei Beistellgefäße", 9, "K-9", false, 2, 4, "He", true},
         {"Kompressorautomat, Gefäß der Einheiten fehlt, zwei Beistellgefäße", 9, "K-9", false, 2, 4, "He", true, " "},
+        // (without a count of control vessels: its vessels alone, drawn as add-on vessels, the
+        // first with the notes of the vessels and of a modular automat's separator)
+        {"Kompressorautomat ohne Zahl der Steuergefäße, Gefäß fehlt", 9, "K-9", false, 0, 3, "He", false, " "},
+        {"Modulautomat ohne Zahl der Steuergefäße ohne Systemtrenner", 14, "E-14", true, 0, 3},
+        {"Modulautomat ohne Zahl der Steuergefäße ohne Systemtrenner, Gefäß fehlt", 14, "E-14", true, 0, 3, "Kü", false, " "},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -625,7 +625,12 @@ TEST_F(Schaltschema, KappenventileNurAnBehaeldernDerenGruppeSieNimmt)
         {"Gruppen nicht mehr lesbar, Nachspeiseautomat ohne Zahl der Steuergefäße", nullptr,
          {{"m_GefaessGruppe", 60}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}},
-         {"100\tPumbrix.dxf"}},
+         {"100\tMkbeil.dxf"}},
+        // (and on a make-up automat's add-on vessels as on its unit)
+        {"Gruppen nicht mehr lesbar, Nachspeiseautomat mit Beistellgefäßen", nullptr,
+         {{"m_GefaessGruppe", 60}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"},
+          {"m_KomprPumpeArtNr", "PU-60"}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_Anz", 3}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}},
+         {"100\tPumbrix.dxf", "101\tMkbeil.dxf", "102\tMkbeir.dxf"}},
     };
     for (const auto& [name, gruppen, werte, erwartet] : fälle) {
         SCOPED_TRACE(name);
@@ -667,6 +672,8 @@ TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
         // (its add-on vessels' group given the automat's valves, so that they count alike drawn as
         // either)
         {"Automat ohne Zahl der Steuergefäße", 2, 2, mit(kompressorautomat, {{"m_SteuerbehAnzahl", 0}, {"m_Zub_KappV_Beh_Anz", 6}})},
+        // (a negative count stored for them counts as none: the three vessels, not four)
+        {"Automat mit negativer Zahl der Steuergefäße", 2, 2, mit(kompressorautomat, {{"m_SteuerbehAnzahl", -1}, {"m_Zub_KappV_Beh_Anz", 6}})},
         {"Kompressorautomat wie ausgelegt", 2, 1, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 4}})},
         {"Kompressorautomat, Beistellgefäße ohne", 2, 0, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 2}})},
         {"Kompressorautomat, Steuergefäß ohne", 0, 1, mit(kompressorautomat, {{"m_Zub_KappV_Beh_Anz", 2}})},
@@ -678,8 +685,8 @@ TEST_F(Schaltschema, GezeichneteKappenventileSindDieBestellten)
          mit(kompressorautomat,
              {{"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 5}, {"m_Zub_KappV_Beh_Anz", 4}, {"m_Zub_KappV_Beh_ArtNr", " "}})},
         // (a make-up automat without a count of control vessels: each of its vessels counts as
-        // one, their valves go to the unit)
-        {"Nachspeiseautomat ohne Zahl der Steuergefäße, zwei Gefäße", 1, 0,
+        // one, drawn as an add-on vessel)
+        {"Nachspeiseautomat ohne Zahl der Steuergefäße, zwei Gefäße", 1, 1,
          {{"m_GefaessGruppe", 60}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 2},
           {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}, {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}}},
     };
@@ -773,9 +780,10 @@ TEST_F(Schaltschema, KappennotizNichtBeiBeistellgefaessOhneKappenventil)
     }
 }
 
-// A make-up pump automat without a count of control vessels: the outputs order its vessels' cap
-// valves by the automat's group, and its unit, the one symbol of it that can carry one, is drawn
-// with it; where the cap valve article could not be provided its note stands by that unit.
+// A make-up pump automat without a count of control vessels: the outputs order its vessels and
+// their cap valves by the automat's group, no unit; its vessels are drawn as add-on vessels with
+// their valves, and where the cap valve article could not be provided its note stands by the
+// first of them.
 TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenventilen)
 {
     ASSERT_TRUE(artikel({"P-60", "PU-60"}, *db));
@@ -790,12 +798,133 @@ TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenve
             Schreibe(h, w);
         ASSERT_EQ(Fehlteile(h.Member(), QStringLiteral("He")).kappenventileBehälter(), 1);
         const QMap<int, QStringList> blöcke = untereBlöcke(QStringLiteral("He"), h.Member());
-        const int einheit = blockMit(blöcke, "Pumbrix");
+        const int gefäß = blockMit(blöcke, "Mkbeil");
         const int notiz = blockMit(blöcke, "KVG");
-        ASSERT_GE(einheit, 100);
-        EXPECT_TRUE(blöcke.value(einheit).contains(QStringLiteral("Pumbrix.dxf"))) << blöcke.value(einheit).join(u' ').toStdString();
+        ASSERT_GE(gefäß, 100);
+        EXPECT_EQ(blockMit(blöcke, "Pumbrix"), -1) << blöcke.value(gefäß).join(u' ').toStdString();
         if (notiz >= 0)
-            EXPECT_EQ(notiz, einheit);
+            EXPECT_EQ(notiz, gefäß);
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// The make-up set of an automat drawn without add-on vessels stands by its first unit, the
+// automat's first block: also by a make-up automat without a count of control vessels, whose
+// vessels are drawn as its units (not one block on, past a single unit or by its second).
+TEST_F(Schaltschema, NachspeisungBeimErstenGeraetDesAutomatenOhneBeistellgefaesse)
+{
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "P-60", "PU-60"}, *db));
+    const struct {
+        const char* name;
+        QList<Wert> werte;
+    } fälle[]{
+        {"Kompressorautomat, zwei Einheiten",
+         {{"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}}},
+        {"Nachspeiseautomat, eine Einheit",
+         {{"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}}},
+        {"Nachspeiseautomat ohne Zahl der Steuergefäße, ein Gefäß",
+         {{"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}}},
+        {"Nachspeiseautomat 10 bar ohne Zahl der Steuergefäße, drei Gefäße",
+         {{"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_Zub_Nachspeisung", 2}} + f.werte)
+            Schreibe(h, w);
+        const QMap<int, QStringList> blöcke = untereBlöcke(QStringLiteral("He"), h.Member());
+        const int nachspeisung = blockMit(blöcke, "Pa");
+        EXPECT_EQ(nachspeisung, blöcke.firstKey()) << nachspeisung << ": " << blöcke.value(nachspeisung).join(u' ').toStdString();
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// An automat without a count of control vessels and without vessels: the bills order nothing of
+// it and the record names nothing missing, so the drawing draws none of its devices either.
+TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseOhneGefaesseZeichnetNichts)
+{
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "P-60", "PU-60"}, *db));
+    for (const auto& [gruppe, gefäß, einheit] : {std::tuple{9, "ST-9", "K-9"}, std::tuple{60, "P-60", "PU-60"}, std::tuple{61, "P-60", "PU-60"}}) {
+        SCOPED_TRACE(gruppe);
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", gruppe},
+                                         {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 0}, {"m_GefaessArtNr", gefäß},
+                                         {"m_KomprPumpeArtNr", einheit}, {"m_Zub_KappV_Beh_Anz", 1}, {"m_Zub_KappV_Beh_ArtNr", "KV-1"}})
+            Schreibe(h, w);
+        EXPECT_EQ(untereReihe(h), QStringList());
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// An automat without a count of control vessels whose parts the design could not provide: the
+// record names them, and the drawing, which draws the automat's vessels, marks each with its note
+// (the vessels' note, a modular automat's separator drawn without article).
+TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseZeigtSeineFehlteile)
+{
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9", "E-14", "PU-60"}, *db));
+    const struct {
+        const char* name;
+        QList<Wert> werte;
+        QStringList noten;  // the beginnings of the notes' symbols
+    } fälle[]{
+        {"Nachspeiseautomat, Gefäß fehlt", {{"m_GefaessGruppe", 60}, {"m_GefaessAnzahl", 2}, {"m_KomprPumpeArtNr", "PU-60"}}, {"MAG"}},
+        {"Kompressorautomat, Gefäß fehlt", {{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 3}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}},
+         {"MAG"}},
+        {"Modulautomat, zwanzig Gefäße, Gefäß und Systemtrenner fehlen",
+         {{"m_GefaessGruppe", 14}, {"m_GefaessAnzahl", 20}, {"m_KomprPumpeArtNr", "E-14"}, {"m_Zub_Systemtrenner", 1}},
+         {"MAG", "Systemtr_ohneArtikel"}},
+        {"Modulautomat, Systemtrenner fehlt",
+         {{"m_GefaessGruppe", 14}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "E-14"}, {"m_Zub_Systemtrenner", 1}},
+         {"Systemtr_ohneArtikel"}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessArtNr", " "},
+                                         {"m_Zub_Systemtrenner_ArtNr", " "}} + f.werte)
+            Schreibe(h, w);
+        const QMap<int, QStringList> blöcke = untereBlöcke(QStringLiteral("He"), h.Member());
+        for (const QString& note : f.noten)
+            EXPECT_GE(blockMit(blöcke, note.toLatin1().constData()), 100)
+                << note.toStdString() << ": " << untereReihe(h).join(u' ').toStdString() << " / "
+                << Fehlteile(h.Member(), QStringLiteral("He")).Hinweise().join(u';').toStdString();
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// A make-up automat's units, each a vessel with its pump, are drawn as many as the bills order
+// its pump (the drawing's article list as they do): with a count of control vessels that many,
+// without one none (the bills order its vessels alone).
+TEST_F(Schaltschema, NachspeiseautomatZeichnetSeineEinheitenWieBestellt)
+{
+    ASSERT_TRUE(artikel({"V-50", "ENA-1", "B-9"}, *db));
+    const struct {
+        const char* name;
+        QList<Wert> werte;
+    } fälle[]{
+        {"eine Einheit", {{"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}}},
+        {"eine Einheit, zwei Beistellgefäße", {{"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_BeistellArtNr", "B-9"}}},
+        {"ohne Zahl der Steuergefäße, ein Gefäß", {{"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 1}}},
+        {"10 bar, ohne Zahl der Steuergefäße, vier Gefäße", {{"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 4}}},
+        {"ohne Zahl der Steuergefäße, zwanzig Gefäße", {{"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 20}}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60},
+                                         {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}} + f.werte)
+            Schreibe(h, w);
+        const QStringList z = DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText);
+        ASSERT_FALSE(z.isEmpty());
+        const QRegularExpressionMatch pumpe = QRegularExpression(QStringLiteral("(\\d+) Stck Nachspeiseautomat")).match(z.first());
+        const int bestellt = pumpe.hasMatch() ? pumpe.captured(1).toInt() : 0;
+        int gezeichnet = 0;
+        for (const QString& zeile : z)
+            if (zeile.section(u'\t', 0, 0).toInt() >= 100 && zeile.section(u'\t', 1, 1).startsWith(QLatin1String("Pumbrix"))) {
+                const QRegularExpressionMatch anzahl = QRegularExpression(QStringLiteral("^(\\d+) x$")).match(zeile.section(u'\t', 2, 2));
+                gezeichnet += anzahl.hasMatch() ? anzahl.captured(1).toInt() : 1;
+            }
+        EXPECT_EQ(gezeichnet, bestellt) << z.join(u' ').toStdString();
         h.m_TerminateMitUpdate = false;
     }
 }
@@ -805,7 +934,7 @@ TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenve
 // vessel, none counted 0).
 TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseListetSeineGefaesse)
 {
-    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9", "V-50", "ENA-1"}, *db));
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "KZ-9", "B-9", "V-50", "ENA-1"}, *db));
     const struct {
         const char* name;
         QList<Wert> werte;
@@ -816,6 +945,17 @@ TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseListetSeineGefaesse)
          "5=3 Stck Steuergerät K"},
         {"Nachspeiseautomat", {{"m_GefaessGruppe", 60}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}},
          "5=2 Stck Gefäß 50 l"},
+        // (the second compressor stored with it the bills order all the same)
+        {"Kompressorautomat mit Zusatzkompressor",
+         {{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"},
+          {"m_ZusKomprPumpe", 1}, {"m_ZusKomprPumpeArtNr", "KZ-9"}},
+         "5=3 Stck Steuergerät K, 1 Stck Zusatzkompressor"},
+        // (without vessels the bills order none: no line of none)
+        {"Kompressorautomat ohne Gefäße",
+         {{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 0}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}},
+         "5="},
+        {"Nachspeiseautomat ohne Gefäße", {{"m_GefaessGruppe", 60}, {"m_GefaessAnzahl", 0}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}},
+         "5="},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -824,6 +964,35 @@ TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseListetSeineGefaesse)
         Schreibe(h, {"m_ArtDruckhaltung", 1});
         Schreibe(h, {"m_SteuerbehAnzahl", 0});
         for (const Wert& w : f.werte)
+            Schreibe(h, w);
+        const QStringList z = DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText);
+        ASSERT_FALSE(z.isEmpty());
+        EXPECT_EQ(z.first(), QString::fromUtf8(f.liste));
+        h.m_TerminateMitUpdate = false;
+    }
+}
+
+// A count of control vessels stored above the count of all vessels (data that changed since the
+// design): the bills order the units as counted and no add-on vessels, and so does the drawing's
+// article list (no negative count of add-on vessels).
+TEST_F(Schaltschema, MehrSteuergefaesseAlsGefaesseListenKeineBeistellgefaesse)
+{
+    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9", "V-50", "ENA-1"}, *db));
+    const struct {
+        const char* name;
+        QList<Wert> werte;
+        const char* liste;
+    } fälle[]{
+        {"Kompressorautomat", {{"m_GefaessGruppe", 9}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}},
+         "5=3 Stck Steuergerät K, 3 Stck Kompressor"},
+        {"Nachspeiseautomat", {{"m_GefaessGruppe", 60}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}},
+         "5=3 Stck Gefäß 50 l, 3 Stck Nachspeiseautomat"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        GlobDatenHeizung h;
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 3},
+                                         {"m_GefaessAnzahl", 1}, {"m_BeistellArtNr", "B-9"}} + f.werte)
             Schreibe(h, w);
         const QStringList z = DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText);
         ASSERT_FALSE(z.isEmpty());
