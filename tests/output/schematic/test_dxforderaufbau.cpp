@@ -929,33 +929,34 @@ TEST_F(Schaltschema, NachspeiseautomatZeichnetSeineEinheitenWieBestellt)
     }
 }
 
-// An automat without a count of control vessels: the bills order its vessels alone, by the
-// vessel's article, and so does the drawing's article list (none of them a unit or an add-on
-// vessel, none counted 0).
-TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseListetSeineGefaesse)
+// The drawing's article list names an automat's parts as the bills order them. Without a count
+// of control vessels: its vessels alone, by the vessel's article (none of them a unit or an
+// add-on vessel, none counted 0). With a count of control vessels above the count of all vessels
+// (data that changed since the design): the units as counted and no add-on vessels (no negative
+// count of them).
+TEST_F(Schaltschema, ArtikellisteDesAutomatenWieDieRechnungen)
 {
     ASSERT_TRUE(artikel({"ST-9", "K-9", "KZ-9", "B-9", "V-50", "ENA-1"}, *db));
+    const QList<Wert> kompressorautomat{{"m_GefaessGruppe", 9}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}};
+    const QList<Wert> nachspeiseautomat{{"m_GefaessGruppe", 60}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}, {"m_BeistellArtNr", "B-9"}};
     const struct {
         const char* name;
         QList<Wert> werte;
         const char* liste;
     } fälle[]{
-        {"Kompressorautomat",
-         {{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}},
-         "5=3 Stck Steuergerät K"},
-        {"Nachspeiseautomat", {{"m_GefaessGruppe", 60}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}},
-         "5=2 Stck Gefäß 50 l"},
+        {"Kompressorautomat", mit(kompressorautomat, {{"m_GefaessAnzahl", 3}}), "5=3 Stck Steuergerät K"},
+        {"Nachspeiseautomat", mit(nachspeiseautomat, {{"m_GefaessAnzahl", 2}}), "5=2 Stck Gefäß 50 l"},
         // (the second compressor stored with it the bills order all the same)
         {"Kompressorautomat mit Zusatzkompressor",
-         {{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"},
-          {"m_ZusKomprPumpe", 1}, {"m_ZusKomprPumpeArtNr", "KZ-9"}},
+         mit(kompressorautomat, {{"m_GefaessAnzahl", 3}, {"m_ZusKomprPumpe", 1}, {"m_ZusKomprPumpeArtNr", "KZ-9"}}),
          "5=3 Stck Steuergerät K, 1 Stck Zusatzkompressor"},
         // (without vessels the bills order none: no line of none)
-        {"Kompressorautomat ohne Gefäße",
-         {{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 0}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}, {"m_BeistellArtNr", "B-9"}},
-         "5="},
-        {"Nachspeiseautomat ohne Gefäße", {{"m_GefaessGruppe", 60}, {"m_GefaessAnzahl", 0}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}},
-         "5="},
+        {"Kompressorautomat ohne Gefäße", mit(kompressorautomat, {{"m_GefaessAnzahl", 0}}), "5="},
+        {"Nachspeiseautomat ohne Gefäße", mit(nachspeiseautomat, {{"m_GefaessAnzahl", 0}}), "5="},
+        {"Kompressorautomat, mehr Steuergefäße als Gefäße", mit(kompressorautomat, {{"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 1}}),
+         "5=3 Stck Steuergerät K, 3 Stck Kompressor"},
+        {"Nachspeiseautomat, mehr Steuergefäße als Gefäße", mit(nachspeiseautomat, {{"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 1}}),
+         "5=3 Stck Gefäß 50 l, 3 Stck Nachspeiseautomat"},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -964,35 +965,6 @@ TEST_F(Schaltschema, AutomatOhneZahlDerSteuergefaesseListetSeineGefaesse)
         Schreibe(h, {"m_ArtDruckhaltung", 1});
         Schreibe(h, {"m_SteuerbehAnzahl", 0});
         for (const Wert& w : f.werte)
-            Schreibe(h, w);
-        const QStringList z = DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText);
-        ASSERT_FALSE(z.isEmpty());
-        EXPECT_EQ(z.first(), QString::fromUtf8(f.liste));
-        h.m_TerminateMitUpdate = false;
-    }
-}
-
-// A count of control vessels stored above the count of all vessels (data that changed since the
-// design): the bills order the units as counted and no add-on vessels, and so does the drawing's
-// article list (no negative count of add-on vessels).
-TEST_F(Schaltschema, MehrSteuergefaesseAlsGefaesseListenKeineBeistellgefaesse)
-{
-    ASSERT_TRUE(artikel({"ST-9", "K-9", "B-9", "V-50", "ENA-1"}, *db));
-    const struct {
-        const char* name;
-        QList<Wert> werte;
-        const char* liste;
-    } fälle[]{
-        {"Kompressorautomat", {{"m_GefaessGruppe", 9}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"}},
-         "5=3 Stck Steuergerät K, 3 Stck Kompressor"},
-        {"Nachspeiseautomat", {{"m_GefaessGruppe", 60}, {"m_GefaessArtNr", "V-50"}, {"m_KomprPumpeArtNr", "ENA-1"}},
-         "5=3 Stck Gefäß 50 l, 3 Stck Nachspeiseautomat"},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.name);
-        GlobDatenHeizung h;
-        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 3},
-                                         {"m_GefaessAnzahl", 1}, {"m_BeistellArtNr", "B-9"}} + f.werte)
             Schreibe(h, w);
         const QStringList z = DXFOrderAufbau::Objekte(QStringLiteral("He"), h.Member(), dxfText);
         ASSERT_FALSE(z.isEmpty());
