@@ -164,8 +164,17 @@ bool SchlammJeErzeuger(const Platzleser& d, int i)
 constexpr std::array Plätze{
     // The plant's vessels (an automat's control vessels): the article the user chose on the
     // vessel page.
-    Platz{Teil::Hauptgefäß, "He Kü Tr Dr So", "m_GefaessArtNr", Ort::Anlage,
+    Platz{Teil::Hauptgefäß, "Tr Dr So", "m_GefaessArtNr", Ort::Anlage,
           [](const Platzleser& d, int) { return d.ganz("m_GefaessAnzahl") > 0; }, "m_GefaessAnzahl", std::nullopt, 1667},
+    // (an automat's units each carry a control vessel, whatever count of vessels is stored beside
+    // them)
+    Platz{Teil::Hauptgefäß, "He Kü", "m_GefaessArtNr", Ort::Anlage,
+          [](const Platzleser& d, int) {
+              return d.ganz("m_GefaessAnzahl") > 0
+                     || (std::find(Automatgruppen.begin(), Automatgruppen.end(), d.ganz("m_GefaessGruppe")) != Automatgruppen.end()
+                         && d.ganz("m_SteuerbehAnzahl") > 0);
+          },
+          "m_GefaessAnzahl m_GefaessGruppe m_SteuerbehAnzahl", std::nullopt, 1667},
     // An automat's unit that its vessel was chosen for: the page looks its article up by the
     // unit's type, and a type the article table lacks leaves it blank.
     Platz{Teil::Steuermodul, "He Kü", "m_KomprPumpeArtNr", Ort::Anlage, [](const Platzleser& d, int) { return AutomatGewählt(d); },

@@ -292,7 +292,12 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
         const int beistellFehlend = m_fehlteile.anzahl(Fehlteile::Teil::Beistellbehälter);
         if (beistellFehlend > 0)
             k = 1;
-        const bool systemtrenner = g == 14 && ganz("m_Zub_Systemtrenner") == 1;
+        // A modular automat's own separators, one at each unit, where the record calls for them
+        // (not where the make-up automat's separator serves the plant, drawn inside that automat):
+        // where the bills order some (the make-up's count of them), or with the note of the
+        // article the design could not provide.
+        const bool systemtrenner = g == 14 && ganz("m_Zub_Nachspeisung") != 3 && m_fehlteile.gefordert(Fehlteile::Teil::Systemtrenner)
+                                   && (ganz("m_Zub_Nachspeise_Anz") > 0 || fehlt(Fehlteile::Teil::Systemtrenner));
         const bool modulFehlt = fehlt(Fehlteile::Teil::Steuermodul);
         const bool trennerFehlt = systemtrenner && fehlt(Fehlteile::Teil::Systemtrenner);
         bool ersteOhneEinheiten = ohneEinheiten;
@@ -313,7 +318,7 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
                 // it would stand nearer to the note than the valve)
                 if (!kappe && m_blocknummer == m_kappenblock)
                     ++m_kappenblock;
-                else if (kappe && m_blocknummer == m_kappenblock && !m_fehlteile.kappenventilAmGefäß())
+                else if (kappe && m_blocknummer == m_kappenblock && !ohneEinheiten && !m_fehlteile.kappenventilAmGefäß())
                     m_kappennotiz = QStringLiteral("KVGlinksfehlt.dxf");
                 if (ersteOhneEinheiten) {
                     if (systemtrenner)
@@ -371,10 +376,10 @@ void Lauf::Druckhaltung(bool sonderfallErlaubt, int weitere)
             gefäßFehlt = false;
             ++m_blocknummer;
         };
-        // A separator's note reaches farther left than its block: a unit with one that stands
-        // first in its row leaves the row's first block empty, so that the note keeps inside the
-        // frame.
-        if (trennerFehlt && k == 0)
+        // A separator's note reaches farther left than its block: a unit (or an automat's first
+        // vessel without units) with one that stands first in its row leaves the row's first
+        // block empty, so that the note keeps inside the frame.
+        if (trennerFehlt && (k == 0 || ohneEinheiten))
             m_kappenblock = m_druckhaltungsblock = ++m_blocknummer;
         // A separator's name is wider than a block: units that carry one never stand side by side
         // (as they would with fewer add-on vessels than units between them), they are drawn once.
@@ -475,10 +480,12 @@ void Lauf::Nachspeisung()
         symbol = druckhaltung == 0 ? Variante(fehlend, "Pm.dxf", "Pm_ohneArtikel.dxf") : Variante(fehlend, "Pa.dxf", "Pa_ohneArtikel.dxf");
     else
         return;
-    // With add-on vessels beside its units the automat's first block holds one of them (without
-    // a count of control vessels its vessels alone stand there).
+    // With add-on vessels before its units the automat's first block holds one of them (not a
+    // make-up automat's, drawn after its unit; without a count of control vessels its vessels
+    // alone stand there): the set stands by the first unit.
+    const int g = ganz("m_GefaessGruppe");
     const int steuer = ganz("m_SteuerbehAnzahl");
-    const bool beistell = druckhaltung == 1 && steuer >= 1 && ganz("m_GefaessAnzahl") - steuer > 0;
+    const bool beistell = druckhaltung == 1 && steuer >= 1 && ganz("m_GefaessAnzahl") - steuer > 0 && g != 60 && g != 61;
     schreibe(m_druckhaltungsblock + (beistell ? 1 : 0), symbol);
 }
 

@@ -1061,9 +1061,19 @@ std::shared_ptr<GlobDaten> Datenobjekt(const QString& art)
     return std::make_shared<GlobDatenDruck>();
 }
 
+// A modular automat's separators where the plant does not count them: one for each unit, as the
+// design counts them (in the make-up's count).
+QList<Wert> MitTrennerzahl(const QString& art, QList<Wert> werte)
+{
+    if ((art == u"He" || art == u"Kü") && int(Wertvon(werte, "m_GefaessGruppe")) == 14 && int(Wertvon(werte, "m_Zub_Systemtrenner")) == 1
+        && !Gesetzt(werte, "m_Zub_Nachspeise_Anz"))
+        werte << Wert{"m_Zub_Nachspeise_Anz", int(Wertvon(werte, "m_SteuerbehAnzahl"))};
+    return werte;
+}
+
 Entwurf Auslegung(const QString& art, const QList<Wert>& gegeben, const QStringList& verloren)
 {
-    const QList<Wert> werte = MitGefäßkappen(art, gegeben);
+    const QList<Wert> werte = MitTrennerzahl(art, MitGefäßkappen(art, gegeben));
     Entwurf a{art, nullptr};
     for (const Wert& w : werte)
         if (verloren.contains(QString::fromUtf8(w.name)) && !w.wert.toString().trimmed().isEmpty())

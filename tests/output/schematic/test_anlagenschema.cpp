@@ -855,8 +855,11 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     // the make-up units' built-in separators, the make-up automat's and each modular automat's
     // where the design chose one
     const bool trenner = kreis && a.ganz("m_Zub_Systemtrenner") == 1;
-    n["system separator"] = (nachspeisung == 1 || nachspeisung == 2) + (nachspeisung == 3 && trenner) +
-                            (kreis && g == 14 && trenner ? steuer : 0);
+    // (a modular automat's at each unit where the bills order them, the make-up's count of them,
+    // or the design could not provide them; not beside a make-up automat, whose own serves all)
+    const bool einheitentrenner = kreis && g == 14 && trenner && nachspeisung != 3
+                                  && (a.ganz("m_Zub_Nachspeise_Anz") > 0 || Fehlend(a).fehlt(Fehlteile::Teil::Systemtrenner));
+    n["system separator"] = (nachspeisung == 1 || nachspeisung == 2) + (nachspeisung == 3 && trenner) + (einheitentrenner ? steuer : 0);
     const int schlamm = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
     n["dirt separator"] = schlamm == 2 ? int(a.MitLeistung().size()) : schlamm;
     return n;
@@ -1382,7 +1385,8 @@ QStringList Fehlkappenfehler(const Entwurf& a, const Hydraulik& h)
 QStringList Trennernamenfehler(const Entwurf& a, const Hydraulik& h)
 {
     const bool geliefert = (a.art == u"He" || a.art == u"Kü") && a.ganz("m_GefaessGruppe") == 14
-                           && a.ganz("m_Zub_Systemtrenner") == 1 && !Fehlend(a).fehlt(Fehlteile::Teil::Systemtrenner);
+                           && a.ganz("m_Zub_Systemtrenner") == 1 && a.ganz("m_Zub_Nachspeisung") != 3
+                           && a.ganz("m_Zub_Nachspeise_Anz") > 0 && !Fehlend(a).fehlt(Fehlteile::Teil::Systemtrenner);
     const QList<Hydraulik::Gerät>& geräte = h.Geräte();
     const auto einheiten = std::count_if(geräte.begin(), geräte.end(),
                                          [](const Hydraulik::Gerät& g) { return g.art == Hydraulik::Art::Automat; });
@@ -2135,6 +2139,39 @@ INSTANTIATE_TEST_SUITE_P(Anlagenschema, JedeAnlage, ::testing::Range(0, int(Ausg
                              return name;
                          });
 
+// A design's order drawn in the window at both sizes, its pictures kept under the name given:
+// every note by its own symbol, inside the frame, clear of every line and label.
+void ImFensterGeprüft(const Entwurf& a, const QStringList& order, const QString& name)
+{
+    ASSERT_GE(order.size(), 2);
+    Schemaordner o;
+    o.artikelliste = order[0].mid(2);
+    o.order(order.mid(2));
+    KeinDialog dialog;
+    o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
+    for (const int blattbreite : {960, 1840}) {
+        SCOPED_TRACE(blattbreite);
+        QImage bild(blattbreite, int(Schaltschemalauf::Bildhöhe * blattbreite / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        Aufnahme<Blattflaeche> fenster(painter, blattbreite);
+        o.lauf.PictureDXF = &fenster;
+        o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
+        ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
+        painter.end();
+        bild.save(QStringLiteral("%1/%2-fenster-%3.png").arg(Ausgabeordner(), QString(name).replace(u' ', u'_')).arg(blattbreite));
+        const QList<Entity> ents = Entities(o.lauf.Entitäten());
+        const qsizetype rahmenAb = ents.size() - Rahmenentities();
+        const Hydraulik h(ents, rahmenAb);
+        EXPECT_EQ(Notizortfehler(a, h, ents, rahmenAb, fenster.striche), QStringList());
+        EXPECT_EQ(Überdeckungsfehler(fenster.striche), QStringList());
+        EXPECT_EQ(Beschriftungsfehler(ents, fenster.striche, rahmenAb), QStringList());
+        EXPECT_EQ(h.Schriftfeldfehler(), QStringList());
+        EXPECT_EQ(Schriftfeldfehler(fenster.striche, Aufrufe(ents, rahmenAb), h.Innenrahmen(), h.Schriftfeld(), Schaltschemalauf::Bildhöhe),
+                  QStringList());
+    }
+}
+
 // Article data whose automats' add-on vessels take no cap valve (as a catalogue may give them):
 // the add-on vessels are drawn without one, the unit is the first device drawn with a cap valve. The note of the vessels' cap valve article the design could not provide
 // stands by the unit's vessel, not nearer to the add-on vessel right of it, clear of every line
@@ -2207,33 +2244,55 @@ TEST_F(Anlagenschema, KappennotizAmAutomatenNichtAmBeistellgefaessDaneben)
                           {"m_BeistellArtNr", "B-1"}, {"m_Zub_KappV_Beh_Anz", 2 * f.einheiten}, {"m_Zub_KappV_Beh_ArtNr", " "}};
         if (f.gruppe == 14)
             werte << Wert{"m_SteuerModulKomp", 1} << Wert{"m_Zub_Systemtrenner", 1}
-                  << Wert{"m_Zub_Systemtrenner_ArtNr", f.trennerFehlt ? " " : "17736"};
+                  << Wert{"m_Zub_Systemtrenner_ArtNr", f.trennerFehlt ? " " : "17736"} << Wert{"m_Zub_Nachspeise_Anz", f.einheiten};
         const Entwurf a = Auslegung(QString::fromUtf8(f.art), werte, {});
         zustand().Artikel_Data_Source = kataloge[f.einheitOhne ? 1 : 0];
         const QStringList order = Orderzeilen(a);
         ASSERT_FALSE(order.filter(QStringLiteral("_ohneKV.dxf")).isEmpty()) << order.join(u' ').toStdString();
-        Schemaordner o;
-        o.artikelliste = order[0].mid(2);
-        o.order(order.mid(2));
-        KeinDialog dialog;
-        o.lauf.Uhr = [] { return QDateTime(QDate(2026, 12, 11), QTime(9, 30)); };
-        for (const int blattbreite : {960, 1840}) {
-            SCOPED_TRACE(blattbreite);
-            QImage bild(blattbreite, int(Schaltschemalauf::Bildhöhe * blattbreite / Schaltschemalauf::Bildbreite), QImage::Format_RGB32);
-            bild.fill(Qt::white);
-            QPainter painter(&bild);
-            Aufnahme<Blattflaeche> fenster(painter, blattbreite);
-            o.lauf.PictureDXF = &fenster;
-            o.lauf.BildZollJeEinheit = Blattflaeche::ZollJeEinheit(bild.logicalDpiX());
-            ASSERT_TRUE(o.lauf.Zeichnen(Schaltschemalauf::ZielDatei));
-            painter.end();
-            bild.save(QStringLiteral("%1/Kappennotiz_%2-fenster-%3.png").arg(Ausgabeordner(), QString::fromUtf8(f.name).replace(u' ', u'_')).arg(blattbreite));
-            const QList<Entity> ents = Entities(o.lauf.Entitäten());
-            const qsizetype rahmenAb = ents.size() - Rahmenentities();
-            EXPECT_EQ(Notizortfehler(a, Hydraulik(ents, rahmenAb), ents, rahmenAb, fenster.striche), QStringList());
-            EXPECT_EQ(Überdeckungsfehler(fenster.striche), QStringList());
-        }
+        ImFensterGeprüft(a, order, QStringLiteral("Kappennotiz_") + QString::fromUtf8(f.name));
         zustand().Artikel_Data_Source = ArtikelDbPfad();
+    }
+}
+
+// An automat without a count of control vessels, its vessels drawn alone: the first of them
+// carries a modular automat's separator (or its note, where the design could not provide it), the
+// note of the vessels' cap valves and the make-up set. Every note stands inside the frame, clear of
+// every line and label, by its own symbol, in the window at both sizes, heating and cooling alike.
+TEST_F(Anlagenschema, NotizenAmAutomatenOhneZahlDerSteuergefaesse)
+{
+    struct Fall {
+        const char* name;
+        const char* art;
+        QList<Wert> werte;
+    };
+    const QList<Wert> modulautomat{{"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "K-1"},
+                                   {"m_KomprPumpeArtNr", "E-14"}, {"m_Zub_Systemtrenner", 1}};
+    const QList<Wert> kappenFehlen{{"m_Zub_KappV_Beh_Anz", 3}, {"m_Zub_KappV_Beh_ArtNr", " "}};
+    const QList<Wert> nachspeisung{{"m_Zub_Nachspeisung", 1}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "NS-1"}};
+    const QList<Fall> fälle{
+        {"Modulautomat mit Systemtrenner, Kappenventile fehlen, Kälte", "Kü",
+         modulautomat + kappenFehlen + QList<Wert>{{"m_Zub_Systemtrenner_ArtNr", "17736"}}},
+        {"Modulautomat, Systemtrenner fehlt", "He",
+         modulautomat + QList<Wert>{{"m_Zub_Systemtrenner_ArtNr", " "}, {"m_Zub_KappV_Beh_Anz", 0}}},
+        {"Modulautomat, Systemtrenner und Kappenventile fehlen, Nachspeisung am Automaten", "He",
+         modulautomat + kappenFehlen + nachspeisung + QList<Wert>{{"m_Zub_Systemtrenner_ArtNr", " "}}},
+        {"Kompressorautomat, zwanzig Gefäße, Kappenventile fehlen, Nachspeisung am Automaten", "He",
+         QList<Wert>{{"m_GefaessGruppe", 9}, {"m_GefaessAnzahl", 20}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+                     {"m_BeistellArtNr", "B-9"}, {"m_Zub_KappV_Beh_Anz", 40}, {"m_Zub_KappV_Beh_ArtNr", " "}}
+             + nachspeisung},
+        {"Nachspeiseautomat, Kappenventile fehlen, Pumpennachspeisung, Kälte", "Kü",
+         QList<Wert>{{"m_GefaessGruppe", 61}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "E-61"},
+                     {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
+                     {"m_Zub_Nachspeise_ArtNr", "NP-1"}}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QList<Wert> werte{{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_SteuerbehAnzahl", 0}};
+        werte << (QString::fromUtf8(f.art) == u"Kü" ? QList<Wert>{{"m_Zub_SichVentil_ArtNr", "29495"}, {"m_Zub_SichVentil_Anz", 1}}
+                                                    : QList<Wert>{{"m_Zub_SichVentil_ArtNr_m_value", "26032", 1}, {"m_Zub_SichVentil_Anz_m_value", 1, 1}})
+              << f.werte;
+        const Entwurf a = Auslegung(QString::fromUtf8(f.art), werte, {});
+        ImFensterGeprüft(a, Orderzeilen(a), QStringLiteral("OhneSteuerzahl_") + QString::fromUtf8(f.name));
     }
 }
 

@@ -165,14 +165,14 @@ const QList<Fall>& Heizungsfälle()
          nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Mpbeistl.dxf|", "101|Mp2_ohneKV.dxf|", "101|MAGAfehlt.dxf|", "101|Stamp_ohneArtikel.dxf|"})},
         {"Pumpenautomat Gruppe 14 mit Systemtrenner",
          {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1},
-          {"m_GefaessAnzahl", 1}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeisung", 2}},
+          {"m_GefaessAnzahl", 1}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1}},
          {"5=", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Kelmat_ohneKV.dxf|", "100|Systemtr.dxf|", "100|MAGAfehlt.dxf|", "100|Pa_ohneArtikel.dxf|"}},
         {"Automat Gruppe 60 mit zwei Beistellgefäßen",
          {{"m_Leist_ges", 100.0}, {"m_Zub_SichVentil_ArtNr_m_value", "SV-1", 1}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1},
           {"m_GefaessAnzahl", 3}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Nachspeisung", 2}},
          {"5=2 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
-          "2|As_NO.dxf|", "100|Pumbrix_ohneKV.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "101|Pa_ohneArtikel.dxf|"}},
+          "2|As_NO.dxf|", "100|Pumbrix_ohneKV.dxf|", "100|MAGAfehlt.dxf|", "101|PumBei1.dxf|", "102|PumBei2.dxf|", "100|Pa_ohneArtikel.dxf|"}},
         {"Nachspeisung Pumpenausführung am Gefäß",
          mit(einKessel, {{"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
                          {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "N-1"}}),
@@ -248,11 +248,11 @@ const QList<Fall>& Heizungsfälle()
         // only once, with their count; parted by add-on vessels each on its own
         {"drei Modulautomaten mit Systemtrenner, ein Beistellgefäß",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 4},
-                         {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}}),
+                         {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeise_Anz", 3}}),
          nach({"5=1 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen, {"100|Kelmatbl.dxf|", "101|Kelmat_ohneKV.dxf|3 x|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|"})},
         {"zwei Modulautomaten mit Systemtrenner, zwei Beistellgefäße",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4},
-                         {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}}),
+                         {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeise_Anz", 2}}),
          nach({"5=2 Stck Beistellgefäß", "[OBJEKT]"}, einKesselZeilen,
               {"100|Kelmatbl.dxf|", "101|Kelmat_ohneKV.dxf|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|", "102|Kelmatbl.dxf|", "103|Kelmat_ohneKV.dxf|",
                "103|Systemtr.dxf|"})},
@@ -294,7 +294,8 @@ const QList<Fall>& Heizungsfälle()
               {"100|Beistell_ohneKV.dxf|", "100|BBfehlt.dxf|", "101|Mk_ohneKV.dxf|", "101|MAGAfehlt.dxf|", "102|Mk_ohneKV.dxf|"})},
         {"Modulautomaten mit Systemtrennern, ihre Nachspeisung am Automaten",
          mit(einKessel, {{"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2},
-                         {"m_GefaessAnzahl", 19}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeisung", 1}}),
+                         {"m_GefaessAnzahl", 19}, {"m_BeistellArtNr", "B-9"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "ST-1"}, {"m_Zub_Nachspeisung", 1},
+                         {"m_Zub_Nachspeise_Anz", 2}}),
          {"5=17 Stck Beistellgefäß", "[OBJEKT]", "1|Kessel.dxf|100 kW| |", "1|NoKappv.dxf|", "2|Entlueft_NO.dxf|", "2|AnbindOhneENA.dxf|",
           "2|As_NO.dxf|", "100|Kelmatbl.dxf|17 x|", "101|Kelmat2_ohneKV.dxf|2 x|", "101|Systemtr.dxf|", "101|MAGAfehlt.dxf|", "101|Sta_ohneArtikel.dxf|"}},
         {"Nachspeiseautomat mit fünf Beistellgefäßen",
@@ -808,9 +809,10 @@ TEST_F(Schaltschema, NachspeiseautomatOhneZahlDerSteuergefaesseMitSeinenKappenve
     }
 }
 
-// The make-up set of an automat drawn without add-on vessels stands by its first unit, the
-// automat's first block: also by a make-up automat without a count of control vessels, whose
-// vessels are drawn as its units (not one block on, past a single unit or by its second).
+// The make-up set of an automat drawn without add-on vessels before its first unit stands by that
+// unit, the automat's first block: also by a make-up automat without a count of control vessels,
+// whose vessels are drawn as its units (not one block on, past a single unit or by its second),
+// and by a make-up automat's unit, whose add-on vessels follow it (not by the first of those).
 TEST_F(Schaltschema, NachspeisungBeimErstenGeraetDesAutomatenOhneBeistellgefaesse)
 {
     ASSERT_TRUE(artikel({"ST-9", "K-9", "P-60", "PU-60"}, *db));
@@ -826,6 +828,9 @@ TEST_F(Schaltschema, NachspeisungBeimErstenGeraetDesAutomatenOhneBeistellgefaess
          {{"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}}},
         {"Nachspeiseautomat 10 bar ohne Zahl der Steuergefäße, drei Gefäße",
          {{"m_GefaessGruppe", 61}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"}}},
+        {"Nachspeiseautomat, eine Einheit, zwei Beistellgefäße",
+         {{"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "PU-60"},
+          {"m_BeistellArtNr", "B-9"}}},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -970,6 +975,109 @@ TEST_F(Schaltschema, ArtikellisteDesAutomatenWieDieRechnungen)
         ASSERT_FALSE(z.isEmpty());
         EXPECT_EQ(z.first(), QString::fromUtf8(f.liste));
         h.m_TerminateMitUpdate = false;
+    }
+}
+
+// The system separators drawn with their article are the ones the bills order: the make-up's
+// count of them (which the design sets to the modular automat's count of control vessels), for a
+// modular automat's units or for the make-up automat, which serves them all. A separator beside a
+// unit counts for each unit the unit's symbol stands for; the make-up automat's with its count.
+TEST_F(Schaltschema, GezeichneteSystemtrennerSindDieBestellten)
+{
+    ASSERT_TRUE(artikel({"K-1", "E-14", "17736", "17095", "ENA-1", "ST-9", "K-9"}, *db));
+    const struct {
+        const char* name;
+        const char* art;
+        QList<Wert> werte;
+        int bestellt;  // as the report and the basket order them
+    } fälle[]{
+        {"Modulautomat, zwei Einheiten", "He",
+         {{"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 2}, {"m_Zub_Systemtrenner_ArtNr", "17736"},
+          {"m_Zub_Nachspeise_Anz", 2}},
+         2},
+        {"Modulautomat ohne Zahl der Steuergefäße", "He",
+         {{"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 3}, {"m_Zub_Systemtrenner_ArtNr", "17736"},
+          {"m_Zub_Nachspeise_Anz", 0}},
+         0},
+        {"Modulautomat, eine Einheit, Nachspeiseautomat", "He",
+         {{"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_Zub_Systemtrenner_ArtNr", "17095"},
+          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+         1},
+        {"Modulautomat ohne Zahl der Steuergefäße, Nachspeiseautomat, Kälte", "Kü",
+         {{"m_GefaessGruppe", 14}, {"m_SteuerbehAnzahl", 0}, {"m_GefaessAnzahl", 2}, {"m_Zub_Systemtrenner_ArtNr", "17095"},
+          {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+         1},
+        {"Kompressorautomat, Nachspeiseautomat", "He",
+         {{"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "ST-9"}, {"m_KomprPumpeArtNr", "K-9"},
+          {"m_Zub_Systemtrenner_ArtNr", "17095"}, {"m_Zub_Nachspeisung", 3}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "ENA-1"}},
+         1},
+    };
+    const QRegularExpression anzahlText(QStringLiteral("^(\\d+) x$"));
+    const auto anzahl = [&](const QString& zeile) {
+        for (const QString& feld : zeile.split(u'\t').mid(2))
+            if (const QRegularExpressionMatch m = anzahlText.match(feld); m.hasMatch())
+                return m.captured(1).toInt();
+        return 1;
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<GlobDaten> d;
+        if (QString::fromUtf8(f.art) == u"Kü")
+            d = std::make_unique<GlobDatenKälte>();
+        else
+            d = std::make_unique<GlobDatenHeizung>();
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessArtNr", "K-1"}, {"m_KomprPumpeArtNr", "E-14"},
+                                         {"m_SteuerModulKomp", 1}, {"m_Zub_Systemtrenner", 1}}
+                                 + f.werte)
+            Schreibe(*d, w);
+        const QStringList z = DXFOrderAufbau::Objekte(QString::fromUtf8(f.art), d->Member(), dxfText);
+        QMap<int, int> einheiten;  // each block's units
+        for (const QString& zeile : z)
+            if (zeile.section(u'\t', 1, 1).startsWith(QLatin1String("Kelmat")) && !zeile.section(u'\t', 1, 1).startsWith(QLatin1String("Kelmatb")))
+                einheiten[zeile.section(u'\t', 0, 0).toInt()] += anzahl(zeile);
+        int gezeichnet = 0;
+        for (const QString& zeile : z) {
+            const QString symbol = zeile.section(u'\t', 1, 1);
+            if (symbol == u"Systemtr.dxf")
+                gezeichnet += einheiten.value(zeile.section(u'\t', 0, 0).toInt(), 1);
+            else if (symbol == u"ENA_ohneVB.dxf" || symbol == u"ENA_fuerVB.dxf")
+                gezeichnet += anzahl(zeile);
+        }
+        EXPECT_EQ(gezeichnet, f.bestellt) << z.join(u' ').toStdString();
+        d->m_TerminateMitUpdate = false;
+    }
+}
+
+// A count of control vessels stored above the count of all vessels (data changed since the
+// design), the vessels' article blank: the units are drawn, each with its control vessel, which no
+// bill orders; so the record names the vessels missing and the drawing marks them by the first
+// unit, whatever count of vessels is stored beside them.
+TEST_F(Schaltschema, SteuergefaesseUeberDerGefaesszahlOhneArtikelSindMarkiert)
+{
+    ASSERT_TRUE(artikel({"K-9", "PU-60"}, *db));
+    const struct {
+        const char* name;
+        const char* art;
+        QList<Wert> werte;
+    } fälle[]{
+        {"Kompressorautomat, drei Einheiten, ein Gefäß", "He", {{"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 3}, {"m_GefaessAnzahl", 1}, {"m_KomprPumpeArtNr", "K-9"}}},
+        {"Kompressorautomat, zwei Einheiten, kein Gefäß", "He", {{"m_GefaessGruppe", 9}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 0}, {"m_KomprPumpeArtNr", "K-9"}}},
+        {"Nachspeiseautomat, eine Einheit, kein Gefäß, Kälte", "Kü", {{"m_GefaessGruppe", 60}, {"m_SteuerbehAnzahl", 1}, {"m_GefaessAnzahl", 0}, {"m_KomprPumpeArtNr", "PU-60"}}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString art = QString::fromUtf8(f.art);
+        std::unique_ptr<GlobDaten> d;
+        if (art == u"Kü")
+            d = std::make_unique<GlobDatenKälte>();
+        else
+            d = std::make_unique<GlobDatenHeizung>();
+        for (const Wert& w : QList<Wert>{{"m_Leist_ges", 100.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessArtNr", " "}} + f.werte)
+            Schreibe(*d, w);
+        const QMap<int, QStringList> blöcke = untereBlöcke(art, d->Member());
+        EXPECT_TRUE(Fehlteile(d->Member(), art).fehlt(Fehlteile::Teil::Hauptgefäß));
+        EXPECT_GE(blockMit(blöcke, "MAG"), 100) << DXFOrderAufbau::Objekte(art, d->Member(), dxfText).join(u' ').toStdString();
+        d->m_TerminateMitUpdate = false;
     }
 }
 
