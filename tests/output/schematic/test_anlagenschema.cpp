@@ -2284,6 +2284,20 @@ TEST_F(Anlagenschema, NotizenAmAutomatenOhneZahlDerSteuergefaesse)
          QList<Wert>{{"m_GefaessGruppe", 61}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "P-60"}, {"m_KomprPumpeArtNr", "E-61"},
                      {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
                      {"m_Zub_Nachspeise_ArtNr", "NP-1"}}},
+        // a full row, its vessels drawn once with their count; a count stored below 0
+        {"Modulautomat, zwanzig Gefäße, Systemtrenner und Kappenventile fehlen, Nachspeisung, Kälte", "Kü",
+         QList<Wert>{{"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_GefaessAnzahl", 20}, {"m_GefaessArtNr", "K-1"},
+                     {"m_KomprPumpeArtNr", "E-14"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "},
+                     {"m_Zub_KappV_Beh_Anz", 20}, {"m_Zub_KappV_Beh_ArtNr", " "}}
+             + nachspeisung},
+        {"Modulautomat, Zahl der Steuergefäße negativ, Systemtrenner und Gefäß fehlen", "He",
+         modulautomat + kappenFehlen
+             + QList<Wert>{{"m_SteuerbehAnzahl", -1}, {"m_Zub_Systemtrenner_ArtNr", " "}, {"m_GefaessArtNr", " "}}},
+        {"Modulautomat, zwei Gefäße, Systemtrenner fehlt, Pumpennachspeisung, Kälte", "Kü",
+         QList<Wert>{{"m_GefaessGruppe", 14}, {"m_SteuerModulKomp", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "K-1"},
+                     {"m_KomprPumpeArtNr", "E-14"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "},
+                     {"m_Zub_KappV_Beh_Anz", 2}, {"m_Zub_KappV_Beh_ArtNr", " "}, {"m_Zub_Nachspeisung", 2}, {"m_Zub_Nachspeise_Anz", 1},
+                     {"m_Zub_Nachspeise_ArtNr", "NP-1"}}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
