@@ -23,6 +23,7 @@ constexpr int FehlteiltextErzeuger = 1664;
 constexpr int FehlteiltextAnlage = 1665;
 // The vessel groups of automats: a unit (pump, compressor, their control) beside the vessel.
 constexpr std::array<int, 5> Automatgruppen{9, 11, 14, 60, 61};
+constexpr bool IstAutomat(int gruppe) { return std::find(Automatgruppen.begin(), Automatgruppen.end(), gruppe) != Automatgruppen.end(); }
 // The compressor automat, the one group whose design may add a second compressor.
 constexpr int Kompressorautomat = 9;
 
@@ -135,8 +136,7 @@ bool Einzeln(const Platzleser& d) { return d.ganz("m_Sicherung") == 1; }
 // An automat whose vessel was chosen: its unit and add-on vessels go with it.
 bool AutomatGewählt(const Platzleser& d)
 {
-    return std::find(Automatgruppen.begin(), Automatgruppen.end(), d.ganz("m_GefaessGruppe")) != Automatgruppen.end()
-           && d.ganz("m_SteuerbehAnzahl") > 0 && !d.leer("m_GefaessArtNr");
+    return IstAutomat(d.ganz("m_GefaessGruppe")) && d.ganz("m_SteuerbehAnzahl") > 0 && !d.leer("m_GefaessArtNr");
 }
 constexpr const char* AutomatLiest = "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr";
 
@@ -170,9 +170,7 @@ constexpr std::array Plätze{
     // them)
     Platz{Teil::Hauptgefäß, "He Kü", "m_GefaessArtNr", Ort::Anlage,
           [](const Platzleser& d, int) {
-              return d.ganz("m_GefaessAnzahl") > 0
-                     || (std::find(Automatgruppen.begin(), Automatgruppen.end(), d.ganz("m_GefaessGruppe")) != Automatgruppen.end()
-                         && d.ganz("m_SteuerbehAnzahl") > 0);
+              return d.ganz("m_GefaessAnzahl") > 0 || (IstAutomat(d.ganz("m_GefaessGruppe")) && d.ganz("m_SteuerbehAnzahl") > 0);
           },
           "m_GefaessAnzahl m_GefaessGruppe m_SteuerbehAnzahl", std::nullopt, 1667},
     // An automat's unit that its vessel was chosen for: the page looks its article up by the
@@ -451,8 +449,7 @@ Fehlteile::Kappen Fehlteile::Kappenventile(const MemberRegister& daten, const QS
     const bool amBeistellgefäß = beistellDa > 0 && (!verteilt || amBeistell > 0);
     // (the vessels of an automat without a count of control vessels are drawn as its add-on
     // vessels alone)
-    const bool ohneSteuerzahl = automat && d.ganz("m_SteuerbehAnzahl") < 1
-                                && std::find(Automatgruppen.begin(), Automatgruppen.end(), gruppe) != Automatgruppen.end();
+    const bool ohneSteuerzahl = automat && d.ganz("m_SteuerbehAnzahl") < 1 && IstAutomat(gruppe);
     return {n, amGefäß && !ohneSteuerzahl, amBeistellgefäß || (ohneSteuerzahl && amGefäß)};
 }
 
