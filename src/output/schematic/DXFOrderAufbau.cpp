@@ -180,9 +180,10 @@ private:
 void Lauf::Druckhaltungsartikel()
 {
     const int g = ganz("m_GefaessGruppe");
+    const int steuer = ganz("m_SteuerbehAnzahl");
     // (an automat without a count of control vessels: its vessels alone, as the bills order them)
-    if (DXFOrderAufbau::IstAutomatGruppe(g) && ganz("m_SteuerbehAnzahl") >= 1) {
-        const int steuer = ganz("m_SteuerbehAnzahl");
+    const bool einheiten = DXFOrderAufbau::IstAutomatGruppe(g) && steuer >= 1;
+    if (einheiten) {
         if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
             ArtikelZuListe(steuer, text("m_GefaessArtNr"));
         if (GewähltGetrimmt(text("m_KomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Steuermodul))
@@ -193,9 +194,8 @@ void Lauf::Druckhaltungsartikel()
     // (the bills order a compressor automat's second compressor whatever its count of units)
     if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Zusatzkompressor))
         ArtikelZuListe(1, text("m_ZusKomprPumpeArtNr"));
-    if (DXFOrderAufbau::IstAutomatGruppe(g) && ganz("m_SteuerbehAnzahl") >= 1 && Gewählt(text("m_BeistellArtNr"))
-        && !fehlt(Fehlteile::Teil::Beistellbehälter))
-        ArtikelZuListe(ganz("m_GefaessAnzahl") - ganz("m_SteuerbehAnzahl"), text("m_BeistellArtNr"));
+    if (einheiten && Gewählt(text("m_BeistellArtNr")) && !fehlt(Fehlteile::Teil::Beistellbehälter))
+        ArtikelZuListe(ganz("m_GefaessAnzahl") - steuer, text("m_BeistellArtNr"));
 }
 
 void Lauf::Erzeugerblöcke(bool einzeln)
