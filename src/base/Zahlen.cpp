@@ -1,6 +1,5 @@
 #include "base/Zahlen.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cfenv>
@@ -44,6 +43,103 @@ QString gText(double w, int stellen)
             mantisse.chop(1);
     }
     return mantisse + exponent;
+}
+
+bool istZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The end of the run of digits that begins at i.
+qsizetype ziffernBis(QStringView s, qsizetype i)
+{
+    while (i < s.size() && istZiffer(s.at(i)))
+        ++i;
+    return i;
+}
+
+// The end of an exponent ("E+16", with mitD also "D2") that begins at i; i when there is none
+// there, also when the letter has no digits after it.
+qsizetype exponentBis(QStringView s, qsizetype i, bool mitD)
+{
+    if (i >= s.size())
+        return i;
+    const char16_t c = s.at(i).unicode();
+    if (c != u'e' && c != u'E' && !(mitD && (c == u'd' || c == u'D')))
+        return i;
+    qsizetype j = i + 1;
+    if (j < s.size() && (s.at(j) == QLatin1Char('+') || s.at(j) == QLatin1Char('-')))
+        ++j;
+    const qsizetype ende = ziffernBis(s, j);
+    return ende > j ? ende : i;
+}
+
+qsizetype vorzeichenBis(QStringView s)
+{
+    return !s.isEmpty() && (s.at(0) == QLatin1Char('+') || s.at(0) == QLatin1Char('-')) ? 1 : 0;
+}
+
+// The end of the number the text begins with: a sign, digits with at most one point (or a point
+// and digits), an exponent; 0 when it begins with none.
+qsizetype zahlAmAnfang(QStringView s, bool mitD)
+{
+    const qsizetype anfang = vorzeichenBis(s);
+    qsizetype i = ziffernBis(s, anfang);
+    if (i > anfang) {
+        if (i < s.size() && s.at(i) == QLatin1Char('.'))
+            i = ziffernBis(s, i + 1);
+    } else if (i < s.size() && s.at(i) == QLatin1Char('.') && ziffernBis(s, i + 1) > i + 1) {
+        i = ziffernBis(s, i + 1);
+    } else {
+        return 0;
+    }
+    return exponentBis(s, i, mitD);
+}
+
+// True when the whole text is digits in groups of three behind a group of one to three, each
+// group after the first led by a point ("1.234.567").
+bool tausenderGruppen(QStringView s)
+{
+    const qsizetype erste = ziffernBis(s, 0);
+    if (erste < 1 || erste > 3 || erste == s.size())
+        return false;
+    for (qsizetype i = erste; i < s.size(); i += 4)
+        if (i + 4 > s.size() || s.at(i) != QLatin1Char('.') || ziffernBis(s, i + 1) != i + 4)
+            return false;
+    return true;
+}
+
+// The forms TextZuZahl reads, each a sign, a whole part, and an exponent with E at the end:
+// - MitKomma: the whole part digits or thousands groups, a comma and digits ("1.234,5", ",5");
+// - Tausender: no comma, the whole part thousands groups ("1.234.567");
+// - MitPunkt: no comma, digits with at most one point or a point and digits ("2.75", ".5").
+// The text is read once from left to right.
+enum class Form { Keine, MitKomma, Tausender, MitPunkt };
+
+Form zahlForm(QStringView s)
+{
+    const qsizetype anfang = vorzeichenBis(s);
+    qsizetype ganzEnde = anfang;
+    while (ganzEnde < s.size() && (istZiffer(s.at(ganzEnde)) || s.at(ganzEnde) == QLatin1Char('.')))
+        ++ganzEnde;
+    const QStringView ganz = s.sliced(anfang, ganzEnde - anfang);
+    const bool komma = ganzEnde < s.size() && s.at(ganzEnde) == QLatin1Char(',');
+    Form form = Form::Keine;
+    qsizetype i = ganzEnde;
+    if (komma) {
+        if (tausenderGruppen(ganz) || ziffernBis(ganz, 0) == ganz.size())
+            form = Form::MitKomma;
+        i = ziffernBis(s, ganzEnde + 1);
+    } else if (tausenderGruppen(ganz)) {
+        form = Form::Tausender;
+    } else if (!ganz.isEmpty() && zahlAmAnfang(ganz, false) == ganz.size()) {
+        form = Form::MitPunkt;
+    }
+    // Some digit must be there; a comma alone is none.
+    const bool ziffer = std::any_of(s.cbegin(), s.cend(), istZiffer);
+    if (!ziffer || exponentBis(s, i, false) != s.size())
+        return Form::Keine;
+    return form;
 }
 }  // namespace
 
@@ -140,12 +236,10 @@ double Val(const QString& text)
             return static_cast<int32_t>(static_cast<uint32_t>(v));
         return 0.0;
     }
-    static const QRegularExpression zahl(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
-    const auto m = zahl.match(s);
-    if (!m.hasMatch())
+    const qsizetype ende = zahlAmAnfang(s, true);
+    if (ende == 0)
         return 0.0;
-    QString z = m.captured(0);
+    QString z = s.left(ende);
     z.replace(QLatin1Char('d'), QLatin1Char('e'));
     z.replace(QLatin1Char('D'), QLatin1Char('e'));
     return z.toDouble();
@@ -154,28 +248,25 @@ double Val(const QString& text)
 double TextZuZahl(const QString& text, bool* ok)
 {
     QString s = text.trimmed();
-    // German form with a decimal comma; points only between groups of three digits.
-    static const QRegularExpression mitKomma(
-        QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d*),\\d*([eE][+-]?\\d+)?$"));
-    // No comma, points between groups of three digits: thousands groups of a whole number.
-    static const QRegularExpression tausender(
-        QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+([eE][+-]?\\d+)?$"));
-    // No comma, one point that cannot group thousands: a decimal point.
-    static const QRegularExpression mitPunkt(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     bool gut = false;
     double r = 0.0;
-    const bool ziffer = std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isDigit(); });
-    if (ziffer) {
-        if (mitKomma.match(s).hasMatch()) {
+    if (s.size() <= LängsteZahl) {
+        switch (zahlForm(s)) {
+        case Form::Keine:
+            break;
+        case Form::MitKomma:
+            // German form: the points group thousands, the comma is the decimal separator.
             s.remove(QLatin1Char('.'));
             s.replace(QLatin1Char(','), QLatin1Char('.'));
             r = s.toDouble(&gut);
-        } else if (tausender.match(s).hasMatch()) {
+            break;
+        case Form::Tausender:
             s.remove(QLatin1Char('.'));
             r = s.toDouble(&gut);
-        } else if (mitPunkt.match(s).hasMatch()) {
+            break;
+        case Form::MitPunkt:
             r = s.toDouble(&gut);
+            break;
         }
     }
     gut = gut && std::isfinite(r);

@@ -37,8 +37,13 @@ QString CStr(double w, bool single = false);
 // - Without a comma, one point that cannot group thousands is a decimal point: "0.5", "2.75",
 //   " .5" (a point from the numeric keypad; texts written by Str read back as well, except
 //   those with exactly three decimals and a whole part).
-// Anything else ("", ".", "1.23.4", "12,3.4", "abc") is no number.
+// Anything else ("", ".", "1.23.4", "12,3.4", "abc") is no number, and so is a text longer
+// than LängsteZahl once the blanks around it are gone.
 double TextZuZahl(const QString& text, bool* ok = nullptr);
+// The longest text TextZuZahl reads as a number. A Double carries 17 significant digits; the
+// longest text the program writes (CStr) has 22 characters, and this leaves room for thousands
+// groups, leading zeros and decimals people type or other programs store.
+inline constexpr qsizetype LängsteZahl = 64;
 // The runtime's Format with digit patterns on a German system: "0" a digit always shown, "#" a
 // digit shown only when needed, "." the place of the decimal comma, "," in the whole part
 // groups thousands with points ("#,##0.00"). The value is rounded half away from zero on its

@@ -19,12 +19,11 @@ using Ereignisschleife::yield;
 namespace {
 
 // Bytes of the longest logical line that holds a value some field of the transfer takes: the
-// longest field name, the longest text (numbers take fewer characters), the TABs, line breaks
+// longest field name, the longest text or number, the TABs, line breaks
 // inside a memo, four bytes a character in a UTF-8 file. -1 when a text has no limit.
 qsizetype längsteZeile()
 {
-    constexpr qsizetype zahl = 64;
-    qsizetype name = 0, wert = zahl;
+    qsizetype name = 0, wert = Zahlen::LängsteZahl;
     const QStringList tabellen = Tabellenaufbau::Tabellen();
     for (const QString& tabelle : tabellen) {
         Feldliste liste;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "base/AllgFunktionen.h"
@@ -128,11 +129,53 @@ TEST(Zahlen, TypedInput)
         {"", false, 0},          {" ", false, 0},          {",", false, 0},        {".", false, 0},
         {"-", false, 0},         {"abc", false, 0},        {"1.23.4", false, 0},   {"12,3.4", false, 0},
         {"1,2,3", false, 0},     {"12a", false, 0},        {"1.23,4", false, 0},   {"1e999", false, 0},
+        // A first group of more than three digits groups nothing: the point is a decimal point.
+        {"1234.500", true, 1234.5}, {"1234.567,5", false, 0}, {"12.3456", true, 12.3456},
+        {"1.234.56", false, 0},  {"1.234,5e2", true, 123450}, {"1,5e", false, 0},   {"1e+", false, 0},
+        {"+-1", false, 0},       {"1.e2", true, 100},       {"-.5e1", true, -5},     {",e5", false, 0},
     };
     for (const Fall& f : faelle) {
         bool ok = !f.ok;
         EXPECT_DOUBLE_EQ(Zahlen::TextZuZahl(f.text, &ok), f.erwartet) << qPrintable(f.text);
         EXPECT_EQ(ok, f.ok) << qPrintable(f.text);
+    }
+}
+
+// Texts as outside files may hold them in place of a number: a run of digits that does not end as
+// a number does, or one far longer than a number. Blanks around a number are no part of it.
+TEST(Zahlen, TypedInputOfEveryLength)
+{
+    const qsizetype grenze = Zahlen::LängsteZahl;
+    const QString nullen = QString(grenze - 3, u'0');
+    const QString viele = QString(1 << 20, u'0');
+    const QString blanks = QString(1 << 20, u' ');
+    struct Fall { const char* name; QString text; bool ok; double erwartet; };
+    const Fall faelle[] = {
+        {"digits up to the bound", nullen + "350", true, 350},
+        {"signed, up to the bound", "-" + nullen.mid(1) + "350", true, -350},
+        {"German form up to the bound", "1.234," + QString(grenze - 6, u'5'), true, 1234.5555555555555},
+        {"decimal point up to the bound", "0." + QString(grenze - 2, u'5'), true, 0.55555555555555558},
+        {"thousands up to the bound", "1" + QString(".000").repeated((grenze - 1) / 4), true,
+         std::pow(10.0, 3 * ((grenze - 1) / 4))},
+        {"exponent up to the bound", "1E" + QString(grenze - 3, u'0') + "2", true, 100},
+        {"blanks around a number", blanks + "350" + blanks, true, 350},
+        {"one digit over the bound", nullen + "0350", false, 0},
+        {"German form over the bound", "1.234," + QString(grenze - 5, u'5'), false, 0},
+        {"decimal point over the bound", "0." + QString(grenze - 1, u'5'), false, 0},
+        {"a megabyte of zeros", viele, false, 0},
+        {"131,071 zeros and x", QString(131071, u'0') + "x", false, 0},
+        {"131,071 zeros and 350", QString(131071, u'0') + " 350", false, 0},
+        {"a megabyte of zeros and x", viele + "x", false, 0},
+        {"a megabyte of zeros and 350", viele + " 350", false, 0},
+        {"a megabyte of thousands groups and x", "1" + QString(".000").repeated(1 << 18) + "x", false, 0},
+        {"a megabyte of decimals and a comma", "0." + viele + ",5", false, 0},
+        {"a short run ending in x", nullen + "x", false, 0},
+        {"a short run ending in a second number", "0 350", false, 0},
+    };
+    for (const Fall& f : faelle) {
+        bool ok = !f.ok;
+        EXPECT_DOUBLE_EQ(Zahlen::TextZuZahl(f.text, &ok), f.erwartet) << f.name;
+        EXPECT_EQ(ok, f.ok) << f.name;
     }
 }
 

@@ -142,6 +142,9 @@ TEST_F(TyvoLesen, ElementRules)
         {"locale number with thousands group", "<Anlageninhalt>1850</Anlageninhalt>",
          "<Anlageninhalt>1.234.567</Anlageninhalt>",
          [](const TyvoAustauschdaten& d) { EXPECT_EQ(d.Anlageninhalt, 1234567); }},
+        {"number as long as a number's text may be", "<Anlageninhalt>1850</Anlageninhalt>",
+         "<Anlageninhalt>" + QByteArray(Zahlen::LängsteZahl - 3, '0') + "350</Anlageninhalt>",
+         [](const TyvoAustauschdaten& d) { EXPECT_EQ(d.Anlageninhalt, 350); }},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -189,6 +192,16 @@ TEST_F(TyvoLesen, FailedReadsAnswerIntoTheFile)
          1, 1, -1, vorgabenPfad + QStringLiteral("/Anlageninhalt\r\nDer Datentyp ist kein Long."), {}},
         {"Pst out of 32-bit range", "<Pst>2500</Pst>", "<Pst>3000000000</Pst>", 2, 1, -1,
          vorgabenPfad + QStringLiteral("/Pst\r\nDer Datentyp ist kein Long."), {}},
+        // Digits far beyond what a number carries are no number, however they end.
+        {"Anlageninhalt one digit longer than a number", "<Anlageninhalt>1850</Anlageninhalt>",
+         "<Anlageninhalt>" + QByteArray(Zahlen::LängsteZahl - 3, '0') + "0350</Anlageninhalt>", 1, 1, -1,
+         vorgabenPfad + QStringLiteral("/Anlageninhalt\r\nDer Datentyp ist kein Long."), {}},
+        {"Anlageninhalt of 131,071 zeros and x", "<Anlageninhalt>1850</Anlageninhalt>",
+         "<Anlageninhalt>" + QByteArray(131071, '0') + "x</Anlageninhalt>", 1, 1, -1,
+         vorgabenPfad + QStringLiteral("/Anlageninhalt\r\nDer Datentyp ist kein Long."), {}},
+        {"Anlageninhalt of zeros up to the file's bound and 350", "<Anlageninhalt>1850</Anlageninhalt>",
+         "<Anlageninhalt>" + QByteArray(XML_Tools::MaxDateigroesse - 4096, '0') + " 350</Anlageninhalt>", 1, 1, -1,
+         vorgabenPfad + QStringLiteral("/Anlageninhalt\r\nDer Datentyp ist kein Long."), {}},
         {"T_Prim missing with indirect heating", "<T_Prim>110</T_Prim>", "<Beheizungsart>1</Beheizungsart>", 1,
          -2, 0, {}, QStringLiteral("Invalid Location Path\r\n") + vorgabenPfad + QStringLiteral("/T_Prim")},
     };
