@@ -4,6 +4,8 @@
 #include "base/Programmzustand.h"
 
 #include <cerrno>
+#include <unordered_map>
+#include <vector>
 #include <expat.h>
 #include <iconv.h>
 
@@ -28,6 +30,8 @@ public:
     Wandler(const Wandler&) = delete;
     Wandler& operator=(const Wandler&) = delete;
     bool gültig() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    // Back to the initial shift state, without closing bytes.
+    void zurücksetzen() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
 
     // Converts from rest on and appends to aus; stops at the first byte it cannot convert (errno
     // EILSEQ or EINVAL, rest left there) or at the end (true). Without rest: the converter's
@@ -90,6 +94,101 @@ QByteArray Deklariert(const QString& anfang)
     XML_Parse(leser, deklaration.constData(), static_cast<int>(deklaration.size()), XML_FALSE);
     XML_ParserFree(leser);
     return name;
+}
+
+// The character at s (at most n bytes) in strict UTF-8: its length, with the character in z; 0
+// when the bytes there are no character.
+size_t Utf8Zeichen(const char* s, size_t n, char32_t& z)
+{
+    const auto b = [s](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b0 = b(0);
+    if (b0 < 0x80) {
+        z = b0;
+        return 1;
+    }
+    size_t länge = 0;
+    unsigned char min = 0x80, max = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        länge = 2;
+        z = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        länge = 3;
+        z = b0 & 0x0F;
+        if (b0 == 0xE0)
+            min = 0xA0;  // no overlong form
+        else if (b0 == 0xED)
+            max = 0x9F;  // no surrogate
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        länge = 4;
+        z = b0 & 0x07;
+        if (b0 == 0xF0)
+            min = 0x90;
+        else if (b0 == 0xF4)
+            max = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (n < länge)
+        return 0;
+    for (size_t i = 1; i < länge; ++i) {
+        const unsigned char f = b(i);
+        if (f < (i == 1 ? min : 0x80) || f > (i == 1 ? max : 0xBF))
+            return 0;
+        z = z << 6 | (f & 0x3F);
+    }
+    return länge;
+}
+
+// Whether an encoding has a character, asked of a converter of its own once per character.
+class Zeichenprobe {
+public:
+    explicit Zeichenprobe(const QByteArray& kodierung) : m_w(kodierung, "UTF-8"), m_bmp(0x10000, Offen) {}
+    // The character z, whose UTF-8 bytes stand at s. Without a converter for the question, every
+    // character counts as had, and the converter of the text stops at those it lacks.
+    bool hat(char32_t z, const char* s, size_t n)
+    {
+        if (!m_w.gültig())
+            return true;
+        uint8_t& antwort = z < 0x10000 ? m_bmp[z] : m_weitere[z];
+        if (antwort == Offen) {
+            m_w.zurücksetzen();
+            size_t übrig = n;
+            m_probe.clear();
+            antwort = m_w.wandeln(s, übrig, m_probe) && übrig == 0 ? Ja : Nein;
+        }
+        return antwort == Ja;
+    }
+
+private:
+    enum : uint8_t { Offen, Ja, Nein };
+    Wandler m_w;
+    std::vector<uint8_t> m_bmp;
+    std::unordered_map<char32_t, uint8_t> m_weitere;
+    QByteArray m_probe;
+};
+
+// Writes the character at rest, which the encoding lacks, as a character reference through the
+// converter, and steps past it.
+void Verweis(Wandler& w, const char*& rest, size_t& übrig, QByteArray& aus)
+{
+    // A character the encoding lacks (or, never from the program, a broken sequence).
+    const auto b = static_cast<unsigned char>(*rest);
+    const size_t n = std::min<size_t>(übrig, b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1);
+    const QString zeichen = QString::fromUtf8(rest, static_cast<qsizetype>(n));
+    const char32_t z = zeichen.isEmpty() ? 0xFFFD : zeichen.toUcs4().value(0, 0xFFFD);
+    const QByteArray verweis = "&#x" + QByteArray::number(uint(z), 16).toUpper() + ';';
+    const char* v = verweis.constData();
+    size_t vübrig = static_cast<size_t>(verweis.size());
+    w.wandeln(v, vübrig, aus);
+    rest += n;
+    übrig -= n;
+}
+
+// Converts the text from rest on, each character the converter stops at written as a reference.
+void Lauf(Wandler& w, const char*& rest, size_t& übrig, QByteArray& aus)
+{
+    while (!w.wandeln(rest, übrig, aus) && übrig > 0)
+        Verweis(w, rest, übrig, aus);
 }
 
 }  // namespace
@@ -215,18 +314,26 @@ QByteArray AusUtf8(const QByteArray& utf8, const Art& art)
     QByteArray aus = art.bom;
     const char* rest = utf8.constData();
     size_t übrig = static_cast<size_t>(utf8.size());
-    while (!w.wandeln(rest, übrig, aus) && übrig > 0) {
-        // A character the encoding lacks (or, never from the program, a broken sequence).
-        const auto b = static_cast<unsigned char>(*rest);
-        const size_t n = std::min<size_t>(übrig, b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1);
-        const QString zeichen = QString::fromUtf8(rest, static_cast<qsizetype>(n));
-        const char32_t z = zeichen.isEmpty() ? 0xFFFD : zeichen.toUcs4().value(0, 0xFFFD);
-        const QByteArray verweis = "&#x" + QByteArray::number(uint(z), 16).toUpper() + ';';
-        const char* v = verweis.constData();
-        size_t vübrig = static_cast<size_t>(verweis.size());
-        w.wandeln(v, vübrig, aus);
-        rest += n;
-        übrig -= n;
+    if (!w.wandeln(rest, übrig, aus) && übrig > 0) {
+        // The converter goes back over what it converted ahead whenever it stops at a
+        // character, at a cost far above the character's. From the first character the encoding
+        // lacks on, each distinct character is asked once of a converter of its own, and the
+        // text goes to the converter in runs of characters the encoding has.
+        Zeichenprobe probe(art.name);
+        size_t lauf = 0;  // the run's length in bytes from rest on
+        while (lauf < übrig) {
+            char32_t z = 0;
+            const size_t n = Utf8Zeichen(rest + lauf, übrig - lauf, z);
+            if (n > 0 && probe.hat(z, rest + lauf, n)) {
+                lauf += n;
+                continue;
+            }
+            übrig -= lauf;
+            Lauf(w, rest, lauf, aus);
+            Verweis(w, rest, übrig, aus);
+        }
+        übrig = 0;
+        Lauf(w, rest, lauf, aus);
     }
     w.ende(aus);
     return aus;

@@ -793,6 +793,46 @@ TEST(XmlKodierungTest, SingleByteEncodingsAreExact)
     }
 }
 
+// Characters the encoding lacks, alone and in runs, at the start and the end, beside characters
+// it has (also ones of several bytes) and again after they were met: each becomes its reference,
+// and every character around it stays as it was. In a stateful encoding the reference is written
+// in the state it needs.
+TEST(XmlKodierungTest, CharactersTheEncodingLacksInRuns)
+{
+    const QByteArray esc = "\x1B";
+    struct Fall { const char* kodierung; QString text; QByteArray erwartet; };
+    const Fall fälle[] = {
+        {"ISO-8859-1", QStringLiteral("€xä€€😀y\u00FF€"),
+         "&#x20AC;x\xE4&#x20AC;&#x20AC;&#x1F600;y\xFF&#x20AC;"},
+        {"ISO-8859-1", QStringLiteral("abc€"), "abc&#x20AC;"},
+        {"ISO-8859-1", QStringLiteral("ä€Ω€ä"), "\xE4&#x20AC;&#x3A9;&#x20AC;\xE4"},
+        {"US-ASCII", QStringLiteral("€xä€€😀y\u00FF€"),
+         "&#x20AC;x&#xE4;&#x20AC;&#x20AC;&#x1F600;y&#xFF;&#x20AC;"},
+        {"US-ASCII", QStringLiteral("<a b=\"ä\">ää</a>"), "<a b=\"&#xE4;\">&#xE4;&#xE4;</a>"},
+        {"WINDOWS-1252", QStringLiteral("Ωx€ΩΩ😀ä"), "&#x3A9;x\x80&#x3A9;&#x3A9;&#x1F600;\xE4"},
+        {"SHIFT_JIS", QStringLiteral("日€本ää😀x"), "\x93\xFA&#x20AC;\x96\x7B&#xE4;&#xE4;&#x1F600;x"},
+        {"ISO-2022-JP", QStringLiteral("日€本x"), esc + "$BF|" + esc + "(B&#x20AC;" + esc + "$BK\\" + esc + "(Bx"},
+        {"ISO-2022-JP", QStringLiteral("€日"), "&#x20AC;" + esc + "$BF|" + esc + "(B"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.kodierung);
+        SCOPED_TRACE(f.text.toStdString());
+        const XmlKodierung::Art art{f.kodierung, {}};
+        EXPECT_EQ(XmlKodierung::AusUtf8(f.text.toUtf8(), art), f.erwartet);
+    }
+    // Many runs of both kinds, each character met many times: every one where it stood.
+    QString text;
+    QByteArray erwartet;
+    for (int i = 0; i < 3000; ++i) {
+        const int art = i % 7;
+        text += art == 0 ? QStringLiteral("€") : art == 1 ? QStringLiteral("ä") : art == 2 ? QStringLiteral("€€")
+              : art == 3 ? QString(i % 13, u'x') : art == 4 ? QStringLiteral("😀ü") : art == 5 ? QStringLiteral("Ω") : QStringLiteral("\u00A0");
+        erwartet += art == 0 ? QByteArray("&#x20AC;") : art == 1 ? QByteArray("\xE4") : art == 2 ? QByteArray("&#x20AC;&#x20AC;")
+                  : art == 3 ? QByteArray(i % 13, 'x') : art == 4 ? QByteArray("&#x1F600;\xFC") : art == 5 ? QByteArray("&#x3A9;") : QByteArray("\xA0");
+    }
+    EXPECT_EQ(XmlKodierung::AusUtf8(text.toUtf8(), XmlKodierung::Art{"ISO-8859-1", {}}), erwartet);
+}
+
 // A byte code page 1252 leaves unassigned is no character of a file that declares it: the load
 // names the byte, its line and the file, as its readers refuse it; xmllint agrees.
 TEST_F(XmlToolsTest, BytesCodePage1252LeavesUnassignedAreRefused)
