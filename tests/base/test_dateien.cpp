@@ -1493,6 +1493,74 @@ TEST_F(DateischreiberTest, AmPlatzGeschriebenKommtBeiJedemFehlerDerAlteInhaltZur
     }
 }
 
+// Written in place, the file must still hold what was read: a host that rewrote it in place
+// before or while the program wrote keeps what it wrote, and is told the file is no longer what
+// was read.
+TEST_F(DateischreiberTest, AmPlatzNurUeberDasGelesene)
+{
+    const QByteArray gelesen = "gelesen";
+    struct Fall {
+        const char* name;
+        QByteArray jetzt;
+        bool vorDemÖffnen;
+    };
+    const Fall fälle[] = {
+        {"unverändert", gelesen, false},
+        {"vor dem Öffnen anders", "anderes", true},
+        {"vor dem Öffnen verlängert", gelesen + "+", true},
+        {"vor dem Öffnen gekürzt", gelesen.left(3), true},
+        {"beim Schreiben anders", "anderes", false},
+        {"beim Schreiben verlängert", gelesen + "+", false},
+        {"beim Schreiben geleert", "", false},
+    };
+    const QString geteilt = pfad("geteilt");
+    ASSERT_TRUE(QDir().mkpath(geteilt));
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(geteilt).constData(), 0755), 0);
+    const QString ziel = geteilt + "/host.xml";
+    // The host writes over the same file.
+    const auto überschreibe = [&ziel](const QByteArray& inhalt) {
+        QFile f(ziel);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        schreibe(ziel, gelesen);
+        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 0666), 0);
+        struct stat vorher {};
+        ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &vorher), 0);
+        bool ok = false;
+        QString fehler;
+        {
+            AlsAndererNutzer nutzer;
+            if (!nutzer.bereit())
+                GTEST_SKIP() << "only root can be another user";
+            Dateischreiber d(ziel);
+            d.erwarteInhalt(gelesen);
+            if (f.vorDemÖffnen)
+                ASSERT_TRUE(überschreibe(f.jetzt));
+            ASSERT_TRUE(d.öffnen()) << d.fehler().toStdString();
+            ASSERT_EQ(d.write(neu), neu.size());
+            if (!f.vorDemÖffnen)
+                ASSERT_TRUE(überschreibe(f.jetzt));
+            ok = d.abschließen();
+            fehler = d.fehler();
+        }
+        struct stat nachher {};
+        ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);  // written in place
+        EXPECT_EQ(QDir(geteilt).entryList(QDir::Files | QDir::Hidden), QStringList{"host.xml"});
+        if (f.jetzt == gelesen) {
+            EXPECT_TRUE(ok) << fehler.toStdString();
+            EXPECT_EQ(lies(ziel), neu);
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(fehler, FormatText(LadeText(3409), {QDir::toNativeSeparators(ziel)}));
+        EXPECT_EQ(lies(ziel), f.jetzt);
+    }
+}
+
 // On a disk that is really full, a file written in place keeps its old content.
 TEST(DateischreiberVoll, AmPlatzAufEinerVollenPlatteBleibtDerAlteInhalt)
 {
