@@ -51,6 +51,38 @@ bool leseDatum(const QString& text, double& d)
     return true;
 }
 
+// The wildcards of a LIKE pattern, beyond every character.
+constexpr char32_t Jeder = 0x110000;  // any run of characters
+constexpr char32_t Einer = 0x110001;  // one character
+
+// The text against a LIKE pattern, without regard to case. A star that matched too little takes
+// one more character and the rest is tried again from there; earlier stars are never revisited,
+// since a later star can take what they would have taken. So the text is read at most once per
+// character of the pattern.
+bool passtMuster(const QList<char32_t>& muster, const QString& text)
+{
+    const QList<uint> t = text.toUcs4();
+    qsizetype m = 0, i = 0;
+    qsizetype stern = -1, gemerkt = 0;
+    while (i < t.size()) {
+        if (m < muster.size() && muster[m] == Jeder) {
+            stern = m++;
+            gemerkt = i;
+        } else if (m < muster.size() && (muster[m] == Einer || muster[m] == QChar::toCaseFolded(char32_t(t[i])))) {
+            ++m;
+            ++i;
+        } else if (stern >= 0) {
+            m = stern + 1;
+            i = ++gemerkt;
+        } else {
+            return false;
+        }
+    }
+    while (m < muster.size() && muster[m] == Jeder)
+        ++m;
+    return m == muster.size();
+}
+
 template <typename T>
 bool vergleiche(Suchkriterium::Op op, const T& a, const T& b)
 {
@@ -191,18 +223,14 @@ std::optional<Suchkriterium> Suchkriterium::Lesen(const QString& text, const QSt
     }
 
     if (k.m_op == Op::Like) {
-        QString muster;
-        for (const QChar c : k.m_wertText) {
-            if (c == QLatin1Char('*') || c == QLatin1Char('%'))
-                muster += QStringLiteral(".*");
-            else if (c == QLatin1Char('?') || c == QLatin1Char('_'))
-                muster += QLatin1Char('.');
+        for (const uint c : k.m_wertText.toUcs4()) {
+            if (c == '*' || c == '%')
+                k.m_muster.append(Jeder);
+            else if (c == '?' || c == '_')
+                k.m_muster.append(Einer);
             else
-                muster += QRegularExpression::escape(QString(c));
+                k.m_muster.append(QChar::toCaseFolded(char32_t(c)));
         }
-        k.m_muster = QRegularExpression(QRegularExpression::anchoredPattern(muster),
-                                        QRegularExpression::CaseInsensitiveOption
-                                            | QRegularExpression::DotMatchesEverythingOption);
     } else if (k.m_art.istZahl() && !k.m_hatZahl) {
         fehler(fehlerText, QStringLiteral("Typen unverträglich im Suchkriterium."));
         return std::nullopt;
@@ -218,7 +246,7 @@ bool Suchkriterium::Passt(const VbVariant& w) const
     if (w.isNull() || w.isEmpty())
         return false;
     if (m_op == Op::Like)
-        return m_muster.match(w.toString()).hasMatch();
+        return passtMuster(m_muster, w.toString());
     const bool datum = m_art.typ == Spaltentyp::Datum || w.isDate();
     if (datum) {
         if (!m_hatDatum)

@@ -1,5 +1,5 @@
 #pragma once
-#include <QRegularExpression>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -40,5 +40,6 @@ private:
     double m_zahl = 0.0;
     bool m_hatDatum = false;   // the value reads as a date
     double m_datum = 0.0;
-    QRegularExpression m_muster;
+    // LIKE: the value's characters case-folded, Jeder and Einer for the wildcards.
+    QList<char32_t> m_muster;
 };

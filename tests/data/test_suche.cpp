@@ -2,6 +2,7 @@
 
 #include "data/DatenTestHilfen.h"
 #include "data/Kennwort.h"
+#include "data/Suchkriterium.h"
 #include "data/datenbank.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
@@ -81,6 +82,35 @@ TEST(Suche, KriterienFindenDieErsteZeile)
         EXPECT_EQ(db.fehlercode(), 0) << fall.kriterium;
     }
     EXPECT_TRUE(boxenDerArt(rec, Meldungsart::Datenbankfehler).isEmpty());
+}
+
+// LIKE reads the pattern's characters as themselves, * and % as any run of characters, ? and _
+// as one character (also one beyond 16 bits), without regard to case; over a long text with many
+// near matches it answers as over a short one.
+TEST(Suche, LikeMusterZeichenFuerZeichen)
+{
+    const QStringList namen{QStringLiteral("T")};
+    const QList<Spaltenart> arten{Spaltenart{Spaltentyp::Text, 255}};
+    const QString lang(1 << 20, u'a');
+    struct Fall { QString muster; QString text; bool passt; };
+    const Fall fälle[] = {
+        {"a.c", "abc", false},          {"a.c", "a.c", true},            {"(x)+", "(x)+", true},
+        {"(x)+", "xx", false},          {"[ab]", "a", false},            {"\\d$", "\\d$", true},
+        {"*a*b*c", "xaybzc", true},     {"*a*b*c", "xaybzcd", false},    {"*a*b*c", "cba", false},
+        {"a*", "a", true},              {"*a", "ba", true},              {"a*a", "a", false},
+        {"a?c", "a😀c", true},          {"a??c", "a😀c", false},         {"ÄRGER", "ärger", true},
+        {"ärger", "ÄRGER", true},
+        {"4020_", "40201", true},       {"4020_", "402011", false},      {"%0_%", "40204", true},
+        {"*a*a*a*b", lang, false},      {"*a*a*a*a", lang, true},        {"a*b", lang + "b", true},
+        {"*b*", lang, false},           {"??*", lang, true},             {"*ab", lang + "ab", true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.muster.toStdString() + " / " + f.text.left(20).toStdString());
+        QString fehler;
+        const auto k = Suchkriterium::Lesen(QStringLiteral("[T] LIKE '") + f.muster + "'", namen, arten, &fehler);
+        ASSERT_TRUE(k) << fehler.toStdString();
+        EXPECT_EQ(k->Passt(VbVariant(f.text)), f.passt);
+    }
 }
 
 TEST(Suche, FindNextBeginntNachDerAktuellenZeile)
