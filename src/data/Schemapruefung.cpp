@@ -8,7 +8,6 @@
 #include "base/Dateileser.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -150,6 +149,30 @@ quint64 zahlAus(const uchar* p, int bytes)
     return z;
 }
 
+// The name of the schema entry SQLite could not read for expressions deeper than the
+// connection's limit, from its message "malformed database schema (NAME) - Expression tree is
+// too large ...": within one line, the first such beginning and the last such ending after it.
+std::optional<QString> zuTiefesSchema(const QString& meldung)
+{
+    static const QString vorn = QStringLiteral("malformed database schema (");
+    static const QString hinten = QStringLiteral(") - Expression tree is too large");
+    qsizetype von = 0;
+    for (;;) {
+        const qsizetype a = meldung.indexOf(vorn, von);
+        if (a < 0)
+            return std::nullopt;
+        const qsizetype zeilenende = meldung.indexOf(QLatin1Char('\n'), a);
+        const QStringView zeile = QStringView(meldung).sliced(a, (zeilenende < 0 ? meldung.size() : zeilenende) - a);
+        const qsizetype b = zeile.lastIndexOf(hinten);
+        if (b >= vorn.size())
+            return zeile.sliced(vorn.size(), b - vorn.size()).toString();
+        // No ending after it on its line, so none after a later beginning there either.
+        if (zeilenende < 0)
+            return std::nullopt;
+        von = zeilenende + 1;
+    }
+}
+
 }  // namespace
 
 void textfunktion(sqlite3_context* k, int, sqlite3_value** werte)
@@ -176,11 +199,9 @@ QString lesebefund(const QSqlError& fehler, Abweisung& art)
     // A schema SQLite itself would read, but with expressions deeper than this connection's
     // limit: sound, and left as it is. SQLite reports it as a schema it cannot parse, with the
     // name of the entry.
-    static const QRegularExpression zuTief(
-        QStringLiteral("malformed database schema \\((.*)\\) - Expression tree is too large"));
-    if (const QRegularExpressionMatch m = zuTief.match(fehler.databaseText()); m.hasMatch()) {
+    if (const std::optional<QString> name = zuTiefesSchema(fehler.databaseText())) {
         art = Abweisung::Bleibend;
-        return text(3350, {MaxAusdruckstiefe, Auszug(m.captured(1))});
+        return text(3350, {MaxAusdruckstiefe, Auszug(*name)});
     }
     art = Abweisung::Inhalt;
     return text(2915, {fehler.text()});
