@@ -64,22 +64,22 @@ inline Start Hoststart(const QString& programm, const QString& ordner, const QSt
         _exit(127);
     }
     // A program that works no more (a message waits for the user: the file was refused) is
-    // ended after a while.
-    const auto cpu = [pid] {
+    // ended after a while; a timer of its event loop may still take a clock tick now and then.
+    const auto ticks = [pid] {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly))
-            return QByteArray();
+            return -1LL;
         const QByteArray t = stat.readAll();
         const QList<QByteArray> felder = t.mid(t.lastIndexOf(')') + 2).split(' ');
-        return felder.size() > 12 ? felder.at(11) + ' ' + felder.at(12) : QByteArray();
+        return felder.size() > 12 ? felder.at(11).toLongLong() + felder.at(12).toLongLong() : -1LL;
     };
     int status = 0;
     rusage ru{};
-    QByteArray zuletzt;
+    long long seit = ticks();
     time_t ruhig = time(nullptr);
     while (wait4(pid, &status, WNOHANG, &ru) == 0) {
-        if (const QByteArray jetzt = cpu(); jetzt != zuletzt) {
-            zuletzt = jetzt;
+        if (const long long jetzt = ticks(); jetzt - seit > 5) {
+            seit = jetzt;
             ruhig = time(nullptr);
         } else if (time(nullptr) - ruhig > 15) {
             // What it used up to then counts all the same.

@@ -3,7 +3,8 @@
 // the refusal), started as the host starts it from a portable copy with a fresh home, against
 // `xmllint --noout` of the same file and against the host start of the small file. Prints
 // processor time and peak memory of both, the peak above the small file's, and whether the start
-// stayed within 2 s of processor time and 150 MB above the small file's start.
+// stayed within 2 s of processor time and 150 MB above the small file's start (for long numbers
+// and characters the encoding lacks: within 0.5 s and 50 MB above it).
 // Usage: bench_austauschdatei [PROGRAM_FOLDER]   (default: the build's program folder)
 #include <QCoreApplication>
 #include <QDir>
@@ -26,13 +27,20 @@
 namespace {
 
 // The host file with the unit repeated after Klartext between vorn and hinten, grown to the
-// bound; latin1: declared ISO-8859-1.
+// bound; latin1: declared ISO-8859-1; ascii: declared US-ASCII, its other characters written as
+// references.
 QByteArray AnDerSchranke(const QByteArray& einheit, const QByteArray& vorn = {}, const QByteArray& hinten = {},
-                         bool latin1 = false, qint64 größe = XML_Tools::MaxDateigroesse)
+                         bool latin1 = false, qint64 größe = XML_Tools::MaxDateigroesse, bool ascii = false)
 {
     QByteArray vorlage = Auslegbar();
     if (latin1)
         vorlage.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+    if (ascii) {
+        QByteArray text;
+        for (const uint z : QString::fromUtf8(vorlage.replace("encoding=\"UTF-8\"", "encoding=\"US-ASCII\"")).toUcs4())
+            text += z < 0x80 ? QByteArray(1, char(z)) : "&#x" + QByteArray::number(z, 16).toUpper() + ';';
+        vorlage = text;
+    }
     const qint64 platz = größe - vorlage.size() - vorn.size() - hinten.size();
     return vorlage.replace("</Klartext>", "</Klartext>" + vorn + einheit.repeated(platz / einheit.size()) + hinten);
 }
@@ -45,6 +53,18 @@ QByteArray AnDerSchrankeBei(const QByteArray& an, const QByteArray& einheit, con
     QByteArray vorlage = Auslegbar();
     const qint64 platz = XML_Tools::MaxDateigroesse - vorlage.size() - vorn.size() - hinten.size();
     return vorlage.replace(vorlage.indexOf(an), an.size(), vorn + einheit.repeated(platz / einheit.size()) + hinten + an);
+}
+
+// The first heat generator's power as zeros followed by ende, of the given length; at the bound
+// when länge is 0.
+QByteArray LangeZahl(qint64 länge, const QByteArray& ende)
+{
+    QByteArray vorlage = Auslegbar();
+    const QByteArray alt = "<Leistung>120</Leistung>";
+    if (länge == 0)
+        länge = XML_Tools::MaxDateigroesse - vorlage.size() + alt.size() - 21;
+    const QByteArray wert = QByteArray(länge - ende.size(), '0') + ende;
+    return vorlage.replace(vorlage.indexOf(alt), alt.size(), "<Leistung>" + wert + "</Leistung>");
 }
 
 // One element with as many attributes as the bound holds, each of its own name.
@@ -78,6 +98,8 @@ QByteArray Utf16(const QByteArray& utf8)
 struct Form {
     const char* name;
     QByteArray inhalt;
+    // Within 0.5 s of processor time and 50 MB above the small file's start, not 2 s and 150 MB.
+    bool eng = false;
 };
 
 // xmllint --noout on the file: processor time and peak memory.
@@ -144,11 +166,21 @@ int main(int argc, char** argv)
         {"leere Elemente vor alten Ergebnissen", AnDerSchrankeBei("</MAG_Daten>", "<a/><a/><a/><MAG_Ergebnisse/>")},
         {"interne Teilmenge (abgewiesen)", GroßeTeilmenge()},
         {"Entitätsbezüge", AnDerSchranke("&amp;&lt;")},
+        // A number's text beyond any number: refused at once, however it ends.
+        {"128 KiB Ziffern und x", LangeZahl(128 * 1024, "x"), true},
+        {"128 KiB Ziffern und \" 350\"", LangeZahl(128 * 1024, " 350"), true},
+        {"1 MiB Ziffern und x", LangeZahl(0, "x"), true},
+        {"1 MiB Ziffern und \" 350\"", LangeZahl(0, " 350"), true},
+        // Characters the encoding lacks, each answered as a reference.
+        {"ISO-8859-1, Bezüge auf fehlende Zeichen", AnDerSchranke("&#x20AC;", {}, {}, true), true},
+        {"US-ASCII, Bezüge auf fehlende Zeichen",
+         AnDerSchranke("&#xE4;", {}, {}, false, XML_Tools::MaxDateigroesse, true), true},
     };
     std::printf("Hoststart (lesen, auslegen, antworten) gegen xmllint --noout derselben Datei und den Hoststart der kleinen Datei:\n");
-    std::printf("| Form | Bytes | Hoststart | CPU s | Spitze MB | über klein MB | xmllint CPU s | xmllint MB | in den Grenzen |\n");
+    std::printf("| Form | Bytes | Hoststart | CPU s | über klein CPU s | Spitze MB | über klein MB | xmllint CPU s | xmllint MB | in den Grenzen |\n");
     double höchstens = 0;
     long klein = 0;
+    double kleinCpu = -1;
     bool alle = true;
     for (const Form& f : formen) {
         const QByteArray& inhalt = f.inhalt;
@@ -156,12 +188,14 @@ int main(int argc, char** argv)
         const Start s = Hoststart(programm, kopie, schreibe(inhalt));
         if (klein == 0)
             klein = s.maxRssKb;
+        if (kleinCpu < 0)
+            kleinCpu = s.cpu;
         const long darüber = (s.maxRssKb - klein) / 1024;
-        const bool inGrenzen = s.cpu <= 2.0 && darüber <= 150;
+        const bool inGrenzen = f.eng ? s.cpu - kleinCpu <= 0.5 && darüber <= 50 : s.cpu <= 2.0 && darüber <= 150;
         alle = alle && inGrenzen;
-        std::printf("| %s | %lld | %s | %.2f | %ld | %ld | %.3f | %ld | %s |\n", f.name, qint64(inhalt.size()),
-                    s.beantwortet ? "beantwortet" : "abgewiesen", s.cpu, s.maxRssKb / 1024, darüber, x.cpu, x.maxRssKb / 1024,
-                    inGrenzen ? "ja" : "NEIN");
+        std::printf("| %s | %lld | %s | %.2f | %+.2f | %ld | %ld | %.3f | %ld | %s |\n", f.name, qint64(inhalt.size()),
+                    s.beantwortet ? "beantwortet" : "abgewiesen", s.cpu, s.cpu - kleinCpu, s.maxRssKb / 1024, darüber, x.cpu,
+                    x.maxRssKb / 1024, inGrenzen ? "ja" : "NEIN");
         if (inhalt.size() > 100'000)
             höchstens = std::max(höchstens, s.cpu);
     }

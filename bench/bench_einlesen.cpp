@@ -9,8 +9,9 @@
 // database, in a child process each: the peak memory, the time and the file's size for 2,000
 // projects and for m (second argument, default 200,000; 0 leaves out the measures of memory),
 // and their ratios; the peak should not grow with the file. Times of a restore in this process
-// are the least of three runs. Arguments: n (default 2,000), m, the number of heating projects
-// (default 1,500).
+// are the least of three runs. First of all, restores of a project whose number field holds
+// 128 KiB and 1 MiB of digits against one with a short number, each in a child.
+// Arguments: n (default 2,000), m, the number of heating projects (default 1,500).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -178,6 +179,56 @@ qint64 heizungsprojekte(int n, bool beschädigt)
     return einlesen(datei, inhalt);
 }
 
+// A child that restores one project whose Long field (Nutzvolumen) holds anzahl bytes of nullen
+// and then ende; the file is written in pieces, so that the child inherits none of it.
+Kindlauf zahlenprojekt(const QByteArray& nullen, qint64 anzahl, const QByteArray& ende)
+{
+    QTemporaryDir ordner;
+    const QString datei = neueDatenbank(ordner);
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(zeile("$BEGIN$", "$PROJEKT$") + zeile("$BEGIN$", "$TABELLE$") + zeile("Projekt Nr", "Z1")
+            + zeile("Projektart", "Dr") + zeile("$ENDE$", "$TABELLE$") + zeile("$BEGIN$", "$TABELLE$")
+            + zeile("Projekt Nr", "Z1") + "Nutzvolumen\t");
+    for (qint64 n = 0; n < anzahl; n += nullen.size())
+        f.write(nullen.constData(), std::min<qint64>(nullen.size(), anzahl - n));
+    f.write(ende + "\t\r\n" + zeile("$ENDE$", "$TABELLE$") + zeile("$ENDE$", "$PROJEKT$"));
+    f.close();
+    return ImKindLauf(
+        [&] {
+            MeldungsRecorder meldungen;
+            Einlesevorgang().LiesDatei(datei);
+            return QByteArray();
+        },
+        {600000, 16L * 1024 * 1024});
+}
+
+// Long numbers: digits that do not end as a number does, of 128 KiB and of 1 MiB (the reader keeps
+// of a line only what the longest value needs, and the line's last character), against a project
+// whose number is short; each restore in a child. Prints each one's processor time and peak above
+// the short one's, and whether it stayed within 0.5 s and 50 MB of it.
+void langeZahlen()
+{
+    const QByteArray nullen(1 << 16, '0');
+    const Kindlauf kurz = zahlenprojekt(nullen, 3, "350");
+    std::printf("restoring a project with a short number: %.2f s CPU, peak %ld kB\n", kurz.prozessorSekunden, kurz.maxRssKb);
+    bool alle = kurz.beendet;
+    for (const qint64 anzahl : {qint64(128) << 10, qint64(1) << 20}) {
+        for (const QByteArray& ende : {QByteArray("x"), QByteArray(" 350")}) {
+            const Kindlauf k = zahlenprojekt(nullen, anzahl - ende.size(), ende);
+            const double cpu = k.prozessorSekunden - kurz.prozessorSekunden;
+            const long mb = (k.maxRssKb - kurz.maxRssKb) / 1024;
+            const bool inGrenzen = k.beendet && cpu <= 0.5 && mb <= 50;
+            alle = alle && inGrenzen;
+            std::printf("  %lld KiB of digits and \"%s\": %.2f s CPU (%+.2f), peak %ld kB (%+ld MB): %s\n",
+                        static_cast<long long>(anzahl >> 10), ende.constData(), k.prozessorSekunden, cpu, k.maxRssKb, mb,
+                        inGrenzen ? "within" : "NOT within");
+        }
+    }
+    std::printf("long numbers: %s within 0.5 s and 50 MB of the short one\n", alle ? "all" : "NOT all");
+}
+
 double verhältnis(qint64 a, qint64 b)
 {
     return a > 0 && b > 0 ? double(a) / double(b) : 0.0;
@@ -231,6 +282,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    langeZahlen();
     for (const int k : {n, 4 * n}) {
         const qint64 gesund = bester([k] { return lauf(k, false); });
         const qint64 beide = bester([k] { return lauf(k, true); });
