@@ -76,6 +76,21 @@ protected:
     QString pfad(const QString& name) const { return ordner.filePath(name); }
     QStringList dateien() const { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden); }
 
+    // A file another user may write, in a folder he may not add to: the checked writer, run as
+    // him, writes it in place. Returns the file's inode (0 when it could not be made so).
+    ino_t geteilteDatei(const QString& ziel, const QByteArray& inhalt)
+    {
+        const QByteArray geteilt = QFile::encodeName(QFileInfo(ziel).path());
+        struct stat st {};
+        if (!QDir().mkpath(QFileInfo(ziel).path()) || ::chmod(QFile::encodeName(ordner.path()).constData(), 0755) != 0
+            || ::chmod(geteilt.constData(), 0755) != 0)
+            return 0;
+        schreibe(ziel, inhalt);
+        if (::chmod(QFile::encodeName(ziel).constData(), 0666) != 0 || ::stat(QFile::encodeName(ziel).constData(), &st) != 0)
+            return 0;
+        return st.st_ino;
+    }
+
     QTemporaryDir ordner;
     MeldungsRecorder recorder;
     const QByteArray neu = QByteArray(200 * 1024, 'n');
@@ -1454,16 +1469,11 @@ TEST_F(DateischreiberTest, AmPlatzGeschriebenKommtBeiJedemFehlerDerAlteInhaltZur
          "write", true},
     };
     const QString geteilt = pfad("geteilt");
-    ASSERT_TRUE(QDir().mkpath(geteilt));
-    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
     const QString ziel = geteilt + "/host.xml";
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        ::chmod(QFile::encodeName(geteilt).constData(), 0755);
-        schreibe(ziel, alt);
-        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 0666), 0);
-        struct stat vorher {};
-        ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &vorher), 0);
+        const ino_t vorher = geteilteDatei(ziel, alt);
+        ASSERT_NE(vorher, 0u);
         bool ok = false;
         QString fehler;
         {
@@ -1475,7 +1485,7 @@ TEST_F(DateischreiberTest, AmPlatzGeschriebenKommtBeiJedemFehlerDerAlteInhaltZur
         }
         struct stat nachher {};
         ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &nachher), 0);
-        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_ino, vorher);
         EXPECT_EQ(nachher.st_mode & 07777, 0666u);
         EXPECT_EQ(QDir(geteilt).entryList(QDir::Files | QDir::Hidden), QStringList{"host.xml"});
         EXPECT_TRUE(recorder.boxen.isEmpty());
@@ -1514,9 +1524,6 @@ TEST_F(DateischreiberTest, AmPlatzNurUeberDasGelesene)
         {"beim Schreiben geleert", "", false},
     };
     const QString geteilt = pfad("geteilt");
-    ASSERT_TRUE(QDir().mkpath(geteilt));
-    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(geteilt).constData(), 0755), 0);
     const QString ziel = geteilt + "/host.xml";
     // The host writes over the same file.
     const auto überschreibe = [&ziel](const QByteArray& inhalt) {
@@ -1525,10 +1532,8 @@ TEST_F(DateischreiberTest, AmPlatzNurUeberDasGelesene)
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        schreibe(ziel, gelesen);
-        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 0666), 0);
-        struct stat vorher {};
-        ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &vorher), 0);
+        const ino_t vorher = geteilteDatei(ziel, gelesen);
+        ASSERT_NE(vorher, 0u);
         bool ok = false;
         QString fehler;
         {
@@ -1548,7 +1553,7 @@ TEST_F(DateischreiberTest, AmPlatzNurUeberDasGelesene)
         }
         struct stat nachher {};
         ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &nachher), 0);
-        EXPECT_EQ(nachher.st_ino, vorher.st_ino);  // written in place
+        EXPECT_EQ(nachher.st_ino, vorher);  // written in place
         EXPECT_EQ(QDir(geteilt).entryList(QDir::Files | QDir::Hidden), QStringList{"host.xml"});
         if (f.jetzt == gelesen) {
             EXPECT_TRUE(ok) << fehler.toStdString();
