@@ -1534,23 +1534,20 @@ TEST_F(DateischreiberTest, AmPlatzNurUeberDasGelesene)
         SCOPED_TRACE(f.name);
         const ino_t vorher = geteilteDatei(ziel, gelesen);
         ASSERT_NE(vorher, 0u);
-        bool ok = false;
-        QString fehler;
-        {
-            AlsAndererNutzer nutzer;
-            if (!nutzer.bereit())
-                GTEST_SKIP() << "only root can be another user";
-            Dateischreiber d(ziel);
-            d.erwarteInhalt(gelesen);
-            if (f.vorDemÖffnen)
-                ASSERT_TRUE(überschreibe(f.jetzt));
-            ASSERT_TRUE(d.öffnen()) << d.fehler().toStdString();
-            ASSERT_EQ(d.write(neu), neu.size());
-            if (!f.vorDemÖffnen)
-                ASSERT_TRUE(überschreibe(f.jetzt));
-            ok = d.abschließen();
-            fehler = d.fehler();
-        }
+        // The program and the host alike as the other user, who may read all that is checked.
+        AlsAndererNutzer nutzer;
+        if (!nutzer.bereit())
+            GTEST_SKIP() << "only root can be another user";
+        Dateischreiber d(ziel);
+        d.erwarteInhalt(gelesen);
+        if (f.vorDemÖffnen)
+            ASSERT_TRUE(überschreibe(f.jetzt));
+        ASSERT_TRUE(d.öffnen()) << d.fehler().toStdString();
+        ASSERT_EQ(d.write(neu), neu.size());
+        if (!f.vorDemÖffnen)
+            ASSERT_TRUE(überschreibe(f.jetzt));
+        const bool ok = d.abschließen();
+        const QString fehler = d.fehler();
         struct stat nachher {};
         ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &nachher), 0);
         EXPECT_EQ(nachher.st_ino, vorher);  // written in place
