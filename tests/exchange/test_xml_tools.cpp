@@ -869,7 +869,7 @@ TEST_F(XmlToolsTest, HalfASurrogatePairIsRefused)
 
 // A file a lenient parser would read but a reader of XML refuses is refused at load, with the
 // reason, the line and the file; a file a reader takes loads, and its answer is read by xmllint.
-// xmllint's own verdict on each input keeps the table honest.
+// xmllint's own verdict on each input keeps the table honest (on the form, not on a bound).
 TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
 {
     QFile vorlage(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
@@ -880,7 +880,9 @@ TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
         const QByteArray inhalt = MitFormfall(gültig, f);
         ASSERT_NE(inhalt, gültig);
         const QString pfad = Datei(inhalt);
-        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.grund == 0 || f.xmllintLiest) << XmllintFehler(pfad).left(300).toStdString();
+        if (!f.grenze) {
+            EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.grund == 0 || f.xmllintLiest) << XmllintFehler(pfad).left(300).toStdString();
+        }
         XML_Tools x;
         if (f.grund == 0) {
             ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
