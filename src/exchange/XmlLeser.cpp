@@ -24,9 +24,10 @@ constexpr int TextNrFremderFehler = 3817;
 constexpr int TextNrEntitaetOhneDeklaration = 3818;
 constexpr int TextNrFalscheWurzel = 3819;
 
-// Our reason for each of the library's error codes; a reason with "%s" names what stands at the
-// place. A code not named here is one the program cannot meet (it reads no declarations and no
-// namespaces, and it does not suspend the reader): its reason gives the code.
+// Our reason for each of the library's error codes a document can bring; a reason with "%s"
+// names what stands at the place. A code not named here is one the program cannot meet (it reads
+// no declarations and no namespaces, gives the whole document in one call and does not suspend
+// the reader), or one a later release of the library added: its reason gives the code.
 constexpr std::pair<XML_Error, int> Gründe[] = {
     {XML_ERROR_NO_MEMORY, 3805}, {XML_ERROR_SYNTAX, 3806}, {XML_ERROR_NO_ELEMENTS, 3807},
     {XML_ERROR_INVALID_TOKEN, 3808}, {XML_ERROR_UNCLOSED_TOKEN, 3809}, {XML_ERROR_PARTIAL_CHAR, 3810},
@@ -334,11 +335,17 @@ Befund Lese(const QByteArray& utf8, pugi::xml_document& dokument, Rahmen& rahmen
     return l.lesen();
 }
 
+int Fehlertext(int code)
+{
+    return Grund(code);
+}
+
 QList<int> Fehlertexte()
 {
-    QList<int> r{0};
-    for (int code = 1; code <= XML_ERROR_AMPLIFICATION_LIMIT_BREACH; ++code)
-        r.append(Grund(code));
+    QList<int> r{TextNrFremderFehler};
+    for (const auto& [c, id] : Gründe)
+        if (!r.contains(id))
+            r.append(id);
     return r;
 }
 

@@ -39,7 +39,10 @@ struct Befund {
 // is refused at its start.
 Befund Lese(const QByteArray& utf8, pugi::xml_document& dokument, Rahmen& rahmen, const QString& wurzel = {});
 
-// The text ids of the reason for every error code the library has (index: the code).
+// The text id of the reason a refusal with one of the library's error codes gives, the code
+// filled in: a code the program does not know gets the reason that names it.
+int Fehlertext(int code);
+// The text ids of every reason the library's codes get.
 QList<int> Fehlertexte();
 
 }  // namespace XmlLeser

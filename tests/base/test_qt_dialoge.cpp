@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -161,7 +162,14 @@ TEST(QtUebersetzung, GermanQtTexts)
 {
     QTranslator* t = InstalliereQtUebersetzung(*QCoreApplication::instance());
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    // Qt's own texts, as its German translation words them: the buttons of its dialogs.
+    EXPECT_EQ(QLocale(t->language()).language(), QLocale::German) << t->language().toStdString();
+    EXPECT_FALSE(t->isEmpty());
+    for (const char* knopf : {"Cancel", "Open", "Save", "&Yes", "&No"}) {
+        const QString text = QCoreApplication::translate("QPlatformTheme", knopf);
+        EXPECT_FALSE(text.isEmpty()) << knopf;
+        EXPECT_NE(text, QString::fromLatin1(knopf));
+    }
     QCoreApplication::removeTranslator(t);
     delete t;
 }

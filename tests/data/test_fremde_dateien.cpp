@@ -2,6 +2,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include "data/DbVerbindung.h"
 #include "data/Kennwort.h"
 #include "base/AllgFunktionen.h"
@@ -18,16 +20,35 @@ protected:
     MeldungsRecorder rec;
 };
 
-// The error of a statement on the connection, empty when it ran.
-QString fehler(const std::shared_ptr<DbVerbindung>& v, const QString& sql)
+// The error of a statement on the connection; invalid when it ran.
+QSqlError ausführen(const std::shared_ptr<DbVerbindung>& v, const QString& sql)
 {
     QSqlQuery q(v->db());
     if (q.exec(sql)) {
         while (q.next()) {
         }
-        return q.lastError().isValid() ? q.lastError().text() : QString();
     }
-    return q.lastError().text();
+    return q.lastError();
+}
+
+// The program's reason for the error of a statement on the connection, empty when it ran.
+QString fehler(const std::shared_ptr<DbVerbindung>& v, const QString& sql)
+{
+    const QSqlError e = ausführen(v, sql);
+    return e.isValid() ? DbVerbindung::Grund(e) : QString();
+}
+
+// SQLite's result code for the error of a statement (its primary code), 0 when it ran.
+int ergebniscode(const std::shared_ptr<DbVerbindung>& v, const QString& sql)
+{
+    const QSqlError e = ausführen(v, sql);
+    return e.isValid() ? e.nativeErrorCode().toInt() & 0xff : SQLITE_OK;
+}
+
+// The words of a reason's text before its first place.
+QString Anfang(int id)
+{
+    return LadeText(id).section(QStringLiteral("%s"), 0, 0);
 }
 
 }  // namespace
@@ -45,8 +66,7 @@ TEST_F(Abschirmung, JedeVerbindungBegrenztDieArbeitEinerAnweisung)
                                                      "SELECT count(*) FROM n"))
                           && endlos.next();
         EXPECT_FALSE(lief);
-        EXPECT_EQ(endlos.lastError().nativeErrorCode(), QStringLiteral("9")) << endlos.lastError().text().toStdString();
-        EXPECT_TRUE(endlos.lastError().text().contains(QStringLiteral("interrupted")));
+        EXPECT_TRUE(DbVerbindung::Grund(endlos.lastError()).startsWith(Anfang(3166))) << endlos.lastError().text().toStdString();
         EXPECT_EQ(DbVerbindung::Fortschrittsaufrufe(), DbVerbindung::MaxFortschrittsaufrufe + 1);
     }
     // The work is counted per statement: many long ones in a row each run to their end.
@@ -59,10 +79,13 @@ TEST_F(Abschirmung, JedeVerbindungBegrenztDieArbeitEinerAnweisung)
         EXPECT_LT(DbVerbindung::Fortschrittsaufrufe(), DbVerbindung::MaxFortschrittsaufrufe) << i;
     }
 
-    EXPECT_TRUE(fehler(v, QStringLiteral("SELECT length(zeroblob(50000000))")).contains(QStringLiteral("too big")));
+    // Values up to 4,000,000 bytes, and expressions up to 100 levels (the library's own bounds lie
+    // far above both).
+    EXPECT_EQ(ergebniscode(v, QStringLiteral("SELECT length(zeroblob(3900000))")), SQLITE_OK);
+    EXPECT_EQ(ergebniscode(v, QStringLiteral("SELECT length(zeroblob(4100000))")), SQLITE_TOOBIG);
     // 1 + 1 + ... nests one level per term.
-    EXPECT_TRUE(fehler(v, QStringLiteral("SELECT 1") + QStringLiteral(" + 1").repeated(150))
-                    .contains(QStringLiteral("too large")));
+    EXPECT_EQ(fehler(v, QStringLiteral("SELECT 1") + QStringLiteral(" + 1").repeated(90)), QString());
+    EXPECT_NE(fehler(v, QStringLiteral("SELECT 1") + QStringLiteral(" + 1").repeated(150)), QString());
     // Defensive: not even writable_schema lets a statement change the schema table.
     fehler(v, QStringLiteral("PRAGMA writable_schema = ON"));
     EXPECT_FALSE(fehler(v, QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE T (y)'")).isEmpty());
@@ -86,7 +109,7 @@ TEST_F(Abschirmung, NurEigeneDateienErlaubenMitIhrerGrößeMehrArbeit)
     ASSERT_TRUE(schreibbar && nurLesen);
     EXPECT_EQ(fehler(schreibbar, teuer), QString());
     EXPECT_GT(DbVerbindung::Fortschrittsaufrufe(), DbVerbindung::MaxFortschrittsaufrufe);
-    EXPECT_TRUE(fehler(nurLesen, teuer).contains(QStringLiteral("interrupted")));
+    EXPECT_TRUE(fehler(nurLesen, teuer).startsWith(Anfang(3166)));
     EXPECT_EQ(DbVerbindung::Fortschrittsaufrufe(), DbVerbindung::MaxFortschrittsaufrufe + 1);
 }
 

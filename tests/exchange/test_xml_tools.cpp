@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <vector>
 
 #include "Xmllint.h"
@@ -908,7 +909,7 @@ TEST_F(XmlToolsTest, HalfASurrogatePairIsRefused)
 
 // A file a lenient parser would read but a reader of XML refuses is refused at load, with the
 // reason, the line and the file; a file a reader takes loads, and its answer is read by xmllint.
-// xmllint's own verdict on each input keeps the table honest.
+// xmllint's own verdict on each input keeps the table honest (on the form, not on a bound).
 TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
 {
     QFile vorlage(Quellpfad(QStringLiteral("/tests/exchange/daten/gueltig.xml")));
@@ -919,7 +920,9 @@ TEST_F(XmlToolsTest, WhatNoReaderTakesIsRefusedWithItsReason)
         const QByteArray inhalt = MitFormfall(gültig, f);
         ASSERT_NE(inhalt, gültig);
         const QString pfad = Datei(inhalt);
-        EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.grund == 0 || f.xmllintLiest) << XmllintFehler(pfad).left(300).toStdString();
+        if (!f.grenze) {
+            EXPECT_EQ(XmllintFehler(pfad).isEmpty(), f.grund == 0 || f.xmllintLiest) << XmllintFehler(pfad).left(300).toStdString();
+        }
         XML_Tools x;
         if (f.grund == 0) {
             ASSERT_EQ(x.LoadXMLDocument(pfad), 0) << x.Error_Description().toStdString();
@@ -967,12 +970,49 @@ TEST_F(XmlToolsTest, LinesAreCountedAsXmlCountsThem)
 }
 
 
-// Every error code the linked reader has gets a reason of ours from the text table, by its code.
-TEST(XmlLeserTest, EveryErrorCodeOfTheReaderHasAReason)
+// The codes the reader can stop a document with, as the program uses it: a parser made without
+// namespaces, given the whole document (bounded far below what the length can carry) in one
+// call, never suspended, resumed or reused, and stopped only from a handler after the program
+// has named its own reason. The others need a call the program does not make (namespaces, a
+// foreign document type, a handler for documents that are not standalone, suspending, feeding
+// after the end), or a release of the library newer than the one the program was written for.
+constexpr XML_Error Dokumentfehler[] = {
+    XML_ERROR_NO_MEMORY, XML_ERROR_SYNTAX, XML_ERROR_NO_ELEMENTS, XML_ERROR_INVALID_TOKEN,
+    XML_ERROR_UNCLOSED_TOKEN, XML_ERROR_PARTIAL_CHAR, XML_ERROR_TAG_MISMATCH, XML_ERROR_DUPLICATE_ATTRIBUTE,
+    XML_ERROR_JUNK_AFTER_DOC_ELEMENT, XML_ERROR_PARAM_ENTITY_REF, XML_ERROR_UNDEFINED_ENTITY,
+    XML_ERROR_RECURSIVE_ENTITY_REF, XML_ERROR_ASYNC_ENTITY, XML_ERROR_BAD_CHAR_REF, XML_ERROR_BINARY_ENTITY_REF,
+    XML_ERROR_ATTRIBUTE_EXTERNAL_ENTITY_REF, XML_ERROR_MISPLACED_XML_PI, XML_ERROR_UNKNOWN_ENCODING,
+    XML_ERROR_INCORRECT_ENCODING, XML_ERROR_UNCLOSED_CDATA_SECTION, XML_ERROR_EXTERNAL_ENTITY_HANDLING,
+    XML_ERROR_ENTITY_DECLARED_IN_PE, XML_ERROR_INCOMPLETE_PE, XML_ERROR_XML_DECL, XML_ERROR_TEXT_DECL,
+    XML_ERROR_PUBLICID, XML_ERROR_AMPLIFICATION_LIMIT_BREACH,
+};
+
+// Every code the program's use of the reader can meet has a reason of its own in the text table;
+// any other code, whichever the linked library has (one added since, one past its last), gets the
+// reason that names the code.
+TEST(XmlLeserTest, EveryErrorCodeTheProgramCanMeetHasItsOwnReason)
 {
-    const QList<int> ids = XmlLeser::Fehlertexte();
-    EXPECT_NE(XML_ErrorString(static_cast<XML_Error>(ids.size() - 1)), nullptr);
-    EXPECT_EQ(XML_ErrorString(static_cast<XML_Error>(ids.size())), nullptr) << "the reader has more codes than the table";
-    for (qsizetype code = 1; code < ids.size(); ++code)
-        EXPECT_NE(Texttabelle::instanz().suche(ids[code]), nullptr) << code;
+    constexpr int allgemein = 3817;  // "... mit seinem Fehler Nummer %s abgewiesen."
+    std::set<int> bekannt;
+    for (const XML_Error code : Dokumentfehler) {
+        SCOPED_TRACE(XML_ErrorString(code));
+        bekannt.insert(code);
+        const int id = XmlLeser::Fehlertext(code);
+        EXPECT_NE(id, allgemein) << code;
+        EXPECT_NE(Texttabelle::instanz().suche(id), nullptr) << code;
+    }
+    // The library's own codes as it names them, the first past them, and codes of later releases.
+    int letzter = 1;
+    while (XML_ErrorString(static_cast<XML_Error>(letzter + 1)))
+        ++letzter;
+    std::set<int> andere{letzter + 1, 44, 45, 1000};
+    for (int code = 1; code <= letzter; ++code)
+        if (!bekannt.contains(code))
+            andere.insert(code);
+    for (const int code : andere) {
+        EXPECT_EQ(XmlLeser::Fehlertext(code), allgemein) << code;
+        const QString grund = FormatText(LadeText(XmlLeser::Fehlertext(code)), {VbVariant(static_cast<int32_t>(code))});
+        EXPECT_TRUE(grund.contains(QStringLiteral(" %1 ").arg(code))) << code << ": " << grund.toStdString();
+    }
+    ASSERT_NE(Texttabelle::instanz().suche(allgemein), nullptr);
 }

@@ -1675,7 +1675,7 @@ TEST_P(FremderSchreiber, NimmtNieEinenFremdenCommitUngeprueftAuf)
         const Commitergebnis e = CommitVonAußen(ziel, f.commit->sql);
         QFile p(protokoll);
         if (p.open(QIODevice::WriteOnly))
-            p.write((e.übernommen ? QByteArray("1") : QByteArray("0")) + e.ausgabe.toUtf8());
+            p.write((e.übernommen ? QByteArray("1") : e.gesperrt() ? QByteArray("G") : QByteArray("0")) + e.ausgabe.toUtf8());
     });
     umfangMessen = true;
     ASSERT_FALSE(DbVerbindung::IstOffen(db));
@@ -1695,7 +1695,7 @@ TEST_P(FremderSchreiber, NimmtNieEinenFremdenCommitUngeprueftAuf)
     // copy is made; in WAL mode nothing keeps it out.
     EXPECT_EQ(übernommen, f.wal || !vorDemAbbild) << commit.toStdString();
     if (!übernommen) {
-        EXPECT_TRUE(commit.contains("locked")) << commit.toStdString();
+        EXPECT_TRUE(commit.startsWith('G')) << commit.toStdString();
     }
     if (übernommen && vorDemAbbild) {
         // A read-in, which puts the file alone in place, refuses changes in its WAL file first.

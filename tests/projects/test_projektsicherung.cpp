@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -593,13 +594,18 @@ TEST_F(SicherungTest, SchreibgeschuetzteDatenbankWirdGenannt)
     const auto verbindung = DbVerbindung::Öffnen(zustand().Projekt_Data_Source, Kennwort::Projektdatenbank);
     ASSERT_TRUE(verbindung);
     QSqlQuery(verbindung->db()).exec(QStringLiteral("PRAGMA query_only = ON"));
+    // What the database says to a change now, in its own words.
+    QSqlQuery änderung(verbindung->db());
+    ASSERT_FALSE(änderung.exec(QStringLiteral("UPDATE ProjekteTabelle SET Save = Save")));
+    const QString abgewiesen = änderung.lastError().databaseText();
+    ASSERT_FALSE(abgewiesen.isEmpty());
     Projektsicherung s(*seite);
     s.Laden();
     markiere(s, {QStringLiteral("1")});
     EXPECT_EQ(s.ProjekteSichernInDatei(), Projektsicherung::Ergebnis::KeineMarkierung);
     ASSERT_EQ(meldungen.boxen.size(), 1) << meldungen.boxen.size();
     EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{2925});
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("readonly"))) << meldungen.boxen[0].text.toStdString();
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(abgewiesen)) << meldungen.boxen[0].text.toStdString();
     QSqlQuery(verbindung->db()).exec(QStringLiteral("PRAGMA query_only = OFF"));
 }
 

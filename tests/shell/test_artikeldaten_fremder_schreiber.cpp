@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -138,7 +137,6 @@ std::string fallname(const ::testing::TestParamInfo<int>& info)
 TEST_P(FremderSchreiberBeimStart, NimmtNieEinenFremdenCommitUngeprueftAuf)
 {
     const Fall f = Fälle().at(GetParam());
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty());
     const qint64 grund = grundlage(f.modus);
     vorDemStart = [&f](const QTemporaryDir& ordner) {
         if (f.wal)
@@ -159,7 +157,7 @@ TEST_P(FremderSchreiberBeimStart, NimmtNieEinenFremdenCommitUngeprueftAuf)
     // copy is made; in WAL mode nothing keeps it out.
     EXPECT_EQ(commit->übernommen, f.wal || !vorDemAbbild) << commit->ausgabe.toStdString();
     if (!commit->übernommen) {
-        EXPECT_TRUE(commit->ausgabe.contains(QStringLiteral("locked"))) << commit->ausgabe.toStdString();
+        EXPECT_TRUE(commit->gesperrt()) << commit->ausgabe.toStdString();
     }
     const QStringList texte = meldungen.texte();
     if (commit->übernommen && vorDemAbbild) {

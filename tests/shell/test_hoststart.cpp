@@ -459,7 +459,7 @@ struct Abweisfall {
     QByteArray (*inhalt)();
     int text;
     const char* grund = nullptr;  // what the message holds; nullptr: the text's start
-    bool xmllintLiest = false;    // refused by the program's own bounds only
+    bool grenze = false;          // refused for a bound: how far xmllint reads is its own default
 };
 // Every refusal of the load, by the text it gives.
 const Abweisfall Abweisfälle[] = {
@@ -472,7 +472,7 @@ const Abweisfall Abweisfälle[] = {
          return VorlageMit("<Klartext>", "<Klartext>" + QByteArray("<k>").repeated(XmlLeser::MaxTiefe)
                                              + QByteArray("</k>").repeated(XmlLeser::MaxTiefe));
      },
-     3994, "In Zeile 17 sind die Elemente tiefer als 256 Ebenen verschachtelt."},
+     3994, "In Zeile 17 sind die Elemente tiefer als 256 Ebenen verschachtelt.", true},
     {"NameLongerThanTheProgramReads", [] { return VorlageMit("<Klartext>", "<Klartext><" + QByteArray(4097, 'n') + "/>"); },
      3997, "In Zeile 17 enthält die Datei einen Namen aus mehr als 4096 UTF-16-Einheiten", true},
     {"DocumentTypeNameTooLong", [] { return VorlageMit("?>", "?><!DOCTYPE " + QByteArray(4097, 'n') + ">"); }, 3997,
@@ -537,9 +537,12 @@ TEST_P(Hoststart, FileRefusedUpFrontTellsItsReasonOnce)
     const QString meldung = EinzigeMeldungDesAbgewiesenenStarts(f.inhalt());
     const QString grund = f.grund ? QString::fromUtf8(f.grund) : Vorlagenanfang(f.text);
     EXPECT_TRUE(meldung.contains(grund)) << meldung.left(400).toStdString();
-    // The message names the file, and xmllint, reading on its own, refuses what no reader takes.
+    // The message names the file, and xmllint, reading on its own, refuses what no reader takes
+    // (a bound of size is the program's own).
     EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(zustand().TyvoDatei))) << meldung.left(400).toStdString();
-    EXPECT_EQ(XmllintFehler(zustand().TyvoDatei).isEmpty(), f.xmllintLiest) << XmllintFehler(zustand().TyvoDatei).left(300).toStdString();
+    if (!f.grenze) {
+        EXPECT_FALSE(XmllintFehler(zustand().TyvoDatei).isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Hoststart, ::testing::Range(0, int(std::size(Abweisfälle))),

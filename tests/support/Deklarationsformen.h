@@ -141,7 +141,9 @@ inline QByteArray MitDoctype(QByteArray vorlage, const Deklarationsform& f)
 
 // Host files that are no XML although a lenient parser reads them, each with the reason the
 // program gives (its text number, with what it quotes) and the line it names; and files a reader
-// takes although they look close to those. xmllint judges both, independently of the program.
+// takes although they look close to those. xmllint judges both, independently of the program,
+// but for a file refused for its size: how long a name or how deep a nesting xmllint reads is
+// its own default limit, which the program's bound does not follow.
 struct Formfall {
     QByteArray name;
     QByteArray alt;      // replaced in the host file, first place
@@ -150,7 +152,8 @@ struct Formfall {
     QByteArray zitat = {};  // what the reason quotes
     int rahmen = 3973;   // the message the reason stands in (3993: the reason names the line itself)
     QByteArray marke = {};  // the line named is that of this text's first place (default: neu)
-    bool xmllintLiest = false;  // refused for a bound of the program's own, which xmllint has not
+    bool xmllintLiest = false;  // refused for a form xmllint's reader takes
+    bool grenze = false;        // refused for a bound of length: xmllint's verdict is not asked
 };
 
 inline QList<Formfall> Formfaelle()
@@ -176,15 +179,15 @@ inline QList<Formfall> Formfaelle()
         {"encoding before version", "version=\"1.0\" encoding=\"UTF-8\"", "encoding=\"UTF-8\" version=\"1.0\"", 3816},
         {"< in an attribute value", "<Klartext>", "<Klartext a=\"<\">", 3808},
         // The reader here reads no name beyond 4096 characters (xmllint up to 50000).
-        {"element name of 4097 characters", "<Klartext>", "<Klartext><" + name + "n/>", 3997, namenlänge, 3993, {}, true},
+        {"element name of 4097 characters", "<Klartext>", "<Klartext><" + name + "n/>", 3997, namenlänge, 3993, {}, false, true},
         {"element name of 200000 characters", "<Klartext>", "<Klartext><" + QByteArray(200000, 'n') + "/>", 3997,
-         namenlänge, 3993},
+         namenlänge, 3993, {}, false, true},
         {"element name longer than a reader takes", "<Klartext>", "<Klartext><" + langerName + "/>", 3997, namenlänge,
-         3993},
-        {"attribute name of 4097 characters", "<Klartext>", "<Klartext " + name + "n=\"1\">", 3997, namenlänge, 3993, {}, true},
+         3993, {}, false, true},
+        {"attribute name of 4097 characters", "<Klartext>", "<Klartext " + name + "n=\"1\">", 3997, namenlänge, 3993, {}, false, true},
         {"attribute name longer than a reader takes", "<Klartext>", "<Klartext " + langerName + "=\"1\">", 3997,
-         namenlänge, 3993},
-        {"instruction name of 4097 characters", "<Klartext>", "<Klartext><?" + name + "n x?>", 3997, namenlänge, 3993, {}, true},
+         namenlänge, 3993, {}, false, true},
+        {"instruction name of 4097 characters", "<Klartext>", "<Klartext><?" + name + "n x?>", 3997, namenlänge, 3993, {}, false, true},
         // The reader here takes no character beyond U+FFFF in a name (xmllint does).
         {"name of 2049 characters beyond U+FFFF", "<Klartext>", "<Klartext><" + u10000.repeated(2049) + "/>", 3808, {}, 3973,
          {}, true},
@@ -196,11 +199,11 @@ inline QList<Formfall> Formfaelle()
         {"end tag of another element", "</FehlerCode>", "</Fehlercode>", 3982},
         {"element after the root", "</TYVO_Austauschdaten>", "</TYVO_Austauschdaten><Nachsatz/>", 3983},
         {"system literal longer than a reader takes", "?>", "?><!DOCTYPE TYVO_Austauschdaten SYSTEM \"" + langerBezeichner + "\">", 3972,
-         "50000", 3993},
+         "50000", 3993, {}, false, true},
         {"public identifier longer than a reader takes", "?>",
-         "?><!DOCTYPE TYVO_Austauschdaten PUBLIC \"" + langerBezeichner + "\" \"x.dtd\">", 3972, "50000", 3993},
+         "?><!DOCTYPE TYVO_Austauschdaten PUBLIC \"" + langerBezeichner + "\" \"x.dtd\">", 3972, "50000", 3993, {}, false, true},
         {"document type name longer than the reader here takes", "?>", "?><!DOCTYPE " + langerName + ">", 3997, namenlänge,
-         3993},
+         3993, {}, false, true},
         {"document type with declarations after the root", "</TYVO_Austauschdaten>",
          "</TYVO_Austauschdaten>\n<!DOCTYPE TYVO_Austauschdaten [<!ENTITY e 'x'>]>", 3983, {}, 3973, "<!DOCTYPE TYVO_Austauschdaten ["},
         {"second document type with declarations", "?>",

@@ -8,24 +8,43 @@
 #include "base/AllgFunktionen.h"
 #include "support/Fristen.h"
 
+#include <sqlite3.h>
+
 Commitergebnis CommitVonAußen(const QString& pfad, const QString& sql)
 {
     Commitergebnis e;
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     if (programm.isEmpty()) {
-        e.ausgabe = QStringLiteral("sqlite3 nicht gefunden");
+        e.ausgabe = QStringLiteral("python3 nicht gefunden");
         return e;
     }
+    // The first line of a refusal is SQLite's result code, as the library gives it; what
+    // follows is for a reader. Without the user's site packages, and no lock is waited for.
+    static const QString skript = QStringLiteral(
+        "import sqlite3, sys\n"
+        "c = sqlite3.connect(sys.argv[1], timeout=0, isolation_level=None)\n"
+        "try:\n"
+        "    c.executescript(sys.argv[2])\n"
+        "except sqlite3.Error as f:\n"
+        "    print(getattr(f, 'sqlite_errorcode', -1)); print(f); sys.exit(1)\n");
     QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    // Without -init the tool reads ~/.sqliterc of the account (from the password database, not
-    // $HOME), whose settings would change what this commit does.
-    p.start(programm, {QStringLiteral("-init"), QStringLiteral("/dev/null"), QStringLiteral("-bail"), pfad,
+    p.start(programm, {QStringLiteral("-s"), QStringLiteral("-E"), QStringLiteral("-c"), skript, pfad,
                        QStringLiteral("BEGIN; ") + sql + QStringLiteral("; COMMIT;")});
     e.gelaufen = p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit;
     e.übernommen = e.gelaufen && p.exitCode() == 0;
-    e.ausgabe = QString::fromUtf8(p.readAll());
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    e.ausgabe = aus + QString::fromUtf8(p.readAllStandardError());
+    if (!e.übernommen) {
+        bool zahl = false;
+        const int code = aus.section(QLatin1Char('\n'), 0, 0).toInt(&zahl);
+        e.code = zahl && code >= 0 ? code & 0xff : -1;
+    }
     return e;
+}
+
+bool Commitergebnis::gesperrt() const
+{
+    return !übernommen && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
 }
 
 const std::vector<FremderCommit>& FremdeCommits()

@@ -1,6 +1,6 @@
 #pragma once
-// Another program that commits to a database while the program reads it: the sqlite3 program,
-// started once for each commit.
+// Another program that commits to a database while the program reads it: the system's python
+// over its SQLite, started once for each commit.
 #include <QList>
 #include <QString>
 
@@ -13,10 +13,14 @@
 struct Commitergebnis {
     bool gelaufen = false;   // the program ran and ended
     bool übernommen = false; // the commit took
+    int code = 0;            // else SQLite's result code (primary) of the refusal, -1 when it gave none
     QString ausgabe;         // what the program said
+
+    // Refused because another connection held the file.
+    bool gesperrt() const;
 };
 
-// Runs sql in one transaction over the sqlite3 program on the file pfad, which waits for no lock.
+// Runs sql in one transaction on the file pfad in another program, which waits for no lock.
 Commitergebnis CommitVonAußen(const QString& pfad, const QString& sql);
 
 // What another program commits that the program must never take in: its SQL and the templates
