@@ -88,7 +88,11 @@ sqlite3* sqliteHandle(const QSqlDatabase& db)
 
 bool abschirmen(const QSqlDatabase& db)
 {
-    sqlite3* h = sqliteHandle(db);
+    return abschirmen(sqliteHandle(db));
+}
+
+bool abschirmen(sqlite3* h)
+{
     if (!h)
         return false;
     int defensiv = 0, vertrauen = 1;
@@ -373,7 +377,7 @@ std::shared_ptr<DbVerbindung> DbVerbindung::öffnen(const QString& pfad, const Q
         if (!Kennwort::Pruefen(v->db(), passwort, &lesefehler)) {
             // A file that holds no check, or no database at all, has no valid password either.
             Abweisung wie = Abweisung::Inhalt;
-            const QString grund = lesefehler.isValid() ? lesebefund(lesefehler, wie) : QString();
+            const QString grund = lesefehler.isValid() ? lesebefund(v->db(), lesefehler, wie) : QString();
             return wie == Abweisung::Inhalt ? scheitert(text(3163), wie) : scheitert(grund, wie);
         }
         v->m_passwort = passwort;

@@ -29,5 +29,6 @@ inline constexpr int MaxAusdruckstiefe = 100;
 
 // The settings SQLite advises for files that may come from anyone; false when one did not take.
 bool abschirmen(const QSqlDatabase& db);
+bool abschirmen(sqlite3* h);
 
 }  // namespace DbVerbindungIntern

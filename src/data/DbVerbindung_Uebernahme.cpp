@@ -187,7 +187,7 @@ QString kopiere(const QSqlDatabase& quelldb, sqlite3* quelle, sqlite3* kopie, co
                     && zuGroß(q.lastError()))
                     return zuGroßAn(quelldb, t, s.first, gelesen);
         }
-        return lesebefund(fehler, art);
+        return lesebefund(quelldb, fehler, art);
     }
     return {};
 }

@@ -22,6 +22,7 @@ namespace Schemapruefung {
 namespace {
 
 using Arbeitsbudget::SchritteJeAufruf;
+using DbVerbindungIntern::abschirmen;
 using DbVerbindungIntern::MaxAusdruckstiefe;
 using DbVerbindungIntern::MaxLänge;
 using DbVerbindungIntern::text;
@@ -149,28 +150,107 @@ quint64 zahlAus(const uchar* p, int bytes)
     return z;
 }
 
-// The name of the schema entry SQLite could not read for expressions deeper than the
-// connection's limit, from its message "malformed database schema (NAME) - Expression tree is
-// too large ...": within one line, the first such beginning and the last such ending after it.
-std::optional<QString> zuTiefesSchema(const QString& meldung)
+// The reason for a check that has spent its budget.
+QString budgetErschöpft()
 {
-    static const QString vorn = QStringLiteral("malformed database schema (");
-    static const QString hinten = QStringLiteral(") - Expression tree is too large");
-    qsizetype von = 0;
-    for (;;) {
-        const qsizetype a = meldung.indexOf(vorn, von);
-        if (a < 0)
-            return std::nullopt;
-        const qsizetype zeilenende = meldung.indexOf(QLatin1Char('\n'), a);
-        const QStringView zeile = QStringView(meldung).sliced(a, (zeilenende < 0 ? meldung.size() : zeilenende) - a);
-        const qsizetype b = zeile.lastIndexOf(hinten);
-        if (b >= vorn.size())
-            return zeile.sliced(vorn.size(), b - vorn.size()).toString();
-        // No ending after it on its line, so none after a later beginning there either.
-        if (zeilenende < 0)
-            return std::nullopt;
-        von = zeilenende + 1;
+    return text(3250, {VbVariant(qint64(DbVerbindung::Prüfaufrufe) * SchritteJeAufruf / 1'000'000)});
+}
+
+// A connection of SQLite's own, closed when it goes.
+struct Verbindung {
+    sqlite3* h = nullptr;
+    Verbindung() = default;
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
+    ~Verbindung() { sqlite3_close_v2(h); }
+};
+
+// Opens datei with the settings of every connection, but with expressions as deep as SQLite
+// itself reads them (that depth in tiefe); false when it cannot be opened so.
+bool öffneMitEigenerTiefe(const char* datei, int art, Verbindung& v, int& tiefe)
+{
+    if (sqlite3_open_v2(datei, &v.h, art, nullptr) != SQLITE_OK)
+        return false;
+    tiefe = sqlite3_limit(v.h, SQLITE_LIMIT_EXPR_DEPTH, -1);
+    if (!abschirmen(v.h))
+        return false;
+    sqlite3_limit(v.h, SQLITE_LIMIT_EXPR_DEPTH, tiefe);
+    sqlite3_busy_timeout(v.h, 1000);
+    return true;
+}
+
+// SQLite's result of reading the schema on the connection: a statement that needs nothing else.
+int schemaGelesen(sqlite3* h)
+{
+    sqlite3_stmt* s = nullptr;
+    const int ergebnis = sqlite3_prepare_v2(h, "SELECT 1 FROM sqlite_schema LIMIT 0", -1, &s, nullptr);
+    sqlite3_finalize(s);
+    return ergebnis;
+}
+
+// Only the statement itself, nothing it would read: a CREATE TABLE ... AS SELECT is not run.
+int ohneAbfrage(void*, int aktion, const char*, const char*, const char*, const char*)
+{
+    return aktion == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
+}
+
+// The first entry of the schema of quelle, in the order SQLite reads them, whose statement an
+// empty database makes at SQLite's own depth of expressions but not at the limit of every
+// connection; empty when none does so. The statements are made, never run on data, in a database
+// in memory of a few pages.
+QString zuTieferEintrag(sqlite3* quelle)
+{
+    Verbindung probe;
+    int tiefe = 0;
+    if (!öffneMitEigenerTiefe(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, probe, tiefe)
+        || sqlite3_exec(probe.h, "PRAGMA max_page_count = 256", nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_set_authorizer(probe.h, ohneAbfrage, nullptr) != SQLITE_OK)
+        return {};
+    const auto macht = [&probe](const unsigned char* sql, int tiefeHöchstens) {
+        sqlite3_limit(probe.h, SQLITE_LIMIT_EXPR_DEPTH, tiefeHöchstens);
+        sqlite3_stmt* s = nullptr;
+        const bool gemacht = sqlite3_prepare_v2(probe.h, reinterpret_cast<const char*>(sql), -1, &s, nullptr) == SQLITE_OK
+                             && s && sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_finalize(s);
+        return gemacht;
+    };
+    // SQLite reads an entry's statement only when it begins so.
+    sqlite3_stmt* einträge = nullptr;
+    QString name;
+    if (sqlite3_prepare_v2(quelle, "SELECT name, sql FROM sqlite_schema WHERE sql LIKE 'create %' ORDER BY rowid", -1,
+                           &einträge, nullptr)
+        == SQLITE_OK) {
+        while (name.isEmpty() && sqlite3_step(einträge) == SQLITE_ROW) {
+            const unsigned char* sql = sqlite3_column_text(einträge, 1);
+            if (!macht(sql, MaxAusdruckstiefe) && macht(sql, tiefe))
+                name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(einträge, 0)));
+        }
     }
+    sqlite3_finalize(einträge);
+    return name;
+}
+
+// The reason for a schema the connection cannot read, where SQLite reads it with everything the
+// same but expressions as deep as it reads them itself: sound, but deeper than the program reads.
+// Empty when the connection reads its schema, or SQLite cannot read it either.
+QString zuTiefesSchema(const QSqlDatabase& db, Abweisung& art)
+{
+    sqlite3* h = DbVerbindungIntern::sqliteHandle(db);
+    const char* datei = h ? sqlite3_db_filename(h, "main") : nullptr;
+    if (!datei || !*datei || schemaGelesen(h) == SQLITE_OK)
+        return {};
+    Verbindung tiefer;
+    int tiefe = 0;
+    if (!öffneMitEigenerTiefe(datei, SQLITE_OPEN_READONLY, tiefer, tiefe))
+        return {};
+    switch (schemaGelesen(tiefer.h) & 0xff) {
+    case SQLITE_OK: break;
+    case SQLITE_INTERRUPT: art = Abweisung::Bleibend; return budgetErschöpft();
+    default: return {};
+    }
+    art = Abweisung::Bleibend;
+    const QString name = zuTieferEintrag(tiefer.h);
+    return name.isEmpty() ? text(3356, {MaxAusdruckstiefe}) : text(3350, {MaxAusdruckstiefe, Auszug(name)});
 }
 
 }  // namespace
@@ -185,24 +265,21 @@ void textfunktion(sqlite3_context* k, int, sqlite3_value** werte)
     sqlite3_result_int(k, textbefund(p, sqlite3_value_bytes(werte[0]), sqlite3_value_int64(werte[1])));
 }
 
-QString lesebefund(const QSqlError& fehler, Abweisung& art)
+QString lesebefund(const QSqlDatabase& db, const QSqlError& fehler, Abweisung& art)
 {
     bool zahl = false;
     if ((fehler.nativeErrorCode().toInt(&zahl) & 0xff) == SQLITE_INTERRUPT && zahl) {
         art = Abweisung::Bleibend;
-        return text(3250, {VbVariant(qint64(DbVerbindung::Prüfaufrufe) * SchritteJeAufruf / 1'000'000)});
+        return budgetErschöpft();
     }
     if (DbVerbindung::Vorübergehend(fehler)) {
         art = Abweisung::Vorübergehend;
         return DbVerbindung::Grund(fehler);
     }
     // A schema SQLite itself would read, but with expressions deeper than this connection's
-    // limit: sound, and left as it is. SQLite reports it as a schema it cannot parse, with the
-    // name of the entry.
-    if (const std::optional<QString> name = zuTiefesSchema(fehler.databaseText())) {
-        art = Abweisung::Bleibend;
-        return text(3350, {MaxAusdruckstiefe, Auszug(*name)});
-    }
+    // limit: sound, and left as it is.
+    if (const QString zuTief = zuTiefesSchema(db, art); !zuTief.isEmpty())
+        return zuTief;
     art = Abweisung::Inhalt;
     return text(2915, {fehler.text()});
 }
@@ -244,12 +321,12 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
     q.setForwardOnly(true);
     // Objects that run statements of their own when the file is read or written.
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('view', 'trigger') ORDER BY name")))
-        return lesebefund(q.lastError(), art);
+        return lesebefund(db, q.lastError(), art);
     QStringList namen;
     while (q.next())
         namen << q.value(0).toString();
     if (q.lastError().isValid())
-        return lesebefund(q.lastError(), art);
+        return lesebefund(db, q.lastError(), art);
     art = Abweisung::Inhalt;
     if (!namen.isEmpty())
         return text(2984, {Auszug(namen.join(QStringLiteral(", ")))});
@@ -264,11 +341,11 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
                        "WHERE s.type = 'table' AND x.hidden <> 0 LIMIT 1")};
     for (const QString& sql : abweichend) {
         if (!q.exec(sql))
-            return lesebefund(q.lastError(), art);
+            return lesebefund(db, q.lastError(), art);
         if (q.next())
             return text(2984, {JetDialekt::Name(q.value(0).toString())});
         if (q.lastError().isValid())
-            return lesebefund(q.lastError(), art);
+            return lesebefund(db, q.lastError(), art);
     }
     // The expected tables and columns, found as SQLite finds the names of a query.
     struct Prüfung {
@@ -283,11 +360,11 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
         QList<QPair<QString, QString>> vorhanden;
         x.bindValue(0, t.name);
         if (!x.exec())
-            return lesebefund(x.lastError(), art);
+            return lesebefund(db, x.lastError(), art);
         while (x.next())
             vorhanden.append({x.value(0).toString(), x.value(1).toString()});
         if (x.lastError().isValid())
-            return lesebefund(x.lastError(), art);
+            return lesebefund(db, x.lastError(), art);
         x.finish();
         art = Abweisung::Inhalt;
         if (vorhanden.isEmpty())
@@ -318,7 +395,7 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
                             .arg(JetDialekt::Name(t.name))
                             .arg(erwartet.zeilenHöchstens + 1))
                 || !q.next())
-                return lesebefund(q.lastError(), art);
+                return lesebefund(db, q.lastError(), art);
             if (q.value(0).toLongLong() > erwartet.zeilenHöchstens) {
                 art = Abweisung::Bleibend;
                 return text(3355, {JetDialekt::Name(t.name), VbVariant(erwartet.zeilenHöchstens)});
@@ -339,7 +416,7 @@ QString schemabefund(const QSqlDatabase& db, const Schemaerwartung& erwartet, Ab
         const auto wertZuGroß = [&](const QSqlError& fehler) {
             art = Abweisung::Inhalt;
             const QString befund = zuGroß(fehler) ? zuGroßerWert(db, t, p.spalten) : QString();
-            return befund.isEmpty() ? lesebefund(fehler, art) : befund;
+            return befund.isEmpty() ? lesebefund(db, fehler, art) : befund;
         };
         if (!q.exec(QStringLiteral("SELECT CASE %1 END FROM %2 WHERE %3 LIMIT 1")
                         .arg(fälle.join(QLatin1Char(' ')), JetDialekt::Name(t.name),

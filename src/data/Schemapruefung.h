@@ -18,9 +18,9 @@ namespace Schemapruefung {
 // to the program (0: a text it takes, or no text).
 void textfunktion(sqlite3_context* k, int, sqlite3_value** werte);
 
-// A statement of the check failed: its budget is spent, the file is in use or cannot be read for
-// now, or its content is damaged.
-QString lesebefund(const QSqlError& fehler, DbVerbindung::Abweisung& art);
+// A statement on db failed: its budget is spent, the file is in use or cannot be read for now,
+// its schema is sound but deeper than the program reads, or its content is damaged.
+QString lesebefund(const QSqlDatabase& db, const QSqlError& fehler, DbVerbindung::Abweisung& art);
 // True for the error of a value longer than the connection reads.
 bool zuGroß(const QSqlError& fehler);
 

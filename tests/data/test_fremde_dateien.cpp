@@ -181,3 +181,57 @@ TEST_F(Abschirmung, SchemaVonAußenWirdVorJederAbfrageGeprüft)
     EXPECT_FALSE(DbVerbindung::ÖffnenVonAußen(leer.pfad(), Kennwort::Projektdatenbank, erwartet, &grund));
     EXPECT_TRUE(grund.contains(QStringLiteral("beschädigt"))) << grund.toStdString();
 }
+
+// A schema SQLite reads, but with expressions deeper than the program reads, is named so with
+// its entry wherever the expression stands and whatever the entry is called; one SQLite cannot
+// read either is damaged, whatever its entries are called.
+TEST_F(Abschirmung, SchemaTieferAlsDasProgrammLiestIstKeinSchaden)
+{
+    const Schemaerwartung erwartet = SchemaAusDdl(QStringLiteral("CREATE TABLE T (a SHORT);"));
+    const QString tief = QStringLiteral(" + 1").repeated(150);
+    // A statement SQLite itself does not read in the schema, put there by hand.
+    const auto vonHand = [](const QString& name, const QString& sql) {
+        return QStringList{QStringLiteral("PRAGMA writable_schema = ON"),
+                           QStringLiteral("UPDATE sqlite_master SET sql = '%1' WHERE name = '%2'").arg(sql, name)};
+    };
+    const QString nameWieMeldung = QStringLiteral("Alt) - Expression tree is too large (maximum depth 100)");
+    struct Fall {
+        const char* name;
+        QStringList sql;
+        int text;
+        QString teil;  // what the reason names
+    };
+    const Fall fälle[] = {
+        {"in einer CHECK-Regel",
+         {QStringLiteral("CREATE TABLE T (a SHORT)"), QStringLiteral("CREATE TABLE Tief (x INTEGER CHECK (x%1 > 0))").arg(tief)},
+         3350, QStringLiteral("Tief")},
+        {"in einem Index, dessen Name eine Zeile umbricht",
+         {QStringLiteral("CREATE TABLE T (a SHORT)"), QStringLiteral("CREATE INDEX [Nach\nSumme] ON T ((a%1))").arg(tief)}, 3350,
+         QStringLiteral("Nach\nSumme")},
+        {"in der Bedingung eines Teilindex",
+         {QStringLiteral("CREATE TABLE T (a SHORT)"), QStringLiteral("CREATE INDEX Teil ON T (a) WHERE a%1 > 0").arg(tief)}, 3350,
+         QStringLiteral("Teil")},
+        {"im Vorgabewert einer Tabelle, deren Name wie SQLites Meldung lautet",
+         {QStringLiteral("CREATE TABLE T (a SHORT)"), QStringLiteral("CREATE TABLE [%1] (x DEFAULT (1%2))").arg(nameWieMeldung, tief)},
+         3350, nameWieMeldung},
+        {"tiefer als SQLite selbst liest",
+         QStringList{QStringLiteral("CREATE TABLE T (a SHORT)"), QStringLiteral("CREATE TABLE Tief (x)")}
+             + vonHand(QStringLiteral("Tief"),
+                       QStringLiteral("CREATE TABLE Tief (x CHECK (x%1 > 0))").arg(QStringLiteral(" + 1").repeated(1100))),
+         2915, QString()},
+        {"unlesbar, mit einem Namen wie SQLites Meldung",
+         QStringList{QStringLiteral("CREATE TABLE T (a SHORT)"), QStringLiteral("CREATE TABLE [%1] (x)").arg(nameWieMeldung)}
+             + vonHand(nameWieMeldung, QStringLiteral("CREATE TABLE [%1] (x").arg(nameWieMeldung)),
+         2915, QString()},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        TestDatenbank datei(f.sql);
+        QString grund;
+        DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Vorübergehend;
+        EXPECT_FALSE(DbVerbindung::ÖffnenVonAußen(datei.pfad(), Kennwort::Projektdatenbank, erwartet, &grund, &art));
+        EXPECT_TRUE(grund.startsWith(Anfang(f.text))) << grund.toStdString();
+        EXPECT_TRUE(grund.contains(f.teil)) << grund.toStdString();
+        EXPECT_EQ(art, f.text == 3350 ? DbVerbindung::Abweisung::Bleibend : DbVerbindung::Abweisung::Inhalt);
+    }
+}
