@@ -46,93 +46,6 @@ QString wertText(sqlite3_stmt* zeile, int spalte)
     return Auszug(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(zeile, spalte))), 20);
 }
 
-// The columns of t that SQLite names in the message of a failed constraint ("UNIQUE constraint
-// failed: T.a, T.b"), as indexes into t.spalten; a column name may hold ", " itself.
-QList<int> genannteSpalten(const Schemaerwartung::Tabelle& t, const QString& meldung)
-{
-    QList<int> spalten;
-    qsizetype ab = meldung.indexOf(QStringLiteral(": "));
-    if (ab < 0)
-        return spalten;
-    ab += 2;
-    const QString vor = t.name + QLatin1Char('.');
-    while (ab < meldung.size()) {
-        if (meldung.mid(ab, vor.size()).compare(vor, Qt::CaseInsensitive) != 0)
-            break;
-        ab += vor.size();
-        int beste = -1;
-        for (int i = 0; i < t.spalten.size(); ++i) {
-            const QString& name = t.spalten.at(i).first;
-            if (meldung.mid(ab, name.size()).compare(name, Qt::CaseInsensitive) == 0
-                && (beste < 0 || name.size() > t.spalten.at(beste).first.size()))
-                beste = i;
-        }
-        if (beste < 0)
-            break;
-        spalten << beste;
-        ab += t.spalten.at(beste).first.size() + 2;
-    }
-    return spalten;
-}
-
-// The column a failed CHECK constraint is about: the column its expression begins with.
-int geprüfteSpalte(const Schemaerwartung::Tabelle& t, const QString& meldung)
-{
-    const qsizetype ab = meldung.indexOf(QStringLiteral(": "));
-    const QString ausdruck = ab < 0 ? QString() : meldung.mid(ab + 2);
-    int beste = -1;
-    for (int i = 0; i < t.spalten.size(); ++i) {
-        const QString& name = t.spalten.at(i).first;
-        if ((ausdruck.startsWith(name, Qt::CaseInsensitive) || ausdruck.startsWith(JetDialekt::Name(name), Qt::CaseInsensitive))
-            && (beste < 0 || name.size() > t.spalten.at(beste).first.size()))
-            beste = i;
-    }
-    return beste;
-}
-
-// Why our schema does not take the row of zeile (the source's columns in the order of
-// t.spalten): from the error of its insert into the copy.
-QString abgelehnteZeile(sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlite3_stmt* zeile)
-{
-    const QString meldung = QString::fromUtf8(sqlite3_errmsg(kopie));
-    const int namensspalte = int(std::find_if(t.spalten.cbegin(), t.spalten.cend(),
-                                              [&t](const auto& s) { return s.first == t.zeilenname; })
-                                 - t.spalten.cbegin());
-    const QString zeilenworte =
-        namensspalte < t.spalten.size() && sqlite3_column_type(zeile, namensspalte) != SQLITE_NULL
-            ? zeilenwort(t, wertText(zeile, namensspalte))
-            : QString();
-    const auto fertig = [](QString grund) { return grund.replace(QStringLiteral("  "), QStringLiteral(" ")); };
-    switch (sqlite3_extended_errcode(kopie)) {
-    case SQLITE_CONSTRAINT_PRIMARYKEY:
-    case SQLITE_CONSTRAINT_UNIQUE: {
-        const QList<int> schlüssel = genannteSpalten(t, meldung);
-        if (schlüssel.size() == 1 && t.artikel && t.spalten.at(schlüssel.first()).first == t.zeilenname)
-            return text(3500, {wertText(zeile, schlüssel.first()), JetDialekt::Name(t.name), JetDialekt::Name(t.zeilenname)});
-        QStringList namen, werte;
-        for (const int i : schlüssel) {
-            namen << JetDialekt::Name(t.spalten.at(i).first);
-            werte << wertText(zeile, i);
-        }
-        return text(3501, {JetDialekt::Name(t.name), namen.join(QStringLiteral(", ")), werte.join(QStringLiteral(", "))});
-    }
-    case SQLITE_CONSTRAINT_NOTNULL:
-        if (const QList<int> spalte = genannteSpalten(t, meldung); !spalte.isEmpty())
-            return fertig(text(3502, {JetDialekt::Name(t.spalten.at(spalte.first()).first), JetDialekt::Name(t.name), zeilenworte}));
-        break;
-    case SQLITE_CONSTRAINT_CHECK:
-        if (const int spalte = geprüfteSpalte(t, meldung); spalte >= 0)
-            return fertig(text(3503, {JetDialekt::Name(t.spalten.at(spalte).first), JetDialekt::Name(t.name), zeilenworte,
-                                      wertText(zeile, spalte)}));
-        break;
-    default: break;
-    }
-    const QSqlError fehler = sqliteFehler(kopie);
-    if (DbVerbindung::Vorübergehend(fehler))
-        return DbVerbindung::Grund(fehler);
-    return fertig(text(3709, {JetDialekt::Name(t.name), zeilenworte}));
-}
-
 // A statement of the copy, finalized when it goes.
 struct Anweisung {
     sqlite3_stmt* s = nullptr;
@@ -142,37 +55,208 @@ struct Anweisung {
     Anweisung& operator=(const Anweisung&) = delete;
 };
 
+// Binds the value of column i of t in zeile (the source's columns in the order of t.spalten) to
+// the parameter stelle of ziel, as the copy takes it.
+void binde(sqlite3_stmt* ziel, int stelle, sqlite3_stmt* zeile, const Schemaerwartung::Tabelle& t, int i)
+{
+    sqlite3_value* wert = sqlite3_column_value(zeile, i);
+    // Any value other than 0 is true, and true is -1, as the program reads truth.
+    if (t.spalten.at(i).second.typ == Spaltentyp::Boolean && sqlite3_value_type(wert) != SQLITE_NULL)
+        sqlite3_bind_int(ziel, stelle, sqlite3_value_double(wert) != 0 ? -1 : 0);
+    else
+        sqlite3_bind_value(ziel, stelle, wert);
+}
+
+// The index into t.spalten of the column name (as the copy spells it); -1 when it is none of them.
+int spalteNamens(const Schemaerwartung::Tabelle& t, const QString& name)
+{
+    for (int i = 0; i < t.spalten.size(); ++i)
+        if (t.spalten.at(i).first.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// The texts of a row of t: its columns, and the insert of a row into the copy.
+QString spaltenliste(const Schemaerwartung::Tabelle& t)
+{
+    QStringList spalten;
+    for (const auto& s : t.spalten)
+        spalten << JetDialekt::Name(s.first);
+    return spalten.join(QStringLiteral(", "));
+}
+
+QString einfügen(const Schemaerwartung::Tabelle& t)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(JetDialekt::Name(t.name), spaltenliste(t),
+             QStringList(t.spalten.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+// The first column of t, in the copy's order, that must hold a value and has none in zeile.
+QList<int> leereSpalte(sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlite3_stmt* zeile)
+{
+    const Anweisung spalten(kopie, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE \"notnull\" ORDER BY cid"));
+    if (!spalten.s)
+        return {};
+    const QByteArray tabelle = t.name.toUtf8();
+    sqlite3_bind_text(spalten.s, 1, tabelle.constData(), int(tabelle.size()), SQLITE_STATIC);
+    while (sqlite3_step(spalten.s) == SQLITE_ROW) {
+        const int i = spalteNamens(t, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(spalten.s, 0))));
+        if (i >= 0 && sqlite3_column_type(zeile, i) == SQLITE_NULL)
+            return {i};
+    }
+    return {};
+}
+
+// The columns of a unique key of t in the copy whose values of zeile a row of the copy holds
+// already, compared as the key compares them; empty when there is none.
+QList<int> doppelterSchlüssel(sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlite3_stmt* zeile)
+{
+    const QByteArray tabelle = t.name.toUtf8();
+    const Anweisung schlüssel(kopie, QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" ORDER BY seq"));
+    const Anweisung teile(kopie, QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?) WHERE key ORDER BY seqno"));
+    if (!schlüssel.s || !teile.s)
+        return {};
+    sqlite3_bind_text(schlüssel.s, 1, tabelle.constData(), int(tabelle.size()), SQLITE_STATIC);
+    while (sqlite3_step(schlüssel.s) == SQLITE_ROW) {
+        sqlite3_bind_value(teile.s, 1, sqlite3_column_value(schlüssel.s, 0));
+        QList<int> spalten;
+        QStringList bedingungen;
+        bool ganz = true;
+        while (sqlite3_step(teile.s) == SQLITE_ROW) {
+            const int i = sqlite3_column_type(teile.s, 0) == SQLITE_NULL
+                              ? -1
+                              : spalteNamens(t, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(teile.s, 0))));
+            ganz = ganz && i >= 0;
+            if (!ganz)
+                continue;
+            bedingungen << QStringLiteral("%1 = ?%2 COLLATE %3")
+                               .arg(JetDialekt::Name(t.spalten.at(i).first))
+                               .arg(spalten.size() + 1)
+                               .arg(JetDialekt::Name(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(teile.s, 1)))));
+            spalten << i;
+        }
+        sqlite3_reset(teile.s);
+        if (!ganz || spalten.isEmpty())
+            continue;
+        const Anweisung suchen(kopie, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                          .arg(JetDialekt::Name(t.name), bedingungen.join(QStringLiteral(" AND "))));
+        if (!suchen.s)
+            continue;
+        for (int k = 0; k < spalten.size(); ++k)
+            binde(suchen.s, k + 1, zeile, t, spalten.at(k));
+        if (sqlite3_step(suchen.s) == SQLITE_ROW)
+            return spalten;
+    }
+    return {};
+}
+
+// The column of t whose value in zeile a rule of the copy refuses: put in place of its own into a
+// row of the source that the rules take, it is refused too; without such a row, the row of zeile
+// is taken with no value in that column alone. -1 when no single value is found so. Every row
+// tried is taken back.
+int geprüfteSpalte(sqlite3* quelle, sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlite3_stmt* zeile)
+{
+    const Anweisung lesen(quelle, QStringLiteral("SELECT %1 FROM %2").arg(spaltenliste(t), ohneIndex(t)));
+    const Anweisung schreiben(kopie, einfügen(t));
+    if (!lesen.s || !schreiben.s || sqlite3_exec(kopie, "SAVEPOINT kelvor_probe", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return -1;
+    // The result of the row of gut with the value of statt (none: NULL) in column anders.
+    const auto versuch = [&](sqlite3_stmt* gut, int anders, sqlite3_stmt* statt) {
+        for (int i = 0; i < int(t.spalten.size()); ++i) {
+            if (i != anders)
+                binde(schreiben.s, i + 1, gut, t, i);
+            else if (statt)
+                binde(schreiben.s, i + 1, statt, t, i);
+            else
+                sqlite3_bind_null(schreiben.s, i + 1);
+        }
+        const int ergebnis = sqlite3_step(schreiben.s) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(kopie);
+        sqlite3_reset(schreiben.s);
+        sqlite3_exec(kopie, "ROLLBACK TO kelvor_probe", nullptr, nullptr, nullptr);
+        return ergebnis;
+    };
+    // Taken by the rules, though its key may be taken already.
+    const auto genommen = [](int ergebnis) {
+        return ergebnis == SQLITE_OK || ergebnis == SQLITE_CONSTRAINT_UNIQUE || ergebnis == SQLITE_CONSTRAINT_PRIMARYKEY;
+    };
+    int spalte = -1;
+    bool verglichen = false;
+    while (!verglichen && sqlite3_step(lesen.s) == SQLITE_ROW) {
+        if (!genommen(versuch(lesen.s, -1, nullptr)))
+            continue;
+        verglichen = true;
+        for (int i = 0; i < int(t.spalten.size()) && spalte < 0; ++i)
+            if (versuch(lesen.s, i, zeile) == SQLITE_CONSTRAINT_CHECK)
+                spalte = i;
+    }
+    for (int i = 0; !verglichen && i < int(t.spalten.size()) && spalte < 0; ++i)
+        if (genommen(versuch(zeile, i, nullptr)))
+            spalte = i;
+    sqlite3_exec(kopie, "RELEASE kelvor_probe", nullptr, nullptr, nullptr);
+    return spalte;
+}
+
+// Why our schema does not take the row of zeile (the source's columns in the order of
+// t.spalten), read from quelle: from the kind of error of its insert into the copy and from the
+// copy's own rules, keys and rows.
+QString abgelehnteZeile(sqlite3* quelle, sqlite3* kopie, const Schemaerwartung::Tabelle& t, sqlite3_stmt* zeile)
+{
+    const QSqlError fehler = sqliteFehler(kopie);
+    const int namensspalte = spalteNamens(t, t.zeilenname);
+    const QString zeilenworte = namensspalte >= 0 && sqlite3_column_type(zeile, namensspalte) != SQLITE_NULL
+                                    ? zeilenwort(t, wertText(zeile, namensspalte))
+                                    : QString();
+    const auto fertig = [](QString grund) { return grund.replace(QStringLiteral("  "), QStringLiteral(" ")); };
+    switch (sqlite3_extended_errcode(kopie)) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE: {
+        const QList<int> schlüssel = doppelterSchlüssel(kopie, t, zeile);
+        if (schlüssel.isEmpty())
+            break;
+        if (schlüssel.size() == 1 && t.artikel && schlüssel.first() == namensspalte)
+            return text(3500, {wertText(zeile, schlüssel.first()), JetDialekt::Name(t.name), JetDialekt::Name(t.zeilenname)});
+        QStringList namen, werte;
+        for (const int i : schlüssel) {
+            namen << JetDialekt::Name(t.spalten.at(i).first);
+            werte << wertText(zeile, i);
+        }
+        return text(3501, {JetDialekt::Name(t.name), namen.join(QStringLiteral(", ")), werte.join(QStringLiteral(", "))});
+    }
+    case SQLITE_CONSTRAINT_NOTNULL:
+        if (const QList<int> spalte = leereSpalte(kopie, t, zeile); !spalte.isEmpty())
+            return fertig(text(3502, {JetDialekt::Name(t.spalten.at(spalte.first()).first), JetDialekt::Name(t.name), zeilenworte}));
+        break;
+    case SQLITE_CONSTRAINT_CHECK:
+        if (const int spalte = geprüfteSpalte(quelle, kopie, t, zeile); spalte >= 0)
+            return fertig(text(3503, {JetDialekt::Name(t.spalten.at(spalte).first), JetDialekt::Name(t.name), zeilenworte,
+                                      wertText(zeile, spalte)}));
+        break;
+    default: break;
+    }
+    if (DbVerbindung::Vorübergehend(fehler))
+        return DbVerbindung::Grund(fehler);
+    return fertig(text(3709, {JetDialekt::Name(t.name), zeilenworte}));
+}
+
 // Copies the tables of schema from quelle into kopie (its tables made, a transaction open):
 // empty, or why a row is not taken.
 QString kopiere(const QSqlDatabase& quelldb, sqlite3* quelle, sqlite3* kopie, const Schemaerwartung& schema, Abweisung& art)
 {
     for (const Schemaerwartung::Tabelle& t : schema.tabellen) {
-        QStringList spalten, platz;
-        for (const auto& s : t.spalten) {
-            spalten << JetDialekt::Name(s.first);
-            platz << QStringLiteral("?");
-        }
-        const QString liste = spalten.join(QStringLiteral(", "));
-        const Anweisung lesen(quelle, QStringLiteral("SELECT %1 FROM %2").arg(liste, ohneIndex(t)));
+        const Anweisung lesen(quelle, QStringLiteral("SELECT %1 FROM %2").arg(spaltenliste(t), ohneIndex(t)));
         if (!lesen.s)
             return DbVerbindung::Grund(sqliteFehler(quelle));
-        const Anweisung schreiben(
-            kopie, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(JetDialekt::Name(t.name), liste, platz.join(QStringLiteral(", "))));
+        const Anweisung schreiben(kopie, einfügen(t));
         if (!schreiben.s)
             return DbVerbindung::Grund(sqliteFehler(kopie));
         qint64 gelesen = 0;
         int schritt = SQLITE_ROW;
         while ((schritt = sqlite3_step(lesen.s)) == SQLITE_ROW) {
-            for (int i = 0; i < int(t.spalten.size()); ++i) {
-                sqlite3_value* wert = sqlite3_column_value(lesen.s, i);
-                // Any value other than 0 is true, and true is -1, as the program reads truth.
-                if (t.spalten.at(i).second.typ == Spaltentyp::Boolean && sqlite3_value_type(wert) != SQLITE_NULL)
-                    sqlite3_bind_int(schreiben.s, i + 1, sqlite3_value_double(wert) != 0 ? -1 : 0);
-                else
-                    sqlite3_bind_value(schreiben.s, i + 1, wert);
-            }
+            for (int i = 0; i < int(t.spalten.size()); ++i)
+                binde(schreiben.s, i + 1, lesen.s, t, i);
             if (sqlite3_step(schreiben.s) != SQLITE_DONE)
-                return abgelehnteZeile(kopie, t, lesen.s);
+                return abgelehnteZeile(quelle, kopie, t, lesen.s);
             sqlite3_reset(schreiben.s);
             ++gelesen;
         }

@@ -235,3 +235,70 @@ TEST_F(Abschirmung, SchemaTieferAlsDasProgrammLiestIstKeinSchaden)
         EXPECT_EQ(art, f.text == 3350 ? DbVerbindung::Abweisung::Bleibend : DbVerbindung::Abweisung::Inhalt);
     }
 }
+
+// A row our schema does not take is named by the rule, key or column it breaks, however that
+// rule is written and whatever its columns are called; where no column can be named, the row is.
+TEST_F(Abschirmung, AbgelehnteZeileNenntDieVerletzteRegel)
+{
+    struct Fall {
+        const char* name;
+        QString ddl;       // our schema: one table T, its rows named by Nr
+        QStringList sql;   // the file's rows, in the order they are taken
+        int text;
+        QStringList teile;  // what the reason names
+    };
+    const QString quelle = QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER, Menge INTEGER, Kürzel TEXT)");
+    const auto zeilen = [](std::initializer_list<const char*> werte) {
+        QStringList sql;
+        for (const char* w : werte)
+            sql << QStringLiteral("INSERT INTO T VALUES (%1)").arg(QString::fromUtf8(w));
+        return sql;
+    };
+    const Fall fälle[] = {
+        {"Regel, die mit einer Zahl beginnt",
+         QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER, Menge INTEGER CHECK (0 <= Menge), Kürzel TEXT)"),
+         zeilen({"'A1', 1, 5, 'x'", "'A2', 1, -3, 'y'"}), 3503, {QStringLiteral("[Menge]"), QStringLiteral("A2"), QStringLiteral("-3")}},
+        {"benannte Regel, der Fehler vor der ersten guten Zeile",
+         QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER CONSTRAINT Grenze CHECK ([Maß: a, b] < 100), "
+                        "Menge INTEGER, Kürzel TEXT)"),
+         zeilen({"'A1', 700, 5, 'x'", "'A2', 1, 5, 'y'"}), 3503,
+         {QStringLiteral("[Maß: a, b]"), QStringLiteral("A1"), QStringLiteral("700")}},
+        {"Regel über zwei Spalten",
+         QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER, Menge INTEGER, Kürzel TEXT, CHECK (Menge < [Maß: a, b]))"),
+         zeilen({"'A1', 9, 5, 'x'", "'A2', 1, 5, 'y'"}), 3503, {QStringLiteral("A2")}},
+        {"keine Zeile, die die Regel nimmt",
+         QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER, Menge INTEGER CHECK (Menge > 0), Kürzel TEXT)"),
+         zeilen({"'A1', 1, 0, 'x'"}), 3503, {QStringLiteral("[Menge]"), QStringLiteral("A1")}},
+        {"keine Zeile, die die Regel nimmt, und der Wert nötig",
+         QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER, Menge INTEGER NOT NULL CHECK (Menge > 0), Kürzel TEXT)"),
+         zeilen({"'A1', 1, 0, 'x'"}), 3709, {QStringLiteral("[T]"), QStringLiteral("A1")}},
+        {"fehlender Wert in einer Spalte mit Doppelpunkt und Komma",
+         QStringLiteral("CREATE TABLE T (Nr TEXT NOT NULL, [Maß: a, b] INTEGER NOT NULL, Menge INTEGER NOT NULL, Kürzel TEXT)"),
+         zeilen({"'A1', 1, 5, 'x'", "'A2', NULL, NULL, 'y'"}), 3502, {QStringLiteral("[Maß: a, b]"), QStringLiteral("A2")}},
+        {"Schlüssel aus zwei Spalten",
+         QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER, Menge INTEGER, Kürzel TEXT, PRIMARY KEY ([Maß: a, b], Menge))"),
+         zeilen({"'A1', 1, 5, 'x'", "'A2', 2, 5, 'y'", "'A3', 1, 5, 'z'"}), 3501,
+         {QStringLiteral("[Maß: a, b], [Menge]"), QStringLiteral("1, 5")}},
+        {"Schlüssel ohne Unterschied der Schreibung, die Spalte mit",
+         QStringLiteral("CREATE TABLE T (Nr TEXT, [Maß: a, b] INTEGER, Menge INTEGER, Kürzel TEXT, UNIQUE (Kürzel COLLATE NOCASE))"),
+         zeilen({"'A1', 1, 5, 'Rot'", "'A2', 2, 5, 'ROT'"}), 3501, {QStringLiteral("[Kürzel]"), QStringLiteral("ROT")}},
+        {"zweiter von zwei Schlüsseln",
+         QStringLiteral("CREATE TABLE T (Nr TEXT UNIQUE, [Maß: a, b] INTEGER, Menge INTEGER, Kürzel TEXT UNIQUE)"),
+         zeilen({"'A1', 1, 5, 'x'", "'A2', 1, 5, 'x'"}), 3501, {QStringLiteral("[Kürzel]"), QStringLiteral("x")}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        TestDatenbank datei(QStringList{quelle} + f.sql);
+        const std::shared_ptr<DbVerbindung> v = DbVerbindung::Öffnen(datei.pfad(), Kennwort::Projektdatenbank);
+        ASSERT_TRUE(v);
+        Schemaerwartung schema = SchemaAusDdl(f.ddl);
+        ASSERT_EQ(schema.tabellen.size(), 1);
+        schema.tabellen.first().zeilenname = QStringLiteral("Nr");
+        QString grund;
+        DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Vorübergehend;
+        EXPECT_FALSE(DbVerbindung::Übernehmen(*v, f.ddl, schema, &grund, &art));
+        EXPECT_TRUE(grund.startsWith(Anfang(f.text))) << grund.toStdString();
+        for (const QString& teil : f.teile)
+            EXPECT_TRUE(grund.contains(teil)) << grund.toStdString() << " / " << teil.toStdString();
+    }
+}
