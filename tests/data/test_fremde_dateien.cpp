@@ -8,6 +8,7 @@
 #include "data/Kennwort.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "DatenTestHilfen.h"
 #include "support/MeldungsRecorder.h"
 #include "support/QStringAusgabe.h"
 #include "support/TestDatenbank.h"
@@ -226,13 +227,11 @@ TEST_F(Abschirmung, SchemaTieferAlsDasProgrammLiestIstKeinSchaden)
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        TestDatenbank datei(f.sql);
-        QString grund;
-        DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Vorübergehend;
-        EXPECT_FALSE(DbVerbindung::ÖffnenVonAußen(datei.pfad(), Kennwort::Projektdatenbank, erwartet, &grund, &art));
-        EXPECT_TRUE(grund.startsWith(Anfang(f.text))) << grund.toStdString();
-        EXPECT_TRUE(grund.contains(f.teil)) << grund.toStdString();
-        EXPECT_EQ(art, f.text == 3350 ? DbVerbindung::Abweisung::Bleibend : DbVerbindung::Abweisung::Inhalt);
+        const VonAußen v = vonAußenGeöffnet(f.sql, erwartet);
+        EXPECT_FALSE(v.geöffnet);
+        EXPECT_TRUE(v.grund.startsWith(Anfang(f.text))) << v.grund.toStdString();
+        EXPECT_TRUE(v.grund.contains(f.teil)) << v.grund.toStdString();
+        EXPECT_EQ(v.art, f.text == 3350 ? DbVerbindung::Abweisung::Bleibend : DbVerbindung::Abweisung::Inhalt);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/Kennwort.h"
 #include "base/AllgFunktionen.h"
 #include "base/Programmzustand.h"
+#include "DatenTestHilfen.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TestDatenbank.h"
 
@@ -34,12 +35,10 @@ TEST(VerkleideteTabellen, VirtuelleTabelleWirdAnIhremWesenErkannt)
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        TestDatenbank datei(f.sql);
-        QString grund;
-        DbVerbindung::Abweisung art = DbVerbindung::Abweisung::Vorübergehend;
-        EXPECT_FALSE(DbVerbindung::ÖffnenVonAußen(datei.pfad(), Kennwort::Projektdatenbank, erwartet, &grund, &art));
+        const VonAußen v = vonAußenGeöffnet(f.sql, erwartet);
+        EXPECT_FALSE(v.geöffnet);
         const QString vorlage = LadeText(2984);
-        EXPECT_TRUE(grund.startsWith(vorlage.left(vorlage.indexOf(QLatin1Char('%'))))) << grund.toStdString();
-        EXPECT_EQ(art, DbVerbindung::Abweisung::Inhalt);
+        EXPECT_TRUE(v.grund.startsWith(vorlage.left(vorlage.indexOf(QLatin1Char('%'))))) << v.grund.toStdString();
+        EXPECT_EQ(v.art, DbVerbindung::Abweisung::Inhalt);
     }
 }
