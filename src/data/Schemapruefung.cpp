@@ -188,23 +188,15 @@ int schemaGelesen(sqlite3* h)
     return ergebnis;
 }
 
-// Only the statement itself, nothing it would read: a CREATE TABLE ... AS SELECT is not run.
-int ohneAbfrage(void*, int aktion, const char*, const char*, const char*, const char*)
-{
-    return aktion == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
-}
-
 // The first entry of the schema of quelle, in the order SQLite reads them, whose statement an
 // empty database makes at SQLite's own depth of expressions but not at the limit of every
-// connection; empty when none does so. The statements are made, never run on data, in a database
-// in memory of a few pages.
+// connection; empty when none does so. The entries of a schema SQLite reads only make empty
+// objects (it takes no CREATE TABLE ... AS SELECT there), in a database of their own in memory.
 QString zuTieferEintrag(sqlite3* quelle)
 {
     Verbindung probe;
     int tiefe = 0;
-    if (!öffneMitEigenerTiefe(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, probe, tiefe)
-        || sqlite3_exec(probe.h, "PRAGMA max_page_count = 256", nullptr, nullptr, nullptr) != SQLITE_OK
-        || sqlite3_set_authorizer(probe.h, ohneAbfrage, nullptr) != SQLITE_OK)
+    if (!öffneMitEigenerTiefe(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, probe, tiefe))
         return {};
     const auto macht = [&probe](const unsigned char* sql, int tiefeHöchstens) {
         sqlite3_limit(probe.h, SQLITE_LIMIT_EXPR_DEPTH, tiefeHöchstens);
