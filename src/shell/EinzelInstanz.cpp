@@ -83,10 +83,13 @@ bool Gehalten(int fd, off_t byte)
     return ::fcntl(fd, F_OFD_GETLK, &b) == 0 && b.l_type != F_UNLCK;
 }
 
-// Whether no one but the user may open what st describes.
-bool NurFürDenNutzer(const struct stat& st)
+// Whether no one but the user can reach what st describes: of the user's, and none of rechte (a
+// folder's search bits, a file's read and write bits) for others, nor for the group but where it
+// is the user's private group.
+bool NurFürDenNutzer(const struct stat& st, mode_t rechte)
 {
-    return st.st_uid == Dateinutzer() && (st.st_mode & 077) == 0;
+    return st.st_uid == Dateinutzer() && (st.st_mode & rechte & 007) == 0
+           && ((st.st_mode & rechte & 070) == 0 || SchreibtNurDateinutzer(st.st_gid, S_IWGRP));
 }
 
 QString Systemgrund(int fehlernummer)
@@ -141,7 +144,7 @@ int HaltdateiIn(int ordner, int& fehler)
     for (int versuch = 0; versuch < 8; ++versuch) {
         Deskriptor halt{::openat(ordner, Haltdatei, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
         struct stat st {};
-        if (halt.fd >= 0 && ::fstat(halt.fd, &st) == 0 && S_ISREG(st.st_mode) && NurFürDenNutzer(st) && st.st_nlink == 1)
+        if (halt.fd >= 0 && ::fstat(halt.fd, &st) == 0 && S_ISREG(st.st_mode) && NurFürDenNutzer(st, 066) && st.st_nlink == 1)
             return std::exchange(halt.fd, -1);
         if (halt.fd < 0 && errno != EACCES && errno != EPERM && errno != ELOOP && errno != EISDIR && errno != ENXIO
             && errno != EWOULDBLOCK) {
@@ -214,7 +217,7 @@ bool EinzelInstanz::ÖffneHalt(int daten)
             warum = LadeText(o + 3301);
         // Opened to others (a copy that kept no modes, a mount that shows other modes): another
         // account may hold what is in it. It is left as it is.
-        else if (!NurFürDenNutzer(st))
+        else if (!NurFürDenNutzer(st, 011))
             warum = LadeText(o + 3317);
         else if ((st.st_mode & 0700) != 0700 && ::fchmod(ordner.fd, 0700) != 0)
             warum = QString::fromLocal8Bit(std::strerror(errno));
