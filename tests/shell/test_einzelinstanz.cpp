@@ -338,16 +338,16 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
 // this version tightens it, a program folder whose data folder holds the shipped files for all)
 // holds a lock on one of them: a classic or an open-file lock for reading, or a shared or sole
 // flock, on the data folder, the program's folder, an earlier version's lock or run file, the
-// database, or the hold's file in a folder a copy opened to others. Every start of the user goes
-// on at once as the first, alone on the data (so what is the user's is tightened); a later start
-// finds it; and once it has ended the next is the first again, though the other account still
+// database, or the hold's file in a folder a copy opened to others (and the user closed again
+// since). Every start of the user goes on at once as the first, alone on the data (so what is the
+// user's is tightened); a later start finds it; and once it has ended the next is the first again, though the other account still
 // holds the descriptor it opened before the tightening.
 TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
 {
     QString grund;
     if (!NobodyMöglich(&grund))
         GTEST_SKIP() << qPrintable(grund);
-    enum class Ziel { Datenordner, Programmordner, Sperrdatei, Laufdatei, Datenbank, KopierterHalt };
+    enum class Ziel { Datenordner, Programmordner, Sperrdatei, Laufdatei, Datenbank, KopierterHalt, GeschlossenerHalt };
     enum class Sperre { Klassisch, OffeneDatei, FlockGeteilt, FlockAllein };
     struct Layout {
         const char* name;
@@ -361,6 +361,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
         case Ziel::Laufdatei: return "Kelvor.run";
         case Ziel::Datenbank: return "Datenbank";
         case Ziel::KopierterHalt: return "Halt in einer Kopie ohne Rechte";
+        case Ziel::GeschlossenerHalt: return "Halt in einer Kopie ohne Rechte, Ordner danach geschlossen";
         }
         return "";
     };
@@ -379,7 +380,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
     };
     for (const Layout& layout : {Layout{"älteres Layout", false}, Layout{"Programmordner", true}})
         for (const Ziel ziel : {Ziel::Datenordner, Ziel::Programmordner, Ziel::Sperrdatei, Ziel::Laufdatei, Ziel::Datenbank,
-                                Ziel::KopierterHalt})
+                                Ziel::KopierterHalt, Ziel::GeschlossenerHalt})
             for (const Sperre sperre : {Sperre::Klassisch, Sperre::OffeneDatei, Sperre::FlockGeteilt, Sperre::FlockAllein}) {
                 SCOPED_TRACE(testing::Message() << layout.name << ", " << zielname(ziel) << ", " << sperrname(sperre));
                 const QString programm = dir.filePath(QStringLiteral("fall/Kelvor"));
@@ -423,6 +424,10 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
                     return false;
                 });
                 ASSERT_TRUE(fremd.hält());
+                // The user closes the copy's folder; the other account keeps what it opened in it.
+                if (ziel == Ziel::GeschlossenerHalt) {
+                    ASSERT_EQ(::chmod(QFile::encodeName(halter(d)).constData(), 0700), 0);
+                }
 
                 Wartezähler warten;
                 {
