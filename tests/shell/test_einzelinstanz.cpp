@@ -763,6 +763,9 @@ TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
         ASSERT_EQ(::pipe2(weiter, O_CLOEXEC), 0);
         HaltenImKind erste([] { return true; },
                            [&] {
+                               // Only this process's ends: a test that goes another way ends it.
+                               ::close(gehalten[0]);
+                               ::close(weiter[1]);
                                // Stops once it holds the hold, before it listens.
                                auto halt = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) {
                                    char c = 'g';
@@ -799,9 +802,9 @@ TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
     // is gone, and after its process has quit.
     const QByteArray schritte = QByteArray("v") + char('0' + int(Instanzschritt::HaltOffen))
                                 + char('0' + int(Instanzschritt::Läuft)) + 'l' + char('0' + int(Instanzschritt::Endet)) + 'z';
+    const char* const namen[] = {"vor dem Hoststart", "Halt offen", "läuft", "Start fertig", "endet", "Instanz fort"};
     for (qsizetype moment = 0; moment <= schritte.size(); ++moment) {
-        SCOPED_TRACE(moment < schritte.size() ? testing::Message() << "Schritt " << schritte[moment]
-                                              : testing::Message() << "beendet");
+        SCOPED_TRACE(moment < schritte.size() ? namen[moment] : "Prozess beendet");
         int schritt[2], weiter[2];
         ASSERT_EQ(::pipe2(schritt, O_CLOEXEC), 0);
         ASSERT_EQ(::pipe2(weiter, O_CLOEXEC), 0);
@@ -820,6 +823,9 @@ TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
         {
             HaltenImKind host([] { return true; },
                               [&] {
+                                  // Only this process's ends: a test that goes another way ends it.
+                                  ::close(schritt[0]);
+                                  ::close(weiter[1]);
                                   const auto melde = [&](char c) {
                                       if (::write(schritt[1], &c, 1) != 1 || ::read(weiter[0], &c, 1) != 1)
                                           ::_exit(3);
