@@ -26,6 +26,11 @@ struct Datenbankprobe {
 // copied, its WAL file copied, the private copy made, the copy checked, its tables taken in.
 enum class Übernahmeschritt { ErstesLesen, DateiKopiert, WalKopiert, Abbild, Geprüft, Übernommen };
 
+// The steps of a start's single-instance check and of the instance's end: the hold's file open,
+// the shared hold of a running instance taken, the first's hold taken, listening (or without a
+// hand-over), each look while it waits for a first to answer, and the end, before any hold is let go.
+enum class Instanzschritt { HaltOffen, Läuft, Erste, Lauscht, Wartet, Endet };
+
 namespace Prüfnähte {
 // The checked writer's system calls.
 inline Prüfnaht<Dateiaufrufe> dateiaufrufe;
@@ -47,4 +52,6 @@ inline Prüfnaht<Datenbankprobe> datenbank;
 // The take-in of the article database, at each step from the first read of the file to the end of
 // the take-in (as when another program commits to the file meanwhile).
 inline Prüfnaht<std::function<void(Übernahmeschritt)>> beiDerÜbernahme;
+// The single instance, at each step of a start and at its end.
+inline Prüfnaht<std::function<void(Instanzschritt)>> beimInstanzstart;
 }  // namespace Prüfnähte

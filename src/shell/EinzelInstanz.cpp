@@ -3,29 +3,26 @@
 #include "base/AllgFunktionen.h"
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "base/Zugriffsrechte.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalSocket>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QThread>
-#include <QTimer>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include <cerrno>
-#include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -33,7 +30,13 @@
 
 namespace {
 const QByteArray Aktivieren = QByteArrayLiteral("aktivieren\n");
-const QByteArray Socketvorsilbe = QByteArrayLiteral("kelvor-");
+const char Haltdatei[] = "halt";
+const char Socketname[] = "socket";
+
+// The bytes of the hold's file (EinzelInstanz.h).
+constexpr off_t ErsteByte = 0;
+constexpr off_t LäuftByte = 1;
+constexpr off_t OhneÜbergabeByte = 2;
 
 struct Deskriptor {
     int fd = -1;
@@ -44,112 +47,68 @@ struct Deskriptor {
     }
 };
 
-// The user id of the process at the other end of a connected local socket; -1 when unknown.
-long Gegenueber(int socket)
+void Schritt(Instanzschritt schritt)
 {
-    ucred wer {};
-    socklen_t länge = sizeof wer;
-    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &wer, &länge) != 0 || länge != sizeof wer)
-        return -1;
-    return long(wer.uid);
+    if (*Prüfnähte::beimInstanzstart)
+        (*Prüfnähte::beimInstanzstart)(schritt);
 }
 
-// The first instance's own hold: the first byte of the run file, locked alone by its open file
-// (not by the process, and apart from the shared hold every instance has on the whole file).
-struct flock Erstbyte(short art)
+struct flock Byte(short art, off_t byte)
 {
-    struct flock byte {};
-    byte.l_type = art;
-    byte.l_whence = SEEK_SET;
-    byte.l_start = 0;
-    byte.l_len = 1;
-    return byte;
+    struct flock b {};
+    b.l_type = art;
+    b.l_whence = SEEK_SET;
+    b.l_start = byte;
+    b.l_len = 1;
+    return b;
 }
 
-// Whether another open of the run file holds the first instance's byte, or another open of the
-// data folder holds the same byte of the folder, which no file put in the run file's place (a sync
-// tool's or a restore's copy) takes away; nothing where there is no run file or it takes no such
-// lock (a share without them).
-std::optional<bool> ErsteHält(int lauf, int daten)
+// Takes a lock of the open file on byte: 0, EAGAIN while another open file holds it in the way,
+// else the system's error (a share that takes no such locks).
+int Nimm(int fd, short art, off_t byte)
 {
-    struct flock ordner = Erstbyte(F_WRLCK);
-    if (daten >= 0 && ::fcntl(daten, F_OFD_GETLK, &ordner) == 0 && ordner.l_type != F_UNLCK)
-        return true;
-    struct flock byte = Erstbyte(F_WRLCK);
-    if (lauf < 0 || ::fcntl(lauf, F_OFD_GETLK, &byte) != 0)
-        return std::nullopt;
-    return byte.l_type != F_UNLCK;
+    struct flock b = Byte(art, byte);
+    while (::fcntl(fd, F_OFD_SETLK, &b) != 0) {
+        if (errno == EINTR)
+            continue;
+        return errno == EACCES ? EAGAIN : errno;
+    }
+    return 0;
 }
 
-// Takes the first instance's byte of the run file and, for reading, of the data folder (a folder
-// is open only for reading, and a start asks for it as for a write); false while another holds
-// either.
-bool NimmErstbyte(int lauf, int daten)
+// Whether another open file holds byte, for reading or alone.
+bool Gehalten(int fd, off_t byte)
 {
-    struct flock ordner = Erstbyte(F_WRLCK);
-    if (daten >= 0 && ::fcntl(daten, F_OFD_GETLK, &ordner) == 0 && ordner.l_type != F_UNLCK)
-        return false;
-    struct flock byte = Erstbyte(F_WRLCK);
-    if (lauf >= 0 && ::fcntl(lauf, F_OFD_SETLK, &byte) != 0 && (errno == EAGAIN || errno == EACCES))
-        return false;
-    ordner = Erstbyte(F_RDLCK);
-    if (daten >= 0)
-        ::fcntl(daten, F_OFD_SETLK, &ordner);
-    return true;
+    struct flock b = Byte(F_WRLCK, byte);
+    return ::fcntl(fd, F_OFD_GETLK, &b) == 0 && b.l_type != F_UNLCK;
 }
 
-// A socket's name as the first instance makes it: the prefix and 32 hex digits drawn at random.
-bool GültigerName(const QByteArray& name)
+// Whether no one but the user can reach what st describes: of the user's, and none of rechte (a
+// folder's search bits, a file's read and write bits) for others, nor for the group but where it
+// is the user's private group.
+bool NurFürDenNutzer(const struct stat& st, mode_t rechte)
 {
-    const QByteArray marke = name.mid(Socketvorsilbe.size());
-    return name.startsWith(Socketvorsilbe) && marke.size() == 32
-           && std::all_of(marke.begin(), marke.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return st.st_uid == Dateinutzer() && (st.st_mode & rechte & 007) == 0
+           && ((st.st_mode & rechte & 070) == 0 || SchreibtNurDateinutzer(st.st_gid, S_IWGRP));
 }
 
-QByteArray NeuerName()
+QString Systemgrund(int fehlernummer)
 {
-    return Socketvorsilbe + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0')
-           + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+    return FormatText(LadeText(zustand().Sprachoffset + 3305), QString::fromLocal8Bit(std::strerror(fehlernummer)));
 }
 
-// What the lock file holds, as far as a path and its line end go.
-QByteArray Sperrinhalt(int sperre)
-{
-    char gelesen[PATH_MAX + 2];
-    const ssize_t n = ::pread(sperre, gelesen, sizeof gelesen, 0);
-    return n > 0 ? QByteArray(gelesen, n) : QByteArray();
-}
-
-// The lock file of a first instance that found no folder to listen in: an empty line.
-bool OhneÜbergabe(int sperre)
-{
-    return Sperrinhalt(sperre) == "\n";
-}
-
-// The socket's path the lock file holds, complete (one line); empty when it holds none.
-QByteArray GelesenerPfad(int sperre)
-{
-    const QByteArray gelesen = Sperrinhalt(sperre);
-    const qsizetype n = gelesen.size();
-    if (n < 3 || gelesen[n - 1] != '\n')
-        return {};
-    const QByteArray pfad = gelesen.left(n - 1);
-    if (!pfad.startsWith('/') || pfad.contains('\n') || pfad.contains('\0'))
-        return {};
-    return GültigerName(pfad.mid(pfad.lastIndexOf('/') + 1)) ? pfad : QByteArray();
-}
-
-// The address of name in the folder open as ordner (at ordnerpfad): through the descriptor, so
-// that the folder checked is the one reached; by its path only where /proc is not there. False
-// when that path is too long for an address.
-bool Adresse(int ordner, const QByteArray& ordnerpfad, const QByteArray& name, sockaddr_un& adresse, socklen_t& länge)
+// The address of the socket in the folder open as ordner (at ordnerpfad): through the descriptor,
+// so that the folder checked is the one reached and a long path fits; by its path only where
+// /proc is not there. False when that path is too long for an address.
+bool Adresse(int ordner, const QByteArray& ordnerpfad, sockaddr_un& adresse, socklen_t& länge)
 {
     QByteArray pfad = "/proc/self/fd/" + QByteArray::number(ordner);
     struct stat über {}, direkt {};
     if (::stat(pfad.constData(), &über) != 0 || ::fstat(ordner, &direkt) != 0 || über.st_dev != direkt.st_dev
         || über.st_ino != direkt.st_ino)
         pfad = ordnerpfad;
-    pfad += '/' + name;
+    pfad += '/';
+    pfad += Socketname;
     adresse = {};
     adresse.sun_family = AF_UNIX;
     if (size_t(pfad.size()) >= sizeof adresse.sun_path)
@@ -158,14 +117,6 @@ bool Adresse(int ordner, const QByteArray& ordnerpfad, const QByteArray& name, s
     länge = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(pfad.size()) + 1);
     return true;
 }
-
-QString ZuLang(const QByteArray& ordnerpfad)
-{
-    return FormatText(LadeText(zustand().Sprachoffset + 3309), QDir::toNativeSeparators(QFile::decodeName(ordnerpfad)),
-                      QString::number(sizeof(sockaddr_un::sun_path) - 1));
-}
-
-enum class Antwort { Keiner, Fremd, Gefragt, Stumm, Angehalten, Unsicher };
 
 // Whether the process at the other end of a connected local socket is stopped (a job stopped in
 // its terminal): it takes connections into its queue but reads none.
@@ -184,56 +135,37 @@ bool Angehalten(int socket)
     return ende >= 0 && ende + 2 < zeile.size() && (zeile[ende + 2] == 'T' || zeile[ende + 2] == 't');
 }
 
-// Who listens at the path the lock file names; one of the user's own is asked to come to the
-// front (when aktivieren). Only in a folder of the user's alone: elsewhere another account could
-// have put its own socket under the name. Unsicher: grund says why. verwaistWeg: a socket of the
-// user's there that no one listens on any more (its instance ended) is removed.
-Antwort Fragen(const QByteArray& pfad, bool aktivieren, QString& grund, bool verwaistWeg = false)
+// The hold's file in the folder of the user's alone open as ordner. What lies under its name and
+// is not the user's alone (a file a run as root left, one opened to others, one with a second
+// name) is replaced by a new file: only the user writes the folder, and no instance holds such a
+// file. -1 with the system's error in fehler where it cannot be so.
+int HaltdateiIn(int ordner, int& fehler)
 {
-    const qsizetype schnitt = pfad.lastIndexOf('/');
-    const QByteArray ordnerpfad = schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
-    const QByteArray name = pfad.mid(schnitt + 1);
-    const QString ordnername = QDir::toNativeSeparators(QFile::decodeName(ordnerpfad));
-    const int o = zustand().Sprachoffset;
-    Deskriptor ordner{::open(ordnerpfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    struct stat st {};
-    if (ordner.fd < 0) {
-        // A runtime folder emptied at logout: no one listens there any more.
-        if (errno != ENOTDIR && errno != ELOOP)
-            return Antwort::Keiner;
-        grund = FormatText(LadeText(o + 3308), ordnername, LadeText(o + 3303));
-        return Antwort::Unsicher;
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        Deskriptor halt{::openat(ordner, Haltdatei, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
+        struct stat st {};
+        if (halt.fd >= 0 && ::fstat(halt.fd, &st) == 0 && S_ISREG(st.st_mode) && NurFürDenNutzer(st, 066) && st.st_nlink == 1)
+            return std::exchange(halt.fd, -1);
+        if (halt.fd < 0 && errno != EACCES && errno != EPERM && errno != ELOOP && errno != EISDIR && errno != ENXIO
+            && errno != EWOULDBLOCK) {
+            fehler = errno;
+            return -1;
+        }
+        const QByteArray neu = QByteArray(Haltdatei) + '.'
+                               + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        Deskriptor ersatz{::openat(ordner, neu.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+        if (ersatz.fd < 0) {
+            fehler = errno;
+            return -1;
+        }
+        if (::renameat(ordner, neu.constData(), ordner, Haltdatei) != 0) {
+            fehler = errno;
+            ::unlinkat(ordner, neu.constData(), 0);
+            return -1;
+        }
     }
-    if (::fstat(ordner.fd, &st) != 0)
-        return Antwort::Keiner;
-    if (const QString warum = KeinEigenerOrdner(st); !warum.isEmpty()) {
-        grund = FormatText(LadeText(o + 3308), ordnername, warum);
-        return Antwort::Unsicher;
-    }
-    sockaddr_un adresse {};
-    socklen_t länge = 0;
-    if (!Adresse(ordner.fd, ordnerpfad, name, adresse, länge)) {
-        grund = ZuLang(ordnerpfad);
-        return Antwort::Unsicher;
-    }
-    Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
-    if (socket.fd < 0 || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0) {
-        if (verwaistWeg && errno == ECONNREFUSED && ::fstatat(ordner.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISSOCK(st.st_mode) && st.st_uid == Dateinutzer())
-            ::unlinkat(ordner.fd, name.constData(), 0);
-        return Antwort::Keiner;
-    }
-    if (Gegenueber(socket.fd) != long(::geteuid()))
-        return Antwort::Fremd;
-    if (Angehalten(socket.fd))
-        return Antwort::Angehalten;
-    if (!aktivieren)
-        return Antwort::Gefragt;
-    ssize_t n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
-    pollfd bereit{socket.fd, POLLOUT, 0};
-    if (n < 0 && errno == EAGAIN && ::poll(&bereit, 1, 1000) == 1)
-        n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
-    return n == Aktivieren.size() ? Antwort::Gefragt : Antwort::Stumm;
+    fehler = EAGAIN;
+    return -1;
 }
 }  // namespace
 
@@ -244,222 +176,204 @@ EinzelInstanz::EinzelInstanz(const QString& datenordner, QObject* parent)
 
 EinzelInstanz::~EinzelInstanz()
 {
-    delete m_wache;
+    if (m_halt >= 0)
+        Schritt(Instanzschritt::Endet);
     delete m_verbindungen;
-    // The name goes before the lock: a start in between finds neither, not a lock it cannot reach.
-    if (m_lauscher >= 0)
+    // The name goes before the hold: a start in between finds neither, not a hold it cannot reach.
+    if (m_lauscher >= 0) {
         ::close(m_lauscher);
-    if (m_socketOrdner >= 0) {
+        ::unlinkat(m_halter, Socketname, 0);
+    }
+    if (m_halt >= 0)
+        ::close(m_halt);
+    if (m_halter >= 0)
+        ::close(m_halter);
+}
+
+QString EinzelInstanz::Haltordner()
+{
+    return QStringLiteral("Kelvor.instanz");
+}
+
+bool EinzelInstanz::ÖffneHalt(int daten)
+{
+    const int o = zustand().Sprachoffset;
+    QString erster;
+    for (int n = 1; n <= MaxFrischnamen; ++n) {
+        const QByteArray name = QFile::encodeName(Frischname(Haltordner(), n));
+        // Made for the user alone: no umask and no default ACL opens it to others.
+        if (::mkdirat(daten, name.constData(), 0700) != 0 && errno != EEXIST) {
+            m_grund = Systemgrund(errno);
+            return false;
+        }
+        Deskriptor ordner{::openat(daten, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
         struct stat st {};
-        if (::fstatat(m_socketOrdner, m_socketName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && st.st_dev == m_socketGerät && st.st_ino == m_socketKnoten)
-            ::unlinkat(m_socketOrdner, m_socketName.constData(), 0);
-        ::close(m_socketOrdner);
+        QString warum;
+        if (ordner.fd < 0)
+            warum = errno == ENOTDIR || errno == ELOOP ? LadeText(o + 3303) : QString::fromLocal8Bit(std::strerror(errno));
+        else if (::fstat(ordner.fd, &st) != 0)
+            warum = QString::fromLocal8Bit(std::strerror(errno));
+        else if (st.st_uid != Dateinutzer())
+            warum = LadeText(o + 3301);
+        // Opened to others (a copy that kept no modes, a mount that shows other modes): another
+        // account may hold what is in it. It is left as it is.
+        else if (!NurFürDenNutzer(st, 011))
+            warum = LadeText(o + 3317);
+        else if ((st.st_mode & 0700) != 0700 && ::fchmod(ordner.fd, 0700) != 0)
+            warum = QString::fromLocal8Bit(std::strerror(errno));
+        if (warum.isEmpty()) {
+            int fehler = 0;
+            m_halt = HaltdateiIn(ordner.fd, fehler);
+            if (m_halt < 0) {
+                m_grund = Systemgrund(fehler);
+                return false;
+            }
+            m_halter = std::exchange(ordner.fd, -1);
+            m_halterPfad = QFile::encodeName(QDir(m_ordner).filePath(QFile::decodeName(name)));
+            return true;
+        }
+        if (erster.isEmpty())
+            erster = FormatText(LadeText(o + 3316), QDir::toNativeSeparators(QDir(m_ordner).filePath(QFile::decodeName(name))),
+                                warum);
     }
-    // The file stays: removing it would let a start that has it open lock a name no one else finds.
-    if (m_sperre >= 0)
-        ::close(m_sperre);
-    if (m_lauf >= 0)
-        ::close(m_lauf);
-    if (m_daten >= 0)
-        ::close(m_daten);
+    m_grund = erster;
+    return false;
 }
 
-QString EinzelInstanz::Sperrdatei()
+EinzelInstanz::Start EinzelInstanz::Starten(bool fenster)
 {
-    return QStringLiteral("Kelvor.lock");
-}
-
-void EinzelInstanz::HalteOrdner()
-{
-    // Every instance holds the run file, which only the user can open: held by another, one of
-    // the user's instances runs. The folder no one can remove keeps a start from being alone
-    // beside one whose run file was removed; another account may hold the folder too (it may
-    // read it), which makes no start alone but is never taken for an instance. Where neither
-    // can be locked (a share without such locks) the lock file alone decides.
-    const auto allein = [](int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; };
-    m_andere = m_lauf >= 0 && !allein(m_lauf);
-    m_allein = m_lauf >= 0 && !m_andere && allein(m_daten);
-    // Another start holds them alone only while it asks.
-    const QDeadlineTimer frist(1000);
-    for (const int fd : {m_lauf, m_daten})
-        while (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && !frist.hasExpired())
-            QThread::msleep(5);
-}
-
-QString EinzelInstanz::Laufdatei()
-{
-    return QStringLiteral("Kelvor.run");
-}
-
-EinzelInstanz::Start EinzelInstanz::Starten(bool andereAktivieren)
-{
-    Start start = Versuchen(andereAktivieren);
-    // The hold decides: where a first instance holds its byte of the run file, this start is not
-    // another first, whatever kept it from the lock.
-    if (start == Start::Ungewiss && ErsteHält(m_lauf, m_daten).value_or(false)) {
-        m_nichtNachVorn = true;
-        start = Start::Andere;
-    }
+    const Start start = Versuchen(fenster);
     // What ended runs left in the data folder is cleared only by a start alone on it.
-    zustand().NebenAndererInstanz = start != Start::Erste || !m_allein;
+    zustand().NebenAndererInstanz = start != Start::Erste || Gehalten(m_halt, LäuftByte);
     return start;
 }
 
-EinzelInstanz::Start EinzelInstanz::Versuchen(bool andereAktivieren)
+EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
 {
     m_grund.clear();
     m_nichtNachVorn = false;
-    // The system's reason only: what helps in a work folder (remove it) must not be said of the data.
     const auto gescheitert = [this](int fehlernummer) {
-        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3305), QString::fromLocal8Bit(std::strerror(fehlernummer)));
+        m_grund = Systemgrund(fehlernummer);
         return Start::Ungewiss;
     };
-    const QByteArray sperrname = QFile::encodeName(Sperrdatei());
-    // Another account's file or link under the name is neither locked nor removed: whoever holds
-    // it may work on this data.
-    const auto fremd = [this](uid_t besitzer) {
-        m_grund = FormatText(LadeText(zustand().Sprachoffset + 3306),
-                             QDir::toNativeSeparators(QDir(m_ordner).filePath(Sperrdatei())), Benutzername(besitzer));
-        return Start::Ungewiss;
-    };
-    // The lock lies at the data, so that every session of the user (a desktop, su, ssh, cron,
-    // any TMPDIR) finds the same one.
     const QByteArray ordner = QFile::encodeName(m_ordner);
-    Deskriptor verzeichnis{::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (verzeichnis.fd < 0 && errno == ENOENT) {
+    Deskriptor daten{::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (daten.fd < 0 && errno == ENOENT) {
         // A new user's data folder is made as the program makes it, with its reason when it cannot be.
         if (QString grund; !LegeDatenordnerAn(m_ordner, grund)) {
             m_grund = grund;
             return Start::Ungewiss;
         }
-        verzeichnis.fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        daten.fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    if (verzeichnis.fd < 0)
+    if (daten.fd < 0)
         return gescheitert(errno);
-    m_daten = std::exchange(verzeichnis.fd, -1);
-    // The run file is the user's alone, as the lock file; one of another account's is not held.
-    const QByteArray laufname = QFile::encodeName(Laufdatei());
-    if (Deskriptor lauf{::openat(m_daten, laufname.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                                 0600)};
-        lauf.fd >= 0) {
-        struct stat st {};
-        if (::fstat(lauf.fd, &st) == 0 && st.st_uid == Dateinutzer() && S_ISREG(st.st_mode) && (st.st_mode & 077) == 0)
-            m_lauf = std::exchange(lauf.fd, -1);
+    for (;;) {
+        if (m_halt < 0 && !ÖffneHalt(daten.fd))
+            return Start::Ungewiss;
+        Schritt(Instanzschritt::HaltOffen);
+        // Only a write lock is in the way of this one, and no instance takes one on the byte.
+        if (const int fehler = Nimm(m_halt, F_RDLCK, LäuftByte))
+            return gescheitert(fehler);
+        Schritt(Instanzschritt::Läuft);
+        // A host start ends by itself: it is no one's hand-over and runs beside a first.
+        if (!fenster)
+            return Gehalten(m_halt, ErsteByte) || Gehalten(m_halt, LäuftByte) || Fragen(false) ? Start::Andere
+                                                                                             : Start::Erste;
+        const int fehler = Nimm(m_halt, F_WRLCK, ErsteByte);
+        if (fehler == EAGAIN) {
+            if (const std::optional<Start> start = Übergeben())
+                return *start;
+            continue;
+        }
+        if (fehler)
+            return gescheitert(fehler);
+        // Two starts that each replaced a file under the name may hold different files: the hold
+        // is the file the name leads to.
+        struct stat gehalten {}, jetzt {};
+        if (::fstat(m_halt, &gehalten) == 0 && ::fstatat(m_halter, Haltdatei, &jetzt, AT_SYMLINK_NOFOLLOW) == 0
+            && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino) {
+            // A first whose hold's file was removed or replaced while it ran still listens here.
+            if (const std::optional<Start> start = Fragen(true))
+                return *start;
+            break;
+        }
+        ::close(std::exchange(m_halt, -1));
+        ::close(std::exchange(m_halter, -1));
     }
-    HalteOrdner();
-    Deskriptor sperre{::openat(m_daten, sperrname.constData(),
-                               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
-    struct stat st {};
-    if (sperre.fd < 0) {
-        const int fehlernummer = errno;
-        if (::fstatat(m_daten, sperrname.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != Dateinutzer())
-            return fremd(st.st_uid);
-        return gescheitert(fehlernummer);
-    }
-    if (::fstat(sperre.fd, &st) != 0)
-        return gescheitert(errno);
-    if (st.st_uid != Dateinutzer())
-        return fremd(st.st_uid);
-    if (!S_ISREG(st.st_mode))
-        return gescheitert(EINVAL);
-    // Only a process that has the file open holds the lock: what an ended process, or one on
-    // another machine that left the file here, wrote into it counts for nothing.
-    if (::flock(sperre.fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK)
-            return gescheitert(errno);
-        if (const std::optional<Start> start = Erreichen(sperre.fd, false, andereAktivieren))
-            return *start;
-    }
-    // The lock is taken here. A first instance whose lock file was removed has written its path
-    // into the new file; with no path there while another instance holds the data folder, it may
-    // still do so. The socket of one that ended goes.
-    if (const QByteArray früher = GelesenerPfad(sperre.fd); !früher.isEmpty()) {
-        QString grund;
-        if (Fragen(früher, andereAktivieren, grund, true) == Antwort::Gefragt)
-            return Start::Andere;
-    } else if (m_andere) {
-        if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
-            return *start;
-    }
-    // The hold decides, not what the lock file names: while a first instance holds its byte of
-    // the run file (its lock file replaced by a copy naming a socket no one answers at), this
-    // start is no other first.
-    while (!NimmErstbyte(m_lauf, m_daten)) {
-        if (const std::optional<Start> start = Erreichen(sperre.fd, true, andereAktivieren))
-            return *start;
-    }
-    // Where no folder of the user's own can carry the socket, the first runs without a hand-over
-    // and says so in the lock file: it holds the data all the same, and a later start ends.
-    if (QString grund; !Lauschen(grund))
-        m_pfad.clear();
-    const QByteArray inhalt = m_pfad + '\n';
-    if (::pwrite(sperre.fd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
-        || ::ftruncate(sperre.fd, inhalt.size()) != 0)
-        return gescheitert(errno);
-    m_sperre = std::exchange(sperre.fd, -1);
-    if (m_lauscher >= 0) {
-        m_verbindungen = new QSocketNotifier(m_lauscher, QSocketNotifier::Read, this);
-        connect(m_verbindungen, &QSocketNotifier::activated, this, &EinzelInstanz::NeueVerbindung);
-    }
-    m_wache = new QTimer(this);
-    connect(m_wache, &QTimer::timeout, this, &EinzelInstanz::Nachsehen);
-    m_wache->start(1000);
+    Schritt(Instanzschritt::Erste);
+    Lauschen();
+    Schritt(Instanzschritt::Lauscht);
     return Start::Erste;
 }
 
-bool EinzelInstanz::Lauschen(QString& grund)
+std::optional<EinzelInstanz::Start> EinzelInstanz::Fragen(bool aktivieren)
 {
-    QStringList orte;
-    QString eigener, warum;
-    if (EigenerOrdner(eigener, warum))
-        orte << eigener;
-    // Where the user has no folder of his own, the data folder serves when it is one.
-    orte << m_ordner;
-    for (const QString& ort : std::as_const(orte)) {
-        const QByteArray ordnerpfad = QFile::encodeName(QDir::cleanPath(QFileInfo(ort).absoluteFilePath()));
-        Deskriptor ordner{::open(ordnerpfad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-        struct stat st {};
-        if (ordnerpfad.contains('\n') || ordner.fd < 0 || ::fstat(ordner.fd, &st) != 0 || !KeinEigenerOrdner(st).isEmpty()
-            || !DarfZugreifen(ordner.fd, ".", W_OK | X_OK))
-            continue;
-        for (int versuch = 0; versuch < 8; ++versuch) {
-            const QByteArray name = NeuerName();
-            sockaddr_un adresse {};
-            socklen_t länge = 0;
-            if (!Adresse(ordner.fd, ordnerpfad, name, adresse, länge)) {
-                warum = ZuLang(ordnerpfad);
-                break;
-            }
-            Deskriptor lauscher{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
-            if (lauscher.fd < 0) {
-                grund = FormatText(LadeText(zustand().Sprachoffset + 3305), QString::fromLocal8Bit(std::strerror(errno)));
-                return false;
-            }
-            if (::bind(lauscher.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0) {
-                if (errno == EADDRINUSE)
-                    continue;
-                warum = QString::fromLocal8Bit(std::strerror(errno));
-                break;
-            }
-            struct stat gebunden {};
-            if (::listen(lauscher.fd, 16) != 0
-                || ::fstatat(ordner.fd, name.constData(), &gebunden, AT_SYMLINK_NOFOLLOW) != 0) {
-                warum = QString::fromLocal8Bit(std::strerror(errno));
-                ::unlinkat(ordner.fd, name.constData(), 0);
-                break;
-            }
-            m_socketOrdner = std::exchange(ordner.fd, -1);
-            m_lauscher = std::exchange(lauscher.fd, -1);
-            m_socketName = name;
-            m_socketGerät = gebunden.st_dev;
-            m_socketKnoten = gebunden.st_ino;
-            m_pfad = ordnerpfad + '/' + name;
-            return true;
+    const auto nichtNachVorn = [this](int text) {
+        m_grund = LadeText(zustand().Sprachoffset + text);
+        m_nichtNachVorn = true;
+        return Start::Andere;
+    };
+    sockaddr_un adresse {};
+    socklen_t länge = 0;
+    Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+    if (!Adresse(m_halter, m_halterPfad, adresse, länge) || socket.fd < 0
+        || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0)
+        return std::nullopt;
+    if (!aktivieren)
+        return Start::Andere;
+    if (Angehalten(socket.fd))
+        return nichtNachVorn(3229);
+    ssize_t n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
+    pollfd bereit{socket.fd, POLLOUT, 0};
+    if (n < 0 && errno == EAGAIN && ::poll(&bereit, 1, 1000) == 1)
+        n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
+    if (n != Aktivieren.size())
+        return nichtNachVorn(3304);
+    return Start::Andere;
+}
+
+std::optional<EinzelInstanz::Start> EinzelInstanz::Übergeben()
+{
+    // The first may still be starting (a loaded machine at login): it does not listen yet.
+    const QDeadlineTimer frist(30000);
+    for (;;) {
+        if (const std::optional<Start> start = Fragen(true))
+            return start;
+        if (Gehalten(m_halt, OhneÜbergabeByte)) {
+            m_grund = LadeText(zustand().Sprachoffset + 3318);
+            m_nichtNachVorn = true;
+            return Start::Andere;
         }
+        if (!Gehalten(m_halt, ErsteByte))
+            return std::nullopt;
+        Schritt(Instanzschritt::Wartet);
+        if (frist.hasExpired()) {
+            m_grund = LadeText(zustand().Sprachoffset + 3304);
+            m_nichtNachVorn = true;
+            return Start::Andere;
+        }
+        QThread::msleep(50);
     }
-    grund = warum;
-    return false;
+}
+
+void EinzelInstanz::Lauschen()
+{
+    // A socket an ended first left: the hold is this instance's now.
+    ::unlinkat(m_halter, Socketname, 0);
+    sockaddr_un adresse {};
+    socklen_t länge = 0;
+    Deskriptor lauscher{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+    if (!Adresse(m_halter, m_halterPfad, adresse, länge) || lauscher.fd < 0
+        || ::bind(lauscher.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0 || ::listen(lauscher.fd, 16) != 0) {
+        // A folder that takes no socket (a share): the first runs without a hand-over and says so,
+        // and a later start does not wait for one.
+        Nimm(m_halt, F_WRLCK, OhneÜbergabeByte);
+        return;
+    }
+    m_lauscher = std::exchange(lauscher.fd, -1);
+    m_verbindungen = new QSocketNotifier(m_lauscher, QSocketNotifier::Read, this);
+    connect(m_verbindungen, &QSocketNotifier::activated, this, &EinzelInstanz::NeueVerbindung);
 }
 
 void EinzelInstanz::MeldeNichtNachVorn() const
@@ -469,88 +383,10 @@ void EinzelInstanz::MeldeNichtNachVorn() const
                 m_grund);
 }
 
-EinzelInstanz::Start EinzelInstanz::NichtErreicht()
-{
-    if (!m_andere)
-        return Start::Ungewiss;
-    m_nichtNachVorn = true;
-    return Start::Andere;
-}
-
 void EinzelInstanz::MeldeUngewiss() const
 {
     Meldung(Meldungsart::Anwendungsfehler, LadeText(zustand().Sprachoffset + 3300), QDir::toNativeSeparators(m_ordner),
             m_grund);
-}
-
-std::optional<EinzelInstanz::Start> EinzelInstanz::Erreichen(int sperre, bool gehalten, bool aktivieren)
-{
-    if (!aktivieren)
-        return Start::Andere;
-    // While the lock is held the first instance may still be starting (a loaded machine at login):
-    // its path is not written yet, or it does not listen yet.
-    QDeadlineTimer frist(30000);
-    for (;;) {
-        if (OhneÜbergabe(sperre)) {
-            m_grund = LadeText(zustand().Sprachoffset + 3315);
-            m_nichtNachVorn = true;
-            return Start::Andere;
-        }
-        if (const QByteArray pfad = GelesenerPfad(sperre); !pfad.isEmpty()) {
-            switch (Fragen(pfad, true, m_grund)) {
-            case Antwort::Keiner:
-                break;
-            case Antwort::Fremd:
-                m_grund = LadeText(zustand().Sprachoffset + 3307);
-                return NichtErreicht();
-            case Antwort::Gefragt:
-                return Start::Andere;
-            case Antwort::Stumm:
-                m_grund = LadeText(zustand().Sprachoffset + 3304);
-                return NichtErreicht();
-            case Antwort::Angehalten:
-                m_grund = LadeText(zustand().Sprachoffset + 3229);
-                return NichtErreicht();
-            case Antwort::Unsicher:
-                return NichtErreicht();
-            }
-        }
-        if (gehalten) {
-            // The other instance on the data folder has ended, or only a host start holds it.
-            HalteOrdner();
-            if (const std::optional<bool> erste = ErsteHält(m_lauf, m_daten); erste ? !*erste : !m_andere)
-                return std::nullopt;
-        } else if (::flock(sperre, LOCK_EX | LOCK_NB) == 0) {
-            return std::nullopt;
-        }
-        if (frist.hasExpired()) {
-            m_grund = LadeText(zustand().Sprachoffset + 3304);
-            return NichtErreicht();
-        }
-        QThread::msleep(50);
-    }
-}
-
-void EinzelInstanz::Nachsehen()
-{
-    const QByteArray sperrname = QFile::encodeName(Sperrdatei());
-    struct stat gehalten {}, jetzt {};
-    if (::fstat(m_sperre, &gehalten) != 0
-        || (::fstatat(m_daten, sperrname.constData(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0 && jetzt.st_dev == gehalten.st_dev
-            && jetzt.st_ino == gehalten.st_ino))
-        return;
-    Deskriptor neu{::openat(m_daten, sperrname.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                            0600)};
-    if (neu.fd < 0 || ::fstat(neu.fd, &jetzt) != 0 || jetzt.st_uid != Dateinutzer() || !S_ISREG(jetzt.st_mode))
-        return;
-    // A later start that made the file holds its lock and waits for this path.
-    if (const QByteArray inhalt = m_pfad + '\n'; Sperrinhalt(neu.fd) != inhalt) {
-        if (::pwrite(neu.fd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
-            || ::ftruncate(neu.fd, inhalt.size()) != 0)
-            return;
-    }
-    if (::flock(neu.fd, LOCK_EX | LOCK_NB) == 0)
-        ::close(std::exchange(m_sperre, std::exchange(neu.fd, -1)));
 }
 
 void EinzelInstanz::NeueVerbindung()
@@ -559,9 +395,9 @@ void EinzelInstanz::NeueVerbindung()
         const int fd = ::accept4(m_lauscher, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return;
-        // Only the user's own starts are heard.
+        // Only the user can reach the folder the socket lies in.
         auto* socket = new QLocalSocket(this);
-        if (Gegenueber(fd) != long(::geteuid()) || !socket->setSocketDescriptor(fd)) {
+        if (!socket->setSocketDescriptor(fd)) {
             ::close(fd);
             delete socket;
             continue;

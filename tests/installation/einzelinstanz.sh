@@ -5,8 +5,8 @@
 # the first and ends. The lock lies at the data, so every session finds the same one: a start
 # with a runtime folder while one without it runs and the other way round, a home daemon cannot
 # write, and two starts with different temporary folders on a home that shows group write
-# (bindfs --perms=g+w). The first's socket lies in a folder only daemon can write, which the lock
-# file names. Every start has a time limit, so a hang fails the test.
+# (bindfs --perms=g+w). The first's socket lies beside the hold, in a folder only daemon can
+# reach. Every start has a time limit, so a hang fails the test.
 # Usage: einzelinstanz.sh PROGRAM_FOLDER PYTHON3 (one every user may run). Exit 77 (skipped)
 # unless root with setpriv, bindfs, unshare and the users nobody and daemon.
 set -euo pipefail
@@ -116,13 +116,11 @@ oeffnet "$arbeit/erste.log" "the first start"
 starte "$home" "$arbeit/zweite.log"
 endet "$arbeit/zweite.log" "the second start"
 kill -0 "$erste" 2>/dev/null || fehler "the first start has ended"
-[ "$(stat -c %U "$kopie/Daten/Kelvor.lock")" = daemon ] || fehler "no lock of daemon's in the data folder"
+# The hold and the first's socket lie in a folder of daemon's alone at the data.
+halter=$kopie/Daten/Kelvor.instanz
+[ "$(stat -c %U:%a "$halter")" = daemon:700 ] || fehler "no folder of daemon's alone for the hold at the data"
+[ -S "$halter/socket" ] && [ "$(stat -c %U "$halter/socket")" = daemon ] || fehler "no socket of daemon's in the hold's folder"
 [ -z "$(find "$geteilt" -user daemon -name 'kelvor-*')" ] || fehler "daemon's lock or socket lies in the shared folder"
-# The lock file names the first's socket, in a folder only daemon can write.
-sock=$(cat "$kopie/Daten/Kelvor.lock")
-[ -S "$sock" ] && [ "$(stat -c %U "$sock")" = daemon ] || fehler "the lock file names no socket of daemon's ($sock)"
-[ "$(stat -c %U "$(dirname "$sock")")" = daemon ] && [ $(( 0$(stat -c %a "$(dirname "$sock")") & 022 )) -eq 0 ] \
-  || fehler "daemon's socket lies in a folder others can write ($sock)"
 beende "$erste"
 
 # --- A session with a runtime folder (a desktop) and one without (su, ssh, cron) find each
@@ -188,11 +186,41 @@ done
 starte "$gruppenhome" "$arbeit/gruppe.log" "$arbeit/t1" "$feste"
 erste=$pid
 oeffnet "$arbeit/gruppe.log" "the start on a home that shows group write"
-[ "$(stat -c %U "$gruppenhome/.local/share/Kelvor/Daten/Kelvor.lock")" = daemon ] \
-  || fehler "no lock of daemon's beside the data in the home that shows group write"
+[ "$(stat -c %U "$gruppenhome/.local/share/Kelvor/Daten/Kelvor.instanz")" = daemon ] \
+  || fehler "no hold of daemon's at the data in the home that shows group write"
 starte "$gruppenhome" "$arbeit/gruppe2.log" "$arbeit/t2" "$feste"
 endet "$arbeit/gruppe2.log" "the start with another TMPDIR on a home that shows group write"
 kill -0 "$erste" 2>/dev/null || fehler "the first start on a home that shows group write has ended"
+beende "$erste"
+
+# --- An older layout (0755 and 0644, before the first start of this version), the data open to
+# nobody, who holds a read lock on the first byte of the data folder and a sole flock on the lock
+# file an earlier version left: the start opens the program without a word and makes the data
+# daemon's alone; a second start finds it and ends.
+aelter=$arbeit/aelteres-home
+mkdir -p "$aelter/.local/share/Kelvor/Daten"
+touch "$aelter/.local/share/Kelvor/Daten/Kelvor.lock"
+chmod 644 "$aelter/.local/share/Kelvor/Daten/Kelvor.lock"
+chmod 755 "$aelter" "$aelter/.local" "$aelter/.local/share" "$aelter/.local/share/Kelvor" "$aelter/.local/share/Kelvor/Daten"
+chown -R daemon "$aelter"
+"${alsNobody[@]}" "$python" - "$aelter/.local/share/Kelvor/Daten" >"$arbeit/bereit" <<'PY' &
+import fcntl, os, signal, sys
+ordner = os.open(sys.argv[1], os.O_RDONLY | os.O_DIRECTORY)
+fcntl.lockf(ordner, fcntl.LOCK_SH | fcntl.LOCK_NB, 1, 0)
+sperre = os.open(os.path.join(sys.argv[1], "Kelvor.lock"), os.O_RDONLY)
+fcntl.flock(sperre, fcntl.LOCK_EX | fcntl.LOCK_NB)
+print("bereit", flush=True)
+signal.pause()
+PY
+pids+=($!)
+read -r zeile <"$arbeit/bereit"
+[ "$zeile" = bereit ] || fehler "nobody's locks on the older layout were not taken"
+starte "$aelter" "$arbeit/aelter.log" "$arbeit/t1" "$feste"
+erste=$pid
+oeffnet "$arbeit/aelter.log" "the start beside nobody's locks on an older layout"
+[ "$(stat -c %a "$aelter/.local/share/Kelvor/Daten")" = 700 ] || fehler "the older layout's data folder is not daemon's alone"
+starte "$aelter" "$arbeit/aelter2.log" "$arbeit/t1" "$feste"
+endet "$arbeit/aelter2.log" "the second start beside nobody's locks on an older layout"
 beende "$erste"
 
 # --- A home that is not there: the data folder cannot be made, and the first message says so,
@@ -205,4 +233,4 @@ grep -qF "Der Ordner für die Daten des Programms" <<<"$erste" \
   || { cat "$arbeit/ohneheim.log" >&2; fehler "the first message is not why the data folder cannot be made"; }
 beende "$pid"
 
-echo "single instance: started beside another user's lock and socket; found by the second start with and without a runtime folder, with a home it cannot write, without any folder of its own, with two temporary folders on a home that shows group write, and names a data folder it cannot make first"
+echo "single instance: started beside another user's lock and socket and beside nobody's locks on an older layout; found by the second start with and without a runtime folder, with a home it cannot write, without any folder of its own, with two temporary folders on a home that shows group write, and names a data folder it cannot make first"

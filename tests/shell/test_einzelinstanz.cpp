@@ -4,6 +4,7 @@
 #include "base/Datenpfade.h"
 #include "base/Dateischreiber.h"
 #include "base/Programmzustand.h"
+#include "base/Pruefnaehte.h"
 #include "base/Zugriffsrechte.h"
 #include "shell/EinzelInstanz.h"
 #include "support/FremderBenutzer.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -44,24 +44,6 @@ namespace {
 
 using Start = EinzelInstanz::Start;
 
-// A socket listening at pfad; -1 when it cannot be made. vorher runs between bind and listen:
-// the listener's account is the one that listens.
-int Lauscher(const QByteArray& pfad, const std::function<bool()>& vorher = {})
-{
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    if (size_t(pfad.size()) >= sizeof adresse.sun_path)
-        return -1;
-    std::memcpy(adresse.sun_path, pfad.constData(), size_t(pfad.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0 && (!vorher || vorher())
-        && ::listen(fd, 16) == 0)
-        return fd;
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
-
 // What a file holds.
 QByteArray Inhalt(const QString& datei)
 {
@@ -69,40 +51,54 @@ QByteArray Inhalt(const QString& datei)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A start on daten as the user uid/gid in a process of its own: how it went, whether the lock file
-// is free meanwhile (or no file to lock), and the values of its message.
-std::optional<QByteArray> StartAls(uid_t uid, gid_t gid, const QString& daten, bool host)
+// A socket bound at pfad that no one listens on any more (its process has ended).
+bool VerwaisterSocket(const QByteArray& pfad)
 {
-    return ImKind([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
-            return QByteArray("kein Benutzerwechsel");
-        MeldungsRecorder meldungen;
-        EinzelInstanz start(daten);
-        const Start ergebnis = start.Starten(!host);
-        start.MeldeUngewiss();
-        const int fd = ::open(QFile::encodeName(QDir(daten).filePath(EinzelInstanz::Sperrdatei())).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        const bool frei = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return QByteArray::number(int(ergebnis)) + (frei ? " frei\n" : " gehalten\n")
-               + meldungen.boxen.value(0).werte.join(u'|').toUtf8();
-    });
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::memcpy(adresse.sun_path, pfad.constData(), size_t(pfad.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool ja = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ja;
 }
 
-// A later start on daten beside an instance of the user's that it cannot bring to the front: it
-// ends and says so in one box (3314); the box's values.
-QStringList SpäterNichtNachVorn(const QString& daten)
+// How a start went, in one line: its result, whether it was not brought to the front, and the
+// text ids and values of every box it showed (MeldeUngewiss or MeldeNichtNachVorn as fits).
+QByteArray Verlauf(EinzelInstanz& start, Start ergebnis, const MeldungsRecorder& meldungen)
+{
+    QByteArray aus = QByteArray::number(int(ergebnis)) + (start.NichtNachVorn() ? " nicht nach vorn" : "");
+    for (const MeldungsBox& b : meldungen.boxen)
+        aus += '\n' + QByteArray::number(b.textIds.value(0)) + '|' + b.werte.join(u'|').toUtf8();
+    return aus;
+}
+
+QByteArray StartUndMeldung(const QString& daten, bool fenster = true)
 {
     MeldungsRecorder meldungen;
-    EinzelInstanz später(daten);
-    EXPECT_EQ(später.Starten(), Start::Andere);
-    EXPECT_TRUE(später.NichtNachVorn());
-    später.MeldeNichtNachVorn();
-    EXPECT_EQ(meldungen.boxen.size(), 1);
-    if (meldungen.boxen.size() != 1 || meldungen.boxen[0].textIds != QList<int>{3314})
-        return {};
-    return meldungen.boxen[0].werte;
+    EinzelInstanz start(daten);
+    const Start ergebnis = start.Starten(fenster);
+    if (ergebnis == Start::Ungewiss && fenster)
+        start.MeldeUngewiss();
+    start.MeldeNichtNachVorn();
+    return Verlauf(start, ergebnis, meldungen);
+}
+
+const QByteArray Erste = QByteArray::number(int(Start::Erste));
+const QByteArray Andere = QByteArray::number(int(Start::Andere));
+
+// Counts the looks a start takes while it waits for a first instance to answer.
+struct Wartezähler {
+    int gewartet = 0;
+    Prüfnaht<std::function<void(Instanzschritt)>>::Eingriff eingriff{
+        Prüfnähte::beimInstanzstart, [this](Instanzschritt s) { gewartet += s == Instanzschritt::Wartet; }};
+};
+
+// Becomes the user uid/gid for good (in a child process of a test run as root).
+bool WerdeBenutzer(uid_t uid, gid_t gid)
+{
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
 }
 
 // The data folder in a folder of the test's own (made by the start), and a session's environment
@@ -126,7 +122,10 @@ protected:
         ASSERT_TRUE(QDir().mkpath(lauf));
         ASSERT_TRUE(QFile::setPermissions(lauf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
-    QString sperre() const { return QDir(daten).filePath(EinzelInstanz::Sperrdatei()); }
+    QString halter(const QString& d, int n = 1) const { return QDir(d).filePath(Frischname(EinzelInstanz::Haltordner(), n)); }
+    QString halter() const { return halter(daten); }
+    QByteArray socket(int n = 1) const { return QFile::encodeName(QDir(halter(daten, n)).filePath(QStringLiteral("socket"))); }
+    QString halt(int n = 1) const { return QDir(halter(daten, n)).filePath(QStringLiteral("halt")); }
     // The files in the data folder, with their size and time.
     QStringList dateien() const
     {
@@ -144,14 +143,13 @@ TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
     EinzelInstanz erste(daten);
     QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
     ASSERT_EQ(erste.Starten(), Start::Erste);
-    // The lock lies at the data and names the socket, which lies in the user's runtime folder.
-    EXPECT_TRUE(QFileInfo(sperre()).isFile());
-    const QStringList sockets = QDir(lauf).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    ASSERT_EQ(sockets.size(), 1);
-    EXPECT_EQ(Inhalt(sperre()), QFile::encodeName(QDir(lauf).filePath(sockets[0])) + '\n');
+    // The hold and the socket lie in a folder of the user's alone at the data; nothing in the
+    // session's runtime folder.
+    EXPECT_EQ(Rechte(halter()), 0700u);
     struct stat st {};
-    ASSERT_EQ(::lstat(QFile::encodeName(QDir(lauf).filePath(sockets[0])).constData(), &st), 0);
+    ASSERT_EQ(::lstat(socket().constData(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_TRUE(QDir(lauf).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
 
     const QStringList vorher = dateien();
     {
@@ -181,7 +179,7 @@ TEST_F(EinzelInstanzTest, FreeAgainWhenFirstEnds)
         ASSERT_EQ(erste.Starten(), Start::Erste);
     }
     // Its socket goes with it.
-    EXPECT_TRUE(QDir(lauf).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(socket())));
     EinzelInstanz naechste(daten);
     EXPECT_EQ(naechste.Starten(), Start::Erste);
 }
@@ -195,51 +193,57 @@ TEST_F(EinzelInstanzTest, EachDataFolderHasItsOwnFirstInstance)
     EXPECT_EQ(andere.Starten(), Start::Erste);
 }
 
-// A lock file left by a process that ended (a crash, which also leaves its socket), or brought
-// along by a home copied from another machine of the same host name while the program ran there:
-// the first start here takes the lock without a word, and the next finds the first.
-TEST_F(EinzelInstanzTest, LeftLockFileDoesNotBlock)
+// What a first instance that was killed left (its socket, which no one listens on any more, and
+// its hold's file), and what an earlier version left beside the data (a lock file naming a socket,
+// its run file): the first start here goes on without a wait or a word, and the next finds it.
+TEST_F(EinzelInstanzTest, WhatEndedRunsLeftDoesNotBlock)
 {
     struct Fall {
         const char* name;
-        QByteArray inhalt;
+        bool socket;         // a killed first's socket in the hold's folder
+        QByteArray altlast;  // an earlier version's lock file, with this content
     };
-    const QByteArray anderesGerät = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-                                   + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
-                                   + QSysInfo::machineHostName().toUtf8() + "\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
-                                   + "5b8e2c1a-7d3f-4e9b-a6c2-0d1e2f3a4b5c\n";
-    // The socket of a first instance that was killed, which no one listens on any more.
-    const QByteArray verwaist = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-ffeeddccbbaa99887766554433221100")));
-    for (const Fall& f : {Fall{"abgestürzt", "999999999\nkelvor\n\n"}, Fall{"anderer Rechner", anderesGerät},
-                          Fall{"Socket einer beendeten", verwaist + '\n'}}) {
+    const QByteArray alterSocket = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-ffeeddccbbaa99887766554433221100")));
+    for (const Fall& f : {Fall{"abgestürzt", true, {}}, Fall{"ältere Version", false, alterSocket + '\n'},
+                          Fall{"beides", true, "999999999\nkelvor\n\n"}}) {
         SCOPED_TRACE(f.name);
-        ASSERT_TRUE(QDir().mkpath(daten));
-        const int beendet = Lauscher(verwaist);
-        ASSERT_GE(beendet, 0);
-        ::close(beendet);
+        QDir(daten).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(halter()));
+        ASSERT_EQ(::chmod(QFile::encodeName(halter()).constData(), 0700), 0);
         {
-            QFile datei(sperre());
+            QFile datei(halt());
             ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-            datei.write(f.inhalt);
+            ASSERT_TRUE(datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         }
+        if (f.socket) {
+            ASSERT_TRUE(VerwaisterSocket(socket()));
+        }
+        if (!f.altlast.isEmpty()) {
+            ASSERT_TRUE(VerwaisterSocket(alterSocket));
+            for (const QString& name : {QStringLiteral("Kelvor.lock"), QStringLiteral("Kelvor.run")}) {
+                QFile datei(QDir(daten).filePath(name));
+                ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+                datei.write(f.altlast);
+            }
+        }
+        Wartezähler warten;
         MeldungsRecorder meldungen;
         EinzelInstanz erste(daten);
         QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(erste.Starten(), Start::Erste);
+        EXPECT_EQ(warten.gewartet, 0);
         EinzelInstanz zweite(daten);
         EXPECT_EQ(zweite.Starten(), Start::Andere);
         EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         EXPECT_TRUE(meldungen.boxen.isEmpty());
-        // The socket an ended first left goes when the lock file names it.
-        EXPECT_EQ(QFileInfo::exists(QFile::decodeName(verwaist)), f.inhalt != verwaist + '\n');
-        QFile::remove(QFile::decodeName(verwaist));
+        QFile::remove(QFile::decodeName(alterSocket));
     }
 }
 
 // Every session of the user finds the first instance on the same data: a desktop session with
 // its runtime folder and su, ssh or cron without one, other temporary folders, another cache,
-// also where the home shows group write, so that no folder of the user's own is found there. The
-// later start runs in a process of its own with its own environment.
+// also where the home shows group write. The later start runs in a process of its own with its
+// own environment.
 TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
 {
     using Wert = Umgebungsvariablen::Wert;
@@ -274,64 +278,17 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
         QSignalSpy aktivierung(&instanz, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(instanz.Starten(), Start::Erste);
         const Sitzung zweite = f.zweite;
-        // The later start answers how it went, and where its own session keeps what it keeps.
         const std::optional<QByteArray> start = ImKind([&] {
             Umgebungsvariablen sitzung{{"XDG_RUNTIME_DIR", zweite.laufzeit}, {"HOME", zweite.heim}, {"TMPDIR", zweite.temp}};
             EinzelInstanz später(daten);
-            const Start ergebnis = später.Starten();
-            QString ordner, grund;
-            EigenerOrdner(ordner, grund);
-            return QByteArray::number(int(ergebnis)) + '\n' + QFile::encodeName(ordner);
+            return QByteArray::number(int(später.Starten()));
         });
         ASSERT_TRUE(start.has_value());
-        const QList<QByteArray> antwort = start->split('\n');
-        EXPECT_EQ(antwort.value(0), QByteArray::number(int(Start::Andere)));
-        // The first's socket lies where the later session would not look.
-        const QByteArray socket = Inhalt(sperre()).trimmed();
-        EXPECT_NE(socket.left(socket.lastIndexOf('/')), antwort.value(1));
-        if (antwort.value(0) == QByteArray::number(int(Start::Andere))) {
+        EXPECT_EQ(*start, Andere);
+        if (*start == Andere) {
             EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         }
     }
-}
-
-// Someone removes the lock file while the first instance runs (a folder others can write): a
-// later start takes the lock on a new file, but still finds the first and does not become a
-// second first instance; the first takes the new file's lock once that start has ended. The
-// later starts run in processes of their own while the first goes on.
-TEST_F(EinzelInstanzTest, RemovedLockFileDoesNotMakeASecondFirst)
-{
-    EinzelInstanz erste(daten);
-    QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
-    ASSERT_EQ(erste.Starten(), Start::Erste);
-    ASSERT_TRUE(QFile::remove(sperre()));
-    const auto ereignisse = [] { QCoreApplication::processEvents(); };
-    for (const bool host : {false, true}) {
-        SCOPED_TRACE(host ? "Hoststart" : "Start");
-        const Kindlauf lauf = ImKindLauf(
-            [&] {
-                EinzelInstanz zweite(daten);
-                return QByteArray::number(int(zweite.Starten(!host)));
-            },
-            {}, ereignisse);
-        ASSERT_TRUE(lauf.beendet);
-        EXPECT_EQ(lauf.antwort, QByteArray::number(int(Start::Andere)));
-    }
-    EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
-    EXPECT_FALSE(aktivierung.wait(500));
-    EXPECT_EQ(aktivierung.count(), 1);
-    // The first holds the new file: a start that finds it free does not wait for it.
-    const QDeadlineTimer frist(HängerMs);
-    bool gehalten = false;
-    while (!gehalten && !frist.hasExpired()) {
-        const int fd = ::open(QFile::encodeName(sperre()).constData(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        gehalten = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-        ::close(fd);
-        if (!gehalten)
-            QTest::qWait(100);
-    }
-    EXPECT_TRUE(gehalten);
 }
 
 // A host start still writing in the data folder (the writer's temporary file beside its target)
@@ -356,12 +313,10 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
             if (hostLäuft) {
                 host.emplace([&] {
                     // A process of its own holds nothing of the first's.
-                    const QStringList seine{QFileInfo(sperre()).canonicalFilePath(),
-                                            QFileInfo(QDir(daten).filePath(EinzelInstanz::Laufdatei())).canonicalFilePath(),
-                                            QFileInfo(daten).canonicalFilePath()};
+                    const QString seine = QFileInfo(halt()).canonicalFilePath();
                     for (const QString& fd :
                          QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-                        if (seine.contains(QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath()))
+                        if (QFileInfo(QStringLiteral("/proc/self/fd/") + fd).canonicalFilePath() == seine)
                             ::close(fd.toInt());
                     return (new EinzelInstanz(daten))->Starten(false) == Start::Andere;
                 });
@@ -370,6 +325,7 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
         }
         EinzelInstanz später(daten);
         ASSERT_EQ(später.Starten(), Start::Erste);
+        EXPECT_EQ(zustand().NebenAndererInstanz, hostLäuft);
         Dateischreiber schreiber(ziel);
         ASSERT_TRUE(schreiber.öffnen());
         ASSERT_EQ(schreiber.write("fertig"), 6);
@@ -378,284 +334,300 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
     }
 }
 
-// Any account that may read the data folder may lock it. Held so, exclusive or shared, from the
-// first start on: the first neither waits for an instance that is not there nor counts as alone
-// (what ended runs left stays), a later start finds it, and the file every instance holds is the
-// user's alone.
-TEST_F(EinzelInstanzTest, AHoldOnTheDataFolderIsNoInstance)
+// Another account that may read the program's folders (an older layout before the first start of
+// this version tightens it, a program folder whose data folder holds the shipped files for all)
+// holds a lock on one of them: a classic or an open-file lock for reading, or a shared or sole
+// flock, on the data folder, the program's folder, an earlier version's lock or run file, the
+// database, or the hold's file in a folder a copy opened to others (and the user closed again
+// since). Every start of the user goes on at once as the first, alone on the data (so what is the
+// user's is tightened); a later start finds it; and once it has ended the next is the first again, though the other account still
+// holds the descriptor it opened before the tightening.
+TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
 {
-    for (const int art : {LOCK_EX, LOCK_SH}) {
-        SCOPED_TRACE(art == LOCK_EX ? "exklusiv" : "geteilt");
+    QString grund;
+    if (!NobodyMöglich(&grund))
+        GTEST_SKIP() << qPrintable(grund);
+    enum class Ziel { Datenordner, Programmordner, Sperrdatei, Laufdatei, Datenbank, KopierterHalt, GeschlossenerHalt };
+    enum class Sperre { Klassisch, OffeneDatei, FlockGeteilt, FlockAllein };
+    struct Layout {
+        const char* name;
+        bool programmordner;  // the shipped files in the data folder, which stays readable for all
+    };
+    const auto zielname = [](Ziel z) {
+        switch (z) {
+        case Ziel::Datenordner: return "Datenordner";
+        case Ziel::Programmordner: return "Programmordner";
+        case Ziel::Sperrdatei: return "Kelvor.lock";
+        case Ziel::Laufdatei: return "Kelvor.run";
+        case Ziel::Datenbank: return "Datenbank";
+        case Ziel::KopierterHalt: return "Halt in einer Kopie ohne Rechte";
+        case Ziel::GeschlossenerHalt: return "Halt in einer Kopie ohne Rechte, Ordner danach geschlossen";
+        }
+        return "";
+    };
+    const auto sperrname = [](Sperre s) {
+        switch (s) {
+        case Sperre::Klassisch: return "fcntl F_SETLK lesen";
+        case Sperre::OffeneDatei: return "fcntl F_OFD_SETLK lesen";
+        case Sperre::FlockGeteilt: return "flock LOCK_SH";
+        case Sperre::FlockAllein: return "flock LOCK_EX";
+        }
+        return "";
+    };
+    const auto datei = [](const QString& pfad, mode_t modus) {
+        QFile f(pfad);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1 && ::chmod(QFile::encodeName(pfad).constData(), modus) == 0;
+    };
+    for (const Layout& layout : {Layout{"älteres Layout", false}, Layout{"Programmordner", true}})
+        for (const Ziel ziel : {Ziel::Datenordner, Ziel::Programmordner, Ziel::Sperrdatei, Ziel::Laufdatei, Ziel::Datenbank,
+                                Ziel::KopierterHalt, Ziel::GeschlossenerHalt})
+            for (const Sperre sperre : {Sperre::Klassisch, Sperre::OffeneDatei, Sperre::FlockGeteilt, Sperre::FlockAllein}) {
+                SCOPED_TRACE(testing::Message() << layout.name << ", " << zielname(ziel) << ", " << sperrname(sperre));
+                const QString programm = dir.filePath(QStringLiteral("fall/Kelvor"));
+                const QString d = programm + QStringLiteral("/Daten");
+                QDir(dir.filePath(QStringLiteral("fall"))).removeRecursively();
+                ASSERT_TRUE(QDir().mkpath(d));
+                ASSERT_TRUE(datei(d + QStringLiteral("/Projektverwaltung.db"), 0644));
+                ASSERT_TRUE(datei(d + QStringLiteral("/Kelvor.lock"), 0644));
+                ASSERT_TRUE(datei(d + QStringLiteral("/Kelvor.run"), 0644));
+                if (layout.programmordner) {
+                    ASSERT_TRUE(datei(d + QStringLiteral("/Artikeld.db"), 0644));
+                }
+                // A copy of an earlier run's hold that kept no modes.
+                ASSERT_TRUE(QDir().mkpath(halter(d)));
+                ASSERT_TRUE(datei(halter(d) + QStringLiteral("/halt"), 0644));
+                for (const QString& o : {halter(d), d, programm})
+                    ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
+                FürAlleErreichbar(d);
+                const QString pfad = ziel == Ziel::Datenordner      ? d
+                                     : ziel == Ziel::Programmordner ? programm
+                                     : ziel == Ziel::Sperrdatei     ? d + QStringLiteral("/Kelvor.lock")
+                                     : ziel == Ziel::Laufdatei      ? d + QStringLiteral("/Kelvor.run")
+                                     : ziel == Ziel::Datenbank      ? d + QStringLiteral("/Projektverwaltung.db")
+                                                                    : halter(d) + QStringLiteral("/halt");
+                HaltenImKind fremd([&] {
+                    if (!WerdeNobody())
+                        return false;
+                    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+                    if (fd < 0)
+                        return false;
+                    struct flock byte {};
+                    byte.l_type = F_RDLCK;
+                    byte.l_whence = SEEK_SET;
+                    byte.l_len = 3;
+                    switch (sperre) {
+                    case Sperre::Klassisch: return ::fcntl(fd, F_SETLK, &byte) == 0;
+                    case Sperre::OffeneDatei: return ::fcntl(fd, F_OFD_SETLK, &byte) == 0;
+                    case Sperre::FlockGeteilt: return ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+                    case Sperre::FlockAllein: return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+                    }
+                    return false;
+                });
+                ASSERT_TRUE(fremd.hält());
+                // The user closes the copy's folder; the other account keeps what it opened in it.
+                if (ziel == Ziel::GeschlossenerHalt) {
+                    ASSERT_EQ(::chmod(QFile::encodeName(halter(d)).constData(), 0700), 0);
+                }
+
+                Wartezähler warten;
+                {
+                    MeldungsRecorder meldungen;
+                    EinzelInstanz erste(d);
+                    EXPECT_EQ(erste.Starten(), Start::Erste);
+                    EXPECT_FALSE(zustand().NebenAndererInstanz);
+                    EXPECT_TRUE(meldungen.boxen.isEmpty());
+                    if (!layout.programmordner) {
+                        EXPECT_EQ(MacheDatenordnerEigen(d), QString());
+                        EXPECT_EQ(Rechte(d), 0700u);
+                    }
+                    EXPECT_EQ(StartUndMeldung(d), Andere);
+                    EXPECT_EQ(StartUndMeldung(d, false), Andere);
+                }
+                EXPECT_EQ(StartUndMeldung(d), Erste);
+                EXPECT_EQ(warten.gewartet, 0);
+            }
+}
+
+// While the first instance runs, what lies in its hold's folder is truncated, written over in
+// place, replaced by another file (a restore, a sync tool's copy; one of root's after a run as
+// root), or removed; an earlier version's lock file beside the data likewise. A later start and a
+// host start find the first all the same and do not wait; once it has ended, the next start is
+// the first, without a word.
+TEST_F(EinzelInstanzTest, WhatHappensToTheHoldsFilesMakesNoSecondFirst)
+{
+    enum class Tat { Gekürzt, Überschrieben, Ersetzt, VonRoot, Entfernt };
+    struct Fall {
+        const char* name;
+        Tat tat;
+    };
+    const Fall fälle[] = {{"gekürzt", Tat::Gekürzt},
+                          {"an Ort und Stelle überschrieben", Tat::Überschrieben},
+                          {"durch eine Kopie ersetzt", Tat::Ersetzt},
+                          {"durch eine Datei von root ersetzt", Tat::VonRoot},
+                          {"entfernt", Tat::Entfernt}};
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const auto tun = [&](const QString& pfad, Tat tat) {
+        const QByteArray p = QFile::encodeName(pfad);
+        const QString kopie = pfad + QStringLiteral(".kopie");
+        switch (tat) {
+        case Tat::Gekürzt: return ::truncate(p.constData(), 0) == 0;
+        case Tat::Überschrieben: {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadWrite) && f.write(QByteArray(64, 'x')) == 64;
+        }
+        case Tat::Ersetzt:
+        case Tat::VonRoot: {
+            QFile f(kopie);
+            if (!f.open(QIODevice::WriteOnly) || f.write("alt\n") != 4)
+                return false;
+            f.close();
+            // Not the user's: root's, and readable for all (the user here is root himself, so
+            // the file is given to another account in his stead).
+            if (tat == Tat::VonRoot
+                && (::chmod(QFile::encodeName(kopie).constData(), 0644) != 0
+                    || (nobody && ::chown(QFile::encodeName(kopie).constData(), nobody->pw_uid, nobody->pw_gid) != 0)))
+                return false;
+            return ::rename(QFile::encodeName(kopie).constData(), p.constData()) == 0;
+        }
+        case Tat::Entfernt: return ::unlink(p.constData()) == 0;
+        }
+        return false;
+    };
+    const auto ereignisse = [] { QCoreApplication::processEvents(); };
+    for (const Fall& f : fälle)
+        for (const bool altlast : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.name << (altlast ? ", Kelvor.lock" : ", Haltdatei"));
+            QDir(daten).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(daten));
+            const QString sperrdatei = QDir(daten).filePath(QStringLiteral("Kelvor.lock"));
+            ASSERT_TRUE(QFile(sperrdatei).open(QIODevice::WriteOnly));
+            Wartezähler warten;
+            {
+                EinzelInstanz erste(daten);
+                QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+                ASSERT_EQ(erste.Starten(), Start::Erste);
+                ASSERT_TRUE(tun(altlast ? sperrdatei : halt(), f.tat));
+                for (const bool fenster : {true, false}) {
+                    SCOPED_TRACE(fenster ? "Start" : "Hoststart");
+                    const Kindlauf später = ImKindLauf([&] { return StartUndMeldung(daten, fenster); }, {}, ereignisse);
+                    ASSERT_TRUE(später.beendet);
+                    EXPECT_EQ(später.antwort, Andere);
+                }
+                EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+                EXPECT_EQ(aktivierung.count(), 1);
+            }
+            EXPECT_EQ(StartUndMeldung(daten), Erste);
+            EXPECT_EQ(warten.gewartet, 0);
+        }
+}
+
+// What lies under the hold's folder's name is not the user's alone: a folder a run as root left
+// (the user cannot open it), a folder of the user's a copy opened to others, with another
+// account's listening socket in it, a file, a link to a folder of the user's. It is left as it is
+// and not asked; the start takes the next fresh name, goes on as the first without a word, and a
+// later start finds it there. The starts run as the user "daemon", in processes of their own.
+TEST_F(EinzelInstanzTest, AHoldFolderThatIsNotTheUsersAloneGetsAFreshName)
+{
+    const passwd* pw = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    if (!pw || !NobodyMöglich())
+        GTEST_SKIP() << "nur als root mit den Benutzern daemon und nobody";
+    const uid_t benutzer = pw->pw_uid;
+    const gid_t gruppe = pw->pw_gid;
+    enum class Lage { VonRoot, Geöffnet, Datei, Verknüpfung };
+    struct Fall {
+        const char* name;
+        Lage lage;
+    };
+    for (const Fall& f : {Fall{"Ordner von root", Lage::VonRoot}, Fall{"für andere geöffnet, fremder Socket darin", Lage::Geöffnet},
+                          Fall{"Datei", Lage::Datei}, Fall{"Verknüpfung auf einen eigenen Ordner", Lage::Verknüpfung}}) {
+        SCOPED_TRACE(f.name);
         QDir(daten).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(daten));
-        const QString halb = QDir(daten).filePath(QStringLiteral("Bericht.txt.kelvor-AbCdEf.tmp"));
-        {
-            QFile datei(halb);
-            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        // Others may pass through, as to a socket in a folder opened to them.
+        ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 0711), 0);
+        FürAlleErreichbar(QFileInfo(daten).path());
+        const QByteArray h = QFile::encodeName(halter());
+        std::optional<HaltenImKind> fremder;
+        switch (f.lage) {
+        case Lage::VonRoot:
+            ASSERT_EQ(::mkdir(h.constData(), 0700), 0);
+            ASSERT_TRUE(QFile(halter() + QStringLiteral("/halt")).open(QIODevice::WriteOnly));
+            break;
+        case Lage::Geöffnet:
+            ASSERT_EQ(::mkdir(h.constData(), 0777), 0);
+            ASSERT_EQ(::chmod(h.constData(), 0777), 0);
+            ASSERT_EQ(::chown(h.constData(), benutzer, gruppe), 0);
+            fremder.emplace([&] {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_un adresse{};
+                adresse.sun_family = AF_UNIX;
+                std::memcpy(adresse.sun_path, socket().constData(), size_t(socket().size()));
+                return WerdeNobody() && fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0
+                       && ::listen(fd, 16) == 0;
+            });
+            ASSERT_TRUE(fremder->hält());
+            break;
+        case Lage::Datei:
+            ASSERT_TRUE(QFile(QFile::decodeName(h)).open(QIODevice::WriteOnly));
+            ASSERT_EQ(::chown(h.constData(), benutzer, gruppe), 0);
+            break;
+        case Lage::Verknüpfung:
+            ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("woanders"))));
+            ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(QStringLiteral("woanders"))).constData(), benutzer, gruppe), 0);
+            ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("woanders")), QFile::decodeName(h)));
+            break;
         }
-        const int fremd = ::open(QFile::encodeName(daten).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_GE(fremd, 0);
-        ASSERT_EQ(::flock(fremd, art | LOCK_NB), 0);
-        {
-            EinzelInstanz erste(daten);
-            ASSERT_EQ(erste.Starten(), Start::Erste);
-            EXPECT_TRUE(zustand().NebenAndererInstanz);
-            Dateischreiber schreiber(QDir(daten).filePath(QStringLiteral("Bericht.txt")));
-            ASSERT_TRUE(schreiber.öffnen());
-            ASSERT_TRUE(schreiber.abschließen());
-            EXPECT_TRUE(QFileInfo::exists(halb));
-            EinzelInstanz zweite(daten);
-            EXPECT_EQ(zweite.Starten(false), Start::Andere);
-            struct stat st {};
-            ASSERT_EQ(::stat(QFile::encodeName(QDir(daten).filePath(EinzelInstanz::Laufdatei())).constData(), &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, 0600u);
-        }
-        ::close(fremd);
+        ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, gruppe), 0);
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(h.constData(), &vorher), 0);
+
+        HaltenImKind erste([&] {
+            return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste;
+        });
+        ASSERT_TRUE(erste.hält());
+        const std::optional<QByteArray> später = ImKind([&] {
+            return WerdeBenutzer(benutzer, gruppe) ? StartUndMeldung(daten) : QByteArray("kein Benutzerwechsel");
+        });
+        EXPECT_EQ(später, Andere);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(halter(daten, 2)).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, benutzer);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(h.constData(), &nachher), 0);
+        EXPECT_EQ(std::tuple(nachher.st_ino, nachher.st_uid, nachher.st_mode),
+                  std::tuple(vorher.st_ino, vorher.st_uid, vorher.st_mode));
     }
 }
 
-// A start that can neither take the lock nor reach the instance holding it, or finds no data
-// folder to keep it in, says so, names the folder, and goes on; a host start goes on without a
+// A start that finds no data folder to keep the hold in, or no name in it for a folder of the
+// user's alone, says so, names the folder and why, and goes on; a host start goes on without a
 // word.
 TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
 {
-    enum class Lage { Gehalten, KeinOrdner, SperrdateiIstOrdner };
-    struct Fall {
-        const char* name;
-        Lage lage;
-    };
-    for (const Fall& f : {Fall{"Sperre gehalten, keine Antwort", Lage::Gehalten}, Fall{"kein Ordner", Lage::KeinOrdner},
-                          Fall{"Sperrdatei ist ein Ordner", Lage::SperrdateiIstOrdner}}) {
-        SCOPED_TRACE(f.name);
-        QString ordner = daten;
-        QString grund;
-        // An instance that holds the lock but does not listen (hung, or ending).
-        int gehalten = -1;
-        switch (f.lage) {
-        case Lage::Gehalten:
-            ASSERT_TRUE(QDir().mkpath(daten));
-            gehalten = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            ASSERT_GE(gehalten, 0);
-            ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
-            grund = LadeText(3304);
-            break;
-        case Lage::KeinOrdner: {
-            // The folder above the data folder is a file.
-            const QString datei = dir.filePath(QStringLiteral("datei"));
-            ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
-            ordner = QDir(datei).filePath(QStringLiteral("Daten"));
-            grund = FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
-            break;
-        }
-        case Lage::SperrdateiIstOrdner:
-            ASSERT_TRUE(QDir().mkpath(sperre()));
-            grund = FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EISDIR)));
-            break;
-        }
-
-        MeldungsRecorder meldungen;
-        EinzelInstanz start(ordner);
-        EXPECT_EQ(start.Starten(), Start::Ungewiss);
-        start.MeldeUngewiss();
-        ASSERT_EQ(meldungen.boxen.size(), 1);
-        EXPECT_EQ(meldungen.boxen[0].textIds, QList<int>{3300});
-        EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(ordner), grund}));
-
-        EinzelInstanz host(ordner);
-        EXPECT_EQ(host.Starten(false), f.lage == Lage::Gehalten ? Start::Andere : Start::Ungewiss);
-        EXPECT_EQ(meldungen.boxen.size(), 1);
-        if (gehalten >= 0) {
-            ::close(gehalten);
-            EXPECT_TRUE(QFile::remove(sperre()));
-        }
-        if (f.lage == Lage::SperrdateiIstOrdner) {
-            EXPECT_TRUE(QDir().rmdir(sperre()));
-        }
-    }
-}
-
-// A file or link of another account under the lock file's name (a data folder others can write,
-// or a copy that kept another owner), whether the user may open it or not: it is neither locked
-// nor removed, and no start is the first beside the account that may work on the same data; the
-// start says so and goes on. The starts run as the user "daemon", in a process of their own.
-TEST_F(EinzelInstanzTest, LockFileOfAnotherAccountIsNeverUsed)
-{
-    // getpwnam answers in one buffer: each answer is taken before the next question.
-    const passwd* nobody = ::getpwnam("nobody");
-    const std::optional<uid_t> fremder = nobody ? std::optional(nobody->pw_uid) : std::nullopt;
-    const passwd* daemon = ::getpwnam("daemon");
-    if (::geteuid() != 0 || !fremder || !daemon) {
-        GTEST_SKIP() << "nur als root mit den Benutzern nobody und daemon";
-    }
-    const uid_t benutzer = daemon->pw_uid;
-    const gid_t gruppe = daemon->pw_gid;
+    // The folder above the data folder is a file.
+    const QString datei = dir.filePath(QStringLiteral("datei"));
+    ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
+    const QString ohneOrdner = QDir(datei).filePath(QStringLiteral("Daten"));
+    // Every name of the hold's folder is taken by a file.
     ASSERT_TRUE(QDir().mkpath(daten));
-    ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, gruppe), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 01777), 0);
-    FürAlleErreichbar(daten);
-    const QString ziel = QDir(daten).filePath(QStringLiteral("Projektverwaltung.db"));
-    ASSERT_TRUE(QFile(ziel).open(QIODevice::WriteOnly));
-    ASSERT_EQ(::chown(QFile::encodeName(ziel).constData(), benutzer, gruppe), 0);
+    for (int n = 1; n <= MaxFrischnamen; ++n)
+        ASSERT_TRUE(QFile(halter(daten, n)).open(QIODevice::WriteOnly));
     struct Fall {
         const char* name;
-        mode_t modus;  // 0: a link to the user's database
-    };
-    for (const Fall& f : {Fall{"nur lesbar", 0644}, Fall{"für alle schreibbar", 0666}, Fall{"Verknüpfung", 0}}) {
-        SCOPED_TRACE(f.name);
+        QString ordner;
         QString grund;
-        ASSERT_TRUE(AlsNobody(
-            [&] {
-                if (f.modus == 0)
-                    return QFile::link(ziel, sperre());
-                QFile datei(sperre());
-                return datei.open(QIODevice::WriteOnly) && datei.write("fremd\n") == 6
-                       && datei.setPermissions(QFileDevice::Permissions(f.modus == 0666 ? 0x6666 : 0x6444));
-            },
-            &grund))
-            << qPrintable(grund);
-        struct stat vorher {};
-        ASSERT_EQ(::lstat(QFile::encodeName(sperre()).constData(), &vorher), 0);
-        ASSERT_EQ(vorher.st_uid, *fremder);
-
-        for (const bool host : {false, true}) {
-            SCOPED_TRACE(host ? "Hoststart" : "Start");
-            // Nothing holds the file while the start goes on.
-            const std::optional<QByteArray> antwort = StartAls(benutzer, gruppe, daten, host);
-            ASSERT_TRUE(antwort.has_value());
-            EXPECT_EQ(*antwort, QByteArray::number(int(Start::Ungewiss)) + " frei\n"
-                                    + (QDir::toNativeSeparators(daten) + u'|'
-                                       + FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(*fremder)))
-                                          .toUtf8());
-        }
-        struct stat nachher {};
-        ASSERT_EQ(::lstat(QFile::encodeName(sperre()).constData(), &nachher), 0);
-        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
-        EXPECT_EQ(nachher.st_uid, *fremder);
-        EXPECT_EQ(nachher.st_size, vorher.st_size);
-        EXPECT_EQ(std::pair(nachher.st_mtim.tv_sec, nachher.st_mtim.tv_nsec), std::pair(vorher.st_mtim.tv_sec, vorher.st_mtim.tv_nsec));
-        ASSERT_TRUE(QFile::remove(sperre()));
-    }
-}
-
-// The lock held, and the lock file naming a socket where one of the user's own listens, but in a
-// folder where another account could have put its socket first (its own, one others may write, a
-// link to the user's folder), or one of another account's at the name: the start asks no one
-// there, names the folder and why, and goes on.
-TEST_F(EinzelInstanzTest, SocketOutsideAFolderOfTheUsersAloneIsNeverAsked)
-{
-    const passwd* nobody = ::getpwnam("nobody");
-    enum class Lage { Fremd, Offen, Verknüpfung, FremderLauscher };
-    struct Fall {
-        const char* name;
-        Lage lage;
-        bool root;
     };
     const Fall fälle[] = {
-        {"Ordner eines anderen Benutzers", Lage::Fremd, true},
-        {"Ordner, in den alle schreiben dürfen", Lage::Offen, false},
-        {"Verknüpfung auf den eigenen Ordner", Lage::Verknüpfung, false},
-        {"eigener Ordner, Socket eines anderen Benutzers", Lage::FremderLauscher, true},
+        {"kein Ordner", ohneOrdner, FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR)))},
+        {"alle Namen belegt", daten, FormatText(LadeText(3316), QDir::toNativeSeparators(halter()), LadeText(3303))},
     };
-    ASSERT_TRUE(QDir().mkpath(daten));
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        if (f.root && (::geteuid() != 0 || !nobody))
-            continue;
-        const QString eigen = dir.filePath(QStringLiteral("eigen-%1").arg(int(f.lage)));
-        ASSERT_TRUE(QDir().mkpath(eigen));
-        ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0700), 0);
-        QString ordner = eigen;
-        QString grund;
-        switch (f.lage) {
-        case Lage::Fremd:
-            grund = LadeText(3301);
-            break;
-        case Lage::Offen:
-            ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0777), 0);
-            grund = LadeText(3302);
-            break;
-        case Lage::Verknüpfung:
-            ordner = eigen + QStringLiteral("-link");
-            ASSERT_TRUE(QFile::link(eigen, ordner));
-            grund = LadeText(3303);
-            break;
-        case Lage::FremderLauscher:
-            grund = LadeText(3307);
-            break;
-        }
-        const QByteArray socket = QFile::encodeName(QDir(ordner).filePath(QStringLiteral("kelvor-00112233445566778899aabbccddeeff")));
-        HaltenImKind erste([&] {
-            const int sperrfd = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            if (sperrfd < 0 || ::flock(sperrfd, LOCK_EX | LOCK_NB) != 0
-                || ::write(sperrfd, socket + '\n', size_t(socket.size() + 1)) != socket.size() + 1)
-                return false;
-            if (Lauscher(socket, [&] { return f.lage != Lage::FremderLauscher || WerdeNobody(); }) < 0)
-                return false;
-            // The folder given away after the socket was made in it.
-            if (f.lage == Lage::Fremd)
-                return ::chown(QFile::encodeName(eigen).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
-            return true;
-        });
-        ASSERT_TRUE(erste.hält());
-        MeldungsRecorder meldungen;
-        EinzelInstanz start(daten);
-        EXPECT_EQ(start.Starten(), Start::Ungewiss);
-        start.MeldeUngewiss();
-        ASSERT_EQ(meldungen.boxen.size(), 1);
-        const QString erwartet = f.lage == Lage::FremderLauscher
-                                     ? grund
-                                     : FormatText(LadeText(3308), QDir::toNativeSeparators(ordner), grund);
-        EXPECT_EQ(meldungen.boxen[0].werte, (QStringList{QDir::toNativeSeparators(daten), erwartet}));
-    }
-}
-
-// A first instance slow to listen after it took the lock (a loaded machine at login), whether it
-// has written its path into the lock file yet or an ended one's path is still there: a later start
-// waits for it and hands over rather than opening beside it.
-TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
-{
-    ASSERT_TRUE(QDir().mkpath(daten));
-    const QByteArray beendet = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-ffeeddccbbaa99887766554433221100")));
-    struct Fall {
-        const char* name;
-        QByteArray vorher;  // in the lock file when the first takes the lock
-    };
-    for (const Fall& f : {Fall{"neue Sperrdatei", ""}, Fall{"Pfad einer beendeten", beendet + '\n'}}) {
-        SCOPED_TRACE(f.name);
-        {
-            QFile datei(sperre());
-            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(datei.write(f.vorher), f.vorher.size());
-        }
-        const QByteArray socket = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-0123456789abcdef0123456789abcdef")));
-        int sperrfd = -1;
-        HaltenImKind erste(
-            [&] {
-                sperrfd = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CLOEXEC);
-                return sperrfd >= 0 && ::flock(sperrfd, LOCK_EX | LOCK_NB) == 0;
-            },
-            [&] {
-                // Listens well after the later start began, and takes its question.
-                ::usleep(1500 * 1000);
-                const int server = Lauscher(socket);
-                const QByteArray inhalt = socket + '\n';
-                if (server < 0 || ::pwrite(sperrfd, inhalt.constData(), size_t(inhalt.size()), 0) != inhalt.size()
-                    || ::ftruncate(sperrfd, inhalt.size()) != 0)
-                    return;
-                pollfd warten{server, POLLIN, 0};
-                if (::poll(&warten, 1, 60000) == 1) {
-                    const int verbindung = ::accept(server, nullptr, nullptr);
-                    char frage[16];
-                    if (verbindung >= 0 && ::read(verbindung, frage, sizeof frage) >= 0)
-                        ::close(verbindung);
-                }
-                ::unlink(socket.constData());
-            });
-        ASSERT_TRUE(erste.hält());
-        MeldungsRecorder meldungen;
-        EinzelInstanz später(daten);
-        EXPECT_EQ(später.Starten(), Start::Andere);
-        EXPECT_TRUE(meldungen.boxen.isEmpty());
+        EXPECT_EQ(StartUndMeldung(f.ordner),
+                  QByteArray::number(int(Start::Ungewiss)) + "\n3300|"
+                      + (QDir::toNativeSeparators(f.ordner) + u'|' + f.grund).toUtf8());
+        EXPECT_EQ(StartUndMeldung(f.ordner, false), QByteArray::number(int(Start::Ungewiss)));
     }
 }
 
@@ -667,40 +639,43 @@ TEST_F(EinzelInstanzTest, DataFolderThatCannotBeWrittenIsNamedWithItsReason)
     if (::geteuid() != 0 || !daemon) {
         GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
     }
+    const uid_t uid = daemon->pw_uid;
+    const gid_t gid = daemon->pw_gid;
     ASSERT_TRUE(QDir().mkpath(daten));
     FürAlleErreichbar(daten);
     for (const bool host : {false, true}) {
         SCOPED_TRACE(host ? "Hoststart" : "Start");
-        const std::optional<QByteArray> antwort = StartAls(daemon->pw_uid, daemon->pw_gid, daten, host);
-        ASSERT_TRUE(antwort.has_value());
-        EXPECT_EQ(*antwort, QByteArray::number(int(Start::Ungewiss)) + " frei\n"
-                                + (QDir::toNativeSeparators(daten) + u'|'
-                                   + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EACCES))))
-                                      .toUtf8());
+        const std::optional<QByteArray> antwort = ImKind([&] {
+            return WerdeBenutzer(uid, gid) ? StartUndMeldung(daten, !host) : QByteArray("kein Benutzerwechsel");
+        });
+        EXPECT_EQ(antwort, QByteArray::number(int(Start::Ungewiss))
+                               + (host ? QByteArray()
+                                       : "\n3300|"
+                                             + (QDir::toNativeSeparators(daten) + u'|'
+                                                + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EACCES))))
+                                                   .toUtf8()));
     }
-    EXPECT_FALSE(QFileInfo::exists(sperre()));
+    EXPECT_FALSE(QFileInfo::exists(halter()));
 }
 
-// The first instance hears only the user's own starts: another account that reaches its socket
-// (a runtime folder others may pass through, the socket open to all) and asks it to come to the
-// front is not heard; a start of the user's is.
+// The first instance's socket lies in a folder only the user can reach: another account (the
+// data folder open to all, as a program folder's is) cannot ask it to come to the front; a start
+// of the user's can.
 TEST_F(EinzelInstanzTest, OnlyTheUsersOwnStartsAreHeard)
 {
     QString grund;
     if (!NobodyMöglich(&grund))
         GTEST_SKIP() << qPrintable(grund);
-    ASSERT_EQ(::chmod(QFile::encodeName(lauf).constData(), 0711), 0);
-    FürAlleErreichbar(lauf);
+    ASSERT_TRUE(QDir().mkpath(daten));
+    FürAlleErreichbar(daten);
     EinzelInstanz erste(daten);
     QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
     ASSERT_EQ(erste.Starten(), Start::Erste);
-    const QByteArray socket = Inhalt(sperre()).trimmed();
-    ASSERT_TRUE(socket.startsWith(QFile::encodeName(lauf) + '/')) << socket.constData();
-    ASSERT_EQ(::chmod(socket.constData(), 0777), 0);
-    const auto fragen = [&socket] {
+    const QByteArray s = socket();
+    const auto fragen = [&s] {
         sockaddr_un adresse{};
         adresse.sun_family = AF_UNIX;
-        std::memcpy(adresse.sun_path, socket.constData(), size_t(socket.size()));
+        std::memcpy(adresse.sun_path, s.constData(), size_t(s.size()));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const bool gefragt = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0
                              && ::send(fd, "aktivieren\n", 11, MSG_NOSIGNAL) == 11;
@@ -708,7 +683,7 @@ TEST_F(EinzelInstanzTest, OnlyTheUsersOwnStartsAreHeard)
             ::close(fd);
         return gefragt;
     };
-    ASSERT_TRUE(AlsNobody(fragen, &grund)) << qPrintable(grund);
+    EXPECT_FALSE(AlsNobody(fragen, &grund));
     EXPECT_FALSE(aktivierung.wait(1000));
     EXPECT_EQ(aktivierung.count(), 0);
     const std::optional<QByteArray> eigener = ImKind([&] { return QByteArray(fragen() ? "gefragt" : "nicht"); });
@@ -716,155 +691,30 @@ TEST_F(EinzelInstanzTest, OnlyTheUsersOwnStartsAreHeard)
     EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
 }
 
-// Where no folder of the user's own can carry the hand-over's socket (no runtime folder, a home
-// and a data folder that show group write, a temporary folder where the program's names are
-// taken by another account or that anyone may rename in), the first start holds the data all the
-// same. A later start ends and says that the program runs and cannot be brought to the front;
-// the hold decides, not the hand-over. A host start runs beside it, as always.
+// Where the hold's folder takes no socket for the hand-over (here a folder in the socket's
+// place), the first start holds the data all the same. A later start ends at once and says that
+// the program runs and cannot be brought to the front; the hold decides, not the hand-over. A host
+// start runs beside it, as always.
 TEST_F(EinzelInstanzTest, WithoutAHandOverTheHoldDecides)
 {
-    const QString offen = dir.filePath(QStringLiteral("offenes-heim"));
-    const QString datenOffen = offen + QStringLiteral("/.local/share/Kelvor/Daten");
-    ASSERT_TRUE(QDir().mkpath(datenOffen));
-    ASSERT_TRUE(AndereDürfenSchreiben(offen, 0775));
-    ASSERT_TRUE(AndereDürfenSchreiben(datenOffen, 0775));
-    const QString sperrdatei = QDir(datenOffen).filePath(EinzelInstanz::Sperrdatei());
-    struct Fall {
-        const char* name;
-        bool namenBelegt;  // else a temporary folder without the sticky bit
-    };
-    for (const Fall& f : {Fall{"TMPDIR ohne Sticky-Bit", false}, Fall{"Namen im TMPDIR von einem anderen Konto belegt", true}}) {
-        SCOPED_TRACE(f.name);
-        const QString temp = dir.filePath(QStringLiteral("temp-%1").arg(int(f.namenBelegt)));
-        ASSERT_TRUE(QDir().mkpath(temp));
-        if (f.namenBelegt) {
-            QString grund;
-            if (!NobodyMöglich(&grund))
-                continue;
-            ASSERT_EQ(::chmod(QFile::encodeName(temp).constData(), 01777), 0);
-            FürAlleErreichbar(temp);
-            const QString name = QStringLiteral("kelvor-%1-").arg(::geteuid()) + QSysInfo::machineHostName();
-            ASSERT_TRUE(AlsNobody(
-                [&] {
-                    for (int n = 1; n <= MaxFrischnamen; ++n)
-                        if (!QDir(temp).mkdir(Frischname(name, n)))
-                            return false;
-                    return true;
-                },
-                &grund))
-                << qPrintable(grund);
-        } else {
-            ASSERT_EQ(::chmod(QFile::encodeName(temp).constData(), 0777), 0);
-        }
-        Umgebungsvariablen sitzung{{"XDG_RUNTIME_DIR", std::nullopt}, {"HOME", QFile::encodeName(offen)},
-                                   {"TMPDIR", QFile::encodeName(temp)}};
-        QString ordner, grund;
-        ASSERT_FALSE(EigenerOrdner(ordner, grund)) << qPrintable(ordner);
-        {
-            EinzelInstanz erste(datenOffen);
-            ASSERT_EQ(erste.Starten(), Start::Erste);
-            for (const bool host : {false, true}) {
-                SCOPED_TRACE(host ? "Hoststart" : "Start");
-                const std::optional<QByteArray> später = ImKind([&] {
-                    MeldungsRecorder meldungen;
-                    EinzelInstanz start(datenOffen);
-                    const Start ergebnis = start.Starten(!host);
-                    start.MeldeNichtNachVorn();
-                    QByteArray aus = QByteArray::number(int(ergebnis)) + (start.NichtNachVorn() ? " nicht nach vorn" : "");
-                    for (const MeldungsBox& b : std::as_const(meldungen.boxen))
-                        aus += '\n' + QByteArray::number(b.textIds.value(0)) + '|' + b.werte.join(u'|').toUtf8();
-                    return aus;
-                });
-                ASSERT_TRUE(später.has_value());
-                EXPECT_EQ(*später, host ? QByteArray::number(int(Start::Andere))
-                                        : QByteArray::number(int(Start::Andere)) + " nicht nach vorn\n3314|"
-                                              + (QDir::toNativeSeparators(datenOffen) + u'|' + LadeText(3315)).toUtf8());
-            }
-            // The first holds the lock while it runs.
-            const int fd = ::open(QFile::encodeName(sperrdatei).constData(), O_RDONLY | O_CLOEXEC);
-            ASSERT_GE(fd, 0);
-            EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
-            ::close(fd);
-        }
-        // Once it has ended, the next start is the first.
-        EinzelInstanz nächste(datenOffen);
-        EXPECT_EQ(nächste.Starten(), Start::Erste);
-    }
-}
-
-// An instance of the user's runs (it holds the run file and the lock) but cannot be asked to come
-// to the front: the lock file names its socket in a folder others may write. A later start does
-// not run beside it: it says that the program runs and why it cannot be brought to the front,
-// and ends.
-TEST_F(EinzelInstanzTest, AHeldRunFileIsAnInstanceEvenWhereItCannotBeReached)
-{
-    ASSERT_TRUE(QDir().mkpath(daten));
-    const QString offen = dir.filePath(QStringLiteral("offen"));
-    ASSERT_TRUE(QDir().mkpath(offen));
-    ASSERT_EQ(::chmod(QFile::encodeName(offen).constData(), 0777), 0);
-    const QByteArray socket = QFile::encodeName(QDir(offen).filePath(QStringLiteral("kelvor-00112233445566778899aabbccddeeff")));
-    HaltenImKind erste([&] {
-        const int lauffd = ::open(QFile::encodeName(QDir(daten).filePath(EinzelInstanz::Laufdatei())).constData(),
-                                  O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        const int sperrfd = ::open(QFile::encodeName(sperre()).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        return lauffd >= 0 && ::flock(lauffd, LOCK_SH | LOCK_NB) == 0 && sperrfd >= 0 && ::flock(sperrfd, LOCK_EX | LOCK_NB) == 0
-               && ::write(sperrfd, socket + '\n', size_t(socket.size() + 1)) == socket.size() + 1 && Lauscher(socket) >= 0;
-    });
-    ASSERT_TRUE(erste.hält());
-    EXPECT_EQ(SpäterNichtNachVorn(daten),
-              (QStringList{QDir::toNativeSeparators(daten),
-                           FormatText(LadeText(3308), QDir::toNativeSeparators(offen), LadeText(3302))}));
-}
-
-// While the first instance runs, its lock file is replaced by one naming a socket no one answers
-// at (a sync tool or a restore of the home puts an older copy in its place), alone or with its run
-// file. A later start takes the new files' locks, but the first still holds its own: the start
-// never becomes a second first, whichever comes first, its look at the socket or the first's
-// writing its path anew.
-TEST_F(EinzelInstanzTest, ALockFileNamingADeadSocketMakesNoSecondFirst)
-{
-    EinzelInstanz erste(daten);
-    QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
-    ASSERT_EQ(erste.Starten(), Start::Erste);
-    // A socket of the user's in his own folder whose instance has ended.
-    const QByteArray tot = QFile::encodeName(QDir(lauf).filePath(QStringLiteral("kelvor-00112233445566778899aabbccddeeff")));
-    const int lauscher = Lauscher(tot);
-    ASSERT_GE(lauscher, 0);
-    ::close(lauscher);
-    // An older copy put in a file's place: written beside it, then renamed over it.
-    const auto ersetze = [&](const QString& name, const QByteArray& inhalt) {
-        const QString kopie = dir.filePath(name + QStringLiteral(".alt"));
-        QFile f(kopie);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
-            return false;
-        f.close();
-        return ::rename(QFile::encodeName(kopie).constData(), QFile::encodeName(QDir(daten).filePath(name)).constData()) == 0;
-    };
-    const auto ereignisse = [] { QCoreApplication::processEvents(); };
-    int übergeben = 0;
-    for (const bool auchLaufdatei : {false, true}) {
-        for (int versuch = 0; versuch < 20; ++versuch) {
-            SCOPED_TRACE(testing::Message() << (auchLaufdatei ? "mit Laufdatei " : "") << versuch);
-            ASSERT_TRUE(ersetze(EinzelInstanz::Sperrdatei(), tot + '\n'));
-            if (auchLaufdatei) {
-                ASSERT_TRUE(ersetze(EinzelInstanz::Laufdatei(), {}));
-            }
-            const Kindlauf später = ImKindLauf(
-                [&] {
-                    EinzelInstanz zweite(daten);
-                    return QByteArray::number(int(zweite.Starten()));
-                },
-                {}, ereignisse);
-            ASSERT_TRUE(später.beendet);
-            EXPECT_EQ(später.antwort, QByteArray::number(int(Start::Andere)));
-            übergeben += später.antwort == QByteArray::number(int(Start::Andere));
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(socket())));
+    ASSERT_EQ(::chmod(QFile::encodeName(halter()).constData(), 0700), 0);
+    Wartezähler warten;
+    {
+        EinzelInstanz erste(daten);
+        ASSERT_EQ(erste.Starten(), Start::Erste);
+        for (const bool host : {false, true}) {
+            SCOPED_TRACE(host ? "Hoststart" : "Start");
+            const std::optional<QByteArray> später = ImKind([&] { return StartUndMeldung(daten, !host); });
+            EXPECT_EQ(später, host ? Andere
+                                   : Andere + " nicht nach vorn\n3314|"
+                                         + (QDir::toNativeSeparators(daten) + u'|' + LadeText(3318)).toUtf8());
         }
     }
-    // Each was handed over to the first.
-    const QDeadlineTimer frist(HängerMs);
-    while (aktivierung.count() < übergeben && !frist.hasExpired())
-        aktivierung.wait(100);
-    EXPECT_EQ(aktivierung.count(), 40);
+    EXPECT_EQ(warten.gewartet, 0);
+    // Once it has ended, the next start is the first.
+    EinzelInstanz nächste(daten);
+    EXPECT_EQ(nächste.Starten(), Start::Erste);
 }
 
 // A first instance stopped in its terminal (Ctrl+Z) takes connections into its queue but reads
@@ -890,33 +740,127 @@ TEST_F(EinzelInstanzTest, AStoppedFirstIsNamed)
     while (zustandVon() != "T" && !frist.hasExpired())
         QThread::msleep(5);
     ASSERT_EQ(zustandVon(), "T");
-    const QStringList werte = SpäterNichtNachVorn(daten);
+    const QByteArray später = StartUndMeldung(daten);
     ::kill(pid, SIGCONT);
-    EXPECT_EQ(werte, (QStringList{QDir::toNativeSeparators(daten), LadeText(3229)}));
+    EXPECT_EQ(später, Andere + " nicht nach vorn\n3314|" + (QDir::toNativeSeparators(daten) + u'|' + LadeText(3229)).toUtf8());
 }
 
-// While the first instance runs, another account's file takes the lock file's place (a data
-// folder others can write). A later start can neither use that file nor take the lock, but the
-// first still holds its byte of the run file: the start does not run beside it. It says that the
-// program runs and why it cannot be brought to the front, and ends.
-TEST_F(EinzelInstanzTest, AFirstThatRunsDecidesWhateverKeepsTheLockFromAStart)
+// A first instance slow to listen after it took the hold (a loaded machine at login), with or
+// without a killed first's socket still in the folder: a later start waits for it and hands over
+// rather than opening beside it.
+TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
 {
-    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
-    if (!nobody)
-        GTEST_SKIP() << "nur als root mit dem Benutzer nobody";
-    const uid_t fremder = nobody->pw_uid;
-    EinzelInstanz erste(daten);
-    ASSERT_EQ(erste.Starten(), Start::Erste);
-    const QString fremd = dir.filePath(QStringLiteral("fremd.lock"));
-    {
-        QFile datei(fremd);
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        ASSERT_EQ(datei.write("fremd\n"), 6);
+    for (const bool verwaist : {false, true}) {
+        SCOPED_TRACE(verwaist ? "Socket einer beendeten" : "kein Socket");
+        QDir(daten).removeRecursively();
+        if (verwaist) {
+            ASSERT_TRUE(QDir().mkpath(halter()));
+            ASSERT_EQ(::chmod(QFile::encodeName(halter()).constData(), 0700), 0);
+            ASSERT_TRUE(VerwaisterSocket(socket()));
+        }
+        int gehalten[2], weiter[2];
+        ASSERT_EQ(::pipe2(gehalten, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(weiter, O_CLOEXEC), 0);
+        HaltenImKind erste([] { return true; },
+                           [&] {
+                               // Only this process's ends: a test that goes another way ends it.
+                               ::close(gehalten[0]);
+                               ::close(weiter[1]);
+                               // Stops once it holds the hold, before it listens.
+                               auto halt = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) {
+                                   char c = 'g';
+                                   if (s == Instanzschritt::Erste
+                                       && (::write(gehalten[1], &c, 1) != 1 || ::read(weiter[0], &c, 1) != 1))
+                                       ::_exit(3);
+                               });
+                               (new EinzelInstanz(daten))->Starten();
+                           });
+        ::close(gehalten[1]);
+        ::close(weiter[0]);
+        char c = 0;
+        ASSERT_EQ(::read(gehalten[0], &c, 1), 1);
+        // The later start lets the first go on once it waits for it.
+        int gewartet = 0;
+        auto eingriff = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) {
+            if (s == Instanzschritt::Wartet && gewartet++ == 0)
+                EXPECT_EQ(::write(weiter[1], "w", 1), 1);
+        });
+        EXPECT_EQ(StartUndMeldung(daten), Andere);
+        EXPECT_GT(gewartet, 0);
+        ::close(gehalten[0]);
+        ::close(weiter[1]);
     }
-    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), fremder, nobody->pw_gid), 0);
-    ASSERT_EQ(::rename(QFile::encodeName(fremd).constData(), QFile::encodeName(sperre()).constData()), 0);
+}
 
-    EXPECT_EQ(SpäterNichtNachVorn(daten),
-              (QStringList{QDir::toNativeSeparators(daten),
-                           FormatText(LadeText(3306), QDir::toNativeSeparators(sperre()), Benutzername(fremder))}));
+// A host start ends by itself: a window start made at any moment of its run, from before it
+// opens the hold until it has quit, shows a window of its own (it is the first, without a word)
+// and is never handed to the host start. The host start runs in a process of its own and stops
+// at each step until the window start has been made.
+TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
+{
+    // Before the host start, each step of its start, while it runs, its end, once its instance
+    // is gone, and after its process has quit.
+    const QByteArray schritte = QByteArray("v") + char('0' + int(Instanzschritt::HaltOffen))
+                                + char('0' + int(Instanzschritt::Läuft)) + 'l' + char('0' + int(Instanzschritt::Endet)) + 'z';
+    const char* const namen[] = {"vor dem Hoststart", "Halt offen", "läuft", "Start fertig", "endet", "Instanz fort"};
+    for (qsizetype moment = 0; moment <= schritte.size(); ++moment) {
+        SCOPED_TRACE(moment < schritte.size() ? namen[moment] : "Prozess beendet");
+        int schritt[2], weiter[2];
+        ASSERT_EQ(::pipe2(schritt, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(weiter, O_CLOEXEC), 0);
+        std::optional<EinzelInstanz> fenster;
+        std::optional<Start> ergebnis;
+        MeldungsRecorder meldungen;
+        Wartezähler warten;
+        const auto fensterstart = [&] {
+            fenster.emplace(daten);
+            ergebnis = fenster->Starten();
+            if (ergebnis == Start::Ungewiss)
+                fenster->MeldeUngewiss();
+            fenster->MeldeNichtNachVorn();
+        };
+        QByteArray gesehen;
+        {
+            HaltenImKind host([] { return true; },
+                              [&] {
+                                  // Only this process's ends: a test that goes another way ends it.
+                                  ::close(schritt[0]);
+                                  ::close(weiter[1]);
+                                  const auto melde = [&](char c) {
+                                      if (::write(schritt[1], &c, 1) != 1 || ::read(weiter[0], &c, 1) != 1)
+                                          ::_exit(3);
+                                  };
+                                  auto naht = Prüfnähte::beimInstanzstart.setzen(
+                                      [&](Instanzschritt s) { melde(char('0' + int(s))); });
+                                  melde('v');
+                                  {
+                                      EinzelInstanz start(daten);
+                                      start.Starten(false);
+                                      melde('l');
+                                  }
+                                  melde('z');
+                              });
+            ::close(schritt[1]);
+            ::close(weiter[0]);
+            for (qsizetype i = 0; i < schritte.size(); ++i) {
+                char c = 0;
+                ASSERT_EQ(::read(schritt[0], &c, 1), 1);
+                gesehen += c;
+                if (i == moment)
+                    fensterstart();
+                ASSERT_EQ(::write(weiter[1], "w", 1), 1);
+            }
+            ::close(schritt[0]);
+            ::close(weiter[1]);
+        }
+        EXPECT_EQ(gesehen, schritte);
+        if (moment == schritte.size())
+            fensterstart();
+        EXPECT_EQ(ergebnis, Start::Erste);
+        EXPECT_FALSE(fenster->NichtNachVorn());
+        EXPECT_TRUE(meldungen.boxen.isEmpty());
+        EXPECT_EQ(warten.gewartet, 0);
+        // It is the one window: a later start finds it.
+        EXPECT_EQ(StartUndMeldung(daten), Andere);
+    }
 }
