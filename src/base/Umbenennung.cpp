@@ -12,3 +12,8 @@ bool BenenneUm(const QString& von, const QString& nach)
                                                QFile::encodeName(nach).constData())
            == 0;
 }
+
+bool BenenneUmIn(int ordner, const char* von, const char* nach)
+{
+    return Prüfnähte::dateiaufrufe->umbenennen(ordner, von, ordner, nach) == 0;
+}

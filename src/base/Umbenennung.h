@@ -7,3 +7,6 @@
 
 // Gives the file von the name nach; false with errno set.
 bool BenenneUm(const QString& von, const QString& nach);
+
+// Gives the entry von of the folder open as ordner the name nach beside it; false with errno set.
+bool BenenneUmIn(int ordner, const char* von, const char* nach);

@@ -4,6 +4,7 @@
 #include "base/Datenpfade.h"
 #include "base/Programmzustand.h"
 #include "base/Pruefnaehte.h"
+#include "base/Umbenennung.h"
 #include "base/Zugriffsrechte.h"
 
 #include <QDeadlineTimer>
@@ -137,8 +138,9 @@ bool Angehalten(int socket)
 
 // The hold's file in the folder of the user's alone open as ordner. What lies under its name and
 // is not the user's alone (a file a run as root left, one opened to others, one with a second
-// name) is replaced by a new file: only the user writes the folder, and no instance holds such a
-// file. -1 with the system's error in fehler where it cannot be so.
+// name) is set aside under a free name beside it, never removed, and a new file made: only the
+// user writes the folder, and no instance holds such a file. -1 with the system's error in fehler
+// where it cannot be so.
 int HaltdateiIn(int ordner, int& fehler)
 {
     for (int versuch = 0; versuch < 8; ++versuch) {
@@ -151,16 +153,11 @@ int HaltdateiIn(int ordner, int& fehler)
             fehler = errno;
             return -1;
         }
-        const QByteArray neu = QByteArray(Haltdatei) + '.'
-                               + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-        Deskriptor ersatz{::openat(ordner, neu.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
-        if (ersatz.fd < 0) {
+        const QByteArray beiseite = QByteArray(Haltdatei) + '.'
+                                    + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        // Another start may have set it aside first: then the name is free or already new.
+        if (!BenenneUmIn(ordner, Haltdatei, beiseite.constData()) && errno != ENOENT) {
             fehler = errno;
-            return -1;
-        }
-        if (::renameat(ordner, neu.constData(), ordner, Haltdatei) != 0) {
-            fehler = errno;
-            ::unlinkat(ordner, neu.constData(), 0);
             return -1;
         }
     }
