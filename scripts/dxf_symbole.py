@@ -167,6 +167,8 @@ SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 500, 720
 SOLAR_GEFAESS_X = 920
 # the solar safety valve's size (or its note's first line) above its name
 SOLAR_SV_GROESSE_Y = 480
+# the solar plant's air vent on its flow, between the riser and the collector's outlet
+SOLAR_LA_X = 35
 
 
 def zahl(v):
@@ -1028,6 +1030,8 @@ N_STAMP = [n_ventil, n_trenner, n_zaehler, n_magnet]
 N_STA = [n_ventil, n_trenner, n_magnet]
 N_PM = [n_ventil, n_trenner, n_pumpe]
 N_PA = [n_ventil, n_trenner, n_pumpe, n_zaehler]
+# the compact fitting for small plants: its shut-off and its built-in separator
+N_STK = [n_ventil, n_trenner]
 
 
 def systemtrenner(ausgelegt=True):
@@ -1112,6 +1116,23 @@ def solaranlage(vorlage=False, kappe=True):
     s.text(x - 140, x + 140, -240, "MAG")
     s.text(x - 140, x + 140, -300, "Gefäß1")
     return s
+
+
+def solar_entlueftung(s):
+    """The air separators the user chose for the solar plant: one vent at the flow's highest
+    point, where it leaves the collector, its name left of it, clear of the plant's name."""
+    x, y = SOLAR_LA_X, 1150
+    s.linie(x, y, x, y + 30, farbe=ROT, ende=ANSCHLUSS)
+    s.rechteck(x - 30, y + 30, x + 30, y + 130, farbe=SCHWARZ)
+    s.linie(x, y + 130, x, y + 160, farbe=SCHWARZ)
+    pfeil(s, x, y + 160, 0, 1, SCHWARZ)
+    s.text(x - 130, x - 40, y + 65, "LA")
+
+
+def solar_entlueftung_fehlt(s):
+    """The note of the solar plant's air separators that could not be provided: right of the vent,
+    level with its top, well above the plant's name."""
+    nicht_ausgelegt(SOLAR_LA_X + 45, 1420, ["LA nicht", "ausgelegt"], breite=250)(s)
 
 
 def rahmen():
@@ -1323,12 +1344,15 @@ def bibliothek():
         "Sta.dxf": nachspeisung("Nachspeisung", "für Automat", N_STA),
         "Pm.dxf": nachspeisung("Nachspeisepumpe", "für MAG", N_PM),
         "Pa.dxf": nachspeisung("Nachspeisepumpe", "für Automat", N_PA),
+        # the compact fitting: its own type below its name (the article's text, field 1)
+        "Stk.dxf": nachspeisung("Nachspeisung", "Typ1", N_STK),
         # the make-up the design could not provide: drawn in its place, its name saying so
         "Stm_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STM),
         "Stamp_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STAMP),
         "Sta_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STA),
         "Pm_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PM),
         "Pa_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PA),
+        "Stk_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STK),
         "ENA_fuerVB_ohneArtikel.dxf": nachspeiseautomat(True, ausgelegt=False, trenner_ausgelegt=False),
         "ENA_ohneVB_ohneArtikel.dxf": nachspeiseautomat(False, ausgelegt=False, trenner_ausgelegt=False),
         "ENA_fuerVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, ausgelegt=False,
@@ -1347,6 +1371,8 @@ def bibliothek():
         "SolarVB.dxf": solaranlage(vorlage=True),
         "Solaranlage_DE_ohneKV.dxf": solaranlage(kappe=False),
         "SolarVB_ohneKV.dxf": solaranlage(vorlage=True, kappe=False),
+        "SoEntlueft.dxf": sicherheit_klein(solar_entlueftung),
+        "SoLAfehlt.dxf": sicherheit_klein(solar_entlueftung_fehlt),
         "Rahmen2.dxf": rahmen(),
     }
     return b

@@ -478,6 +478,8 @@ void Lauf::Nachspeisung()
                                                  : Variante(fehlend, "Sta.dxf", "Sta_ohneArtikel.dxf");
     else if (art == 2)
         symbol = druckhaltung == 0 ? Variante(fehlend, "Pm.dxf", "Pm_ohneArtikel.dxf") : Variante(fehlend, "Pa.dxf", "Pa_ohneArtikel.dxf");
+    else if (art == 4)
+        symbol = Variante(fehlend, "Stk.dxf", "Stk_ohneArtikel.dxf");
     else
         return;
     // With add-on vessels before its units the automat's first block holds one of them (not a
@@ -486,7 +488,10 @@ void Lauf::Nachspeisung()
     const int g = ganz("m_GefaessGruppe");
     const int steuer = ganz("m_SteuerbehAnzahl");
     const bool beistell = druckhaltung == 1 && steuer >= 1 && ganz("m_GefaessAnzahl") - steuer > 0 && g != 60 && g != 61;
-    schreibe(m_druckhaltungsblock + (beistell ? 1 : 0), symbol);
+    // (the compact set names its type, the others theirs in their symbol)
+    schreibeLückenlos(m_druckhaltungsblock + (beistell ? 1 : 0), symbol,
+                      art == 4 && !fehlend ? QStringList{dxfText(text("m_Zub_Nachspeise_ArtNr"))}
+                                               : QStringList{});
 }
 
 void Lauf::Nachspeiseautomat(bool vorlage)
@@ -742,6 +747,11 @@ QStringList Lauf::Solar()
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoSVfehlt.dxf"));
     Gefäßnotiz(ErsterDruckhaltungsblock, QStringLiteral("SoMAGfehlt.dxf"));
     Gefäßkappen(ErsterDruckhaltungsblock, QStringLiteral("SoKVfehlt.dxf"));
+    // The air separators the user chose (of any family): one vent at the flow's high point.
+    if (m_fehlteile.gefordert(Fehlteile::Teil::Entlüftung))
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoEntlueft.dxf"));
+    if (fehlt(Fehlteile::Teil::Entlüftung))
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoLAfehlt.dxf"));
     return m_zeilen;
 }
 

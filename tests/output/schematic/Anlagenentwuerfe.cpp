@@ -84,7 +84,7 @@ QString Dxftext(const QString& nr)
         {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"},
         {"40214", "MAG 140"}, {"40215", "MAG 200"}, {"44005", "VB 150"}, {"26015", "DN 15"}, {"26020", "DN 20"},
         {"26025", "DN 25"}, {"26032", "DN 32"}, {"26040", "DN 40"}, {"29495", "DN 15"}, {"27032", "DN 40"},
-        {"27040", "DN 50"}, {"23801", "ENA 1"}, {"23802", "ENA 2"}, {"23803", "ENA 3"}};
+        {"27040", "DN 50"}, {"23752", "NSE-KP"}, {"23801", "ENA 1"}, {"23802", "ENA 2"}, {"23803", "ENA 3"}};
     return texte.value(nr, nr);
 }
 
@@ -798,6 +798,31 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "K-1"},
           {"m_BeistellArtNr", "K-2"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
          true},
+        // The compact make-up set for small plants with a plain vessel, drawn with its type; its
+        // article chosen, gone from the article data, and left blank.
+        {"Heizung Kompaktnachspeisung", "He",
+         {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-80"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23752"}},
+         true},
+        {"Kaelte zwei Kaeltemaschinen Kompaktnachspeisung", "Kü",
+         {{"m_Leist_m_value", 120, 1}, {"m_Leist_m_value", 80, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23752"}},
+         true},
+        {"Kaelte Kompaktnachspeisung nicht mehr im Bestand", "Kü",
+         {{"m_Leist_ges", 60.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-300"},
+          {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23752"}},
+         true, {"m_Zub_Nachspeise_ArtNr"}},
+        // The air separators chosen for a solar plant, of two families: one vent at its flow; and
+        // one whose article the data no longer hold.
+        {"Solar mit Vorlagebehaelter Entlueftung", "So",
+         {{"m_GefaessArtNr", "42105"}, {"m_GefaessAnzahl", 4}, {"m_Zub_MitVorlagebehälter", 1},
+          {"m_Zub_Vorlagebeh_ArtNr", "44004"}, {"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1},
+          {"m_Zub_Entlüfter_Anz_m_value", 1, 1}, {"m_Zub_Entlüfter_ArtNr_m_value", "33201", 2}, {"m_Zub_Entlüfter_Anz_m_value", 2, 2}},
+         true},
+        {"Solar Entlueftung nicht mehr im Bestand", "So",
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1},
+          {"m_Zub_Entlüfter_Anz_m_value", 1, 1}},
+         true, {"m_Zub_Entlüfter_ArtNr_m_value"}},
         {"Heizung Kompaktnachspeisung nicht ausgelegt", "He",
          {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-80"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
@@ -1786,6 +1811,25 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage %1x").arg(n),
                                          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_MitVorlagebehälter", 1},
                                           {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "26020"}}}});
+            // the air separators of the further-products page: rows of two families, and a row
+            // counted without its article, beside each of the plant's other parts
+            const QList<Teil> entlüftung{
+                {QStringLiteral("LA"), {{"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1}, {"m_Zub_Entlüfter_Anz_m_value", 1, 1},
+                                        {"m_Zub_Entlüfter_ArtNr_m_value", "33201", 3}, {"m_Zub_Entlüfter_Anz_m_value", 2, 3}}},
+                {QStringLiteral("LA ohne Artikel"), {{"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1}, {"m_Zub_Entlüfter_Anz_m_value", 1, 1},
+                                                     {"m_Zub_Entlüfter_ArtNr_m_value", " ", 2}, {"m_Zub_Entlüfter_Anz_m_value", 2, 2}}}};
+            for (const Teil& la : entlüftung)
+                for (const char* vorlage : {"", "VB-1", " "}) {
+                    Teil anlage{QStringLiteral("Solar Vorlage '%1' %2x").arg(QString::fromUtf8(vorlage)).arg(n),
+                                {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_SichVentil_ArtNr", "26020"}}};
+                    if (*vorlage)
+                        anlage.werte << Wert{"m_Zub_MitVorlagebehälter", 1} << Wert{"m_Zub_Vorlagebeh_ArtNr", vorlage};
+                    dazu(QStringLiteral("So"), {anlage, la});
+                }
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar alles nicht ausgelegt %1x").arg(n),
+                                         {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", n}, {"m_Zub_MitVorlagebehälter", 1},
+                                          {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_SichVentil_ArtNr", " "}}},
+                                        entlüftung.last()});
         }
         return k;
     }();

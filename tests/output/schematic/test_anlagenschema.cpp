@@ -240,14 +240,14 @@ QStringList Pumpenfehler(const QList<Entity>& ents, qsizetype rahmenAb)
     return f;
 }
 
-// The solar collector is the plant's topmost outline: the red flow leaves it at its top, the blue
-// return enters at its bottom.
+// The solar collector is the plant's topmost outline in the system's colour (a vent on its flow
+// may stand higher): the red flow leaves it at its top, the blue return enters at its bottom.
 QStringList Kollektorfehler(const QList<Entity>& ents, qsizetype rahmenAb)
 {
     const Entity* kollektor = nullptr;
     double oben = -1e9;
     for (qsizetype i = 0; i < rahmenAb; ++i)
-        if (ents[i].art == u"POLYLINE" && ents[i].punkte.size() >= 4)
+        if (ents[i].art == u"POLYLINE" && ents[i].punkte.size() >= 4 && ents[i].farbe == 5)
             for (const QPointF& p : ents[i].punkte)
                 if (p.y() > oben) {
                     oben = p.y();
@@ -718,7 +718,14 @@ public:
                 dazu(T::SchlammabscheiderIsolierung, 0, isolierung(0));
             for (int i : a.MitLeistung())
                 dazu(T::SchlammabscheiderIsolierung, i, anordnung == 2 && isolierung(i));
-            // the air vents the user chose, by family: any row counted without its article
+            // the air vents the user chose, by family: any row counted without its article (the
+            // solar plant's list holds every family in one)
+            if (a.art == u"So") {
+                bool ohne = false;
+                for (int zeile = 1; zeile <= 6; ++zeile)
+                    ohne = ohne || (a.ganz("m_Zub_Entlüfter_Anz_m_value", zeile) > 0 && leer("m_Zub_Entlüfter_ArtNr_m_value", zeile));
+                dazu(T::Entlüftung, 0, ohne);
+            }
             if (!kreis)
                 return;
             for (const auto& [teil, artikel, anzahl] :
@@ -849,9 +856,10 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     const int beistell = a.ganz("m_GefaessAnzahl") - steuer;
     n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
     n["vessel"] = !kreis ? std::max(a.ganz("m_GefaessAnzahl"), 1) : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : beistell);
-    // the compact unit has no symbol of its own
+    // (a make-up set of each kind, the make-up automats as the design counts them)
     const int nachspeisung = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
-    n["make-up"] = nachspeisung == 3 ? std::max(a.ganz("m_Zub_Nachspeise_Anz"), 1) : int(nachspeisung == 1 || nachspeisung == 2);
+    const bool nachspeiseset = nachspeisung == 1 || nachspeisung == 2 || nachspeisung == 4;
+    n["make-up"] = nachspeisung == 3 ? std::max(a.ganz("m_Zub_Nachspeise_Anz"), 1) : int(nachspeiseset);
     // the make-up units' built-in separators, the make-up automat's and each modular automat's
     // where the design chose one
     const bool trenner = kreis && a.ganz("m_Zub_Systemtrenner") == 1;
@@ -859,9 +867,19 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     // or the design could not provide them; not beside a make-up automat, whose own serves all)
     const bool einheitentrenner = kreis && g == 14 && trenner && nachspeisung != 3
                                   && (a.ganz("m_Zub_Nachspeise_Anz") > 0 || Fehlend(a).fehlt(Fehlteile::Teil::Systemtrenner));
-    n["system separator"] = (nachspeisung == 1 || nachspeisung == 2) + (nachspeisung == 3 && trenner) + (einheitentrenner ? steuer : 0);
+    n["system separator"] = int(nachspeiseset) + (nachspeisung == 3 && trenner) + (einheitentrenner ? steuer : 0);
     const int schlamm = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
     n["dirt separator"] = schlamm == 2 ? int(a.MitLeistung().size()) : schlamm;
+    // one vent for the air separators the user chose, of any family
+    bool entlüftung = false;
+    for (int zeile = 1; zeile <= 6; ++zeile) {
+        if (kreis)
+            for (const char* anzahl : {"m_Zub_AbsAbsch_Anz_m_value", "m_Zub_ZentrAbsch_Anz_m_value", "m_Zub_Lufttopf_Anz_m_value"})
+                entlüftung = entlüftung || a.ganz(anzahl, zeile) > 0;
+        if (a.art == u"So")
+            entlüftung = entlüftung || a.ganz("m_Zub_Entlüfter_Anz_m_value", zeile) > 0;
+    }
+    n["air vent"] = int(entlüftung);
     return n;
 }
 
@@ -889,7 +907,7 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
         {"intermediate vessel", A::Zwischengefäß}, {"automat", A::Automat},
         {"vessel", A::Gefäß},                {"make-up", A::Nachspeisung},
         {"safety valve", A::Sicherheitsventil}, {"dirt separator", A::Schlammabscheider},
-        {"system separator", A::Systemtrenner}};
+        {"system separator", A::Systemtrenner}, {"air vent", A::Entlüfter}};
     QMap<QString, int> n;
     for (const auto& [name, art] : arten) {
         int summe = 0;
@@ -948,6 +966,9 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
         mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), a.ganz("m_Zub_SichVentil_Anz"), A::Sicherheitsventil, 0);
     if (a.art == u"Tr" || a.art == u"So")
         mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), 1, A::Sicherheitsventil, -1);
+    // (the compact make-up set names its type)
+    if (kreis && a.ganz("m_Zub_Nachspeisung") == 4)
+        mitAnzahl(a.artikel("m_Zub_Nachspeise_ArtNr"), 1, A::Nachspeisung, -1);
     if (kreis && a.ganz("m_Zub_Nachspeisung") == 3) {
         mitAnzahl(a.artikel("m_Zub_Nachspeise_ArtNr"), a.ganz("m_Zub_Nachspeise_Anz"), A::Nachspeisung, -1);
         // (one the design could not provide keeps its count)
@@ -1041,13 +1062,13 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Schlammabscheider:
             return Soll{QStringLiteral("SA nicht ausgelegt"), A::Schlammabscheider};
         case T::Nachspeisung:
-            // (the make-up's name, its second line saying so; the compact unit is drawn by no
-            // symbol of its own)
+            // (the make-up's name, its second line saying so)
             if (a.art != u"He" && a.art != u"Kü")
                 return std::nullopt;
             switch (a.ganz("m_Zub_Nachspeisung")) {
                 case 1:
                 case 3:
+                case 4:
                     return Soll{QStringLiteral("Nachspeisung nicht ausgelegt"), A::Nachspeisung};
                 case 2:
                     return Soll{QStringLiteral("Nachspeisepumpe nicht ausgelegt"), A::Nachspeisung};
@@ -1069,11 +1090,11 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Absorptionsabscheider:
         case T::Zentrifugalabscheider:
         case T::Lufttopf:
+        case T::Entlüftung:
             // (one symbol, and one note, for the vents of every family)
             return Soll{QStringLiteral("LA nicht ausgelegt"), A::Entlüfter};
         case T::Zusatzkompressor:
         case T::SchlammabscheiderIsolierung:
-        case T::Entlüftung:  // (the solar plant's: its drawing has no vent)
             // (drawn by no symbol of their own: the texts name them)
             return std::nullopt;
     }
@@ -1244,9 +1265,8 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     const Fehlend fehlend(a);
     for (const Fehlteile::Eintrag& e : Notizeinträge(a, fehlend, h)) {
         // (the parts the drawing has no symbol for: an automat's second compressor, a separator's
-        // insulation, the compact make-up unit)
-        if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung
-            || (e.teil == T::Nachspeisung && a.ganz("m_Zub_Nachspeisung") == 4))
+        // insulation)
+        if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung)
             continue;
         const std::optional<Notizsoll> soll = Notizvon(a, e.teil);
         if (!soll) {
@@ -1875,7 +1895,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
     // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_(fuer|ohne)VB)(_ohneArtikel|_STohneArtikel)?\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Stk|Pm|Pa|ENA_(fuer|ohne)VB)(_ohneArtikel|_STohneArtikel)?\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
@@ -2318,7 +2338,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Mgefaess.dxf", "Mlieg.dxf",    "Mk.dxf",       "Mkbeil.dxf",   "Mkbeir.dxf",
                               "Mp.dxf",       "Mp2.dxf",      "Mpbeistl.dxf", "Mpbeistr.dxf", "Kelmat.dxf",
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
-                              "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
+                              "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf", "Stk.dxf", "Stk_ohneArtikel.dxf",
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf", "Stm_ohneArtikel.dxf",
                               "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf", "Systemtr_ohneArtikel.dxf",
                               "KVGlinksobenfehlt.dxf", "KVGlinksweitfehlt.dxf", "KVGrechtsfehlt.dxf", "MAGAuntenfehlt.dxf",
@@ -2341,7 +2361,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
                                      "ENA_ohneVB_STohneArtikel.dxf", "ENA_ohneVB_ohneST_ANohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf",
-                "Solaranlage_DE_ohneKV.dxf", "SolarVB_ohneKV.dxf"}},
+                "Solaranlage_DE_ohneKV.dxf", "SolarVB_ohneKV.dxf", "SoEntlueft.dxf", "SoLAfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf",
                 "Quendoa_ohneKV.dxf", "Quendode_ohneKV.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},
