@@ -93,17 +93,16 @@ private:
     // of it where a note or a device drawn without one takes that place (Druckhaltung says where).
     void UntereGefäßkappen() { Gefäßkappen(m_kappenblock, m_kappennotiz); }
 
-    void ArtikelZuListe(const QString& anzahl, const QString& artNr)
+    // An article of the list, as many as the bills order of the part (none counted 0 or less):
+    // only where the design provided the part; one the record names missing carries its note at
+    // its symbol instead.
+    void ArtikelZuListe(Fehlteile::Teil teil, int anzahl, const QString& artNr)
     {
+        if (anzahl < 1 || !GewähltGetrimmt(artNr) || fehlt(teil))
+            return;
         if (!m_liste.isEmpty())
             m_liste += QStringLiteral(", ");
-        m_liste += anzahl + u' ' + LadeText(TextStck) + u' ' + dxfText(artNr);
-    }
-    // A count of vessels or units as the bills order them: none counted 0 or less.
-    void ArtikelZuListe(int anzahl, const QString& artNr)
-    {
-        if (anzahl >= 1)
-            ArtikelZuListe(QString::number(anzahl), artNr);
+        m_liste += QString::number(anzahl) + u' ' + LadeText(TextStck) + u' ' + dxfText(artNr);
     }
     void Kopf()
     {
@@ -128,6 +127,11 @@ private:
 
     // The summary of the pressure-maintenance articles shared by heating and cooling.
     void Druckhaltungsartikel();
+    // The make-up the user chose, as many as the design counted.
+    void Nachspeiseartikel()
+    {
+        ArtikelZuListe(Fehlteile::Teil::Nachspeisung, ganz("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    }
     // Generator blocks (1..6, 0 for none); true in per-generator mode.
     void Erzeugerblöcke(bool einzeln);
     // Each generator's cap valve in its return where the design orders it there (imRücklauf): where
@@ -151,13 +155,8 @@ private:
     {
         return DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt"), m_fehlteile.kappenventilAmGefäß());
     }
-    // The plant's vessels in the article list, unless the design could not provide them (as no
-    // part the record names missing is listed).
-    void Gefäßartikel()
-    {
-        if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
-            ArtikelZuListe(ganz("m_GefaessAnzahl"), text("m_GefaessArtNr"));
-    }
+    // The plant's vessels in the article list.
+    void Gefäßartikel() { ArtikelZuListe(Fehlteile::Teil::Hauptgefäß, ganz("m_GefaessAnzahl"), text("m_GefaessArtNr")); }
     // The size of the plant's one safety valve (drinking water, solar); empty for none.
     QString Ventilgröße() const { return dxfText(text("m_Zub_SichVentil_ArtNr")); }
 
@@ -184,18 +183,16 @@ void Lauf::Druckhaltungsartikel()
     // (an automat without a count of control vessels: its vessels alone, as the bills order them)
     const bool einheiten = DXFOrderAufbau::IstAutomatGruppe(g) && steuer >= 1;
     if (einheiten) {
-        if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
-            ArtikelZuListe(steuer, text("m_GefaessArtNr"));
-        if (GewähltGetrimmt(text("m_KomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Steuermodul))
-            ArtikelZuListe(steuer, text("m_KomprPumpeArtNr"));
+        ArtikelZuListe(Fehlteile::Teil::Hauptgefäß, steuer, text("m_GefaessArtNr"));
+        ArtikelZuListe(Fehlteile::Teil::Steuermodul, steuer, text("m_KomprPumpeArtNr"));
     } else {
         Gefäßartikel();
     }
     // (the bills order a compressor automat's second compressor whatever its count of units)
-    if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Zusatzkompressor))
-        ArtikelZuListe(1, text("m_ZusKomprPumpeArtNr"));
-    if (einheiten && Gewählt(text("m_BeistellArtNr")) && !fehlt(Fehlteile::Teil::Beistellbehälter))
-        ArtikelZuListe(ganz("m_GefaessAnzahl") - steuer, text("m_BeistellArtNr"));
+    if (g == 9)
+        ArtikelZuListe(Fehlteile::Teil::Zusatzkompressor, 1, text("m_ZusKomprPumpeArtNr"));
+    if (einheiten)
+        ArtikelZuListe(Fehlteile::Teil::Beistellbehälter, ganz("m_GefaessAnzahl") - steuer, text("m_BeistellArtNr"));
 }
 
 void Lauf::Erzeugerblöcke(bool einzeln)
@@ -529,13 +526,12 @@ QStringList Lauf::Heizung()
     const bool vorlage = GewähltGetrimmt(text("m_Zub_Vorlagebeh_ArtNr"));
     const bool vorlageFehlt = fehlt(Fehlteile::Teil::Vorlagebehälter);
 
-    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    if (nachspeisung != 0 && !ena)
+        Nachspeiseartikel();
     Druckhaltungsartikel();
-    if (vorlage && !vorlageFehlt)
-        ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
-    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    ArtikelZuListe(Fehlteile::Teil::Vorlagebehälter, 1, text("m_Zub_Vorlagebeh_ArtNr"));
+    if (ena)
+        Nachspeiseartikel();
     Kopf();
 
     Erzeugerblöcke(einzeln);
@@ -643,11 +639,11 @@ QStringList Lauf::Kälte()
     const int nachspeisung = ganz("m_Zub_Nachspeisung");
     const bool ena = nachspeisung == 3;
 
-    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    if (nachspeisung != 0 && !ena)
+        Nachspeiseartikel();
     Druckhaltungsartikel();
-    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    if (ena)
+        Nachspeiseartikel();
     Kopf();
 
     Erzeugerblöcke(einzeln);
@@ -724,8 +720,8 @@ QStringList Lauf::Solar()
 {
     m_fehlteile = Fehlteile(m_m, QStringLiteral("So"));
     Gefäßartikel();
-    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(text("m_Zub_Vorlagebeh_ArtNr")) && !fehlt(Fehlteile::Teil::Vorlagebehälter))
-        ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
+    if (ganz("m_Zub_MitVorlagebehälter") == 1)
+        ArtikelZuListe(Fehlteile::Teil::Vorlagebehälter, 1, text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
     // The plant with its vessels, and the intermediate vessel in their line where there is one;
     // one that was chosen but could not be designed is drawn with the note beside it.

@@ -1421,7 +1421,9 @@ QStringList Trennernamenfehler(const Entwurf& a, const Hydraulik& h)
 
 // The article list in the title block names each article the design counts (pressure
 // maintenance, make-up, intermediate vessel) with its count.
-QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
+// The articles the drawing's list names, as the design orders them: each part the plant has (not
+// one whose article the design left blank or the article data no longer hold), with its count.
+QStringList Artikelstreifen(const Entwurf& a)
 {
     QStringList soll;
     const auto dazu = [&](int n, const QString& nr) {
@@ -1444,11 +1446,17 @@ QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
         dazu(1, a.artikel("m_Zub_Vorlagebeh_ArtNr"));
     if (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1)
         dazu(1, a.artikel("m_Zub_Vorlagebeh_ArtNr"));
+    soll.sort();
+    return soll;
+}
+
+QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
+{
+    const QStringList soll = Artikelstreifen(a);
     QStringList ist;
     for (const Entity& e : ents)
         if (e.art == u"TEXT" && e.text.contains(QStringLiteral(" STCK ")))
             ist << e.text.split(QStringLiteral(", "));
-    soll.sort();
     ist.sort();
     return soll == ist ? QStringList() : QStringList{QStringLiteral("article list [%1], designed [%2]").arg(ist.join(u'|'), soll.join(u'|'))};
 }
@@ -2069,6 +2077,73 @@ TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
     }
     EXPECT_EQ(geprüft, namen.size());
+}
+
+// The drawing's article list names every part the bills order and none the record names missing:
+// for each slot the list can name, a plant with that slot's article in the article data and the
+// same plant after the article data lost it (the page's choice stays in the slot).
+TEST_F(Anlagenschema, ArtikellisteNenntKeinFehlteil)
+{
+    const QList<Wert> kompressorautomat{{"m_Leist_ges", 900.0},      {"m_ArtDruckhaltung", 1},     {"m_GefaessGruppe", 9},
+                                        {"m_SteuerbehAnzahl", 2},    {"m_GefaessAnzahl", 5},       {"m_GefaessArtNr", "ST-9"},
+                                        {"m_KomprPumpeArtNr", "K-9"}, {"m_ZusKomprPumpe", true},   {"m_ZusKomprPumpeArtNr", "K-9Z"},
+                                        {"m_BeistellArtNr", "B-9"}};
+    const QList<Wert> gefäße{{"m_Leist_ges", 200.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-300"}};
+    const auto nachspeisung = [](int art, const char* nr) {
+        return QList<Wert>{{"m_Zub_Nachspeisung", art}, {"m_Zub_Nachspeise_Anz", art == 3 ? 2 : 1}, {"m_Zub_Nachspeise_ArtNr", nr}};
+    };
+    const QList<Wert> vorlage{{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", "44003"}};
+    struct Fall {
+        const char* name;
+        QString art;
+        QList<Wert> werte;
+        const char* verloren;  // the slot whose article the data lose
+    };
+    const QList<Fall> fälle{
+        {"vessels", "He", gefäße, "m_GefaessArtNr"},
+        {"automat's control vessels", "He", kompressorautomat, "m_GefaessArtNr"},
+        {"automat's unit", "He", kompressorautomat, "m_KomprPumpeArtNr"},
+        {"add-on vessels", "He", kompressorautomat, "m_BeistellArtNr"},
+        {"second compressor", "He", kompressorautomat, "m_ZusKomprPumpeArtNr"},
+        {"add-on vessels of a cooling's pump automat", "Kü",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-11"}, {"m_KomprPumpeArtNr", "P-11"}, {"m_BeistellArtNr", "B-11"}},
+         "m_BeistellArtNr"},
+        {"make-up set", "He", gefäße + nachspeisung(1, "23760"), "m_Zub_Nachspeise_ArtNr"},
+        {"make-up pump", "Kü", gefäße + nachspeisung(2, "23770"), "m_Zub_Nachspeise_ArtNr"},
+        {"make-up automats", "He", gefäße + nachspeisung(3, "23802") + QList<Wert>{{"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "17095"}},
+         "m_Zub_Nachspeise_ArtNr"},
+        {"compact make-up set", "Kü", gefäße + nachspeisung(4, "23752"), "m_Zub_Nachspeise_ArtNr"},
+        {"intermediate vessel", "He", gefäße + vorlage, "m_Zub_Vorlagebeh_ArtNr"},
+        {"drinking water's vessels", "Tr",
+         {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-80"},
+          {"m_Zub_SichVentil_ArtNr", "26025"}},
+         "m_GefaessArtNr"},
+        {"pressure boosting's vessel", "Dr",
+         {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}}, "m_GefaessArtNr"},
+        {"solar vessels", "So", {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "26020"}},
+         "m_GefaessArtNr"},
+        {"solar intermediate vessel", "So",
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "26020"}, {"m_Zub_MitVorlagebehälter", 1},
+          {"m_Zub_Vorlagebeh_ArtNr", "44004"}},
+         "m_Zub_Vorlagebeh_ArtNr"},
+    };
+    for (const Fall& f : fälle) {
+        QList<QStringList> soll;
+        for (const bool verloren : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromUtf8(f.name), verloren ? u"lost" : u"held").toStdString());
+            const Entwurf a = Auslegung(f.art, f.werte, verloren ? QStringList{QString::fromUtf8(f.verloren)} : QStringList{});
+            const QStringList zeilen = Orderzeilen(a);
+            ASSERT_FALSE(zeilen.isEmpty());
+            ASSERT_TRUE(zeilen[0].startsWith(QStringLiteral("5=")));
+            QStringList liste = zeilen[0].mid(2).toUpper().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+            liste.sort();
+            soll << Artikelstreifen(a);
+            EXPECT_EQ(liste, soll.last());
+        }
+        // (the case's slot is one the list names where the data hold its article)
+        EXPECT_EQ(soll[0].size(), soll[1].size() + 1) << f.name;
+    }
 }
 
 // The record every output reads names, for each named plant and each combination, the parts the
