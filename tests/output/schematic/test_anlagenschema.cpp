@@ -36,13 +36,17 @@
 #include "base/Programmzustand.h"
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
+#include "data/datenbank.h"
+#include "design/rules/ArtikelAbfrage.h"
 #include "design/rules/Fehlteile.h"
+#include "design/rules/Zubehoertechnik.h"
 #include "design/solar/GlobDatenSolar.h"
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
 #include "output/schematic/DXFOrderAufbau.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 #include "Anlagenentwuerfe.h"
 #include "Wasseranlagen.h"
 #include "Anlagenwert.h"
@@ -2077,6 +2081,41 @@ TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
     }
     EXPECT_EQ(geprüft, namen.size());
+}
+
+// The compact make-up set the accessories page offers beside a plain vessel, as its designer
+// chooses it: drawn in the lower row with the type the shipped article data give its article, and
+// listed with it, in heating and in cooling.
+TEST_F(Anlagenschema, KompakteNachspeisungMitIhremTyp)
+{
+    for (const QString& art : {QStringLiteral("He"), QStringLiteral("Kü")}) {
+        SCOPED_TRACE(art.toStdString());
+        const Entwurf a = Auslegung(art, {{"m_Leist_ges", 60.0}, {"m_ArtDruckhaltung", 0}, {"m_GefaessGruppe", 1},
+                                          {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 4}});
+        Zubehörtechnik z;
+        z.Init(*a.d);
+        ASSERT_TRUE(z.ErmittelNachspeiseeinrichtung(4));
+        const QString nr = a.wert("m_Zub_Nachspeise_ArtNr").toString().trimmed();
+        Programmzustand& zu = zustand();
+        const QString vorher = zu.Artikel_Data_Source;
+        zu.Artikel_Data_Source = ArtikelDbPfad();
+        datenbank db;
+        const bool offen = ArtikelAbfrage::Öffne(
+            db, QStringLiteral("SELECT dxfText FROM Artikel_Zusatz WHERE artikelnr = '%1'").arg(nr));
+        zu.Artikel_Data_Source = vorher;
+        ASSERT_TRUE(offen && !db.EmptyTab()) << nr.toStdString();
+        const QString typ = db.GetFeld(QStringLiteral("dxfText")).toString();
+        ASSERT_FALSE(typ.isEmpty());
+        const QStringList zeilen =
+            DXFOrderAufbau::Objekte(art, a.d->Member(), [&](const QString& n) { return n.trimmed() == nr ? typ : QString(); });
+        ASSERT_FALSE(zeilen.isEmpty());
+        EXPECT_TRUE(zeilen[0].contains(QStringLiteral("1 Stck ") + typ)) << zeilen[0];
+        QStringList nachspeisung;
+        for (const QString& z : zeilen)
+            if (z.section(u'\t', 0, 0).toInt() >= 100 && z.section(u'\t', 1, 1).startsWith(QStringLiteral("St")))
+                nachspeisung << z.section(u'\t', 1, 2);
+        EXPECT_EQ(nachspeisung, QStringList{QStringLiteral("Stk.dxf\t") + typ});
+    }
 }
 
 // The drawing's article list names every part the bills order and none the record names missing:
