@@ -111,6 +111,9 @@ struct Platz {
     // Drawn inside the symbol of the part it serves: where that part is missing it is missing with
     // it (named and marked, not ordered) instead of left out. The part it serves comes before it.
     bool fehltMitDemGedienten = false;
+    // The article the design orders whatever the pages chose (artikel then names no member): the
+    // part is missing where the article data do not hold it.
+    const char* festeNummer = nullptr;
 };
 
 // A generator's own safety devices: one set per generator with an output of its own, else one for
@@ -141,6 +144,9 @@ bool AutomatGewählt(const Platzleser& d)
 constexpr const char* AutomatLiest = "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr";
 
 int Beistellbehälter(const Platzleser& d) { return d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl"); }
+
+constexpr const char* WassermangelLiest = "m_Zub_WMangelSichArt m_Zub_WMangelSich_Anz";
+int Wassermangelsicherungen(const Platzleser& d) { return d.ganz("m_Zub_WMangelSich_Anz"); }
 
 // The make-up automat, one of the make-up kinds the accessories page offers.
 constexpr int Nachspeiseautomat = 3;
@@ -207,6 +213,25 @@ constexpr std::array Plätze{
     Platz{Teil::Entspannungsgefäß, "He", "m_Zub_EntspGefäß_ArtNr_m_value", Ort::Erzeuger,
           [](const Platzleser& d, int i) { return Absicherungsleistung(d, i) > Sicherheitstechnik::Grenzleistung; },
           AbsicherungLiest, std::nullopt, 1669},
+    // The low-water cut-outs and pressure limiters the safety design counted (a float-switch
+    // cut-out for the float kind and for the minimum-pressure kind above the threshold, an
+    // electronic one for its kind): fixed articles.
+    Platz{Teil::Wassermangelsicherung, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) {
+              const int art = d.ganz("m_Zub_WMangelSichArt");
+              return (art == 1 || art == 3) && d.ganz("m_Zub_WMangelSich_Anz") > 0;
+          },
+          WassermangelLiest, std::nullopt, 571, false, Wassermangelsicherungen, nullptr, false, "27455"},
+    Platz{Teil::Wassermangelsicherung, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_WMangelSichArt") == 2 && d.ganz("m_Zub_WMangelSich_Anz") > 0; },
+          WassermangelLiest, std::nullopt, 571, false, Wassermangelsicherungen, nullptr, false, "27450"},
+    Platz{Teil::Mindestdruckbegrenzer, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_AltMinDruBegr_Anz") > 0; }, "m_Zub_AltMinDruBegr_Anz", std::nullopt,
+          1679, false, [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_AltMinDruBegr_Anz")); }, nullptr, false,
+          "27459"},
+    Platz{Teil::Höchstdruckbegrenzer, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_MaxDruBegr_Anz") > 0; }, "m_Zub_MaxDruBegr_Anz", std::nullopt, 1680,
+          false, [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_MaxDruBegr_Anz")); }, nullptr, false, "27458"},
     // (their count by the vessels there and their groups: Kappenventile)
     Platz{Teil::KappenventileBehälter, "He Kü Tr Dr So", "m_Zub_KappV_Beh_ArtNr", Ort::Anlage,
           [](const Platzleser& d, int) { return d.ganz("m_Zub_KappV_Beh_Anz") > 0; }, "m_Zub_KappV_Beh_Anz m_GefaessGruppe m_GefaessAnzahl",
@@ -308,7 +333,8 @@ bool FülltTyp(const Platz& p, const QString& projektart)
 QStringList Gelesen(const Platz& p)
 {
     QStringList namen = QString::fromUtf8(p.liest).split(u' ', Qt::SkipEmptyParts);
-    namen << QString::fromUtf8(p.artikel) + (p.ort == Ort::Anlage ? QString() : QStringLiteral("(i)"));
+    if (p.artikel)
+        namen << QString::fromUtf8(p.artikel) + (p.ort == Ort::Anlage ? QString() : QStringLiteral("(i)"));
     if (p.zeilenanzahl)
         namen << QString::fromUtf8(p.zeilenanzahl) + QStringLiteral("(i)");
     return namen;
@@ -327,6 +353,8 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             continue;
         const Platzleser d(daten, Gelesen(p));
         const auto leer = [&](int item) {
+            if (p.festeNummer)
+                return !bestand.hält(QString::fromLatin1(p.festeNummer));
             if (p.maß)
                 return d.zahl(p.artikel) < 1;
             const QString artNr = item == 0 ? d.text(p.artikel) : d.text(p.artikel, item);

@@ -20,7 +20,8 @@ class Fehlteile {
 public:
     // In the order the bills list them.
     enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil,
-                      Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
+                      Entspannungsgefäß, Wassermangelsicherung, Mindestdruckbegrenzer, Höchstdruckbegrenzer,
+                      KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
                       Nachspeiseanschluss, Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung,
                       Absorptionsabscheider, Zentrifugalabscheider, Lufttopf, Entlüftung };
     static constexpr Teil LetzterTeil = Teil::Entlüftung;

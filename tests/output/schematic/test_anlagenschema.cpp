@@ -1097,6 +1097,12 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Entlüftung:
             // (one symbol, and one note, for the vents of every family)
             return Soll{QStringLiteral("LA nicht ausgelegt"), A::Entlüfter};
+        case T::Wassermangelsicherung:
+            return Soll{QStringLiteral("WMS nicht ausgelegt"), A::Wassermangelsicherung};
+        case T::Mindestdruckbegrenzer:
+            return Soll{QStringLiteral("min nicht ausgelegt"), A::Druckbegrenzer};
+        case T::Höchstdruckbegrenzer:
+            return Soll{QStringLiteral("max nicht ausgelegt"), A::Druckbegrenzer};
         case T::Zusatzkompressor:
         case T::SchlammabscheiderIsolierung:
             // (drawn by no symbol of their own: the texts name them)
