@@ -145,6 +145,18 @@ constexpr const char* AutomatLiest = "m_GefaessGruppe m_SteuerbehAnzahl m_Gefaes
 
 int Beistellbehälter(const Platzleser& d) { return d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl"); }
 
+// The accessories the user chose for an automat's control, by the bits of their member.
+bool Steuerungsbit(const Platzleser& d, int bit) { return (Zahlen::CLng(d.zahl("m_ZubehörSteuerung")) & bit) != 0; }
+bool KompressorMembranbruch(const Platzleser& d)
+{
+    return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.zahl("m_SteuerModulKomp") == 0;
+}
+constexpr const char* MembranbruchLiest = "m_ZubehörSteuerung m_GefaessAnzahl m_GefaessGruppe m_SteuerModulKomp";
+int Gefäße(const Platzleser& d) { return d.ganz("m_GefaessAnzahl"); }
+bool Zubehör(const Platzleser& d, int bit) { return Steuerungsbit(d, bit) && d.ganz("m_SteuerbehAnzahl") > 0; }
+constexpr const char* ZubehörLiest = "m_ZubehörSteuerung m_SteuerbehAnzahl";
+int Steuerbehälter(const Platzleser& d) { return d.ganz("m_SteuerbehAnzahl"); }
+
 constexpr const char* WassermangelLiest = "m_Zub_WMangelSichArt m_Zub_WMangelSich_Anz";
 int Wassermangelsicherungen(const Platzleser& d) { return d.ganz("m_Zub_WMangelSich_Anz"); }
 
@@ -194,6 +206,32 @@ constexpr std::array Plätze{
               return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.ja("m_ZusKomprPumpe") && AutomatGewählt(d);
           },
           "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr m_ZusKomprPumpe", std::nullopt, 1676},
+    // A compressor automat's add-on vessels each take a connection set; it serves them alone.
+    Platz{Teil::Beistellanschluss, "He Kü", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.ganz("m_SteuerbehAnzahl") > 0 && Beistellbehälter(d) > 0; },
+          "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessAnzahl", Teil::Beistellbehälter, 1703, false, Beistellbehälter, nullptr, false,
+          "22380"},
+    // The accessories the user chose for an automat's control: the membrane sensor of each vessel
+    // (the compressor automat's own where its unit controls it), and the further accessories, one
+    // for each control vessel.
+    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return Steuerungsbit(d, 1) && d.ganz("m_GefaessAnzahl") > 0 && KompressorMembranbruch(d); },
+          MembranbruchLiest, std::nullopt, 1704, false, Gefäße, nullptr, false, "17791"},
+    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return Steuerungsbit(d, 1) && d.ganz("m_GefaessAnzahl") > 0 && !KompressorMembranbruch(d); },
+          MembranbruchLiest, std::nullopt, 1704, false, Gefäße, nullptr, false, "22386"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 2); },
+          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17739"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 4); },
+          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17790"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 8); },
+          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17792"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 32); },
+          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17797"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 64); },
+          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17795"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 128); },
+          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17798"},
     // Single protection: each generator with an output of its own needs its own vessel; a plant
     // given by its whole output only is one generator, generator 1.
     Platz{Teil::Einzelgefäß, "He", "m_Einzel_GefässArtNr_m_value", Ort::Erzeuger,
@@ -348,6 +386,15 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
     // data do not hold: missing.
     // (In the table's order: by part, the plant's before generators 1..6.)
     const Artikelbestand bestand(daten);
+    // (a part ordered as several articles is missing once, with the count of all that are)
+    const auto merke = [this](Eintrag e, int anzahl) {
+        if (const qsizetype k = m_fehlend.indexOf(e); k >= 0) {
+            m_anzahl[k] += anzahl;
+            return;
+        }
+        m_fehlend.append(e);
+        m_anzahl.append(anzahl);
+    };
     for (const Platz& p : Plätze) {
         if (!FülltTyp(p, projektart))
             continue;
@@ -374,26 +421,20 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             }
             if (gezählt > 0)
                 m_gefordert.append({p.teil, 0});
-            if (fehlend > 0) {
-                m_fehlend.append({p.teil, 0});
-                m_anzahl.append(fehlend);
-            }
+            if (fehlend > 0)
+                merke({p.teil, 0}, fehlend);
         } else if (p.ort == Ort::Erzeuger) {
             for (int i = 1; i <= Erzeugerzahl; ++i) {
                 if (!p.gefordert(d, i))
                     continue;
                 m_gefordert.append({p.teil, i});
-                if (fehltHier(i)) {
-                    m_fehlend.append({p.teil, i});
-                    m_anzahl.append(anzahl);
-                }
+                if (fehltHier(i))
+                    merke({p.teil, i}, anzahl);
             }
         } else if (p.gefordert(d, 0)) {
             m_gefordert.append({p.teil, 0});
-            if (p.ort == Ort::AnlageErstes ? leer(1) : fehltHier(0)) {
-                m_fehlend.append({p.teil, 0});
-                m_anzahl.append(anzahl);
-            }
+            if (p.ort == Ort::AnlageErstes ? leer(1) : fehltHier(0))
+                merke({p.teil, 0}, anzahl);
         }
     }
     // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself

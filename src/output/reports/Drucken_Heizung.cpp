@@ -243,6 +243,9 @@ void Drucken::AusgabeArtikellisteHeizung()
     AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
     AusgabeFehlteilKurz(Fehlteil::Zusatzkompressor);
+    AusgabeFehlteilKurz(Fehlteil::Beistellanschluss);
+    AusgabeFehlteilKurz(Fehlteil::Membranbruchsensor);
+    AusgabeFehlteilKurz(Fehlteil::Steuerungszubehör);
     NeueZeile();
     NeueZeile();
 
@@ -367,6 +370,9 @@ void Drucken::AusgabeLangtexteHeizung()
     AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
     AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);
+    AusgabeFehlteilLang(Fehlteil::Beistellanschluss);
+    AusgabeFehlteilLang(Fehlteil::Membranbruchsensor);
+    AusgabeFehlteilLang(Fehlteil::Steuerungszubehör);
 
     if (Ganz("m_Sicherung") == 1) {
         InitArtikelliste();

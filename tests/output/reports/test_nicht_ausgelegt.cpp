@@ -467,8 +467,8 @@ TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
     }
 }
 
-// The low-water cut-out and the pressure limiters are articles the design orders by their fixed
-// numbers. Where the article data lost such a row (or the table the texts come from is emptied),
+// The low-water cut-out, the pressure limiters and an automat's accessories are articles the
+// design orders by their fixed numbers. Where the article data lost such a row (or the table the texts come from is emptied),
 // each output names the part where its position would stand, like a part whose own slot's number
 // is gone: the clipboard's article list after the line of its number, the long texts and the
 // tender file in its place, the host's answer in its note; and each output says once that the
@@ -485,6 +485,7 @@ TEST_F(FehlteilHeizung, FesteArtikelDieDieArtikeldatenNichtHaben)
         // the numbers each output reports as lacking (not asked where their rows are there)
         QStringList fehlend;
         bool zeilenDa = false;
+        QList<Wert> werte = {};
     };
     const Fall fälle[] = {
         {"Schwimmer-Wassermangelsicherung", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '27455'",
@@ -501,6 +502,25 @@ TEST_F(FehlteilHeizung, FesteArtikelDieDieArtikeldatenNichtHaben)
          {}, true},
         {"elektronische Wassermangelsicherung", false, "DELETE FROM ARTIKEL WHERE arArtikelnr = '27450'",
          {"Wassermangelsicherung nicht ausgelegt"}, {"27450"}},
+        // what the automat's vessels and control take: the add-on vessels' connection sets, the
+        // membrane sensor of each of the 3 vessels, the pulse water meter of its control vessel
+        {"Anschluss-Sets", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '22380'",
+         {"2 Anschluss-Set Beistellbehälter nicht ausgelegt"}, {"22380"}},
+        {"Membranbruchsensoren", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '17791'",
+         {"3 Membranbruchsensor nicht ausgelegt"}, {"17791"}},
+        {"Steuerungszubehör", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '17739'", {"Zubehör der Steuerung nicht ausgelegt"},
+         {"17739"}},
+        // (the data hold no 17790, the remote display: with it chosen both accessories are missing)
+        {"zweierlei Steuerungszubehör", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '17739'",
+         {"2 Zubehör der Steuerung nicht ausgelegt"}, {"17739", "17790"}, false, {{"m_ZubehörSteuerung", 1 + 2 + 4 + 16}}},
+        {"Zusatzzeilen des Automatenzubehörs", true, "DELETE FROM Artikel_Zusatz WHERE artikelnr IN ('22380', '17791', '17739')",
+         {"2 Anschluss-Set Beistellbehälter nicht ausgelegt", "3 Membranbruchsensor nicht ausgelegt",
+          "Zubehör der Steuerung nicht ausgelegt"},
+         {}, true},
+        // (with the add-on vessels gone, their connection sets serve nothing: neither ordered nor
+        // named)
+        {"Beistellbehälter mit ihren Anschluss-Sets", true, "DELETE FROM ARTIKEL WHERE arArtikelnr IN ('22380', 'BB-200')",
+         {"2 Beistellbehälter nicht ausgelegt"}, {}},
     };
     // (each case on the article data as the fixture made them)
     ASSERT_TRUE(artikel->ausführen(QStringLiteral("CREATE TABLE ArtikelVorher AS SELECT * FROM ARTIKEL;"
@@ -511,15 +531,15 @@ TEST_F(FehlteilHeizung, FesteArtikelDieDieArtikeldatenNichtHaben)
                                                       "DELETE FROM Artikel_Zusatz; INSERT INTO Artikel_Zusatz SELECT * FROM ZusatzVorher")));
         ASSERT_TRUE(artikel->ausführen(QString::fromUtf8(f.entfernt)));
         if (f.automat)
-            ASSERT_NO_FATAL_FAILURE(AnlageAutomat());
+            ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte));
         else
-            ASSERT_NO_FATAL_FAILURE(AnlageGefäße());
+            ASSERT_NO_FATAL_FAILURE(AnlageGefäße(f.werte));
         meldungen.leeren();
         const auto gemeldet = [&](const char* ausgabe) {
             QStringList nummern;
             for (const auto& b : meldungen.boxen)
-                for (const QString& nr : {QStringLiteral("27450"), QStringLiteral("27455"), QStringLiteral("27458"), QStringLiteral("27459")})
-                    if (b.text.contains(nr))
+                for (const char* nr : {"27450", "27455", "27458", "27459", "22380", "17791", "17739", "17790", "BB-200"})
+                    if (b.text.contains(QString::fromLatin1(nr)))
                         nummern << nr;
             if (!f.zeilenDa) {
                 EXPECT_EQ(nummern, f.fehlend) << ausgabe;
@@ -542,7 +562,7 @@ TEST_F(FehlteilHeizung, FesteArtikelDieDieArtikeldatenNichtHaben)
                 if (z.contains(QStringLiteral("nicht ausgelegt")))
                     notizen << z.mid(QStringLiteral("hinweis ").size());
             EXPECT_EQ(notizen, f.hinweise) << folge.join(u'|');
-            // (in the limiters' place: before the cap valves of the vessels)
+            // (in the parts' place: before the cap valves of the vessels)
             const qsizetype erste = folge.indexOf(QStringLiteral("hinweis ") + f.hinweise.value(0));
             const qsizetype kappen = std::find_if(folge.begin(), folge.end(), [](const QString& z) {
                                          return z.startsWith(QStringLiteral("pos ")) && z.contains(QStringLiteral("Kappenventil"));

@@ -1114,13 +1114,18 @@ Entwurf Auslegung(const QString& art, const QList<Wert>& gegeben, const QStringL
         // (with a project database for its parameters), kept as long as the object lives.
         const QString projekt = z.Projekt_Data_Source;
         auto daten = std::make_shared<Datenobjektdatenbanken>();
+        // (and the articles the design orders by their fixed numbers, as every catalogue holds
+        // them: the automats' accessories, the low-water cut-outs and pressure limiters)
+        QStringList nummern{"22380", "17791", "22386", "17739", "17790", "17792", "17795", "17797", "17798",
+                            "27450", "27455", "27458", "27459"};
+        for (const Wert& w : werte)
+            if (QString::fromUtf8(w.name).contains(QLatin1String("ArtNr")))
+                nummern << w.wert.toString().trimmed();
         QStringList sql;
-        for (const Wert& w : werte) {
-            const QString nr = w.wert.toString().trimmed();
-            if (QString::fromUtf8(w.name).contains(QLatin1String("ArtNr")) && !nr.isEmpty() && !a.verloren.contains(nr))
+        for (const QString& nr : nummern)
+            if (!nr.isEmpty() && !a.verloren.contains(nr))
                 sql << QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel', '', 1, 0)").arg(nr)
                     << QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', '%2')").arg(nr, Dxftext(nr));
-        }
         sql.removeDuplicates();
         daten->artikel().ausfuehren(sql);
         std::shared_ptr<GlobDaten> d = Datenobjekt(art);

@@ -1104,6 +1104,9 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Höchstdruckbegrenzer:
             return Soll{QStringLiteral("max nicht ausgelegt"), A::Druckbegrenzer};
         case T::Zusatzkompressor:
+        case T::Beistellanschluss:
+        case T::Membranbruchsensor:
+        case T::Steuerungszubehör:
         case T::SchlammabscheiderIsolierung:
             // (drawn by no symbol of their own: the texts name them)
             return std::nullopt;
