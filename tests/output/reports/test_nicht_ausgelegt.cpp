@@ -888,6 +888,30 @@ TEST_F(FehlteilTyp, KaelteMembranbruchsensorEinesFehlendenGrundbehaelters)
         f, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
 }
 
+// The cooling's compressor automat orders the same accessories by their fixed numbers: where the
+// article data lack the membrane sensor, the tender file and the clipboard name the 3 vessels'.
+TEST_F(FehlteilTyp, KaelteMembranbruchsensorenDieDieArtikeldatenNichtHaben)
+{
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '17791'")));
+    Anlage(QStringLiteral("Kü"), Berichtsnamen::Kälte(), KälteAutomat());
+    const QString hinweis = QStringLiteral("3 Membranbruchsensor nicht ausgelegt");
+    {
+        LvZiel ziel;
+        setzeAusschreibungsfabrik({});
+        Bericht(5, 2);
+        const Ausschreibung lv(ziel.inhalt());
+        EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+        QStringList notizen;
+        for (const QString& z : lv.folge())
+            if (z.contains(QStringLiteral("nicht ausgelegt")))
+                notizen << z.mid(QStringLiteral("hinweis ").size());
+        EXPECT_EQ(notizen, QStringList{hinweis}) << lv.folge().join(u'|');
+    }
+    Bericht(4, 2);
+    const QString text = QString(ablage.text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_EQ(text.count(hinweis), 2) << ablage.text;
+}
+
 // The cooling's compressor automat after the article data lost its add-on vessels: the report
 // and the tender file order the cap valves of the control vessel alone (2 for its group, 1 for
 // each add-on vessel's in the design's count of 4).
