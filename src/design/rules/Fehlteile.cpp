@@ -147,13 +147,21 @@ int Beistellbehälter(const Platzleser& d) { return d.ganz("m_GefaessAnzahl") - 
 
 // The accessories the user chose for an automat's control, by the bits of their member.
 bool Steuerungsbit(const Platzleser& d, int bit) { return (Zahlen::CLng(d.zahl("m_ZubehörSteuerung")) & bit) != 0; }
-bool KompressorMembranbruch(const Platzleser& d)
+// The membrane sensors of the vessels: the compressor automat's own (kompressor) where its unit
+// controls it, the plain one otherwise.
+template <bool kompressor>
+bool Membranbruch(const Platzleser& d, int)
 {
-    return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.zahl("m_SteuerModulKomp") == 0;
+    const bool eigener = d.ganz("m_GefaessGruppe") == Kompressorautomat && d.zahl("m_SteuerModulKomp") == 0;
+    return Steuerungsbit(d, 1) && d.ganz("m_GefaessAnzahl") > 0 && eigener == kompressor;
 }
 constexpr const char* MembranbruchLiest = "m_ZubehörSteuerung m_GefaessAnzahl m_GefaessGruppe m_SteuerModulKomp";
 int Gefäße(const Platzleser& d) { return d.ganz("m_GefaessAnzahl"); }
-bool Zubehör(const Platzleser& d, int bit) { return Steuerungsbit(d, bit) && d.ganz("m_SteuerbehAnzahl") > 0; }
+template <int bit>
+bool Zubehör(const Platzleser& d, int)
+{
+    return Steuerungsbit(d, bit) && d.ganz("m_SteuerbehAnzahl") > 0;
+}
 constexpr const char* ZubehörLiest = "m_ZubehörSteuerung m_SteuerbehAnzahl";
 int Steuerbehälter(const Platzleser& d) { return d.ganz("m_SteuerbehAnzahl"); }
 
@@ -208,30 +216,30 @@ constexpr std::array Plätze{
           "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr m_ZusKomprPumpe", std::nullopt, 1676},
     // A compressor automat's add-on vessels each take a connection set; it serves them alone.
     Platz{Teil::Beistellanschluss, "He Kü", nullptr, Ort::Anlage,
-          [](const Platzleser& d, int) { return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.ganz("m_SteuerbehAnzahl") > 0 && Beistellbehälter(d) > 0; },
+          [](const Platzleser& d, int) {
+              return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.ganz("m_SteuerbehAnzahl") > 0 && Beistellbehälter(d) > 0;
+          },
           "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessAnzahl", Teil::Beistellbehälter, 1703, false, Beistellbehälter, nullptr, false,
           "22380"},
     // The accessories the user chose for an automat's control: the membrane sensor of each vessel
     // (the compressor automat's own where its unit controls it), and the further accessories, one
     // for each control vessel.
-    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage,
-          [](const Platzleser& d, int) { return Steuerungsbit(d, 1) && d.ganz("m_GefaessAnzahl") > 0 && KompressorMembranbruch(d); },
-          MembranbruchLiest, std::nullopt, 1704, false, Gefäße, nullptr, false, "17791"},
-    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage,
-          [](const Platzleser& d, int) { return Steuerungsbit(d, 1) && d.ganz("m_GefaessAnzahl") > 0 && !KompressorMembranbruch(d); },
-          MembranbruchLiest, std::nullopt, 1704, false, Gefäße, nullptr, false, "22386"},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 2); },
-          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17739"},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 4); },
-          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17790"},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 8); },
-          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17792"},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 32); },
-          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17797"},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 64); },
-          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17795"},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, [](const Platzleser& d, int) { return Zubehör(d, 128); },
-          ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, "17798"},
+    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage, Membranbruch<true>, MembranbruchLiest, std::nullopt, 1704, false,
+          Gefäße, nullptr, false, "17791"},
+    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage, Membranbruch<false>, MembranbruchLiest, std::nullopt, 1704, false,
+          Gefäße, nullptr, false, "22386"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<2>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17739"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<4>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17790"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<8>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17792"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<32>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17797"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<64>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17795"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<128>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17798"},
     // Single protection: each generator with an output of its own needs its own vessel; a plant
     // given by its whole output only is one generator, generator 1.
     Platz{Teil::Einzelgefäß, "He", "m_Einzel_GefässArtNr_m_value", Ort::Erzeuger,
