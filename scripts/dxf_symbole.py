@@ -62,6 +62,12 @@ ERZEUGER_LINKS, ERZEUGER_RECHTS = 140, 470
 # valve blows off to the right, over the generator, down into the expansion trap where there is one.
 WMS_Y, MINDRUCK_Y, MAXDRUCK_Y, ABSPERR_VORLAUF_Y = 635, 700, 760, 868
 SAMMLER_VORLAUF_Y = 900
+# The strip left of the flow holds one device with its note at most, the note in two lines above
+# the device (below the next one up the flow, a limiter never drawn with the low-water cut-out).
+# The maximum limiter, drawn with the cut-out, then stands right of the flow, above the safety
+# valve's labels and their note, below the shut-off.
+STREIFEN_NOTIZ_X, STREIFEN_NOTIZ_BREITE, STREIFEN_NOTIZ_HOEHE = -8, 216, 110
+MAX_RECHTS_X, MAX_RECHTS_Y = 270, 840
 ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # A generator's return: straight down from the generator through its cap valve to the tee of the
 # expansion line, on through the plain shut-off and over to the return header at x 240. The
@@ -551,6 +557,25 @@ def druckbegrenzer(s, y, text):
     s.linie(x - 12, y - 12, x + 12, y + 12, farbe=GELB)
     geraet_am_vorlauf(s, y, x + 18)
     s.text(20, 128, y - 10, text)
+
+
+def druckbegrenzer_rechts(s):
+    """The maximum limiter right of the flow, above the safety valve's labels, its label right of
+    it: where the strip left of the flow holds the note of its other device, or the limiter's own
+    note, which follows its label."""
+    x = MAX_RECHTS_X
+    s.kreis(x, MAX_RECHTS_Y, 18, farbe=GELB)
+    s.linie(x - 12, MAX_RECHTS_Y - 12, x + 12, MAX_RECHTS_Y + 12, farbe=GELB)
+    s.linie(ERZEUGER_VORLAUF_X, MAX_RECHTS_Y, x - 18, MAX_RECHTS_Y, farbe=ROT, ende=ANSCHLUSS)
+    s.text(x + 26, x + 106, MAX_RECHTS_Y - 10, "max")
+
+
+def druckbegrenzer_rechts_fehlt(s):
+    """The right limiter's note: "nicht" after its label, "ausgelegt" below it, right of the
+    column of the safety valve's labels and their note below."""
+    x = MAX_RECHTS_X
+    nicht_ausgelegt(x + 110, MAX_RECHTS_Y - 10, ["nicht"], breite=120)(s)
+    nicht_ausgelegt(x + 100, MAX_RECHTS_Y - 10 - NOTIZ_ZEILENABSTAND, ["ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def einzelabsicherung(s):
@@ -1204,6 +1229,7 @@ def bibliothek():
         "Wasmansi.dxf": sicherheit_klein(wassermangel),
         "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MINDRUCK_Y, "min")),
         "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MAXDRUCK_Y, "max")),
+        "Maxdruberechts.dxf": sicherheit_klein(druckbegrenzer_rechts),
         "Kseinabs.dxf": sicherheit_klein(einzelabsicherung),
         "Kseinvb.dxf": sicherheit_klein(einzelabsicherung_vorlage),
         "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
@@ -1212,6 +1238,12 @@ def bibliothek():
         "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X + 10, SV_GROESSE_Y + 20, ["SV nicht", "ausgelegt"],
                                                         breite=EIGENE_TEXT_BREITE + 40)),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
+        # (after the device's label, which the note continues)
+        "WMSfehlt.dxf": sicherheit_klein(nicht_ausgelegt(STREIFEN_NOTIZ_X, WMS_Y + STREIFEN_NOTIZ_HOEHE,
+                                                         ["nicht", "ausgelegt"], breite=STREIFEN_NOTIZ_BREITE)),
+        "Minfehlt.dxf": sicherheit_klein(nicht_ausgelegt(STREIFEN_NOTIZ_X, MINDRUCK_Y + STREIFEN_NOTIZ_HOEHE,
+                                                         ["nicht", "ausgelegt"], breite=STREIFEN_NOTIZ_BREITE)),
+        "Maxfehlt.dxf": sicherheit_klein(druckbegrenzer_rechts_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         "KVeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_X, KV_EIGEN_Y, ["KV nicht", "ausgelegt"],
                                                            breite=KV_EIGEN_BREITE)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/AllgFunktionen.h"
 #include "base/MemberRegister.h"
@@ -579,13 +580,31 @@ QStringList Lauf::Heizung()
         if (direkt && kw > Sicherheitstechnik::Grenzleistung)
             maxdr[i] = true;
     }
+    // The record names these devices for the plant: the first generator that draws one carries
+    // its note, after the device's label. The strip left of the flow has room for one note; the
+    // maximum limiter then stands right of the flow, where its own note finds room as well.
+    bool wmsNotiz = fehlt(Fehlteile::Teil::Wassermangelsicherung), minNotiz = fehlt(Fehlteile::Teil::Mindestdruckbegrenzer),
+         maxNotiz = fehlt(Fehlteile::Teil::Höchstdruckbegrenzer);
     for (int i = 1; i <= MaxErzeuger; ++i) {
-        if (wms[i])
+        const bool wmsHier = wms[i] && std::exchange(wmsNotiz, false);
+        const bool maxHier = maxdr[i] && std::exchange(maxNotiz, false);
+        if (wms[i]) {
             schreibe(m_block[i], QStringLiteral("Wasmansi.dxf"));
-        if (mindr[i])
+            if (wmsHier)
+                schreibe(m_block[i], QStringLiteral("WMSfehlt.dxf"));
+        }
+        if (mindr[i]) {
             schreibe(m_block[i], QStringLiteral("Mindrube.dxf"));
-        if (maxdr[i])
+            if (std::exchange(minNotiz, false))
+                schreibe(m_block[i], QStringLiteral("Minfehlt.dxf"));
+        }
+        if (maxdr[i] && (wmsHier || maxHier)) {
+            schreibe(m_block[i], QStringLiteral("Maxdruberechts.dxf"));
+            if (maxHier)
+                schreibe(m_block[i], QStringLiteral("Maxfehlt.dxf"));
+        } else if (maxdr[i]) {
             schreibe(m_block[i], QStringLiteral("Maxdrube.dxf"));
+        }
     }
 
     // single protection: each generator with a vessel of its own

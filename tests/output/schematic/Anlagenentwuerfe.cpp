@@ -484,6 +484,29 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
           {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
          true},
+        // The low-water cut-out and the limiters, ordered by their fixed numbers, gone from the
+        // article data: both devices of the strip at one boiler; the cut-out alone, beside a
+        // limiter the data hold; the minimum limiter.
+        {"Heizung 600 kW Wassermangelsicherung und Hoechstdruckbegrenzer verloren", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 200, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 1},
+          {"m_Zub_WMangelSich_Anz", 2}, {"m_Zub_MaxDruBegr_Anz", 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 1}, {"m_Zub_SichVentil_Anz_m_value", 3, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 2}, {"m_Zub_SichVentil_Anz_m_value", 1, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
+          {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
+         true, {"27455", "27458"}},
+        {"Heizung 600 und 200 kW elektronische Wassermangelsicherung verloren", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 200, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 2},
+          {"m_Zub_WMangelSich_Anz", 2}, {"m_Zub_MaxDruBegr_Anz", 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 1}, {"m_Zub_SichVentil_Anz_m_value", 3, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 2}, {"m_Zub_SichVentil_Anz_m_value", 1, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
+          {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
+         true, {"27450"}},
+        {"Heizung Mindestdruckbegrenzer verloren", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 250, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_AltMinDruBegr_Anz", 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true, {"27459"}},
         // An output below 1 kW is held in whole kW, 0: the one generator left with an output
         // still has the cap valve its article row names (as a stored design may hold it).
         {"Heizung 0,4 kW neben 150 kW", "He",
@@ -1103,6 +1126,10 @@ Entwurf Auslegung(const QString& art, const QList<Wert>& gegeben, const QStringL
     for (const Wert& w : werte)
         if (verloren.contains(QString::fromUtf8(w.name)) && !w.wert.toString().trimmed().isEmpty())
             a.verloren << w.wert.toString().trimmed();
+    // (an article the design orders by its fixed number, named by that number)
+    for (const QString& v : verloren)
+        if (!v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }))
+            a.verloren << v;
     Programmzustand& z = zustand();
     if (a.verloren.isEmpty()) {
         // (without article data of its own the object opens no article view: every number it
@@ -1473,6 +1500,14 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, 2), Gefäße(1, 2), Nachspeisung(1),
                                             Zubehör(e, false, false, 2, false), ohneAlles});
             }
+            // the low-water cut-out and the limiters, ordered by fixed numbers the article data no
+            // longer hold: the cut-out alone (beside a maximum limiter the data hold), and all three
+            // (the minimum limiter at the smaller boiler, the others at the larger)
+            const QList<Wert> begrenzer{{"m_Zub_WMangelSich_Anz", 1}, {"m_Zub_AltMinDruBegr_Anz", 1}, {"m_Zub_MaxDruBegr_Anz", 1}};
+            for (const QStringList& verloren : {QStringList{"27455"}, QStringList{"27455", "27458", "27459"}})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, true, 0), Gefäße(1, 2), Nachspeisung(1),
+                                            Zubehör(zwei, false, false, 1, false),
+                                            Teil{QStringLiteral("ohne ") + verloren.join(u' '), begrenzer, verloren}});
             const Teil ohneBeistell{QStringLiteral("ohne Beistellbehälter"), {{"m_BeistellArtNr", " "}}};
             // (a modular automat with its control module carries the separator's name beside the note)
             for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(60, 1, 2), Automat(9, 3, 17),

@@ -786,6 +786,12 @@ public:
                 dazu(T::KappenventilErzeuger, i,
                      leer("m_Zub_KappV_Erz_ArtNr_m_value", i)
                          && (a.Einzeln() ? eigenes(i) && a.wert("m_KesselVol_m_value", i).toDouble() > 0 : erzeuger.size() > 1));
+            // the low-water cut-out and the limiters the page counted, ordered by fixed numbers
+            const auto verloren = [&](const char* nr) { return a.verloren.contains(QLatin1String(nr)); };
+            dazu(T::Wassermangelsicherung, 0,
+                 a.ganz("m_Zub_WMangelSich_Anz") > 0 && verloren(a.ganz("m_Zub_WMangelSichArt") == 2 ? "27450" : "27455"));
+            dazu(T::Mindestdruckbegrenzer, 0, a.ganz("m_Zub_AltMinDruBegr_Anz") > 0 && verloren("27459"));
+            dazu(T::Höchstdruckbegrenzer, 0, a.ganz("m_Zub_MaxDruBegr_Anz") > 0 && verloren("27458"));
             nachspeisung();
             dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
             for (int i : erzeuger)
@@ -2474,7 +2480,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf", "LAfehlt.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
         {"He", kreis + QSet<QString>{"Kappenv.dxf", "Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
-                                     "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
+                                     "Maxdrube.dxf", "Maxdruberechts.dxf", "WMSfehlt.dxf", "Minfehlt.dxf", "Maxfehlt.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "KVeinfehlt.dxf", "KVeinuntenfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
                                      "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf", "MAGfehlt.dxf",

@@ -121,7 +121,7 @@ Reihe ReiheVon(const QString& datei)
                                              "Quendod_ohneKV.dxf", "Quendode.dxf", "Quendoa_ohneKV.dxf", "Quendode_ohneKV.dxf"};
     static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "Entlueft.dxf",
                                        "Entlueft_NO.dxf"};
-    static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf",
+    static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf", "Maxdruberechts.dxf",
                                              "Kseinabs.dxf", "Kappenv.dxf",   "NoKappv.dxf",
                                              "As.dxf",       "As_NO.dxf",     "AnbindOhneENA.dxf", "Kseinvb.dxf",
                                              "Kseinfehlt.dxf", "AsErz.dxf",
@@ -192,7 +192,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 128);
+    EXPECT_EQ(namen.size(), 132);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);
