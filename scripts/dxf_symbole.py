@@ -62,6 +62,12 @@ ERZEUGER_LINKS, ERZEUGER_RECHTS = 140, 470
 # valve blows off to the right, over the generator, down into the expansion trap where there is one.
 WMS_Y, MINDRUCK_Y, MAXDRUCK_Y, ABSPERR_VORLAUF_Y = 635, 700, 760, 868
 SAMMLER_VORLAUF_Y = 900
+# The strip left of the flow holds one device with its note at most, the note in two lines above
+# the device (below the next one up the flow, a limiter never drawn with the low-water cut-out).
+# The maximum limiter, drawn with the cut-out, then stands right of the flow, above the safety
+# valve's labels and their note, below the shut-off.
+STREIFEN_NOTIZ_X, STREIFEN_NOTIZ_BREITE, STREIFEN_NOTIZ_HOEHE = -8, 216, 110
+MAX_RECHTS_X, MAX_RECHTS_Y = 270, 840
 ABBLASE_Y, ABBLASE_X, ABBLASE_ENDE_Y = 560, 560, 530
 # A generator's return: straight down from the generator through its cap valve to the tee of the
 # expansion line, on through the plain shut-off and over to the return header at x 240. The
@@ -167,6 +173,8 @@ SOLAR_AUSDEHNUNG_Y, SOLAR_KAPPE_X, SOLAR_VB_X = 200, 500, 720
 SOLAR_GEFAESS_X = 920
 # the solar safety valve's size (or its note's first line) above its name
 SOLAR_SV_GROESSE_Y = 480
+# the solar plant's air vent on its flow, between the riser and the collector's outlet
+SOLAR_LA_X = 35
 
 
 def zahl(v):
@@ -549,6 +557,25 @@ def druckbegrenzer(s, y, text):
     s.linie(x - 12, y - 12, x + 12, y + 12, farbe=GELB)
     geraet_am_vorlauf(s, y, x + 18)
     s.text(20, 128, y - 10, text)
+
+
+def druckbegrenzer_rechts(s):
+    """The maximum limiter right of the flow, above the safety valve's labels, its label right of
+    it: where the strip left of the flow holds the note of its other device, or the limiter's own
+    note, which follows its label."""
+    x = MAX_RECHTS_X
+    s.kreis(x, MAX_RECHTS_Y, 18, farbe=GELB)
+    s.linie(x - 12, MAX_RECHTS_Y - 12, x + 12, MAX_RECHTS_Y + 12, farbe=GELB)
+    s.linie(ERZEUGER_VORLAUF_X, MAX_RECHTS_Y, x - 18, MAX_RECHTS_Y, farbe=ROT, ende=ANSCHLUSS)
+    s.text(x + 26, x + 106, MAX_RECHTS_Y - 10, "max")
+
+
+def druckbegrenzer_rechts_fehlt(s):
+    """The right limiter's note: "nicht" after its label, "ausgelegt" below it, right of the
+    column of the safety valve's labels and their note below."""
+    x = MAX_RECHTS_X
+    nicht_ausgelegt(x + 110, MAX_RECHTS_Y - 10, ["nicht"], breite=120)(s)
+    nicht_ausgelegt(x + 100, MAX_RECHTS_Y - 10 - NOTIZ_ZEILENABSTAND, ["ausgelegt"], breite=UNTEN_NOTIZ_BREITE)(s)
 
 
 def einzelabsicherung(s):
@@ -1028,6 +1055,8 @@ N_STAMP = [n_ventil, n_trenner, n_zaehler, n_magnet]
 N_STA = [n_ventil, n_trenner, n_magnet]
 N_PM = [n_ventil, n_trenner, n_pumpe]
 N_PA = [n_ventil, n_trenner, n_pumpe, n_zaehler]
+# the compact fitting for small plants: its shut-off and its built-in separator
+N_STK = [n_ventil, n_trenner]
 
 
 def systemtrenner(ausgelegt=True):
@@ -1114,6 +1143,23 @@ def solaranlage(vorlage=False, kappe=True):
     return s
 
 
+def solar_entlueftung(s):
+    """The air separators the user chose for the solar plant: one vent at the flow's highest
+    point, where it leaves the collector, its name left of it, clear of the plant's name."""
+    x, y = SOLAR_LA_X, 1150
+    s.linie(x, y, x, y + 30, farbe=ROT, ende=ANSCHLUSS)
+    s.rechteck(x - 30, y + 30, x + 30, y + 130, farbe=SCHWARZ)
+    s.linie(x, y + 130, x, y + 160, farbe=SCHWARZ)
+    pfeil(s, x, y + 160, 0, 1, SCHWARZ)
+    s.text(x - 130, x - 40, y + 65, "LA")
+
+
+def solar_entlueftung_fehlt(s):
+    """The note of the solar plant's air separators that could not be provided: right of the vent,
+    level with its top, well above the plant's name."""
+    nicht_ausgelegt(SOLAR_LA_X + 45, 1420, ["LA nicht", "ausgelegt"], breite=250)(s)
+
+
 def rahmen():
     s = Symbol()
     s.rechteck(0, 0, 4500, 3150)
@@ -1183,6 +1229,7 @@ def bibliothek():
         "Wasmansi.dxf": sicherheit_klein(wassermangel),
         "Mindrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MINDRUCK_Y, "min")),
         "Maxdrube.dxf": sicherheit_klein(lambda s: druckbegrenzer(s, MAXDRUCK_Y, "max")),
+        "Maxdruberechts.dxf": sicherheit_klein(druckbegrenzer_rechts),
         "Kseinabs.dxf": sicherheit_klein(einzelabsicherung),
         "Kseinvb.dxf": sicherheit_klein(einzelabsicherung_vorlage),
         "Kseinfehlt.dxf": sicherheit_klein(einzelabsicherung_fehlt),
@@ -1191,6 +1238,12 @@ def bibliothek():
         "SVfehlt.dxf": sicherheit_klein(nicht_ausgelegt(GROESSE_X + 10, SV_GROESSE_Y + 20, ["SV nicht", "ausgelegt"],
                                                         breite=EIGENE_TEXT_BREITE + 40)),
         "ETfehlt.dxf": sicherheit_klein(entspannungstopf_fehlt),
+        # (after the device's label, which the note continues)
+        "WMSfehlt.dxf": sicherheit_klein(nicht_ausgelegt(STREIFEN_NOTIZ_X, WMS_Y + STREIFEN_NOTIZ_HOEHE,
+                                                         ["nicht", "ausgelegt"], breite=STREIFEN_NOTIZ_BREITE)),
+        "Minfehlt.dxf": sicherheit_klein(nicht_ausgelegt(STREIFEN_NOTIZ_X, MINDRUCK_Y + STREIFEN_NOTIZ_HOEHE,
+                                                         ["nicht", "ausgelegt"], breite=STREIFEN_NOTIZ_BREITE)),
+        "Maxfehlt.dxf": sicherheit_klein(druckbegrenzer_rechts_fehlt),
         "KVfehlt.dxf": sicherheit_klein(kappenventil_fehlt),
         "KVeinfehlt.dxf": sicherheit_klein(nicht_ausgelegt(KV_EIGEN_X, KV_EIGEN_Y, ["KV nicht", "ausgelegt"],
                                                            breite=KV_EIGEN_BREITE)),
@@ -1323,12 +1376,15 @@ def bibliothek():
         "Sta.dxf": nachspeisung("Nachspeisung", "für Automat", N_STA),
         "Pm.dxf": nachspeisung("Nachspeisepumpe", "für MAG", N_PM),
         "Pa.dxf": nachspeisung("Nachspeisepumpe", "für Automat", N_PA),
+        # the compact fitting: its own type below its name (the article's text, field 1)
+        "Stk.dxf": nachspeisung("Nachspeisung", "Typ1", N_STK),
         # the make-up the design could not provide: drawn in its place, its name saying so
         "Stm_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STM),
         "Stamp_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STAMP),
         "Sta_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STA),
         "Pm_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PM),
         "Pa_ohneArtikel.dxf": nachspeisung("Nachspeisepumpe", None, N_PA),
+        "Stk_ohneArtikel.dxf": nachspeisung("Nachspeisung", None, N_STK),
         "ENA_fuerVB_ohneArtikel.dxf": nachspeiseautomat(True, ausgelegt=False, trenner_ausgelegt=False),
         "ENA_ohneVB_ohneArtikel.dxf": nachspeiseautomat(False, ausgelegt=False, trenner_ausgelegt=False),
         "ENA_fuerVB_ohneST_ohneArtikel.dxf": nachspeiseautomat(True, systemtrenner=False, ausgelegt=False,
@@ -1347,6 +1403,8 @@ def bibliothek():
         "SolarVB.dxf": solaranlage(vorlage=True),
         "Solaranlage_DE_ohneKV.dxf": solaranlage(kappe=False),
         "SolarVB_ohneKV.dxf": solaranlage(vorlage=True, kappe=False),
+        "SoEntlueft.dxf": sicherheit_klein(solar_entlueftung),
+        "SoLAfehlt.dxf": sicherheit_klein(solar_entlueftung_fehlt),
         "Rahmen2.dxf": rahmen(),
     }
     return b

@@ -111,6 +111,9 @@ struct Platz {
     // Drawn inside the symbol of the part it serves: where that part is missing it is missing with
     // it (named and marked, not ordered) instead of left out. The part it serves comes before it.
     bool fehltMitDemGedienten = false;
+    // The article the design orders whatever the pages chose (artikel then names no member): the
+    // part is missing where the article data do not hold it.
+    const char* festeNummer = nullptr;
 };
 
 // A generator's own safety devices: one set per generator with an output of its own, else one for
@@ -141,6 +144,29 @@ bool AutomatGewählt(const Platzleser& d)
 constexpr const char* AutomatLiest = "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr";
 
 int Beistellbehälter(const Platzleser& d) { return d.ganz("m_GefaessAnzahl") - d.ganz("m_SteuerbehAnzahl"); }
+
+// The accessories the user chose for an automat's control, by the bits of their member.
+bool Steuerungsbit(const Platzleser& d, int bit) { return (Zahlen::CLng(d.zahl("m_ZubehörSteuerung")) & bit) != 0; }
+// The membrane sensors of the vessels: the compressor automat's own (kompressor) where its unit
+// controls it, the plain one otherwise.
+template <bool kompressor>
+bool Membranbruch(const Platzleser& d, int)
+{
+    const bool eigener = d.ganz("m_GefaessGruppe") == Kompressorautomat && d.zahl("m_SteuerModulKomp") == 0;
+    return Steuerungsbit(d, 1) && d.ganz("m_GefaessAnzahl") > 0 && eigener == kompressor;
+}
+constexpr const char* MembranbruchLiest = "m_ZubehörSteuerung m_GefaessAnzahl m_GefaessGruppe m_SteuerModulKomp";
+int Gefäße(const Platzleser& d) { return d.ganz("m_GefaessAnzahl"); }
+template <int bit>
+bool Zubehör(const Platzleser& d, int)
+{
+    return Steuerungsbit(d, bit) && d.ganz("m_SteuerbehAnzahl") > 0;
+}
+constexpr const char* ZubehörLiest = "m_ZubehörSteuerung m_SteuerbehAnzahl";
+int Steuerbehälter(const Platzleser& d) { return d.ganz("m_SteuerbehAnzahl"); }
+
+constexpr const char* WassermangelLiest = "m_Zub_WMangelSichArt m_Zub_WMangelSich_Anz";
+int Wassermangelsicherungen(const Platzleser& d) { return d.ganz("m_Zub_WMangelSich_Anz"); }
 
 // The make-up automat, one of the make-up kinds the accessories page offers.
 constexpr int Nachspeiseautomat = 3;
@@ -188,6 +214,32 @@ constexpr std::array Plätze{
               return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.ja("m_ZusKomprPumpe") && AutomatGewählt(d);
           },
           "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessArtNr m_ZusKomprPumpe", std::nullopt, 1676},
+    // A compressor automat's add-on vessels each take a connection set; it serves them alone.
+    Platz{Teil::Beistellanschluss, "He Kü", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) {
+              return d.ganz("m_GefaessGruppe") == Kompressorautomat && d.ganz("m_SteuerbehAnzahl") > 0 && Beistellbehälter(d) > 0;
+          },
+          "m_GefaessGruppe m_SteuerbehAnzahl m_GefaessAnzahl", Teil::Beistellbehälter, 1703, false, Beistellbehälter, nullptr, false,
+          "22380"},
+    // The accessories the user chose for an automat's control: the membrane sensor of each vessel
+    // (the compressor automat's own where its unit controls it), and the further accessories, one
+    // for each control vessel.
+    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage, Membranbruch<true>, MembranbruchLiest, std::nullopt, 1704, false,
+          Gefäße, nullptr, false, "17791"},
+    Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage, Membranbruch<false>, MembranbruchLiest, std::nullopt, 1704, false,
+          Gefäße, nullptr, false, "22386"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<2>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17739"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<4>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17790"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<8>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17792"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<32>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17797"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<64>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17795"},
+    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<128>, ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter,
+          nullptr, false, "17798"},
     // Single protection: each generator with an output of its own needs its own vessel; a plant
     // given by its whole output only is one generator, generator 1.
     Platz{Teil::Einzelgefäß, "He", "m_Einzel_GefässArtNr_m_value", Ort::Erzeuger,
@@ -207,6 +259,25 @@ constexpr std::array Plätze{
     Platz{Teil::Entspannungsgefäß, "He", "m_Zub_EntspGefäß_ArtNr_m_value", Ort::Erzeuger,
           [](const Platzleser& d, int i) { return Absicherungsleistung(d, i) > Sicherheitstechnik::Grenzleistung; },
           AbsicherungLiest, std::nullopt, 1669},
+    // The low-water cut-outs and pressure limiters the safety design counted (a float-switch
+    // cut-out for the float kind and for the minimum-pressure kind above the threshold, an
+    // electronic one for its kind): fixed articles.
+    Platz{Teil::Wassermangelsicherung, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) {
+              const int art = d.ganz("m_Zub_WMangelSichArt");
+              return (art == 1 || art == 3) && d.ganz("m_Zub_WMangelSich_Anz") > 0;
+          },
+          WassermangelLiest, std::nullopt, 571, false, Wassermangelsicherungen, nullptr, false, "27455"},
+    Platz{Teil::Wassermangelsicherung, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_WMangelSichArt") == 2 && d.ganz("m_Zub_WMangelSich_Anz") > 0; },
+          WassermangelLiest, std::nullopt, 571, false, Wassermangelsicherungen, nullptr, false, "27450"},
+    Platz{Teil::Mindestdruckbegrenzer, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_AltMinDruBegr_Anz") > 0; }, "m_Zub_AltMinDruBegr_Anz", std::nullopt,
+          1679, false, [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_AltMinDruBegr_Anz")); }, nullptr, false,
+          "27459"},
+    Platz{Teil::Höchstdruckbegrenzer, "He", nullptr, Ort::Anlage,
+          [](const Platzleser& d, int) { return d.ganz("m_Zub_MaxDruBegr_Anz") > 0; }, "m_Zub_MaxDruBegr_Anz", std::nullopt, 1680,
+          false, [](const Platzleser& d) { return static_cast<int>(d.ganz("m_Zub_MaxDruBegr_Anz")); }, nullptr, false, "27458"},
     // (their count by the vessels there and their groups: Kappenventile)
     Platz{Teil::KappenventileBehälter, "He Kü Tr Dr So", "m_Zub_KappV_Beh_ArtNr", Ort::Anlage,
           [](const Platzleser& d, int) { return d.ganz("m_Zub_KappV_Beh_Anz") > 0; }, "m_Zub_KappV_Beh_Anz m_GefaessGruppe m_GefaessAnzahl",
@@ -308,7 +379,8 @@ bool FülltTyp(const Platz& p, const QString& projektart)
 QStringList Gelesen(const Platz& p)
 {
     QStringList namen = QString::fromUtf8(p.liest).split(u' ', Qt::SkipEmptyParts);
-    namen << QString::fromUtf8(p.artikel) + (p.ort == Ort::Anlage ? QString() : QStringLiteral("(i)"));
+    if (p.artikel)
+        namen << QString::fromUtf8(p.artikel) + (p.ort == Ort::Anlage ? QString() : QStringLiteral("(i)"));
     if (p.zeilenanzahl)
         namen << QString::fromUtf8(p.zeilenanzahl) + QStringLiteral("(i)");
     return namen;
@@ -322,11 +394,22 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
     // data do not hold: missing.
     // (In the table's order: by part, the plant's before generators 1..6.)
     const Artikelbestand bestand(daten);
+    // (a part ordered as several articles is missing once, with the count of all that are)
+    const auto merke = [this](Eintrag e, int anzahl) {
+        if (const qsizetype k = m_fehlend.indexOf(e); k >= 0) {
+            m_anzahl[k] += anzahl;
+            return;
+        }
+        m_fehlend.append(e);
+        m_anzahl.append(anzahl);
+    };
     for (const Platz& p : Plätze) {
         if (!FülltTyp(p, projektart))
             continue;
         const Platzleser d(daten, Gelesen(p));
         const auto leer = [&](int item) {
+            if (p.festeNummer)
+                return !bestand.hält(QString::fromLatin1(p.festeNummer));
             if (p.maß)
                 return d.zahl(p.artikel) < 1;
             const QString artNr = item == 0 ? d.text(p.artikel) : d.text(p.artikel, item);
@@ -346,26 +429,20 @@ Fehlteile::Fehlteile(const MemberRegister& daten, const QString& projektart)
             }
             if (gezählt > 0)
                 m_gefordert.append({p.teil, 0});
-            if (fehlend > 0) {
-                m_fehlend.append({p.teil, 0});
-                m_anzahl.append(fehlend);
-            }
+            if (fehlend > 0)
+                merke({p.teil, 0}, fehlend);
         } else if (p.ort == Ort::Erzeuger) {
             for (int i = 1; i <= Erzeugerzahl; ++i) {
                 if (!p.gefordert(d, i))
                     continue;
                 m_gefordert.append({p.teil, i});
-                if (fehltHier(i)) {
-                    m_fehlend.append({p.teil, i});
-                    m_anzahl.append(anzahl);
-                }
+                if (fehltHier(i))
+                    merke({p.teil, i}, anzahl);
             }
         } else if (p.gefordert(d, 0)) {
             m_gefordert.append({p.teil, 0});
-            if (p.ort == Ort::AnlageErstes ? leer(1) : fehltHier(0)) {
-                m_fehlend.append({p.teil, 0});
-                m_anzahl.append(anzahl);
-            }
+            if (p.ort == Ort::AnlageErstes ? leer(1) : fehltHier(0))
+                merke({p.teil, 0}, anzahl);
         }
     }
     // Serving only a missing part, whatever its slot holds: not ordered, and not missing itself

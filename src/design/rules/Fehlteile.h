@@ -19,8 +19,10 @@ class MemberRegister;
 class Fehlteile {
 public:
     // In the order the bills list them.
-    enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Einzelgefäß, Sicherheitsventil,
-                      Entspannungsgefäß, KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
+    enum class Teil { Hauptgefäß, Steuermodul, Beistellbehälter, Zusatzkompressor, Beistellanschluss, Membranbruchsensor,
+                      Steuerungszubehör, Einzelgefäß, Sicherheitsventil,
+                      Entspannungsgefäß, Wassermangelsicherung, Mindestdruckbegrenzer, Höchstdruckbegrenzer,
+                      KappenventileBehälter, Sammelleitung, KappenventilErzeuger, Nachspeisung,
                       Nachspeiseanschluss, Systemtrenner, Vorlagebehälter, VorlagebehälterEinzel, Schlammabscheider, SchlammabscheiderIsolierung,
                       Absorptionsabscheider, Zentrifugalabscheider, Lufttopf, Entlüftung };
     static constexpr Teil LetzterTeil = Teil::Entlüftung;
@@ -50,7 +52,8 @@ public:
     bool leer() const { return m_fehlend.isEmpty(); }
 
     // How many of a missing part the design needed: the add-on vessels' and the system separators'
-    // count, the count of the list's rows whose article is missing, one of any other.
+    // count, the count of the list's rows whose article is missing, of every article missing for a
+    // part ordered as several (an automat's accessories), one of any other.
     int anzahl(Teil teil, int erzeuger = 0) const;
 
     // How many cap valves of the vessels the outputs order: the count the design stored, less

@@ -281,8 +281,13 @@ private:
     void AusgabeArtikellisteHeizung();
     void AusgabeLangtexteHeizung();
     int16_t ErzeugerÜberGrenzleistung() const;
-    // Low-water protection and pressure limiters: article and count.
-    std::vector<std::pair<QString, int16_t>> Begrenzerartikel() const;
+    // Low-water protection and pressure limiters: article, count and the part they order.
+    struct Begrenzer {
+        QString artNr;
+        int16_t anzahl;
+        Fehlteil teil;
+    };
+    std::vector<Begrenzer> Begrenzerartikel() const;
     // How many cap valves of the vessels the bills order: none for vessels that are missing.
     int16_t KappenventileBestellt() const;
     // The section of the vessels' cap valves has something to say: the design counted some, and

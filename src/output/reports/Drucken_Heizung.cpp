@@ -243,6 +243,9 @@ void Drucken::AusgabeArtikellisteHeizung()
     AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
     AusgabeFehlteilKurz(Fehlteil::Zusatzkompressor);
+    AusgabeFehlteilKurz(Fehlteil::Beistellanschluss);
+    AusgabeFehlteilKurz(Fehlteil::Membranbruchsensor);
+    AusgabeFehlteilKurz(Fehlteil::Steuerungszubehör);
     NeueZeile();
     NeueZeile();
 
@@ -284,9 +287,11 @@ void Drucken::AusgabeArtikellisteHeizung()
         AusgabeArtikelKurz(grosse, QStringLiteral("27458"), 0, true);
     }
     NeueZeile();
-    const std::vector<std::pair<QString, int16_t>> begrenzer = Begrenzerartikel();
-    for (const auto& [artNr, anzahl] : begrenzer)
+    const std::vector<Begrenzer> begrenzer = Begrenzerartikel();
+    for (const auto& [artNr, anzahl, teil] : begrenzer) {
         AusgabeArtikelKurz(anzahl, artNr, 0, false);
+        AusgabeFehlteilKurz(teil);
+    }
     if (!begrenzer.empty()) {
         NeueZeile();
         NeueZeile();
@@ -365,6 +370,9 @@ void Drucken::AusgabeLangtexteHeizung()
     AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
     AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);
+    AusgabeFehlteilLang(Fehlteil::Beistellanschluss);
+    AusgabeFehlteilLang(Fehlteil::Membranbruchsensor);
+    AusgabeFehlteilLang(Fehlteil::Steuerungszubehör);
 
     if (Ganz("m_Sicherung") == 1) {
         InitArtikelliste();
@@ -397,8 +405,10 @@ void Drucken::AusgabeLangtexteHeizung()
     const int16_t grosse = ErzeugerÜberGrenzleistung();
     if (grosse > 0)
         AusgabeArtikelLang(grosse, QStringLiteral("27458"), true);
-    for (const auto& [artNr, anzahl] : Begrenzerartikel())
+    for (const auto& [artNr, anzahl, teil] : Begrenzerartikel()) {
         AusgabeArtikelLang(anzahl, artNr, false);
+        AusgabeFehlteilLang(teil);
+    }
 
     InitArtikelliste();
     if (Kappenventilabschnitt(g == GruppePumpe14)) {
@@ -451,21 +461,21 @@ int16_t Drucken::ErzeugerÜberGrenzleistung() const
     return Zahl("m_Leist_ges") > Sicherheitstechnik::Grenzleistung ? 1 : 0;
 }
 
-std::vector<std::pair<QString, int16_t>> Drucken::Begrenzerartikel() const
+std::vector<Drucken::Begrenzer> Drucken::Begrenzerartikel() const
 {
-    std::vector<std::pair<QString, int16_t>> a;
+    std::vector<Begrenzer> a;
     const int art = Ganz("m_Zub_WMangelSichArt");
     const int16_t mangel = Ganz("m_Zub_WMangelSich_Anz");
     if (art > 0 && mangel > 0) {
         if (art == 2)
-            a.emplace_back(QStringLiteral("27450"), mangel);
+            a.push_back({QStringLiteral("27450"), mangel, Fehlteil::Wassermangelsicherung});
         else if (art == 1 || art == 3)
-            a.emplace_back(QStringLiteral("27455"), mangel);
+            a.push_back({QStringLiteral("27455"), mangel, Fehlteil::Wassermangelsicherung});
     }
     if (const int16_t n = Ganz("m_Zub_AltMinDruBegr_Anz"); n > 0)
-        a.emplace_back(QStringLiteral("27459"), n);
+        a.push_back({QStringLiteral("27459"), n, Fehlteil::Mindestdruckbegrenzer});
     if (const int16_t n = Ganz("m_Zub_MaxDruBegr_Anz"); n > 0)
-        a.emplace_back(QStringLiteral("27458"), n);
+        a.push_back({QStringLiteral("27458"), n, Fehlteil::Höchstdruckbegrenzer});
     return a;
 }
 

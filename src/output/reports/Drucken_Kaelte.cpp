@@ -189,6 +189,9 @@ void Drucken::AusgabeArtikellisteKälte()
     AusgabeFehlteilKurz(Fehlteil::Steuermodul);
     AusgabeFehlteilKurz(Fehlteil::Beistellbehälter);
     AusgabeFehlteilKurz(Fehlteil::Zusatzkompressor);
+    AusgabeFehlteilKurz(Fehlteil::Beistellanschluss);
+    AusgabeFehlteilKurz(Fehlteil::Membranbruchsensor);
+    AusgabeFehlteilKurz(Fehlteil::Steuerungszubehör);
 
     NeueZeile();
     NeueZeile();
@@ -239,6 +242,9 @@ void Drucken::AusgabeLangtexteKälte()
     AusgabeFehlteilLang(Fehlteil::Steuermodul);
     AusgabeFehlteilLang(Fehlteil::Beistellbehälter);
     AusgabeFehlteilLang(Fehlteil::Zusatzkompressor);
+    AusgabeFehlteilLang(Fehlteil::Beistellanschluss);
+    AusgabeFehlteilLang(Fehlteil::Membranbruchsensor);
+    AusgabeFehlteilLang(Fehlteil::Steuerungszubehör);
 
     AusgabeArtikelLang(Ganz("m_Zub_SichVentil_Anz"), ArtNr("m_Zub_SichVentil_ArtNr"), false);
     AusgabeFehlteilLang(Fehlteil::Sicherheitsventil);

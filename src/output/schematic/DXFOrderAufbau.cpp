@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/AllgFunktionen.h"
 #include "base/MemberRegister.h"
@@ -93,17 +94,16 @@ private:
     // of it where a note or a device drawn without one takes that place (Druckhaltung says where).
     void UntereGefäßkappen() { Gefäßkappen(m_kappenblock, m_kappennotiz); }
 
-    void ArtikelZuListe(const QString& anzahl, const QString& artNr)
+    // An article of the list, as many as the bills order of the part (none counted 0 or less):
+    // only where the design provided the part; one the record names missing carries its note at
+    // its symbol instead.
+    void ArtikelZuListe(Fehlteile::Teil teil, int anzahl, const QString& artNr)
     {
+        if (anzahl < 1 || !GewähltGetrimmt(artNr) || fehlt(teil))
+            return;
         if (!m_liste.isEmpty())
             m_liste += QStringLiteral(", ");
-        m_liste += anzahl + u' ' + LadeText(TextStck) + u' ' + dxfText(artNr);
-    }
-    // A count of vessels or units as the bills order them: none counted 0 or less.
-    void ArtikelZuListe(int anzahl, const QString& artNr)
-    {
-        if (anzahl >= 1)
-            ArtikelZuListe(QString::number(anzahl), artNr);
+        m_liste += QString::number(anzahl) + u' ' + LadeText(TextStck) + u' ' + dxfText(artNr);
     }
     void Kopf()
     {
@@ -128,6 +128,11 @@ private:
 
     // The summary of the pressure-maintenance articles shared by heating and cooling.
     void Druckhaltungsartikel();
+    // The make-up the user chose, as many as the design counted.
+    void Nachspeiseartikel()
+    {
+        ArtikelZuListe(Fehlteile::Teil::Nachspeisung, ganz("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    }
     // Generator blocks (1..6, 0 for none); true in per-generator mode.
     void Erzeugerblöcke(bool einzeln);
     // Each generator's cap valve in its return where the design orders it there (imRücklauf): where
@@ -151,13 +156,8 @@ private:
     {
         return DXFOrderAufbau::GefäßSymbol(ganz("m_GefaessGruppe"), ganz("m_GefaessInhalt"), m_fehlteile.kappenventilAmGefäß());
     }
-    // The plant's vessels in the article list, unless the design could not provide them (as no
-    // part the record names missing is listed).
-    void Gefäßartikel()
-    {
-        if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
-            ArtikelZuListe(ganz("m_GefaessAnzahl"), text("m_GefaessArtNr"));
-    }
+    // The plant's vessels in the article list.
+    void Gefäßartikel() { ArtikelZuListe(Fehlteile::Teil::Hauptgefäß, ganz("m_GefaessAnzahl"), text("m_GefaessArtNr")); }
     // The size of the plant's one safety valve (drinking water, solar); empty for none.
     QString Ventilgröße() const { return dxfText(text("m_Zub_SichVentil_ArtNr")); }
 
@@ -184,18 +184,16 @@ void Lauf::Druckhaltungsartikel()
     // (an automat without a count of control vessels: its vessels alone, as the bills order them)
     const bool einheiten = DXFOrderAufbau::IstAutomatGruppe(g) && steuer >= 1;
     if (einheiten) {
-        if (Gewählt(text("m_GefaessArtNr")) && !fehlt(Fehlteile::Teil::Hauptgefäß))
-            ArtikelZuListe(steuer, text("m_GefaessArtNr"));
-        if (GewähltGetrimmt(text("m_KomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Steuermodul))
-            ArtikelZuListe(steuer, text("m_KomprPumpeArtNr"));
+        ArtikelZuListe(Fehlteile::Teil::Hauptgefäß, steuer, text("m_GefaessArtNr"));
+        ArtikelZuListe(Fehlteile::Teil::Steuermodul, steuer, text("m_KomprPumpeArtNr"));
     } else {
         Gefäßartikel();
     }
     // (the bills order a compressor automat's second compressor whatever its count of units)
-    if (g == 9 && GewähltGetrimmt(text("m_ZusKomprPumpeArtNr")) && !fehlt(Fehlteile::Teil::Zusatzkompressor))
-        ArtikelZuListe(1, text("m_ZusKomprPumpeArtNr"));
-    if (einheiten && Gewählt(text("m_BeistellArtNr")) && !fehlt(Fehlteile::Teil::Beistellbehälter))
-        ArtikelZuListe(ganz("m_GefaessAnzahl") - steuer, text("m_BeistellArtNr"));
+    if (g == 9)
+        ArtikelZuListe(Fehlteile::Teil::Zusatzkompressor, 1, text("m_ZusKomprPumpeArtNr"));
+    if (einheiten)
+        ArtikelZuListe(Fehlteile::Teil::Beistellbehälter, ganz("m_GefaessAnzahl") - steuer, text("m_BeistellArtNr"));
 }
 
 void Lauf::Erzeugerblöcke(bool einzeln)
@@ -478,6 +476,8 @@ void Lauf::Nachspeisung()
                                                  : Variante(fehlend, "Sta.dxf", "Sta_ohneArtikel.dxf");
     else if (art == 2)
         symbol = druckhaltung == 0 ? Variante(fehlend, "Pm.dxf", "Pm_ohneArtikel.dxf") : Variante(fehlend, "Pa.dxf", "Pa_ohneArtikel.dxf");
+    else if (art == 4)
+        symbol = Variante(fehlend, "Stk.dxf", "Stk_ohneArtikel.dxf");
     else
         return;
     // With add-on vessels before its units the automat's first block holds one of them (not a
@@ -486,7 +486,10 @@ void Lauf::Nachspeisung()
     const int g = ganz("m_GefaessGruppe");
     const int steuer = ganz("m_SteuerbehAnzahl");
     const bool beistell = druckhaltung == 1 && steuer >= 1 && ganz("m_GefaessAnzahl") - steuer > 0 && g != 60 && g != 61;
-    schreibe(m_druckhaltungsblock + (beistell ? 1 : 0), symbol);
+    // (the compact set names its type, the others theirs in their symbol)
+    schreibeLückenlos(m_druckhaltungsblock + (beistell ? 1 : 0), symbol,
+                      art == 4 && !fehlend ? QStringList{dxfText(text("m_Zub_Nachspeise_ArtNr"))}
+                                               : QStringList{});
 }
 
 void Lauf::Nachspeiseautomat(bool vorlage)
@@ -524,13 +527,12 @@ QStringList Lauf::Heizung()
     const bool vorlage = GewähltGetrimmt(text("m_Zub_Vorlagebeh_ArtNr"));
     const bool vorlageFehlt = fehlt(Fehlteile::Teil::Vorlagebehälter);
 
-    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    if (nachspeisung != 0 && !ena)
+        Nachspeiseartikel();
     Druckhaltungsartikel();
-    if (vorlage && !vorlageFehlt)
-        ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
-    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    ArtikelZuListe(Fehlteile::Teil::Vorlagebehälter, 1, text("m_Zub_Vorlagebeh_ArtNr"));
+    if (ena)
+        Nachspeiseartikel();
     Kopf();
 
     Erzeugerblöcke(einzeln);
@@ -578,13 +580,31 @@ QStringList Lauf::Heizung()
         if (direkt && kw > Sicherheitstechnik::Grenzleistung)
             maxdr[i] = true;
     }
+    // The record names these devices for the plant: the first generator that draws one carries
+    // its note, after the device's label. The strip left of the flow has room for one note; the
+    // maximum limiter then stands right of the flow, where its own note finds room as well.
+    bool wmsNotiz = fehlt(Fehlteile::Teil::Wassermangelsicherung), minNotiz = fehlt(Fehlteile::Teil::Mindestdruckbegrenzer),
+         maxNotiz = fehlt(Fehlteile::Teil::Höchstdruckbegrenzer);
     for (int i = 1; i <= MaxErzeuger; ++i) {
-        if (wms[i])
+        const bool wmsHier = wms[i] && std::exchange(wmsNotiz, false);
+        const bool maxHier = maxdr[i] && std::exchange(maxNotiz, false);
+        if (wms[i]) {
             schreibe(m_block[i], QStringLiteral("Wasmansi.dxf"));
-        if (mindr[i])
+            if (wmsHier)
+                schreibe(m_block[i], QStringLiteral("WMSfehlt.dxf"));
+        }
+        if (mindr[i]) {
             schreibe(m_block[i], QStringLiteral("Mindrube.dxf"));
-        if (maxdr[i])
+            if (std::exchange(minNotiz, false))
+                schreibe(m_block[i], QStringLiteral("Minfehlt.dxf"));
+        }
+        if (maxdr[i] && (wmsHier || maxHier)) {
+            schreibe(m_block[i], QStringLiteral("Maxdruberechts.dxf"));
+            if (maxHier)
+                schreibe(m_block[i], QStringLiteral("Maxfehlt.dxf"));
+        } else if (maxdr[i]) {
             schreibe(m_block[i], QStringLiteral("Maxdrube.dxf"));
+        }
     }
 
     // single protection: each generator with a vessel of its own
@@ -638,11 +658,11 @@ QStringList Lauf::Kälte()
     const int nachspeisung = ganz("m_Zub_Nachspeisung");
     const bool ena = nachspeisung == 3;
 
-    if (nachspeisung != 0 && !ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    if (nachspeisung != 0 && !ena)
+        Nachspeiseartikel();
     Druckhaltungsartikel();
-    if (ena && ganz("m_Zub_Nachspeise_Anz") > 0 && !fehlt(Fehlteile::Teil::Nachspeisung))
-        ArtikelZuListe(text("m_Zub_Nachspeise_Anz"), text("m_Zub_Nachspeise_ArtNr"));
+    if (ena)
+        Nachspeiseartikel();
     Kopf();
 
     Erzeugerblöcke(einzeln);
@@ -719,8 +739,8 @@ QStringList Lauf::Solar()
 {
     m_fehlteile = Fehlteile(m_m, QStringLiteral("So"));
     Gefäßartikel();
-    if (ganz("m_Zub_MitVorlagebehälter") == 1 && Gewählt(text("m_Zub_Vorlagebeh_ArtNr")) && !fehlt(Fehlteile::Teil::Vorlagebehälter))
-        ArtikelZuListe(QStringLiteral("1"), text("m_Zub_Vorlagebeh_ArtNr"));
+    if (ganz("m_Zub_MitVorlagebehälter") == 1)
+        ArtikelZuListe(Fehlteile::Teil::Vorlagebehälter, 1, text("m_Zub_Vorlagebeh_ArtNr"));
     Kopf();
     // The plant with its vessels, and the intermediate vessel in their line where there is one;
     // one that was chosen but could not be designed is drawn with the note beside it.
@@ -742,6 +762,11 @@ QStringList Lauf::Solar()
         schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoSVfehlt.dxf"));
     Gefäßnotiz(ErsterDruckhaltungsblock, QStringLiteral("SoMAGfehlt.dxf"));
     Gefäßkappen(ErsterDruckhaltungsblock, QStringLiteral("SoKVfehlt.dxf"));
+    // The air separators the user chose (of any family): one vent at the flow's high point.
+    if (m_fehlteile.gefordert(Fehlteile::Teil::Entlüftung))
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoEntlueft.dxf"));
+    if (fehlt(Fehlteile::Teil::Entlüftung))
+        schreibe(ErsterDruckhaltungsblock, QStringLiteral("SoLAfehlt.dxf"));
     return m_zeilen;
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include "Berichtsfixture.h"
@@ -466,6 +467,124 @@ TEST_F(FehlteilHeizung, ArtikelnummerDieDieArtikeldatenNichtHaben)
     }
 }
 
+// The low-water cut-out, the pressure limiters and an automat's accessories are articles the
+// design orders by their fixed numbers. Where the article data lost such a row (or the table the texts come from is emptied),
+// each output names the part where its position would stand, like a part whose own slot's number
+// is gone: the clipboard's article list after the line of its number, the long texts and the
+// tender file in its place, the host's answer in its note; and each output says once that the
+// data lack the number.
+TEST_F(FehlteilHeizung, FesteArtikelDieDieArtikeldatenNichtHaben)
+{
+    // (the compressor automat plant orders the float cut-out 27455, 2 minimum limiters 27459 and
+    // a maximum limiter 27458; the plant of two vessels the electronic cut-out 27450)
+    struct Fall {
+        const char* name;
+        bool automat;
+        const char* entfernt;
+        QStringList hinweise;
+        // the numbers each output reports as lacking (not asked where their rows are there)
+        QStringList fehlend;
+        bool zeilenDa = false;
+        QList<Wert> werte = {};
+    };
+    const Fall fälle[] = {
+        {"Schwimmer-Wassermangelsicherung", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '27455'",
+         {"Wassermangelsicherung nicht ausgelegt"}, {"27455"}},
+        {"Minimaldruckbegrenzer", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '27459'",
+         {"2 Minimaldruckbegrenzer nicht ausgelegt"}, {"27459"}},
+        {"Maximaldruckbegrenzer", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '27458'",
+         {"Maximaldruckbegrenzer nicht ausgelegt"}, {"27458"}},
+        {"Wassermangelsicherung und Maximaldruckbegrenzer", true,
+         "DELETE FROM ARTIKEL WHERE arArtikelnr IN ('27455', '27458')",
+         {"Wassermangelsicherung nicht ausgelegt", "Maximaldruckbegrenzer nicht ausgelegt"}, {"27458", "27455"}},
+        {"Zusatzzeilen der Begrenzer", true, "DELETE FROM Artikel_Zusatz WHERE artikelnr IN ('27455', '27459', '27458')",
+         {"Wassermangelsicherung nicht ausgelegt", "2 Minimaldruckbegrenzer nicht ausgelegt", "Maximaldruckbegrenzer nicht ausgelegt"},
+         {}, true},
+        {"elektronische Wassermangelsicherung", false, "DELETE FROM ARTIKEL WHERE arArtikelnr = '27450'",
+         {"Wassermangelsicherung nicht ausgelegt"}, {"27450"}},
+        // what the automat's vessels and control take: the add-on vessels' connection sets, the
+        // membrane sensor of each of the 3 vessels, the pulse water meter of its control vessel
+        {"Anschluss-Sets", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '22380'",
+         {"2 Anschluss-Set Beistellbehälter nicht ausgelegt"}, {"22380"}},
+        {"Membranbruchsensoren", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '17791'",
+         {"3 Membranbruchsensor nicht ausgelegt"}, {"17791"}},
+        {"Steuerungszubehör", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '17739'", {"Zubehör der Steuerung nicht ausgelegt"},
+         {"17739"}},
+        // (the data hold no 17790, the remote display: with it chosen both accessories are missing)
+        {"zweierlei Steuerungszubehör", true, "DELETE FROM ARTIKEL WHERE arArtikelnr = '17739'",
+         {"2 Zubehör der Steuerung nicht ausgelegt"}, {"17739", "17790"}, false, {{"m_ZubehörSteuerung", 1 + 2 + 4 + 16}}},
+        {"Zusatzzeilen des Automatenzubehörs", true, "DELETE FROM Artikel_Zusatz WHERE artikelnr IN ('22380', '17791', '17739')",
+         {"2 Anschluss-Set Beistellbehälter nicht ausgelegt", "3 Membranbruchsensor nicht ausgelegt",
+          "Zubehör der Steuerung nicht ausgelegt"},
+         {}, true},
+        // (with the add-on vessels gone, their connection sets serve nothing: neither ordered nor
+        // named)
+        {"Beistellbehälter mit ihren Anschluss-Sets", true, "DELETE FROM ARTIKEL WHERE arArtikelnr IN ('22380', 'BB-200')",
+         {"2 Beistellbehälter nicht ausgelegt"}, {}},
+    };
+    // (each case on the article data as the fixture made them)
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral("CREATE TABLE ArtikelVorher AS SELECT * FROM ARTIKEL;"
+                                                  "CREATE TABLE ZusatzVorher AS SELECT * FROM Artikel_Zusatz")));
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(artikel->ausführen(QStringLiteral("DELETE FROM ARTIKEL; INSERT INTO ARTIKEL SELECT * FROM ArtikelVorher;"
+                                                      "DELETE FROM Artikel_Zusatz; INSERT INTO Artikel_Zusatz SELECT * FROM ZusatzVorher")));
+        ASSERT_TRUE(artikel->ausführen(QString::fromUtf8(f.entfernt)));
+        if (f.automat)
+            ASSERT_NO_FATAL_FAILURE(AnlageAutomat(f.werte));
+        else
+            ASSERT_NO_FATAL_FAILURE(AnlageGefäße(f.werte));
+        meldungen.leeren();
+        const auto gemeldet = [&](const char* ausgabe) {
+            QStringList nummern;
+            for (const auto& b : meldungen.boxen)
+                for (const char* nr : {"27450", "27455", "27458", "27459", "22380", "17791", "17739", "17790", "BB-200"})
+                    if (b.text.contains(QString::fromLatin1(nr)))
+                        nummern << nr;
+            if (!f.zeilenDa) {
+                EXPECT_EQ(nummern, f.fehlend) << ausgabe;
+            }
+            meldungen.leeren();
+        };
+
+        {
+            LvZiel ziel;
+            setzeAusschreibungsfabrik({});
+            Bericht(5, 2);
+            gemeldet("tender file");
+            const Ausschreibung lv(ziel.inhalt());
+            EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+            for (const Position& p : lv.positionen)
+                EXPECT_FALSE(p.kurztexte.value(0).trimmed().isEmpty()) << p.nr;
+            const QStringList folge = lv.folge();
+            QStringList notizen;
+            for (const QString& z : folge)
+                if (z.contains(QStringLiteral("nicht ausgelegt")))
+                    notizen << z.mid(QStringLiteral("hinweis ").size());
+            EXPECT_EQ(notizen, f.hinweise) << folge.join(u'|');
+            // (in the parts' place: before the cap valves of the vessels)
+            const qsizetype erste = folge.indexOf(QStringLiteral("hinweis ") + f.hinweise.value(0));
+            const qsizetype kappen = std::find_if(folge.begin(), folge.end(), [](const QString& z) {
+                                         return z.startsWith(QStringLiteral("pos ")) && z.contains(QStringLiteral("Kappenventil"));
+                                     }) - folge.begin();
+            EXPECT_TRUE(erste >= 0 && erste < kappen) << folge.join(u'|');
+        }
+
+        Bericht(4, 2);
+        gemeldet("clipboard");
+        const QString text = QString(ablage.text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        for (const QString& h : f.hinweise) {
+            EXPECT_EQ(text.count(h), 2) << h << "\n" << ablage.text;
+        }
+
+        Austausch([&](const pugi::xml_node& wurzel) {
+            const QString hinweis = QString::fromUtf8(wurzel.child("Allg_Daten").child_value("Hinweis"));
+            EXPECT_EQ(hinweis.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts), f.hinweise) << hinweis;
+        });
+        meldungen.leeren();
+    }
+}
+
 // The two cap valves a modular automat's unit brings serve that unit alone. Where the unit is
 // missing, whether the design left its slot blank or the article data lost the number it holds
 // (the unit table still knows it), every output names the unit and orders none of its cap valves.
@@ -767,6 +886,30 @@ TEST_F(FehlteilTyp, KaelteMembranbruchsensorEinesFehlendenGrundbehaelters)
     Anlage(f.art, Berichtsnamen::Kälte(), KälteAutomat() + f.änderungen);
     PrüfeAusgaben(
         f, [this](int modus) { Bericht(modus, 2); }, ablage.text, meldungen);
+}
+
+// The cooling's compressor automat orders the same accessories by their fixed numbers: where the
+// article data lack the membrane sensor, the tender file and the clipboard name the 3 vessels'.
+TEST_F(FehlteilTyp, KaelteMembranbruchsensorenDieDieArtikeldatenNichtHaben)
+{
+    ASSERT_TRUE(artikel->ausführen(QStringLiteral("DELETE FROM ARTIKEL WHERE arArtikelnr = '17791'")));
+    Anlage(QStringLiteral("Kü"), Berichtsnamen::Kälte(), KälteAutomat());
+    const QString hinweis = QStringLiteral("3 Membranbruchsensor nicht ausgelegt");
+    {
+        LvZiel ziel;
+        setzeAusschreibungsfabrik({});
+        Bericht(5, 2);
+        const Ausschreibung lv(ziel.inhalt());
+        EXPECT_TRUE(lv.fehler.isEmpty()) << lv.fehler;
+        QStringList notizen;
+        for (const QString& z : lv.folge())
+            if (z.contains(QStringLiteral("nicht ausgelegt")))
+                notizen << z.mid(QStringLiteral("hinweis ").size());
+        EXPECT_EQ(notizen, QStringList{hinweis}) << lv.folge().join(u'|');
+    }
+    Bericht(4, 2);
+    const QString text = QString(ablage.text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_EQ(text.count(hinweis), 2) << ablage.text;
 }
 
 // The cooling's compressor automat after the article data lost its add-on vessels: the report

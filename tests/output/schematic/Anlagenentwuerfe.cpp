@@ -84,7 +84,7 @@ QString Dxftext(const QString& nr)
         {"40201", "MAG 35"}, {"40202", "MAG 50"}, {"40203", "MAG 80"},
         {"40214", "MAG 140"}, {"40215", "MAG 200"}, {"44005", "VB 150"}, {"26015", "DN 15"}, {"26020", "DN 20"},
         {"26025", "DN 25"}, {"26032", "DN 32"}, {"26040", "DN 40"}, {"29495", "DN 15"}, {"27032", "DN 40"},
-        {"27040", "DN 50"}, {"23801", "ENA 1"}, {"23802", "ENA 2"}, {"23803", "ENA 3"}};
+        {"27040", "DN 50"}, {"23752", "NSE-KP"}, {"23801", "ENA 1"}, {"23802", "ENA 2"}, {"23803", "ENA 3"}};
     return texte.value(nr, nr);
 }
 
@@ -484,6 +484,29 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_Zub_EntspGefäß_ArtNr_m_value", " ", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
           {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
          true},
+        // The low-water cut-out and the limiters, ordered by their fixed numbers, gone from the
+        // article data: both devices of the strip at one boiler; the cut-out alone, beside a
+        // limiter the data hold; the minimum limiter.
+        {"Heizung 600 kW Wassermangelsicherung und Hoechstdruckbegrenzer verloren", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 200, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 1},
+          {"m_Zub_WMangelSich_Anz", 2}, {"m_Zub_MaxDruBegr_Anz", 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 1}, {"m_Zub_SichVentil_Anz_m_value", 3, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 2}, {"m_Zub_SichVentil_Anz_m_value", 1, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
+          {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
+         true, {"27455", "27458"}},
+        {"Heizung 600 und 200 kW elektronische Wassermangelsicherung verloren", "He",
+         {{"m_Leist_m_value", 600, 1}, {"m_Leist_m_value", 200, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 2},
+          {"m_Zub_WMangelSich_Anz", 2}, {"m_Zub_MaxDruBegr_Anz", 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 1}, {"m_Zub_SichVentil_Anz_m_value", 3, 1},
+          {"m_Zub_SichVentil_ArtNr_m_value", "26025", 2}, {"m_Zub_SichVentil_Anz_m_value", 1, 2},
+          {"m_Zub_EntspGefäß_ArtNr_m_value", "27040", 1}, {"m_GefaessGruppe", 2}, {"m_GefaessAnzahl", 10},
+          {"m_GefaessInhalt", 80}, {"m_GefaessArtNr", "40203"}},
+         true, {"27450"}},
+        {"Heizung Mindestdruckbegrenzer verloren", "He",
+         {{"m_Leist_m_value", 150, 1}, {"m_Leist_m_value", 250, 2}, {"m_Beheiz", 0}, {"m_Zub_WMangelSichArt", 3},
+          {"m_Zub_AltMinDruBegr_Anz", 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "40213"}},
+         true, {"27459"}},
         // An output below 1 kW is held in whole kW, 0: the one generator left with an output
         // still has the cap valve its article row names (as a stored design may hold it).
         {"Heizung 0,4 kW neben 150 kW", "He",
@@ -798,6 +821,31 @@ const QList<Anlage>& AusgelegteAnlagen()
           {"m_SteuerModulKomp", 1}, {"m_SteuerbehAnzahl", 2}, {"m_GefaessAnzahl", 4}, {"m_GefaessArtNr", "K-1"},
           {"m_BeistellArtNr", "K-2"}, {"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", " "}},
          true},
+        // The compact make-up set for small plants with a plain vessel, drawn with its type; its
+        // article chosen, gone from the article data, and left blank.
+        {"Heizung Kompaktnachspeisung", "He",
+         {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
+          {"m_GefaessArtNr", "V-80"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23752"}},
+         true},
+        {"Kaelte zwei Kaeltemaschinen Kompaktnachspeisung", "Kü",
+         {{"m_Leist_m_value", 120, 1}, {"m_Leist_m_value", 80, 2}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2},
+          {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23752"}},
+         true},
+        {"Kaelte Kompaktnachspeisung nicht mehr im Bestand", "Kü",
+         {{"m_Leist_ges", 60.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-300"},
+          {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", "23752"}},
+         true, {"m_Zub_Nachspeise_ArtNr"}},
+        // The air separators chosen for a solar plant, of two families: one vent at its flow; and
+        // one whose article the data no longer hold.
+        {"Solar mit Vorlagebehaelter Entlueftung", "So",
+         {{"m_GefaessArtNr", "42105"}, {"m_GefaessAnzahl", 4}, {"m_Zub_MitVorlagebehälter", 1},
+          {"m_Zub_Vorlagebeh_ArtNr", "44004"}, {"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1},
+          {"m_Zub_Entlüfter_Anz_m_value", 1, 1}, {"m_Zub_Entlüfter_ArtNr_m_value", "33201", 2}, {"m_Zub_Entlüfter_Anz_m_value", 2, 2}},
+         true},
+        {"Solar Entlueftung nicht mehr im Bestand", "So",
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 1}, {"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1},
+          {"m_Zub_Entlüfter_Anz_m_value", 1, 1}},
+         true, {"m_Zub_Entlüfter_ArtNr_m_value"}},
         {"Heizung Kompaktnachspeisung nicht ausgelegt", "He",
          {{"m_Leist_ges", 40.0}, {"m_GefaessGruppe", 7}, {"m_GefaessInhalt", 80}, {"m_GefaessAnzahl", 1},
           {"m_GefaessArtNr", "V-80"}, {"m_Zub_Nachspeisung", 4}, {"m_Zub_Nachspeise_Anz", 1}, {"m_Zub_Nachspeise_ArtNr", " "}},
@@ -1078,6 +1126,10 @@ Entwurf Auslegung(const QString& art, const QList<Wert>& gegeben, const QStringL
     for (const Wert& w : werte)
         if (verloren.contains(QString::fromUtf8(w.name)) && !w.wert.toString().trimmed().isEmpty())
             a.verloren << w.wert.toString().trimmed();
+    // (an article the design orders by its fixed number, named by that number)
+    for (const QString& v : verloren)
+        if (!v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }))
+            a.verloren << v;
     Programmzustand& z = zustand();
     if (a.verloren.isEmpty()) {
         // (without article data of its own the object opens no article view: every number it
@@ -1089,13 +1141,18 @@ Entwurf Auslegung(const QString& art, const QList<Wert>& gegeben, const QStringL
         // (with a project database for its parameters), kept as long as the object lives.
         const QString projekt = z.Projekt_Data_Source;
         auto daten = std::make_shared<Datenobjektdatenbanken>();
+        // (and the articles the design orders by their fixed numbers, as every catalogue holds
+        // them: the automats' accessories, the low-water cut-outs and pressure limiters)
+        QStringList nummern{"22380", "17791", "22386", "17739", "17790", "17792", "17795", "17797", "17798",
+                            "27450", "27455", "27458", "27459"};
+        for (const Wert& w : werte)
+            if (QString::fromUtf8(w.name).contains(QLatin1String("ArtNr")))
+                nummern << w.wert.toString().trimmed();
         QStringList sql;
-        for (const Wert& w : werte) {
-            const QString nr = w.wert.toString().trimmed();
-            if (QString::fromUtf8(w.name).contains(QLatin1String("ArtNr")) && !nr.isEmpty() && !a.verloren.contains(nr))
+        for (const QString& nr : nummern)
+            if (!nr.isEmpty() && !a.verloren.contains(nr))
                 sql << QStringLiteral("INSERT INTO ARTIKEL VALUES ('%1', 'Artikel', '', 1, 0)").arg(nr)
                     << QStringLiteral("INSERT INTO Artikel_Zusatz VALUES ('%1', '%2')").arg(nr, Dxftext(nr));
-        }
         sql.removeDuplicates();
         daten->artikel().ausfuehren(sql);
         std::shared_ptr<GlobDaten> d = Datenobjekt(art);
@@ -1443,6 +1500,14 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
                 dazu(QStringLiteral("He"), {e, Sicherheit(e, 0, 3, true, 2), Gefäße(1, 2), Nachspeisung(1),
                                             Zubehör(e, false, false, 2, false), ohneAlles});
             }
+            // the low-water cut-out and the limiters, ordered by fixed numbers the article data no
+            // longer hold: the cut-out alone (beside a maximum limiter the data hold), and all three
+            // (the minimum limiter at the smaller boiler, the others at the larger)
+            const QList<Wert> begrenzer{{"m_Zub_WMangelSich_Anz", 1}, {"m_Zub_AltMinDruBegr_Anz", 1}, {"m_Zub_MaxDruBegr_Anz", 1}};
+            for (const QStringList& verloren : {QStringList{"27455"}, QStringList{"27455", "27458", "27459"}})
+                dazu(QStringLiteral("He"), {zwei, Sicherheit(zwei, 0, 3, true, 0), Gefäße(1, 2), Nachspeisung(1),
+                                            Zubehör(zwei, false, false, 1, false),
+                                            Teil{QStringLiteral("ohne ") + verloren.join(u' '), begrenzer, verloren}});
             const Teil ohneBeistell{QStringLiteral("ohne Beistellbehälter"), {{"m_BeistellArtNr", " "}}};
             // (a modular automat with its control module carries the separator's name beside the note)
             for (const Teil& d : {Automat(9, 1, 2), Automat(11, 2, 3), Automat(14, 1, 1), Automat(60, 1, 2), Automat(9, 3, 17),
@@ -1786,6 +1851,25 @@ const QList<Kombination>& Kombinationen(QStringList* abgelehnt)
             dazu(QStringLiteral("So"), {{QStringLiteral("Solar Vorlage %1x").arg(n),
                                          {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_MitVorlagebehälter", 1},
                                           {"m_Zub_Vorlagebeh_ArtNr", "VB-1"}, {"m_Zub_SichVentil_ArtNr", "26020"}}}});
+            // the air separators of the further-products page: rows of two families, and a row
+            // counted without its article, beside each of the plant's other parts
+            const QList<Teil> entlüftung{
+                {QStringLiteral("LA"), {{"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1}, {"m_Zub_Entlüfter_Anz_m_value", 1, 1},
+                                        {"m_Zub_Entlüfter_ArtNr_m_value", "33201", 3}, {"m_Zub_Entlüfter_Anz_m_value", 2, 3}}},
+                {QStringLiteral("LA ohne Artikel"), {{"m_Zub_Entlüfter_ArtNr_m_value", "33002", 1}, {"m_Zub_Entlüfter_Anz_m_value", 1, 1},
+                                                     {"m_Zub_Entlüfter_ArtNr_m_value", " ", 2}, {"m_Zub_Entlüfter_Anz_m_value", 2, 2}}}};
+            for (const Teil& la : entlüftung)
+                for (const char* vorlage : {"", "VB-1", " "}) {
+                    Teil anlage{QStringLiteral("Solar Vorlage '%1' %2x").arg(QString::fromUtf8(vorlage)).arg(n),
+                                {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", n}, {"m_Zub_SichVentil_ArtNr", "26020"}}};
+                    if (*vorlage)
+                        anlage.werte << Wert{"m_Zub_MitVorlagebehälter", 1} << Wert{"m_Zub_Vorlagebeh_ArtNr", vorlage};
+                    dazu(QStringLiteral("So"), {anlage, la});
+                }
+            dazu(QStringLiteral("So"), {{QStringLiteral("Solar alles nicht ausgelegt %1x").arg(n),
+                                         {{"m_GefaessArtNr", " "}, {"m_GefaessAnzahl", n}, {"m_Zub_MitVorlagebehälter", 1},
+                                          {"m_Zub_Vorlagebeh_ArtNr", " "}, {"m_Zub_SichVentil_ArtNr", " "}}},
+                                        entlüftung.last()});
         }
         return k;
     }();

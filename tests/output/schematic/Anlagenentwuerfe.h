@@ -13,7 +13,8 @@
 namespace schema {
 
 // A named plant; sicherheitsventil: its drawing shows a safety valve; verloren: slots whose
-// articles, chosen by the pages, the article data no longer hold (the slots keep their numbers).
+// articles, chosen by the pages, the article data no longer hold (the slots keep their numbers),
+// and articles the design orders by their fixed numbers that the data no longer hold.
 struct Anlage {
     const char* name;
     QString art;

@@ -36,13 +36,17 @@
 #include "base/Programmzustand.h"
 #include "design/cooling/GlobDatenKaelte.h"
 #include "design/heating/GlobDatenHeizung.h"
+#include "data/datenbank.h"
+#include "design/rules/ArtikelAbfrage.h"
 #include "design/rules/Fehlteile.h"
+#include "design/rules/Zubehoertechnik.h"
 #include "design/solar/GlobDatenSolar.h"
 #include "design/water_pressure/GlobDatenDruck.h"
 #include "design/water_pressure/GlobDatenTrinkw.h"
 #include "output/schematic/DXFOrderAufbau.h"
 #include "support/Datenobjektdatenbanken.h"
 #include "support/QStringAusgabe.h"
+#include "support/Testpfade.h"
 #include "Anlagenentwuerfe.h"
 #include "Wasseranlagen.h"
 #include "Anlagenwert.h"
@@ -240,14 +244,14 @@ QStringList Pumpenfehler(const QList<Entity>& ents, qsizetype rahmenAb)
     return f;
 }
 
-// The solar collector is the plant's topmost outline: the red flow leaves it at its top, the blue
-// return enters at its bottom.
+// The solar collector is the plant's topmost outline in the system's colour (a vent on its flow
+// may stand higher): the red flow leaves it at its top, the blue return enters at its bottom.
 QStringList Kollektorfehler(const QList<Entity>& ents, qsizetype rahmenAb)
 {
     const Entity* kollektor = nullptr;
     double oben = -1e9;
     for (qsizetype i = 0; i < rahmenAb; ++i)
-        if (ents[i].art == u"POLYLINE" && ents[i].punkte.size() >= 4)
+        if (ents[i].art == u"POLYLINE" && ents[i].punkte.size() >= 4 && ents[i].farbe == 5)
             for (const QPointF& p : ents[i].punkte)
                 if (p.y() > oben) {
                     oben = p.y();
@@ -718,7 +722,14 @@ public:
                 dazu(T::SchlammabscheiderIsolierung, 0, isolierung(0));
             for (int i : a.MitLeistung())
                 dazu(T::SchlammabscheiderIsolierung, i, anordnung == 2 && isolierung(i));
-            // the air vents the user chose, by family: any row counted without its article
+            // the air vents the user chose, by family: any row counted without its article (the
+            // solar plant's list holds every family in one)
+            if (a.art == u"So") {
+                bool ohne = false;
+                for (int zeile = 1; zeile <= 6; ++zeile)
+                    ohne = ohne || (a.ganz("m_Zub_Entlüfter_Anz_m_value", zeile) > 0 && leer("m_Zub_Entlüfter_ArtNr_m_value", zeile));
+                dazu(T::Entlüftung, 0, ohne);
+            }
             if (!kreis)
                 return;
             for (const auto& [teil, artikel, anzahl] :
@@ -775,6 +786,12 @@ public:
                 dazu(T::KappenventilErzeuger, i,
                      leer("m_Zub_KappV_Erz_ArtNr_m_value", i)
                          && (a.Einzeln() ? eigenes(i) && a.wert("m_KesselVol_m_value", i).toDouble() > 0 : erzeuger.size() > 1));
+            // the low-water cut-out and the limiters the page counted, ordered by fixed numbers
+            const auto verloren = [&](const char* nr) { return a.verloren.contains(QLatin1String(nr)); };
+            dazu(T::Wassermangelsicherung, 0,
+                 a.ganz("m_Zub_WMangelSich_Anz") > 0 && verloren(a.ganz("m_Zub_WMangelSichArt") == 2 ? "27450" : "27455"));
+            dazu(T::Mindestdruckbegrenzer, 0, a.ganz("m_Zub_AltMinDruBegr_Anz") > 0 && verloren("27459"));
+            dazu(T::Höchstdruckbegrenzer, 0, a.ganz("m_Zub_MaxDruBegr_Anz") > 0 && verloren("27458"));
             nachspeisung();
             dazu(T::Vorlagebehälter, 0, vorlageNötig && leer("m_Zub_Vorlagebeh_ArtNr"));
             for (int i : erzeuger)
@@ -849,9 +866,10 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     const int beistell = a.ganz("m_GefaessAnzahl") - steuer;
     n["automat"] = kreis && a.Automat() ? (g == 60 || g == 61 ? 1 : steuer) : 0;
     n["vessel"] = !kreis ? std::max(a.ganz("m_GefaessAnzahl"), 1) : eigeneGefäße + (!a.Automat() ? a.ganz("m_GefaessAnzahl") : beistell);
-    // the compact unit has no symbol of its own
+    // (a make-up set of each kind, the make-up automats as the design counts them)
     const int nachspeisung = kreis ? a.ganz("m_Zub_Nachspeisung") : 0;
-    n["make-up"] = nachspeisung == 3 ? std::max(a.ganz("m_Zub_Nachspeise_Anz"), 1) : int(nachspeisung == 1 || nachspeisung == 2);
+    const bool nachspeiseset = nachspeisung == 1 || nachspeisung == 2 || nachspeisung == 4;
+    n["make-up"] = nachspeisung == 3 ? std::max(a.ganz("m_Zub_Nachspeise_Anz"), 1) : int(nachspeiseset);
     // the make-up units' built-in separators, the make-up automat's and each modular automat's
     // where the design chose one
     const bool trenner = kreis && a.ganz("m_Zub_Systemtrenner") == 1;
@@ -859,9 +877,19 @@ QMap<QString, int> Ausgelegt(const Entwurf& a)
     // or the design could not provide them; not beside a make-up automat, whose own serves all)
     const bool einheitentrenner = kreis && g == 14 && trenner && nachspeisung != 3
                                   && (a.ganz("m_Zub_Nachspeise_Anz") > 0 || Fehlend(a).fehlt(Fehlteile::Teil::Systemtrenner));
-    n["system separator"] = (nachspeisung == 1 || nachspeisung == 2) + (nachspeisung == 3 && trenner) + (einheitentrenner ? steuer : 0);
+    n["system separator"] = int(nachspeiseset) + (nachspeisung == 3 && trenner) + (einheitentrenner ? steuer : 0);
     const int schlamm = kreis ? a.ganz("m_Zub_Schlamm_Anordnung") : 0;
     n["dirt separator"] = schlamm == 2 ? int(a.MitLeistung().size()) : schlamm;
+    // one vent for the air separators the user chose, of any family
+    bool entlüftung = false;
+    for (int zeile = 1; zeile <= 6; ++zeile) {
+        if (kreis)
+            for (const char* anzahl : {"m_Zub_AbsAbsch_Anz_m_value", "m_Zub_ZentrAbsch_Anz_m_value", "m_Zub_Lufttopf_Anz_m_value"})
+                entlüftung = entlüftung || a.ganz(anzahl, zeile) > 0;
+        if (a.art == u"So")
+            entlüftung = entlüftung || a.ganz("m_Zub_Entlüfter_Anz_m_value", zeile) > 0;
+    }
+    n["air vent"] = int(entlüftung);
     return n;
 }
 
@@ -889,7 +917,7 @@ QMap<QString, int> Gefunden(const Hydraulik& h)
         {"intermediate vessel", A::Zwischengefäß}, {"automat", A::Automat},
         {"vessel", A::Gefäß},                {"make-up", A::Nachspeisung},
         {"safety valve", A::Sicherheitsventil}, {"dirt separator", A::Schlammabscheider},
-        {"system separator", A::Systemtrenner}};
+        {"system separator", A::Systemtrenner}, {"air vent", A::Entlüfter}};
     QMap<QString, int> n;
     for (const auto& [name, art] : arten) {
         int summe = 0;
@@ -948,6 +976,9 @@ QStringList Schildfehler(const Entwurf& a, const Hydraulik& h)
         mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), a.ganz("m_Zub_SichVentil_Anz"), A::Sicherheitsventil, 0);
     if (a.art == u"Tr" || a.art == u"So")
         mitAnzahl(a.artikel("m_Zub_SichVentil_ArtNr"), 1, A::Sicherheitsventil, -1);
+    // (the compact make-up set names its type)
+    if (kreis && a.ganz("m_Zub_Nachspeisung") == 4)
+        mitAnzahl(a.artikel("m_Zub_Nachspeise_ArtNr"), 1, A::Nachspeisung, -1);
     if (kreis && a.ganz("m_Zub_Nachspeisung") == 3) {
         mitAnzahl(a.artikel("m_Zub_Nachspeise_ArtNr"), a.ganz("m_Zub_Nachspeise_Anz"), A::Nachspeisung, -1);
         // (one the design could not provide keeps its count)
@@ -1041,13 +1072,13 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Schlammabscheider:
             return Soll{QStringLiteral("SA nicht ausgelegt"), A::Schlammabscheider};
         case T::Nachspeisung:
-            // (the make-up's name, its second line saying so; the compact unit is drawn by no
-            // symbol of its own)
+            // (the make-up's name, its second line saying so)
             if (a.art != u"He" && a.art != u"Kü")
                 return std::nullopt;
             switch (a.ganz("m_Zub_Nachspeisung")) {
                 case 1:
                 case 3:
+                case 4:
                     return Soll{QStringLiteral("Nachspeisung nicht ausgelegt"), A::Nachspeisung};
                 case 2:
                     return Soll{QStringLiteral("Nachspeisepumpe nicht ausgelegt"), A::Nachspeisung};
@@ -1069,11 +1100,20 @@ std::optional<Notizsoll> Notizvon(const Entwurf& a, Fehlteile::Teil teil)
         case T::Absorptionsabscheider:
         case T::Zentrifugalabscheider:
         case T::Lufttopf:
+        case T::Entlüftung:
             // (one symbol, and one note, for the vents of every family)
             return Soll{QStringLiteral("LA nicht ausgelegt"), A::Entlüfter};
+        case T::Wassermangelsicherung:
+            return Soll{QStringLiteral("WMS nicht ausgelegt"), A::Wassermangelsicherung};
+        case T::Mindestdruckbegrenzer:
+            return Soll{QStringLiteral("min nicht ausgelegt"), A::Druckbegrenzer};
+        case T::Höchstdruckbegrenzer:
+            return Soll{QStringLiteral("max nicht ausgelegt"), A::Druckbegrenzer};
         case T::Zusatzkompressor:
+        case T::Beistellanschluss:
+        case T::Membranbruchsensor:
+        case T::Steuerungszubehör:
         case T::SchlammabscheiderIsolierung:
-        case T::Entlüftung:  // (the solar plant's: its drawing has no vent)
             // (drawn by no symbol of their own: the texts name them)
             return std::nullopt;
     }
@@ -1244,9 +1284,8 @@ QStringList Fehlteilfehler(const Entwurf& a, const Hydraulik& h)
     const Fehlend fehlend(a);
     for (const Fehlteile::Eintrag& e : Notizeinträge(a, fehlend, h)) {
         // (the parts the drawing has no symbol for: an automat's second compressor, a separator's
-        // insulation, the compact make-up unit)
-        if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung
-            || (e.teil == T::Nachspeisung && a.ganz("m_Zub_Nachspeisung") == 4))
+        // insulation)
+        if (e.teil == T::Zusatzkompressor || e.teil == T::SchlammabscheiderIsolierung)
             continue;
         const std::optional<Notizsoll> soll = Notizvon(a, e.teil);
         if (!soll) {
@@ -1401,7 +1440,9 @@ QStringList Trennernamenfehler(const Entwurf& a, const Hydraulik& h)
 
 // The article list in the title block names each article the design counts (pressure
 // maintenance, make-up, intermediate vessel) with its count.
-QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
+// The articles the drawing's list names, as the design orders them: each part the plant has (not
+// one whose article the design left blank or the article data no longer hold), with its count.
+QStringList Artikelstreifen(const Entwurf& a)
 {
     QStringList soll;
     const auto dazu = [&](int n, const QString& nr) {
@@ -1424,11 +1465,17 @@ QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
         dazu(1, a.artikel("m_Zub_Vorlagebeh_ArtNr"));
     if (a.art == u"So" && a.ganz("m_Zub_MitVorlagebehälter") == 1)
         dazu(1, a.artikel("m_Zub_Vorlagebeh_ArtNr"));
+    soll.sort();
+    return soll;
+}
+
+QStringList Artikellistenfehler(const Entwurf& a, const QList<Entity>& ents)
+{
+    const QStringList soll = Artikelstreifen(a);
     QStringList ist;
     for (const Entity& e : ents)
         if (e.art == u"TEXT" && e.text.contains(QStringLiteral(" STCK ")))
             ist << e.text.split(QStringLiteral(", "));
-    soll.sort();
     ist.sort();
     return soll == ist ? QStringList() : QStringList{QStringLiteral("article list [%1], designed [%2]").arg(ist.join(u'|'), soll.join(u'|'))};
 }
@@ -1875,7 +1922,7 @@ void Anlagenschema::Prüfe(const Anlage& anlage)
     EXPECT_EQ(Trennerfehler(ents, rahmenAb), QStringList());
     // a separator for each automat's, each make-up unit's and each make-up automat's
     EXPECT_EQ(Trennerkästen(ents, rahmenAb).size(),
-              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Pm|Pa|ENA_(fuer|ohne)VB)(_ohneArtikel|_STohneArtikel)?\\.dxf\t"))).size());
+              zeilen.filter(QRegularExpression(QStringLiteral("\t(Systemtr|Stm|Stamp|Sta|Stk|Pm|Pa|ENA_(fuer|ohne)VB)(_ohneArtikel|_STohneArtikel)?\\.dxf\t"))).size());
     const bool sv = std::any_of(ents.begin(), ents.end(), [](const Entity& e) { return e.art == u"TEXT" && e.text == u"SV"; });
     EXPECT_EQ(sv, anlage.sicherheitsventil);
     if (zeilen.filter(QStringLiteral("Quendoa.dxf")).size() > 0) {
@@ -2049,6 +2096,108 @@ TEST_F(Anlagenschema, BeschriftungenAufA4UndA3Lesbar)
         EXPECT_TRUE(o.meldungstexte().isEmpty()) << o.meldungstexte().join(u'\n').toStdString();
     }
     EXPECT_EQ(geprüft, namen.size());
+}
+
+// The compact make-up set the accessories page offers beside a plain vessel, as its designer
+// chooses it: drawn in the lower row with the type the shipped article data give its article, and
+// listed with it, in heating and in cooling.
+TEST_F(Anlagenschema, KompakteNachspeisungMitIhremTyp)
+{
+    for (const QString& art : {QStringLiteral("He"), QStringLiteral("Kü")}) {
+        SCOPED_TRACE(art.toStdString());
+        const Entwurf a = Auslegung(art, {{"m_Leist_ges", 60.0}, {"m_ArtDruckhaltung", 0}, {"m_GefaessGruppe", 1},
+                                          {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-300"}, {"m_Zub_Nachspeisung", 4}});
+        Zubehörtechnik z;
+        z.Init(*a.d);
+        ASSERT_TRUE(z.ErmittelNachspeiseeinrichtung(4));
+        const QString nr = a.wert("m_Zub_Nachspeise_ArtNr").toString().trimmed();
+        Programmzustand& zu = zustand();
+        const QString vorher = zu.Artikel_Data_Source;
+        zu.Artikel_Data_Source = ArtikelDbPfad();
+        datenbank db;
+        const bool offen = ArtikelAbfrage::Öffne(
+            db, QStringLiteral("SELECT dxfText FROM Artikel_Zusatz WHERE artikelnr = '%1'").arg(nr));
+        zu.Artikel_Data_Source = vorher;
+        ASSERT_TRUE(offen && !db.EmptyTab()) << nr.toStdString();
+        const QString typ = db.GetFeld(QStringLiteral("dxfText")).toString();
+        ASSERT_FALSE(typ.isEmpty());
+        const QStringList zeilen =
+            DXFOrderAufbau::Objekte(art, a.d->Member(), [&](const QString& n) { return n.trimmed() == nr ? typ : QString(); });
+        ASSERT_FALSE(zeilen.isEmpty());
+        EXPECT_TRUE(zeilen[0].contains(QStringLiteral("1 Stck ") + typ)) << zeilen[0];
+        QStringList nachspeisung;
+        for (const QString& z : zeilen)
+            if (z.section(u'\t', 0, 0).toInt() >= 100 && z.section(u'\t', 1, 1).startsWith(QStringLiteral("St")))
+                nachspeisung << z.section(u'\t', 1, 2);
+        EXPECT_EQ(nachspeisung, QStringList{QStringLiteral("Stk.dxf\t") + typ});
+    }
+}
+
+// The drawing's article list names every part the bills order and none the record names missing:
+// for each slot the list can name, a plant with that slot's article in the article data and the
+// same plant after the article data lost it (the page's choice stays in the slot).
+TEST_F(Anlagenschema, ArtikellisteNenntKeinFehlteil)
+{
+    const QList<Wert> kompressorautomat{{"m_Leist_ges", 900.0},      {"m_ArtDruckhaltung", 1},     {"m_GefaessGruppe", 9},
+                                        {"m_SteuerbehAnzahl", 2},    {"m_GefaessAnzahl", 5},       {"m_GefaessArtNr", "ST-9"},
+                                        {"m_KomprPumpeArtNr", "K-9"}, {"m_ZusKomprPumpe", true},   {"m_ZusKomprPumpeArtNr", "K-9Z"},
+                                        {"m_BeistellArtNr", "B-9"}};
+    const QList<Wert> gefäße{{"m_Leist_ges", 200.0}, {"m_GefaessGruppe", 1}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-300"}};
+    const auto nachspeisung = [](int art, const char* nr) {
+        return QList<Wert>{{"m_Zub_Nachspeisung", art}, {"m_Zub_Nachspeise_Anz", art == 3 ? 2 : 1}, {"m_Zub_Nachspeise_ArtNr", nr}};
+    };
+    const QList<Wert> vorlage{{"m_Temp_V", 105.0}, {"m_Temp_R", 85.0}, {"m_Zub_Vorlagebeh_ArtNr", "44003"}};
+    struct Fall {
+        const char* name;
+        QString art;
+        QList<Wert> werte;
+        const char* verloren;  // the slot whose article the data lose
+    };
+    const QList<Fall> fälle{
+        {"vessels", "He", gefäße, "m_GefaessArtNr"},
+        {"automat's control vessels", "He", kompressorautomat, "m_GefaessArtNr"},
+        {"automat's unit", "He", kompressorautomat, "m_KomprPumpeArtNr"},
+        {"add-on vessels", "He", kompressorautomat, "m_BeistellArtNr"},
+        {"second compressor", "He", kompressorautomat, "m_ZusKomprPumpeArtNr"},
+        {"add-on vessels of a cooling's pump automat", "Kü",
+         {{"m_Leist_ges", 300.0}, {"m_ArtDruckhaltung", 1}, {"m_GefaessGruppe", 11}, {"m_SteuerbehAnzahl", 1},
+          {"m_GefaessAnzahl", 3}, {"m_GefaessArtNr", "ST-11"}, {"m_KomprPumpeArtNr", "P-11"}, {"m_BeistellArtNr", "B-11"}},
+         "m_BeistellArtNr"},
+        {"make-up set", "He", gefäße + nachspeisung(1, "23760"), "m_Zub_Nachspeise_ArtNr"},
+        {"make-up pump", "Kü", gefäße + nachspeisung(2, "23770"), "m_Zub_Nachspeise_ArtNr"},
+        {"make-up automats", "He", gefäße + nachspeisung(3, "23802") + QList<Wert>{{"m_Zub_Systemtrenner", 1}, {"m_Zub_Systemtrenner_ArtNr", "17095"}},
+         "m_Zub_Nachspeise_ArtNr"},
+        {"compact make-up set", "Kü", gefäße + nachspeisung(4, "23752"), "m_Zub_Nachspeise_ArtNr"},
+        {"intermediate vessel", "He", gefäße + vorlage, "m_Zub_Vorlagebeh_ArtNr"},
+        {"drinking water's vessels", "Tr",
+         {{"m_VolAnlage", 500}, {"m_Temp_Betr", 60}, {"m_GefaessGruppe", 17}, {"m_GefaessAnzahl", 2}, {"m_GefaessArtNr", "V-80"},
+          {"m_Zub_SichVentil_ArtNr", "26025"}},
+         "m_GefaessArtNr"},
+        {"pressure boosting's vessel", "Dr",
+         {{"m_MaxVolStrom", 4.0}, {"m_GefaessGruppe", 15}, {"m_GefaessAnzahl", 1}, {"m_GefaessArtNr", "V-1"}}, "m_GefaessArtNr"},
+        {"solar vessels", "So", {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "26020"}},
+         "m_GefaessArtNr"},
+        {"solar intermediate vessel", "So",
+         {{"m_GefaessArtNr", "V-50"}, {"m_GefaessAnzahl", 2}, {"m_Zub_SichVentil_ArtNr", "26020"}, {"m_Zub_MitVorlagebehälter", 1},
+          {"m_Zub_Vorlagebeh_ArtNr", "44004"}},
+         "m_Zub_Vorlagebeh_ArtNr"},
+    };
+    for (const Fall& f : fälle) {
+        QList<QStringList> soll;
+        for (const bool verloren : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromUtf8(f.name), verloren ? u"lost" : u"held").toStdString());
+            const Entwurf a = Auslegung(f.art, f.werte, verloren ? QStringList{QString::fromUtf8(f.verloren)} : QStringList{});
+            const QStringList zeilen = Orderzeilen(a);
+            ASSERT_FALSE(zeilen.isEmpty());
+            ASSERT_TRUE(zeilen[0].startsWith(QStringLiteral("5=")));
+            QStringList liste = zeilen[0].mid(2).toUpper().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+            liste.sort();
+            soll << Artikelstreifen(a);
+            EXPECT_EQ(liste, soll.last());
+        }
+        // (the case's slot is one the list names where the data hold its article)
+        EXPECT_EQ(soll[0].size(), soll[1].size() + 1) << f.name;
+    }
 }
 
 // The record every output reads names, for each named plant and each combination, the parts the
@@ -2318,7 +2467,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "Mgefaess.dxf", "Mlieg.dxf",    "Mk.dxf",       "Mkbeil.dxf",   "Mkbeir.dxf",
                               "Mp.dxf",       "Mp2.dxf",      "Mpbeistl.dxf", "Mpbeistr.dxf", "Kelmat.dxf",
                               "Kelmat2.dxf",  "Kelmatbl.dxf", "Kelmatbr.dxf", "Systemtr.dxf", "Pumbrix.dxf",
-                              "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf",
+                              "PumBei1.dxf",  "PumBei2.dxf",  "Stm.dxf",      "Stamp.dxf",    "Sta.dxf", "Stk.dxf", "Stk_ohneArtikel.dxf",
                               "Pm.dxf",       "Pa.dxf",       "Beistell_ohneKV.dxf", "Stm_ohneArtikel.dxf",
                               "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf", "Pa_ohneArtikel.dxf", "Systemtr_ohneArtikel.dxf",
                               "KVGlinksobenfehlt.dxf", "KVGlinksweitfehlt.dxf", "KVGrechtsfehlt.dxf", "MAGAuntenfehlt.dxf",
@@ -2331,7 +2480,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
                               "AsErz.dxf", "ENA_ohneVB_ohneST.dxf", "LAfehlt.dxf"};
     const QMap<QString, QSet<QString>> jeArt{
         {"He", kreis + QSet<QString>{"Kappenv.dxf", "Kessel.dxf", "Waermeta.dxf", "Entspato.dxf", "Wasmansi.dxf", "Mindrube.dxf",
-                                     "Maxdrube.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
+                                     "Maxdrube.dxf", "Maxdruberechts.dxf", "WMSfehlt.dxf", "Minfehlt.dxf", "Maxfehlt.dxf", "Kseinabs.dxf", "VB_ohneENA.dxf", "VB_mitENA.dxf", "ENA_fuerVB.dxf",
                                      "Kseinvb.dxf", "Kseinfehlt.dxf", "ENA_fuerVB_ohneST.dxf", "SVfehlt.dxf", "ETfehlt.dxf",
                                      "KVfehlt.dxf", "KVeinfehlt.dxf", "KVeinuntenfehlt.dxf", "VBeinfehlt.dxf", "SLfehlt.dxf",
                                      "VB_ohneENA_ohneKV.dxf", "VB_mitENA_ohneKV.dxf", "Untenfehlt.dxf", "MAGfehlt.dxf",
@@ -2341,7 +2490,7 @@ TEST_F(Anlagenschema, DieAnlagenZeichnenJedesSymbolDesAufbaus)
         {"Kü", kreis + QSet<QString>{"Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "MAGfehlt.dxf", "ENA_ohneVB_ohneArtikel.dxf",
                                      "ENA_ohneVB_STohneArtikel.dxf", "ENA_ohneVB_ohneST_ANohneArtikel.dxf", "KVGlinksfehlt.dxf"}},
         {"So", {"Solaranlage_DE.dxf", "SolarVB.dxf", "SoSVfehlt.dxf", "SoVBfehlt.dxf", "SoKVfehlt.dxf", "SoMAGfehlt.dxf",
-                "Solaranlage_DE_ohneKV.dxf", "SolarVB_ohneKV.dxf"}},
+                "Solaranlage_DE_ohneKV.dxf", "SolarVB_ohneKV.dxf", "SoEntlueft.dxf", "SoLAfehlt.dxf"}},
         {"Tr", {"Speicher.dxf", "Quendoa.dxf", "Quendode.dxf", "TrSVfehlt.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf",
                 "Quendoa_ohneKV.dxf", "Quendode_ohneKV.dxf"}},
         {"Dr", {"Druckerh.dxf", "Quendod.dxf", "Quendod_ohneKV.dxf", "KVGobenfehlt.dxf", "TrMAGfehlt.dxf"}},

@@ -88,6 +88,8 @@ int Textanzahl(const QString& datei)
                                                {"Quendod.dxf", 1}, {"Quendod_ohneKV.dxf", 1},
                                                {"Quendoa_ohneKV.dxf", 1},  {"Quendode_ohneKV.dxf", 1},
                                                {"Solaranlage_DE.dxf", 2}, {"SolarVB.dxf", 3},
+                                               // (the compact make-up set: its type)
+                                               {"Stk.dxf", 1},
                                                {"Solaranlage_DE_ohneKV.dxf", 2}, {"SolarVB_ohneKV.dxf", 3},
                                                // the lower row's devices, drawn once with their count
                                                {"Pravon.dxf", 1}, {"Pravon_ohneKV.dxf", 1}, {"Sirtova.dxf", 1}, {"Mabrine.dxf", 1},
@@ -119,10 +121,12 @@ Reihe ReiheVon(const QString& datei)
                                              "Quendod_ohneKV.dxf", "Quendode.dxf", "Quendoa_ohneKV.dxf", "Quendode_ohneKV.dxf"};
     static const QSet<QString> oben = {"Kessel.dxf", "Waermeta.dxf", "Kaeltema.dxf", "Kaeltema_ohneSV.dxf", "Entlueft.dxf",
                                        "Entlueft_NO.dxf"};
-    static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf",
+    static const QSet<QString> obenZusatz = {"Entspato.dxf", "Wasmansi.dxf",  "Mindrube.dxf", "Maxdrube.dxf", "Maxdruberechts.dxf",
                                              "Kseinabs.dxf", "Kappenv.dxf",   "NoKappv.dxf",
                                              "As.dxf",       "As_NO.dxf",     "AnbindOhneENA.dxf", "Kseinvb.dxf",
-                                             "Kseinfehlt.dxf", "AsErz.dxf"};
+                                             "Kseinfehlt.dxf", "AsErz.dxf",
+                                             // (the solar plant's vent: its own parts, in the plant's block)
+                                             "SoEntlueft.dxf"};
     static const QSet<QString> automaten = {"Mk.dxf",        "Mp.dxf",        "Mp2.dxf",        "Kelmat.dxf",        "Kelmat2.dxf",
                                             "Pumbrix.dxf",   "Mk_ohneKV.dxf", "Mp_ohneKV.dxf",  "Mp2_ohneKV.dxf",    "Kelmat_ohneKV.dxf",
                                             "Kelmat2_ohneKV.dxf", "Pumbrix_ohneKV.dxf"};
@@ -132,7 +136,7 @@ Reihe ReiheVon(const QString& datei)
     static const QSet<QString> nachspeisung = {"Stm.dxf",           "Stamp.dxf",           "Sta.dxf",
                                                "Pm.dxf",            "Pa.dxf",              "Stm_ohneArtikel.dxf",
                                                "Stamp_ohneArtikel.dxf", "Sta_ohneArtikel.dxf", "Pm_ohneArtikel.dxf",
-                                               "Pa_ohneArtikel.dxf"};
+                                               "Pa_ohneArtikel.dxf", "Stk.dxf", "Stk_ohneArtikel.dxf"};
     if (oben.contains(datei))
         return Reihe::Oben;
     if (obenZusatz.contains(datei))
@@ -188,7 +192,7 @@ TEST(DXFBibliothek, JedesSymbolDesAufbausHatSeineDatei)
     const QRegularExpression muster(QStringLiteral("\"([A-Za-z0-9_]+\\.dxf)\""));
     for (const auto& m : muster.globalMatch(QString::fromUtf8(quelle.readAll())))
         namen.insert(m.captured(1));
-    EXPECT_EQ(namen.size(), 124);
+    EXPECT_EQ(namen.size(), 132);
     namen.insert(QStringLiteral("Rahmen2.dxf"));
     const QStringList dateien = Symboldateien();
     EXPECT_EQ(QSet<QString>(dateien.begin(), dateien.end()), namen);

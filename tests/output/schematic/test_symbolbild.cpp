@@ -176,7 +176,7 @@ const QList<QStringList>& Gruppen()
 QString Block(const QString& datei)
 {
     static const QSet<QString> oben = {"Kessel.dxf",  "Waermeta.dxf", "Kaeltema.dxf",    "Kaeltema_ohneSV.dxf", "Entspato.dxf",      "Wasmansi.dxf",
-                                       "Mindrube.dxf", "Maxdrube.dxf", "Kseinabs.dxf",    "Kappenv.dxf",       "NoKappv.dxf",
+                                       "Mindrube.dxf", "Maxdrube.dxf", "Maxdruberechts.dxf", "Kseinabs.dxf",    "Kappenv.dxf",       "NoKappv.dxf",
                                        "Entlueft.dxf", "Entlueft_NO.dxf", "AnbindOhneENA.dxf", "As.dxf",
                                        "As_NO.dxf",   "Kseinvb.dxf",  "Kseinfehlt.dxf",  "AsErz.dxf"};
     if (oben.contains(datei))
