@@ -157,7 +157,7 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
             if (beistell > 0) {
                 SchreibeWarenkorbzeile(Verteilung, beistell, h.text("m_BeistellArtNr"), Gefäß);
                 if (g == 9)
-                    SchreibeWarenkorbzeile(Verteilung, beistell, QStringLiteral("22380"), Gefäß);
+                    SchreibeWarenkorbzeile(Verteilung, beistell, QString::fromLatin1(Automatenzubehör::Anschlussset), Gefäß);
             }
         }
         if (g == 9 && !Leer(h.text("m_ZusKomprPumpeArtNr")))
@@ -169,11 +169,10 @@ bool TYVO_XML_Schnittstelle::ErzeugeWarenkorb(const GlobDaten& heizdaten)
         if (bit(1) && jeBehälter > 0) {
             const VbVariant modul = h.wert("m_SteuerModulKomp");
             const bool kompressor = g == 9 && modul.isNumeric() && modul.toDouble() == 0.0;
-            SchreibeWarenkorbzeile(Verteilung, jeBehälter, kompressor ? QStringLiteral("17791") : QStringLiteral("22386"),
+            SchreibeWarenkorbzeile(Verteilung, jeBehälter, QString::fromLatin1(kompressor ? Automatenzubehör::MembranbruchKompressor : Automatenzubehör::Membranbruch),
                                    Zubehör);
         }
-        for (auto [b, artikel] : {std::pair{2, "17739"}, std::pair{4, "17790"}, std::pair{8, "17792"},
-                                  std::pair{32, "17797"}, std::pair{64, "17795"}, std::pair{128, "17798"}}) {
+        for (const auto& [b, artikel] : Automatenzubehör::Steuerung) {
             if (bit(b))
                 SchreibeWarenkorbzeile(Verteilung, s, QString::fromLatin1(artikel), Zubehör);
         }

@@ -3,7 +3,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <utility>
+
+// The fixed articles of an automat's accessories: the record, the reports and the host's basket
+// order them alike.
+namespace Automatenzubehör {
+// The further accessory bits of the control with their articles, one per control vessel, in
+// print order.
+inline constexpr std::array<std::pair<int, const char*>, 6> Steuerung{
+    {{2, "17739"}, {4, "17790"}, {8, "17792"}, {32, "17797"}, {64, "17795"}, {128, "17798"}}};
+// The connection set of each add-on vessel of a compressor automat.
+inline constexpr const char* Anschlussset = "22380";
+// The membrane sensor of each vessel: the compressor automat's own where its unit controls it.
+inline constexpr const char* MembranbruchKompressor = "17791";
+inline constexpr const char* Membranbruch = "22386";
+}  // namespace Automatenzubehör
 
 class MemberRegister;
 

@@ -83,13 +83,6 @@ constexpr int NachspeiseAutomat = 3;
 namespace Bit {
 constexpr int Membranbruch = 1, Dämmung = 16;
 }
-// The further accessory bits with their fixed articles, one per control vessel, in print order.
-constexpr std::array<std::pair<int, const char*>, 6> Zubehörartikel{
-    {{2, "17739"}, {4, "17790"}, {8, "17792"}, {32, "17797"}, {64, "17795"}, {128, "17798"}}};
-// The connection set of each add-on vessel of a compressor automat.
-constexpr const char* AnschlussBeistellbehälter = "22380";
-constexpr const char* MembranbruchKompressor = "17791";
-constexpr const char* Membranbruch = "22386";
 // Lines a heading keeps with what follows it.
 constexpr int Zusammenhalt = 4;
 
@@ -557,7 +550,7 @@ std::vector<std::pair<QString, int16_t>> Drucken::Behälterartikel(bool mitDämm
         if (beistell > 0) {
             a.emplace_back(ArtNr("m_BeistellArtNr"), beistell);
             if (g == GruppeKompressor)
-                a.emplace_back(QString::fromLatin1(AnschlussBeistellbehälter), beistell);
+                a.emplace_back(QString::fromLatin1(Automatenzubehör::Anschlussset), beistell);
         }
     } else {
         a.emplace_back(ArtNr("m_GefaessArtNr"), alle);
@@ -570,9 +563,9 @@ std::vector<std::pair<QString, int16_t>> Drucken::Behälterartikel(bool mitDämm
     const int32_t bits = Zahlen::CLng(Zahl("m_ZubehörSteuerung"));
     if ((bits & Bit::Membranbruch) && jeBehälter > 0) {
         const bool kompressor = g == GruppeKompressor && Ganz("m_SteuerModulKomp") == 0;
-        a.emplace_back(QString::fromLatin1(kompressor ? MembranbruchKompressor : Membranbruch), jeBehälter);
+        a.emplace_back(QString::fromLatin1(kompressor ? Automatenzubehör::MembranbruchKompressor : Automatenzubehör::Membranbruch), jeBehälter);
     }
-    for (const auto& [bit, artikel] : Zubehörartikel)
+    for (const auto& [bit, artikel] : Automatenzubehör::Steuerung)
         if (bits & bit)
             a.emplace_back(QString::fromLatin1(artikel), steuer);
     if (mitDämmung && (bits & Bit::Dämmung) && jeBehälter > 0) {
