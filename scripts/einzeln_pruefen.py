@@ -12,7 +12,8 @@ file through the compiler alone with the same options, parsing and checking only
 All of them take minutes; with --seit only the files changed since the common ancestor of the
 revision and the checkout (committed or not; on the revision itself, since its last commit's
 first parent), and those that include a changed header, directly or
-through other headers. Without git or that revision, all files.
+through other headers. A revision no local branch names is taken from origin (a fresh clone of
+another branch has main as origin/main). Without git or that revision, all files.
 
 Each file is compiled without the precompiled header its batch uses: that header brings its
 headers into every file, so a file (or a header it includes) that lacks an include of its own
@@ -83,7 +84,8 @@ def changed_since(revision, root):
     def git(*args):
         r = subprocess.run(["git", "-C", root, *args], capture_output=True, text=True)
         return r.stdout.split() if r.returncode == 0 else None
-    base = git("merge-base", revision, "HEAD")
+    # In a clone the revision may be known only as the remote's branch (origin/main).
+    base = git("merge-base", revision, "HEAD") or git("merge-base", "origin/" + revision, "HEAD")
     if not base:
         return None
     if base == git("rev-parse", "HEAD"):

@@ -29,6 +29,7 @@
 #include "design/rules/Fehlteile.h"
 #include "design/selection/forms/Auswahldialog.h"
 #include "design/selection/forms/Form102b.h"
+#include "output/schematic/Dxfleser.h"
 #include "output/schematic/Hydraulik.h"
 #include "projects/forms/MDIListe.h"
 #include "shell/forms/KelvorForm2.h"
@@ -344,11 +345,8 @@ QList<schema::Entity> GelesenesDxf(const QString& datei, const QString& ordner)
         return {};
     }
     f.close();
-    QProcess ezdxf;
-    ezdxf.setProcessChannelMode(QProcess::MergedChannels);
-    ezdxf.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {Quellpfad(QStringLiteral("/scripts/dxf_pruefen.py")), datei, stromdatei});
-    EXPECT_TRUE(ezdxf.waitForFinished(HängerMs));
-    EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAll().toStdString();
+    const Leserbefund gelesen = DXFLesen({datei, stromdatei});
+    EXPECT_EQ(gelesen.code, 0) << gelesen.ausgabe.toStdString();
     return schema::Entities(strom);
 }
 

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -745,41 +749,82 @@ TEST_F(Hoststart, ArticleDatabaseBehindALinkAnswersTheCommittedPricesAlsRoot)
 
 namespace {
 
-// python's expat (the system's python, no user site packages) reads the file whole.
-bool ExpatLiest(const QString& pfad)
-{
-    QProcess p;
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3),
-            {QStringLiteral("-s"), QStringLiteral("-E"), QStringLiteral("-c"),
-             QStringLiteral("import sys, xml.parsers.expat as e\ne.ParserCreate().ParseFile(open(sys.argv[1], 'rb'))"), pfad});
-    return p.waitForFinished(HängerMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+// python's expat (the system's python, no user site packages), one process for every file of a
+// test: its start costs more than the reading of a file. Started at the first file, and anew
+// after it ended.
+class Expat {
+public:
+    ~Expat()
+    {
+        if (m_prozess.state() == QProcess::NotRunning)
+            return;
+        m_prozess.closeWriteChannel();
+        m_prozess.waitForFinished(HängerMs);
+    }
 
-// The texts python's expat reads in the first element of each path (names from the root,
-// joined by "/"), one line each; empty when it does not read the file whole. A skipped
-// reference leaves nothing, as expat leaves it.
-QStringList ExpatTexte(const QString& pfad, const QStringList& pfade)
-{
-    static const QString skript = QStringLiteral(
-        "import sys, xml.parsers.expat as e\n"
-        "ziele = sys.argv[2:]; texte = {}; stapel = []; offen = []\n"
-        "def anfang(n, a):\n"
-        "    stapel.append(n); w = '/'.join(stapel)\n"
-        "    if w in ziele and w not in texte: texte[w] = []; offen.append(w)\n"
-        "def ende(n):\n"
-        "    w = '/'.join(stapel); stapel.pop()\n"
-        "    if offen and offen[-1] == w: offen.pop()\n"
-        "def text(d):\n"
-        "    for w in offen: texte[w].append(d)\n"
-        "p = e.ParserCreate(); p.StartElementHandler = anfang; p.EndElementHandler = ende; p.CharacterDataHandler = text\n"
-        "p.ParseFile(open(sys.argv[1], 'rb'))\n"
-        "sys.stdout.write('\\n'.join(ascii(''.join(texte.get(z, ['<fehlt>']))) for z in ziele))\n");
-    QProcess p;
-    p.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), QStringList{QStringLiteral("-s"), QStringLiteral("-E"), QStringLiteral("-c"), skript, pfad} + pfade);
-    if (!p.waitForFinished(HängerMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
-}
+    // It reads the file whole.
+    bool liest(const QString& pfad) { return frage(QStringList{pfad}).has_value(); }
+
+    // The texts it reads in the first element of each path (names from the root, joined by "/"),
+    // one for each path; empty when it does not read the file whole. A skipped reference leaves
+    // nothing, as expat leaves it.
+    QStringList texte(const QString& pfad, const QStringList& pfade)
+    {
+        return frage(QStringList{pfad} + pfade).value_or(QStringList{});
+    }
+
+private:
+    // The texts of the paths after the file's, or nothing when it does not read the file whole.
+    std::optional<QStringList> frage(const QStringList& anfrage)
+    {
+        static const QString skript = QStringLiteral(
+            "import json, sys, xml.parsers.expat as e\n"
+            "def lies(pfad, ziele):\n"
+            "    texte = {}; stapel = []; offen = []\n"
+            "    def anfang(n, a):\n"
+            "        stapel.append(n); w = '/'.join(stapel)\n"
+            "        if w in ziele and w not in texte: texte[w] = []; offen.append(w)\n"
+            "    def ende(n):\n"
+            "        w = '/'.join(stapel); stapel.pop()\n"
+            "        if offen and offen[-1] == w: offen.pop()\n"
+            "    def text(d):\n"
+            "        for w in offen: texte[w].append(d)\n"
+            "    p = e.ParserCreate(); p.StartElementHandler = anfang; p.EndElementHandler = ende; p.CharacterDataHandler = text\n"
+            "    with open(pfad, 'rb') as f: p.ParseFile(f)\n"
+            "    return [ascii(''.join(texte.get(z, ['<fehlt>']))) for z in ziele]\n"
+            "for zeile in sys.stdin:\n"
+            "    a = json.loads(zeile)\n"
+            "    try: antwort = {'texte': lies(a[0], a[1:])}\n"
+            "    except Exception: antwort = {}\n"
+            "    print(json.dumps(antwort), flush=True)\n");
+        if (m_prozess.state() == QProcess::NotRunning) {
+            m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            m_prozess.start(QStringLiteral(KELVOR_SYSTEM_PYTHON3), {QStringLiteral("-s"), QStringLiteral("-E"), QStringLiteral("-c"), skript});
+            if (!m_prozess.waitForStarted(HängerMs)) {
+                ADD_FAILURE() << "python's expat did not start: " << m_prozess.errorString().toStdString();
+                return std::nullopt;
+            }
+        }
+        m_prozess.write(QJsonDocument(QJsonArray::fromStringList(anfrage)).toJson(QJsonDocument::Compact) + '\n');
+        while (!m_prozess.canReadLine()) {
+            if (!m_prozess.waitForReadyRead(HängerMs)) {
+                ADD_FAILURE() << "python's expat gave no answer on " << anfrage.value(0).toStdString();
+                m_prozess.kill();
+                m_prozess.waitForFinished(HängerMs);
+                return std::nullopt;
+            }
+        }
+        const QJsonObject antwort = QJsonDocument::fromJson(m_prozess.readLine()).object();
+        if (!antwort.contains(QStringLiteral("texte")))
+            return std::nullopt;
+        QStringList texte;
+        for (const QJsonValue& t : antwort.value(QStringLiteral("texte")).toArray())
+            texte << t.toString();
+        return texte;
+    }
+
+    QProcess m_prozess;
+};
 
 // The same texts as the program read them at the start, in python's spelling.
 QString Ascii(const QString& text)
@@ -1004,6 +1049,7 @@ bool RefusalTheReadmeNames(const QString& meldung)
 TEST_F(Hoststart, DifferentialAgainstXmllintAndExpat)
 {
     int beideLesen = 0, beantwortet = 0, schranke = 0, beideNicht = 0, einer = 0;
+    Expat expatLeser;
     for (const Differentialfall& f : Differentialfälle()) {
         SCOPED_TRACE(f.name.toStdString());
         Neubeginn();
@@ -1014,7 +1060,7 @@ TEST_F(Hoststart, DifferentialAgainstXmllintAndExpat)
             datei.write(f.inhalt);
         }
         const bool xmllint = XmllintLiest(pfad);
-        const bool expat = ExpatLiest(pfad);
+        const bool expat = expatLeser.liest(pfad);
         // The input as the host wrote it, for expat's reading of its values.
         const QString eingabe = dir.filePath(QStringLiteral("eingabe.xml"));
         {
@@ -1038,16 +1084,16 @@ TEST_F(Hoststart, DifferentialAgainstXmllintAndExpat)
             // Whoever read the input reads the answer, and what the design read is what expat
             // reads in the input: the answer carries no other value.
             EXPECT_TRUE(!xmllint || XmllintLiest(pfad)) << XmllintFehler(pfad).left(300).toStdString();
-            EXPECT_TRUE(!expat || ExpatLiest(pfad));
+            EXPECT_TRUE(!expat || expatLeser.liest(pfad));
             const TyvoAustauschdaten& d = zustand().TyvoDaten;
             const QString vorgaben = QStringLiteral("TYVO_Austauschdaten/MAG_Daten/MAG_Vorgaben/");
             if (expat) {
-                EXPECT_EQ(ExpatTexte(eingabe, {vorgaben + QStringLiteral("WE_Daten/Leistung"),
+                EXPECT_EQ(expatLeser.texte(eingabe, {vorgaben + QStringLiteral("WE_Daten/Leistung"),
                                            vorgaben + QStringLiteral("MAG_Vorgaben_Allg_Daten/Anlageninhalt"),
                                            QStringLiteral("TYVO_Austauschdaten/ProjektID"), QStringLiteral("TYVO_Austauschdaten/Allg_Daten/Klartext")}),
                       (QStringList{Ascii(QString::number(d.WE_Daten[1].Leistung)), Ascii(QString::number(d.Anlageninhalt)),
                                    Ascii(d.ProjektID), Ascii(d.Klartext)}));
-                EXPECT_EQ(ExpatTexte(pfad, {QStringLiteral("TYVO_Austauschdaten/ProjektID")}), QStringList{Ascii(d.ProjektID)});
+                EXPECT_EQ(expatLeser.texte(pfad, {QStringLiteral("TYVO_Austauschdaten/ProjektID")}), QStringList{Ascii(d.ProjektID)});
             }
         } else {
             EXPECT_EQ(meldungen.texte().size(), 1) << meldungen.texte().join(QStringLiteral("\n---\n")).left(1000).toStdString();
