@@ -80,6 +80,12 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 constexpr int MaxFrischnamen = 100;
 QString Frischname(const QString& name, int n);
 
+// Empty when no account but this user and root can rename or replace a name on the way to pfad:
+// every folder on it, and on the way to where its links lead, is root's or this user's and no one
+// else may write it (but in a sticky folder, where no one renames another's names). Else why not.
+// A folder below one that others can write is proved in vain: they may swap it after the proof.
+QString WegOffen(const QString& pfad);
+
 // Empty when st (fstat, lstat) is a folder of this user's that no one else may write; else why
 // not, for the user.
 QString KeinEigenerOrdner(const struct stat& st);

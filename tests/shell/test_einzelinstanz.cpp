@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -111,7 +112,8 @@ protected:
     const QString home = dir.filePath(QStringLiteral("home"));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
                                 {"HOME", QFile::encodeName(home)},
-                                {"XDG_CACHE_HOME", std::nullopt}};
+                                {"XDG_CACHE_HOME", std::nullopt},
+                                {"XDG_DATA_HOME", std::nullopt}};
 
     // A start notes in the program's state whether it runs beside another.
     const bool nebenAnderer = zustand().NebenAndererInstanz;
@@ -122,10 +124,22 @@ protected:
         ASSERT_TRUE(QDir().mkpath(lauf));
         ASSERT_TRUE(QFile::setPermissions(lauf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
-    QString halter(const QString& d, int n = 1) const { return QDir(d).filePath(Frischname(EinzelInstanz::Haltordner(), n)); }
+    // Runs arbeit in a process of its own while this one handles its events, so that a first
+    // instance here answers a start there; nothing when it did not end by itself.
+    static std::optional<QByteArray> imKind(const std::function<QByteArray()>& arbeit)
+    {
+        const Kindlauf lauf = ImKindLauf(arbeit, {}, [] { QCoreApplication::processEvents(); });
+        return lauf.beendet ? std::optional(lauf.antwort) : std::nullopt;
+    }
+    // A later start in a process of its own (StartUndMeldung).
+    static std::optional<QByteArray> später(const QString& d, bool fenster = true)
+    {
+        return imKind([&] { return StartUndMeldung(d, fenster); });
+    }
+    QString halter(const QString& d) const { return QDir(d).filePath(EinzelInstanz::Haltordner()); }
     QString halter() const { return halter(daten); }
-    QByteArray socket(int n = 1) const { return QFile::encodeName(QDir(halter(daten, n)).filePath(QStringLiteral("socket"))); }
-    QString halt(int n = 1) const { return QDir(halter(daten, n)).filePath(QStringLiteral("halt")); }
+    QByteArray socket() const { return QFile::encodeName(QDir(halter()).filePath(QStringLiteral("socket"))); }
+    QString halt() const { return QDir(halter()).filePath(QStringLiteral("halt")); }
     // The files in the data folder, with their size and time.
     QStringList dateien() const
     {
@@ -152,17 +166,13 @@ TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
     EXPECT_TRUE(QDir(lauf).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
 
     const QStringList vorher = dateien();
-    {
-        EinzelInstanz zweite(daten);
-        EXPECT_EQ(zweite.Starten(), Start::Andere);
-    }
+    EXPECT_EQ(später(daten), Andere);
     EXPECT_EQ(dateien(), vorher);
     EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
     EXPECT_EQ(aktivierung.count(), 1);
 
     // Each later start asks again.
-    EinzelInstanz dritte(daten);
-    EXPECT_EQ(dritte.Starten(), Start::Andere);
+    EXPECT_EQ(später(daten), Andere);
     EXPECT_TRUE(aktivierung.count() == 2 || aktivierung.wait(HängerMs));
 
     // A host start that runs beside it does not ask.
@@ -232,8 +242,7 @@ TEST_F(EinzelInstanzTest, WhatEndedRunsLeftDoesNotBlock)
         QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(erste.Starten(), Start::Erste);
         EXPECT_EQ(warten.gewartet, 0);
-        EinzelInstanz zweite(daten);
-        EXPECT_EQ(zweite.Starten(), Start::Andere);
+        EXPECT_EQ(später(daten), Andere);
         EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         EXPECT_TRUE(meldungen.boxen.isEmpty());
         QFile::remove(QFile::decodeName(alterSocket));
@@ -278,7 +287,7 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
         QSignalSpy aktivierung(&instanz, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(instanz.Starten(), Start::Erste);
         const Sitzung zweite = f.zweite;
-        const std::optional<QByteArray> start = ImKind([&] {
+        const std::optional<QByteArray> start = imKind([&] {
             Umgebungsvariablen sitzung{{"XDG_RUNTIME_DIR", zweite.laufzeit}, {"HOME", zweite.heim}, {"TMPDIR", zweite.temp}};
             EinzelInstanz später(daten);
             return QByteArray::number(int(später.Starten()));
@@ -440,7 +449,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
                         EXPECT_EQ(MacheDatenordnerEigen(d), QString());
                         EXPECT_EQ(Rechte(d), 0700u);
                     }
-                    EXPECT_EQ(StartUndMeldung(d), Andere);
+                    EXPECT_EQ(später(d), Andere);
                     EXPECT_EQ(StartUndMeldung(d, false), Andere);
                 }
                 EXPECT_EQ(StartUndMeldung(d), Erste);
@@ -465,7 +474,9 @@ TEST_F(EinzelInstanzTest, WhatHappensToTheHoldsFilesMakesNoSecondFirst)
                           {"durch eine Kopie ersetzt", Tat::Ersetzt},
                           {"durch eine Datei von root ersetzt", Tat::VonRoot},
                           {"entfernt", Tat::Entfernt}};
-    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    // Copied at once: any later question to the user database overwrites the record.
+    const passwd* nobodyEintrag = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const std::optional<passwd> nobody = nobodyEintrag ? std::optional(*nobodyEintrag) : std::nullopt;
     const auto tun = [&](const QString& pfad, Tat tat) {
         const QByteArray p = QFile::encodeName(pfad);
         const QString kopie = pfad + QStringLiteral(".kopie");
@@ -522,21 +533,27 @@ TEST_F(EinzelInstanzTest, WhatHappensToTheHoldsFilesMakesNoSecondFirst)
 }
 
 // What lies under the hold's folder's name is not the user's alone: a folder a run as root left
-// (the user cannot open it), a folder of the user's a copy opened to others, with another
-// account's listening socket in it, a file, a link to a folder of the user's. It is left as it is
-// and not asked; the start takes the next fresh name, goes on as the first without a word, and a
-// later start finds it there. The starts run as the user "daemon", in processes of their own.
-TEST_F(EinzelInstanzTest, AHoldFolderThatIsNotTheUsersAloneGetsAFreshName)
+// (the user cannot open it), a file, a link to a folder of the user's; or a folder of the user's
+// that a copy opened to others, with another account's listening socket in it. The first start
+// sets the one aside under a free name beside it, untouched, and makes the other the user's alone
+// again; it is the first without a word. A later start finds it at the same name, also after the
+// user has made what was set aside his own (as after a run as root) or removed it. The starts run
+// as the user "daemon", in processes of their own.
+TEST_F(EinzelInstanzTest, WhatIsNotTheUsersAloneAtTheHoldsNameIsSetAside)
 {
+    // The ids are taken before anything else asks the user database: it gives one record for all.
     const passwd* pw = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    const uid_t benutzer = pw ? pw->pw_uid : 0;
+    const gid_t gruppe = pw ? pw->pw_gid : 0;
     if (!pw || !NobodyMöglich())
         GTEST_SKIP() << "nur als root mit den Benutzern daemon und nobody";
-    const uid_t benutzer = pw->pw_uid;
-    const gid_t gruppe = pw->pw_gid;
     enum class Lage { VonRoot, Geöffnet, Datei, Verknüpfung };
     struct Fall {
         const char* name;
         Lage lage;
+    };
+    const auto alsBenutzer = [&](const std::function<QByteArray()>& tat) {
+        return ImKind([&] { return WerdeBenutzer(benutzer, gruppe) ? tat() : QByteArray("kein Benutzerwechsel"); });
     };
     for (const Fall& f : {Fall{"Ordner von root", Lage::VonRoot}, Fall{"für andere geöffnet, fremder Socket darin", Lage::Geöffnet},
                           Fall{"Datei", Lage::Datei}, Fall{"Verknüpfung auf einen eigenen Ordner", Lage::Verknüpfung}}) {
@@ -581,38 +598,55 @@ TEST_F(EinzelInstanzTest, AHoldFolderThatIsNotTheUsersAloneGetsAFreshName)
         struct stat vorher {};
         ASSERT_EQ(::lstat(h.constData(), &vorher), 0);
 
-        HaltenImKind erste([&] {
-            return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste;
-        });
+        HaltenImKind erste(
+            [&] { return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste; }, {},
+            true);
         ASSERT_TRUE(erste.hält());
-        const std::optional<QByteArray> später = ImKind([&] {
-            return WerdeBenutzer(benutzer, gruppe) ? StartUndMeldung(daten) : QByteArray("kein Benutzerwechsel");
-        });
-        EXPECT_EQ(später, Andere);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
         struct stat st {};
-        ASSERT_EQ(::lstat(QFile::encodeName(halter(daten, 2)).constData(), &st), 0);
+        ASSERT_EQ(::lstat(h.constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, benutzer);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
+        const QStringList beiseite = QDir(daten).entryList({EinzelInstanz::Haltordner() + QStringLiteral(".*")},
+                                                           QDir::AllEntries | QDir::System | QDir::Hidden);
+        if (f.lage == Lage::Geöffnet) {
+            // The user's folder stays: his alone again.
+            EXPECT_EQ(st.st_ino, vorher.st_ino);
+            EXPECT_EQ(beiseite, QStringList());
+            continue;
+        }
+        ASSERT_EQ(beiseite.size(), 1);
+        const QByteArray weg = QFile::encodeName(QDir(daten).filePath(beiseite.first()));
         struct stat nachher {};
-        ASSERT_EQ(::lstat(h.constData(), &nachher), 0);
+        ASSERT_EQ(::lstat(weg.constData(), &nachher), 0);
         EXPECT_EQ(std::tuple(nachher.st_ino, nachher.st_uid, nachher.st_mode),
                   std::tuple(vorher.st_ino, vorher.st_uid, vorher.st_mode));
+        // The user makes what was set aside his own, then removes it: the first is still found.
+        ASSERT_EQ(::lchown(weg.constData(), benutzer, gruppe), 0);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
+        ASSERT_TRUE(S_ISDIR(nachher.st_mode) ? QDir(QFile::decodeName(weg)).removeRecursively()
+                                             : ::unlink(weg.constData()) == 0);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
     }
 }
 
-// A start that finds no data folder to keep the hold in, or no name in it for a folder of the
-// user's alone, says so, names the folder and why, and goes on; a host start goes on without a
-// word.
+// A start that finds no data folder to keep the hold in, or, where others may write the data
+// folder, no folder of the user's alone in his data home, says so, names the folder and why, and
+// goes on; a host start goes on without a word.
 TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
 {
     // The folder above the data folder is a file.
     const QString datei = dir.filePath(QStringLiteral("datei"));
     ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
     const QString ohneOrdner = QDir(datei).filePath(QStringLiteral("Daten"));
-    // Every name of the hold's folder is taken by a file.
+    // Everyone may write the data folder and the home (without the sticky bit).
     ASSERT_TRUE(QDir().mkpath(daten));
-    for (int n = 1; n <= MaxFrischnamen; ++n)
-        ASSERT_TRUE(QFile(halter(daten, n)).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir().mkpath(home));
+    for (const QString& offen : {daten, home})
+        ASSERT_EQ(::chmod(QFile::encodeName(offen).constData(), 0777), 0);
+    const QString datenheim = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(datenheim.startsWith(home + u'/'));
     struct Fall {
         const char* name;
         QString ordner;
@@ -620,7 +654,9 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
     };
     const Fall fälle[] = {
         {"kein Ordner", ohneOrdner, FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR)))},
-        {"alle Namen belegt", daten, FormatText(LadeText(3316), QDir::toNativeSeparators(halter()), LadeText(3303))},
+        {"Daten und Heim offen", daten,
+         FormatText(LadeText(3317), QDir::toNativeSeparators(datenheim),
+                    FormatText(LadeText(3910), QDir::toNativeSeparators(home)))},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -629,33 +665,41 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
                       + (QDir::toNativeSeparators(f.ordner) + u'|' + f.grund).toUtf8());
         EXPECT_EQ(StartUndMeldung(f.ordner, false), QByteArray::number(int(Start::Ungewiss)));
     }
+    EXPECT_FALSE(QFileInfo::exists(halter()));
 }
 
-// A data folder the user may not write: the start names it with the system's reason alone (what
-// helps in a work folder, removing it, is never said of the data) and goes on.
-TEST_F(EinzelInstanzTest, DataFolderThatCannotBeWrittenIsNamedWithItsReason)
+// A data folder the user may not write (root's, open to all to read): the hold lies in his data
+// home, the start is the first without a word, and a later start or host start of his finds it.
+TEST_F(EinzelInstanzTest, DataFolderTheUserCannotWriteKeepsTheHoldInHisHome)
 {
-    const passwd* daemon = ::getpwnam("daemon");
-    if (::geteuid() != 0 || !daemon) {
+    const passwd* daemon = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    if (!daemon) {
         GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
     }
     const uid_t uid = daemon->pw_uid;
     const gid_t gid = daemon->pw_gid;
     ASSERT_TRUE(QDir().mkpath(daten));
     FürAlleErreichbar(daten);
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_EQ(::chown(QFile::encodeName(home).constData(), uid, gid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+    HaltenImKind erste([&] { return WerdeBenutzer(uid, gid) && (new EinzelInstanz(daten))->Starten() == Start::Erste; },
+                       {}, true);
+    ASSERT_TRUE(erste.hält());
     for (const bool host : {false, true}) {
         SCOPED_TRACE(host ? "Hoststart" : "Start");
         const std::optional<QByteArray> antwort = ImKind([&] {
             return WerdeBenutzer(uid, gid) ? StartUndMeldung(daten, !host) : QByteArray("kein Benutzerwechsel");
         });
-        EXPECT_EQ(antwort, QByteArray::number(int(Start::Ungewiss))
-                               + (host ? QByteArray()
-                                       : "\n3300|"
-                                             + (QDir::toNativeSeparators(daten) + u'|'
-                                                + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EACCES))))
-                                                   .toUtf8()));
+        EXPECT_EQ(antwort, Andere);
     }
     EXPECT_FALSE(QFileInfo::exists(halter()));
+    const QString ausweich = EinzelInstanz::Ausweichordner(daten);
+    EXPECT_TRUE(ausweich.startsWith(home + u'/'));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(ausweich).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 // The first instance's socket lies in a folder only the user can reach: another account (the
@@ -774,7 +818,8 @@ TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
                                        ::_exit(3);
                                });
                                (new EinzelInstanz(daten))->Starten();
-                           });
+                           },
+                           true);
         ::close(gehalten[1]);
         ::close(weiter[0]);
         char c = 0;
@@ -861,6 +906,6 @@ TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
         EXPECT_TRUE(meldungen.boxen.isEmpty());
         EXPECT_EQ(warten.gewartet, 0);
         // It is the one window: a later start finds it.
-        EXPECT_EQ(StartUndMeldung(daten), Andere);
+        EXPECT_EQ(später(daten), Andere);
     }
 }
