@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -39,6 +40,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -907,5 +909,298 @@ TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
         EXPECT_EQ(warten.gewartet, 0);
         // It is the one window: a later start finds it.
         EXPECT_EQ(später(daten), Andere);
+    }
+}
+
+namespace {
+
+// Gives the file or folder pfad an access list that lets the account wer do all its owner may:
+// what "setfacl -m u:wer:rwx" does. False where the file system keeps no lists (errno ENOTSUP).
+bool ListeFür(const QString& pfad, uid_t wer)
+{
+    struct Eintrag {
+        quint16 art, rechte;
+        quint32 id;
+    };
+    constexpr quint32 KeinId = 0xffffffffu;
+    // The kernel's form of the list: a version, then the entries in the order of their kinds.
+    const Eintrag einträge[] = {{0x01, 7, KeinId}, {0x02, 7, quint32(wer)}, {0x04, 0, KeinId}, {0x10, 7, KeinId}, {0x20, 0, KeinId}};
+    QByteArray liste;
+    const quint32 version = 2;
+    liste.append(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const Eintrag& e : einträge) {
+        liste.append(reinterpret_cast<const char*>(&e.art), 2);
+        liste.append(reinterpret_cast<const char*>(&e.rechte), 2);
+        liste.append(reinterpret_cast<const char*>(&e.id), 4);
+    }
+    return ::setxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", liste.constData(), size_t(liste.size()), 0)
+           == 0;
+}
+
+bool HatListe(const QString& pfad)
+{
+    return ::getxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", nullptr, 0) > 0;
+}
+
+// In a process of nobody's: takes byte 0 of the hold's file halt (where it can open it) with a
+// lock of the open file and puts a listening socket of its own at sockel, which reads what it is
+// sent and never answers.
+bool FremderHältUndLauscht(const QByteArray& halt, const QByteArray& sockel)
+{
+    if (!WerdeNobody())
+        return false;
+    if (const int fd = ::open(halt.constData(), O_RDWR | O_CLOEXEC); fd >= 0) {
+        struct flock byte {};
+        byte.l_type = F_WRLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_len = 1;
+        if (::fcntl(fd, F_OFD_SETLK, &byte) != 0)
+            return false;
+    }
+    ::unlink(sockel.constData());
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::memcpy(adresse.sun_path, sockel.constData(), size_t(sockel.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0 && ::chmod(sockel.constData(), 0777) == 0
+           && ::listen(fd, 64) == 0;
+}
+
+// In a child process: closes what it took over of this process's instance, the hold's file halt
+// and every socket, as a program started anew has none of it.
+void LasseDasGeerbteLos(const QString& halt)
+{
+    const QString seine = QFileInfo(halt).canonicalFilePath();
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString pfad = QStringLiteral("/proc/self/fd/") + fd;
+        char ziel[64] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(pfad).constData(), ziel, sizeof ziel - 1);
+        if ((n > 0 && QByteArray(ziel, n).startsWith("socket:")) || QFileInfo(pfad).canonicalFilePath() == seine)
+            ::close(fd.toInt());
+    }
+}
+
+}  // namespace
+
+// The user lets another account into his data: an access list on the hold's folder and file (as
+// "setfacl -R" gives), or a data folder it may write (open to all, shared with its group, or by an
+// access list). That account takes byte 0 of the hold's file where it can, puts a socket of its
+// own where the first's would lie, and in a data folder it may write makes the hold's folder
+// before the user's first start and renames it away afterwards. The user's start is the first at
+// once, without a word, and the user's later start finds it, not the other account. The starts
+// run as the user "daemon", the other account is "nobody".
+TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
+{
+    const passwd* pw = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    const uid_t benutzer = pw ? pw->pw_uid : 0;
+    const gid_t gruppe = pw ? pw->pw_gid : 0;
+    const passwd* npw = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const uid_t fremd = npw ? npw->pw_uid : 0;
+    const gid_t fremdeGruppe = npw ? npw->pw_gid : 0;
+    if (!pw || !npw || !NobodyMöglich())
+        GTEST_SKIP() << "nur als root mit den Benutzern daemon und nobody";
+    enum class Tür { ListeAmHalt, DatenFürAlle, DatenMitGruppe, ListeAmDatenordner };
+    struct Fall {
+        const char* name;
+        Tür tür;
+    };
+    const auto alsBenutzer = [&](const std::function<QByteArray()>& tat) {
+        return imKind([&] { return WerdeBenutzer(benutzer, gruppe) ? tat() : QByteArray("kein Benutzerwechsel"); });
+    };
+    const QByteArray h = QFile::encodeName(halter());
+    const QByteArray hd = QFile::encodeName(halt());
+    for (const Fall& f : {Fall{"Zugriffsliste am Halt", Tür::ListeAmHalt}, Fall{"Datenordner für alle", Tür::DatenFürAlle},
+                          Fall{"Datenordner mit der Gruppe des anderen", Tür::DatenMitGruppe},
+                          Fall{"Zugriffsliste am Datenordner", Tür::ListeAmDatenordner}}) {
+        SCOPED_TRACE(f.name);
+        QDir(dir.filePath(QStringLiteral("programm"))).removeRecursively();
+        QDir(home).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(daten));
+        ASSERT_TRUE(QDir().mkpath(home));
+        for (const QString& o : {daten, home})
+            ASSERT_EQ(::chown(QFile::encodeName(o).constData(), benutzer, gruppe), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 0711), 0);
+        FürAlleErreichbar(QFileInfo(daten).path());
+        // An earlier run of the user's left the hold.
+        ASSERT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Erste);
+        switch (f.tür) {
+        case Tür::ListeAmHalt:
+            if (!ListeFür(halter(), fremd) || !ListeFür(halt(), fremd))
+                GTEST_SKIP() << "das Dateisystem führt keine Zugriffslisten: " << std::strerror(errno);
+            break;
+        case Tür::DatenFürAlle: ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 0777), 0); break;
+        case Tür::DatenMitGruppe:
+            ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, fremdeGruppe), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 02770), 0);
+            break;
+        case Tür::ListeAmDatenordner:
+            if (!ListeFür(daten, fremd))
+                GTEST_SKIP() << "das Dateisystem führt keine Zugriffslisten: " << std::strerror(errno);
+            break;
+        }
+        // Where it may write the data folder, the other account puts a hold's folder of its own
+        // in the place of the user's.
+        if (f.tür != Tür::ListeAmHalt) {
+            ASSERT_TRUE(QDir(halter()).removeRecursively());
+            ASSERT_TRUE(AlsNobody([&] { return ::mkdir(h.constData(), 0755) == 0; }, nullptr));
+        }
+        HaltenImKind fremder([&] { return FremderHältUndLauscht(hd, QFile::encodeName(halter() + QStringLiteral("/socket"))); });
+        ASSERT_TRUE(fremder.hält());
+
+        HaltenImKind erste(
+            [&] {
+                int gewartet = 0;
+                auto zählen = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) { gewartet += s == Instanzschritt::Wartet; });
+                return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste && gewartet == 0;
+            },
+            {}, true);
+        ASSERT_TRUE(erste.hält());
+        if (f.tür == Tür::ListeAmHalt) {
+            EXPECT_FALSE(HatListe(halter()));
+            EXPECT_EQ(Rechte(halter()), 0700u);
+        } else {
+            // The other account renames every name in the data folder.
+            EXPECT_TRUE(AlsNobody(
+                [&] {
+                    bool alle = true;
+                    for (const QString& name : QDir(daten).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+                        alle = alle && ::rename(QFile::encodeName(QDir(daten).filePath(name)).constData(),
+                                                QFile::encodeName(QDir(daten).filePath(name + QStringLiteral(".weg"))).constData())
+                                           == 0;
+                    return alle;
+                },
+                nullptr));
+        }
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten, false); }), Andere);
+    }
+}
+
+// While the first instance runs, the user gives its hold's folder other modes: the program folder
+// opened to all to read (chmod -R a+rX), the hold's folder closed even to him (chmod 000). A later
+// start finds the first all the same, and the folder is his alone again. The starts run as the
+// user "daemon", to whom a closed folder is closed.
+TEST_F(EinzelInstanzTest, ModesTheUserGivesTheHoldsFolderMakeNoSecondFirst)
+{
+    const passwd* pw = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    if (!pw)
+        GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
+    const uid_t benutzer = pw->pw_uid;
+    const gid_t gruppe = pw->pw_gid;
+    const auto alsBenutzer = [&](const std::function<QByteArray()>& tat) {
+        return ImKind([&] { return WerdeBenutzer(benutzer, gruppe) ? tat() : QByteArray("kein Benutzerwechsel"); });
+    };
+    const QString programm = QFileInfo(daten).path();
+    struct Fall {
+        const char* name;
+        std::function<bool()> tat;
+    };
+    const Fall fälle[] = {
+        {"chmod -R a+rX", [&] {
+             bool alle = ::chmod(QFile::encodeName(programm).constData(), 0755) == 0;
+             QDirIterator it(programm, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             while (it.hasNext()) {
+                 const QFileInfo fi(it.next());
+                 if (!fi.isSymLink() && (fi.isDir() || fi.isFile()))
+                     alle = alle && ::chmod(QFile::encodeName(fi.filePath()).constData(), fi.isDir() ? 0755 : 0644) == 0;
+             }
+             return alle;
+         }},
+        {"chmod 000 Haltordner", [&] { return ::chmod(QFile::encodeName(halter()).constData(), 0) == 0; }},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QDir(programm).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(daten));
+        ASSERT_EQ(::chown(QFile::encodeName(programm).constData(), benutzer, gruppe), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, gruppe), 0);
+        FürAlleErreichbar(QFileInfo(programm).path());
+        {
+            HaltenImKind erste(
+                [&] { return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste; }, {},
+                true);
+            ASSERT_TRUE(erste.hält());
+            ASSERT_TRUE(f.tat());
+            EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
+            EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten, false); }), Andere);
+            EXPECT_EQ(Rechte(halter()), 0700u);
+        }
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Erste);
+    }
+}
+
+// The first instance's socket is removed while it runs: a later start cannot reach it, says so
+// at once, without waiting, and ends; once the first has ended, the next start is the first.
+TEST_F(EinzelInstanzTest, AFirstWhoseSocketWasRemovedIsNamedAtOnce)
+{
+    {
+        EinzelInstanz erste(daten);
+        ASSERT_EQ(erste.Starten(), Start::Erste);
+        ASSERT_EQ(::unlink(socket().constData()), 0);
+        const std::optional<QByteArray> später = ImKind([&] {
+            Wartezähler warten;
+            return StartUndMeldung(daten) + "\ngewartet " + QByteArray::number(warten.gewartet);
+        });
+        EXPECT_EQ(später, Andere + " nicht nach vorn\n3314|" + (QDir::toNativeSeparators(daten) + u'|' + LadeText(3318)).toUtf8()
+                              + "\ngewartet 0");
+    }
+    EXPECT_EQ(StartUndMeldung(daten), Erste);
+}
+
+// A start made while the first instance ends: after its window has closed (it takes no more
+// events, the start's question waits in its queue) or as its hold is let go. The start never
+// ends without a window: the first's end answers it, and it becomes the first itself, without
+// a word.
+TEST_F(EinzelInstanzTest, AStartMadeWhileTheFirstEndsBecomesTheFirst)
+{
+    enum class Moment { FensterZu, Endet };
+    for (const Moment moment : {Moment::FensterZu, Moment::Endet}) {
+        SCOPED_TRACE(moment == Moment::FensterZu ? "Fenster geschlossen" : "Halt wird freigegeben");
+        int gefragt[2], ergebnis[2];
+        ASSERT_EQ(::pipe2(gefragt, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(ergebnis, O_CLOEXEC), 0);
+        std::optional<HaltenImKind> start;
+        const auto starte = [&] {
+            start.emplace([] { return true; },
+                          [&] {
+                              ::close(gefragt[0]);
+                              ::close(ergebnis[0]);
+                              LasseDasGeerbteLos(halt());
+                              auto naht = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) {
+                                  if (s == Instanzschritt::Gefragt && ::write(gefragt[1], "g", 1) != 1)
+                                      ::_exit(3);
+                              });
+                              const QByteArray antwort = StartUndMeldung(daten);
+                              if (::write(ergebnis[1], antwort.constData(), size_t(antwort.size())) != antwort.size())
+                                  ::_exit(3);
+                              ::close(ergebnis[1]);
+                          });
+            ::close(gefragt[1]);
+            ::close(ergebnis[1]);
+        };
+        {
+            std::optional<Prüfnaht<std::function<void(Instanzschritt)>>::Eingriff> beimEnde;
+            EinzelInstanz erste(daten);
+            ASSERT_EQ(erste.Starten(), Start::Erste);
+            if (moment == Moment::FensterZu) {
+                starte();
+                // The question waits in the first's queue; its events are no longer handled.
+                char c = 0;
+                ASSERT_EQ(::read(gefragt[0], &c, 1), 1);
+            } else {
+                beimEnde.emplace(Prüfnähte::beimInstanzstart, [&](Instanzschritt s) {
+                    if (s == Instanzschritt::Endet)
+                        starte();
+                });
+            }
+        }
+        QByteArray antwort;
+        char puffer[256];
+        for (ssize_t n; (n = ::read(ergebnis[0], puffer, sizeof puffer)) > 0;)
+            antwort.append(puffer, n);
+        ::close(gefragt[0]);
+        ::close(ergebnis[0]);
+        EXPECT_EQ(antwort, Erste);
     }
 }
