@@ -512,11 +512,6 @@ void EinzelInstanz::NeueVerbindung()
         const int fd = ::accept4(m_lauscher, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return;
-        // Only the user's own starts are heard.
-        if (!Gegenüberseite(fd).seiner) {
-            ::close(fd);
-            continue;
-        }
         auto* socket = new QLocalSocket(this);
         if (!socket->setSocketDescriptor(fd)) {
             ::close(fd);

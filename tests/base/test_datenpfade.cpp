@@ -130,6 +130,7 @@ struct Vorfund {
     Art art = Art::Ordner;
     mode_t modus = 0700;
     bool fremd = false;
+    bool liste = false;  // an access list that lets "nobody" write it
 };
 
 // Gives pfad the mode; a mode with group write lets other accounts write through the group.
@@ -151,6 +152,9 @@ bool lege(const QString& pfad, const Vorfund& v)
         break;
     }
     if (!QDir().mkpath(pfad) || !setzeModus(pfad, v.modus))
+        return false;
+    // nobody's number: the list may name an account that is not there.
+    if (v.liste && !ZugriffslisteFür(pfad, 65534))
         return false;
     if (!v.fremd)
         return true;
@@ -189,11 +193,13 @@ TEST_P(DatenpfadeZellen, EigenerOrdnerNurWoKeinAndererSchreibt)
         {"relativer Laufzeitordner", {}, true, {}, false, Ort::Erster},
         {"Gruppe darf schreiben", Vorfund{Art::Ordner, 0770, false}, false, {}, false, Ort::Erster},
         {"geteilt mit Sticky-Bit", Vorfund{Art::Ordner, 01777, false}, false, {}, false, Ort::Erster},
+        {"Laufzeitordner mit Zugriffsliste für einen anderen", Vorfund{Art::Ordner, 0700, false, true}, false, {}, false, Ort::Erster},
         {"Link auf eigenen Ordner", Vorfund{Art::Link}, false, {}, false, Ort::Erster},
         {"Laufzeitordner von nobody", Vorfund{Art::Ordner, 0700, true}, false, {}, false, Ort::Erster},
         {"eigener Ordner vom letzten Lauf", {}, false, eigen, false, Ort::Erster},
         {"eigener Ordner 0777", {}, false, Vorfund{Art::Ordner, 0777, false}, false, Ort::Zweiter},
         {"eigener Ordner 0775", {}, false, Vorfund{Art::Ordner, 0775, false}, false, Ort::Zweiter},
+        {"eigener Ordner mit Zugriffsliste für einen anderen", {}, false, Vorfund{Art::Ordner, 0700, false, true}, false, Ort::Zweiter},
         {"eigener Ordner ist ein Link", {}, false, Vorfund{Art::Link}, false, Ort::Zweiter},
         {"eigener Ordner ist eine Datei", {}, false, Vorfund{Art::Datei}, false, Ort::Zweiter},
         {"eigener Ordner gehört nobody", {}, false, Vorfund{Art::Ordner, 0700, true}, false, Ort::Zweiter},

@@ -40,7 +40,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -914,34 +913,6 @@ TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
 
 namespace {
 
-// Gives the file or folder pfad an access list that lets the account wer do all its owner may:
-// what "setfacl -m u:wer:rwx" does. False where the file system keeps no lists (errno ENOTSUP).
-bool ListeFür(const QString& pfad, uid_t wer)
-{
-    struct Eintrag {
-        quint16 art, rechte;
-        quint32 id;
-    };
-    constexpr quint32 KeinId = 0xffffffffu;
-    // The kernel's form of the list: a version, then the entries in the order of their kinds.
-    const Eintrag einträge[] = {{0x01, 7, KeinId}, {0x02, 7, quint32(wer)}, {0x04, 0, KeinId}, {0x10, 7, KeinId}, {0x20, 0, KeinId}};
-    QByteArray liste;
-    const quint32 version = 2;
-    liste.append(reinterpret_cast<const char*>(&version), sizeof version);
-    for (const Eintrag& e : einträge) {
-        liste.append(reinterpret_cast<const char*>(&e.art), 2);
-        liste.append(reinterpret_cast<const char*>(&e.rechte), 2);
-        liste.append(reinterpret_cast<const char*>(&e.id), 4);
-    }
-    return ::setxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", liste.constData(), size_t(liste.size()), 0)
-           == 0;
-}
-
-bool HatListe(const QString& pfad)
-{
-    return ::getxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", nullptr, 0) > 0;
-}
-
 // In a process of nobody's: takes byte 0 of the hold's file halt (where it can open it) with a
 // lock of the open file and puts a listening socket of its own at sockel, which reads what it is
 // sent and never answers.
@@ -1026,7 +997,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
         ASSERT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Erste);
         switch (f.tür) {
         case Tür::ListeAmHalt:
-            if (!ListeFür(halter(), fremd) || !ListeFür(halt(), fremd))
+            if (!ZugriffslisteFür(halter(), fremd) || !ZugriffslisteFür(halt(), fremd))
                 GTEST_SKIP() << "das Dateisystem führt keine Zugriffslisten: " << std::strerror(errno);
             break;
         case Tür::DatenFürAlle: ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 0777), 0); break;
@@ -1035,7 +1006,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
             ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 02770), 0);
             break;
         case Tür::ListeAmDatenordner:
-            if (!ListeFür(daten, fremd))
+            if (!ZugriffslisteFür(daten, fremd))
                 GTEST_SKIP() << "das Dateisystem führt keine Zugriffslisten: " << std::strerror(errno);
             break;
         }
@@ -1057,7 +1028,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
             {}, true);
         ASSERT_TRUE(erste.hält());
         if (f.tür == Tür::ListeAmHalt) {
-            EXPECT_FALSE(HatListe(halter()));
+            EXPECT_FALSE(HatZugriffsliste(halter()));
             EXPECT_EQ(Rechte(halter()), 0700u);
         } else {
             // The other account renames every name in the data folder.

@@ -12,6 +12,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 void FürAlleErreichbar(const QString& ordner)
@@ -211,4 +212,31 @@ FremderWechsler::~FremderWechsler()
         ::kill(m_pid, SIGKILL);
         ::waitpid(m_pid, nullptr, 0);
     }
+}
+
+bool ZugriffslisteFür(const QString& pfad, uid_t wer)
+{
+    struct Eintrag {
+        quint16 art, rechte;
+        quint32 id;
+    };
+    constexpr quint32 KeinId = 0xffffffffu;
+    // The kernel's form of the list: a version, then the entries in the order of their kinds
+    // (the owner, named users, the owning group, the mask, others).
+    const Eintrag einträge[] = {{0x01, 7, KeinId}, {0x02, 7, quint32(wer)}, {0x04, 0, KeinId}, {0x10, 7, KeinId}, {0x20, 0, KeinId}};
+    QByteArray liste;
+    const quint32 version = 2;
+    liste.append(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const Eintrag& e : einträge) {
+        liste.append(reinterpret_cast<const char*>(&e.art), 2);
+        liste.append(reinterpret_cast<const char*>(&e.rechte), 2);
+        liste.append(reinterpret_cast<const char*>(&e.id), 4);
+    }
+    return ::setxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", liste.constData(), size_t(liste.size()), 0)
+           == 0;
+}
+
+bool HatZugriffsliste(const QString& pfad)
+{
+    return ::getxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", nullptr, 0) > 0;
 }

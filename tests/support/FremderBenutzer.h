@@ -65,3 +65,10 @@ public:
 private:
     int m_pid = -1;
 };
+
+// Gives the file or folder pfad an access list that lets the account wer do all its owner may, as
+// "setfacl -m u:wer:rwx" does; its group bits become the list's mask. False where the file system
+// keeps no lists (errno ENOTSUP) or the list cannot be set.
+bool ZugriffslisteFür(const QString& pfad, uid_t wer);
+// Whether pfad (through links) carries an access list beyond its mode bits.
+bool HatZugriffsliste(const QString& pfad);
