@@ -57,12 +57,13 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // - "Markenverzeichnis" beside the work folder: the record of the marks the program wrote;
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien), and the
-//   single-instance lock (EinzelInstanz), which every session of the user finds there;
-// - the folder for what the program keeps while it runs (EigenerOrdner): the socket the first
-//   instance listens on, which its lock file names.
+//   single-instance hold with the first instance's socket (EinzelInstanz), which every session of
+//   the user finds there (in the user's data home where others may write the data folder);
+// - the folder for what the program keeps while it runs (EigenerOrdner).
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no other
-// account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer);
+// account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer;
+// nor through an access list: ListeLässtSchreiben);
 // this user can; no one else can swap it (every folder above it, and
 // above where a link on the way leads, is root's or this user's and writable by no one else, or
 // sticky); and it carries the program's mark (Eigendateien: a

@@ -259,8 +259,10 @@ EinzelInstanz::~EinzelInstanz()
         ::close(m_lauscher);
         ::unlinkat(m_halter, Socketname, 0);
     }
-    if (m_halt >= 0)
+    if (m_halt >= 0) {
+        Schritt(Instanzschritt::Verstummt);
         ::close(m_halt);
+    }
     if (m_halter >= 0)
         ::close(m_halter);
 }

@@ -1120,26 +1120,34 @@ TEST_F(EinzelInstanzTest, AFirstWhoseSocketWasRemovedIsNamedAtOnce)
 }
 
 // A start made while the first instance ends: after its window has closed (it takes no more
-// events, the start's question waits in its queue) or as its hold is let go. The start never
-// ends without a window: the first's end answers it, and it becomes the first itself, without
-// a word.
+// events, the start's question waits in its queue), as it begins to end, and once its socket is
+// gone while it still holds the hold. The start never ends without a window: it becomes the first
+// itself, without a word.
 TEST_F(EinzelInstanzTest, AStartMadeWhileTheFirstEndsBecomesTheFirst)
 {
-    enum class Moment { FensterZu, Endet };
-    for (const Moment moment : {Moment::FensterZu, Moment::Endet}) {
-        SCOPED_TRACE(moment == Moment::FensterZu ? "Fenster geschlossen" : "Halt wird freigegeben");
-        int gefragt[2], ergebnis[2];
-        ASSERT_EQ(::pipe2(gefragt, O_CLOEXEC), 0);
+    enum class Moment { FensterZu, Endet, Verstummt };
+    struct Fall {
+        const char* name;
+        Moment moment;
+    };
+    for (const Fall& f : {Fall{"Fenster geschlossen", Moment::FensterZu}, Fall{"endet", Moment::Endet},
+                          Fall{"Socket fort, Halt noch gehalten", Moment::Verstummt}}) {
+        SCOPED_TRACE(f.name);
+        int schritte[2], ergebnis[2];
+        ASSERT_EQ(::pipe2(schritte, O_CLOEXEC), 0);
         ASSERT_EQ(::pipe2(ergebnis, O_CLOEXEC), 0);
         std::optional<HaltenImKind> start;
+        // The later start, in a process of its own: it tells its question and each look while it
+        // waits, then its result.
         const auto starte = [&] {
             start.emplace([] { return true; },
                           [&] {
-                              ::close(gefragt[0]);
+                              ::close(schritte[0]);
                               ::close(ergebnis[0]);
                               LasseDasGeerbteLos(halt());
                               auto naht = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) {
-                                  if (s == Instanzschritt::Gefragt && ::write(gefragt[1], "g", 1) != 1)
+                                  if ((s == Instanzschritt::Gefragt || s == Instanzschritt::Wartet)
+                                      && ::write(schritte[1], s == Instanzschritt::Gefragt ? "g" : "w", 1) != 1)
                                       ::_exit(3);
                               });
                               const QByteArray antwort = StartUndMeldung(daten);
@@ -1147,22 +1155,29 @@ TEST_F(EinzelInstanzTest, AStartMadeWhileTheFirstEndsBecomesTheFirst)
                                   ::_exit(3);
                               ::close(ergebnis[1]);
                           });
-            ::close(gefragt[1]);
+            ::close(schritte[1]);
             ::close(ergebnis[1]);
+        };
+        // Until the start has asked (or waits), or has ended.
+        const auto bisGefragt = [&] {
+            pollfd bereit[2] = {{schritte[0], POLLIN, 0}, {ergebnis[0], POLLIN, 0}};
+            ASSERT_GT(::poll(bereit, 2, HängerMs), 0);
         };
         {
             std::optional<Prüfnaht<std::function<void(Instanzschritt)>>::Eingriff> beimEnde;
             EinzelInstanz erste(daten);
             ASSERT_EQ(erste.Starten(), Start::Erste);
-            if (moment == Moment::FensterZu) {
+            if (f.moment == Moment::FensterZu) {
                 starte();
-                // The question waits in the first's queue; its events are no longer handled.
-                char c = 0;
-                ASSERT_EQ(::read(gefragt[0], &c, 1), 1);
+                bisGefragt();
             } else {
                 beimEnde.emplace(Prüfnähte::beimInstanzstart, [&](Instanzschritt s) {
-                    if (s == Instanzschritt::Endet)
+                    if (s == Instanzschritt::Endet && f.moment == Moment::Endet)
                         starte();
+                    if (s == Instanzschritt::Verstummt && f.moment == Moment::Verstummt) {
+                        starte();
+                        bisGefragt();
+                    }
                 });
             }
         }
@@ -1170,7 +1185,7 @@ TEST_F(EinzelInstanzTest, AStartMadeWhileTheFirstEndsBecomesTheFirst)
         char puffer[256];
         for (ssize_t n; (n = ::read(ergebnis[0], puffer, sizeof puffer)) > 0;)
             antwort.append(puffer, n);
-        ::close(gefragt[0]);
+        ::close(schritte[0]);
         ::close(ergebnis[0]);
         EXPECT_EQ(antwort, Erste);
     }
