@@ -56,7 +56,6 @@ bool nurSeineGruppe(uid_t uid, gid_t gid)
 }
 
 const char Zugriffsliste[] = "system.posix_acl_access";
-const char Vorgabeliste[] = "system.posix_acl_default";
 
 bool keineListe(int fehler)
 {
@@ -65,34 +64,12 @@ bool keineListe(int fehler)
 
 }  // namespace
 
-bool MitZugriffsliste(int fd)
-{
-    for (const char* liste : {Zugriffsliste, Vorgabeliste}) {
-        const ssize_t n = ::fgetxattr(fd, liste, nullptr, 0);
-        // What cannot be asked counts as listed.
-        if (n > 0 || (n < 0 && !keineListe(errno)))
-            return true;
-    }
-    return false;
-}
-
 bool ListeLässtSchreiben(const char* pfad, mode_t modus)
 {
     if (!(modus & S_IWGRP))
         return false;
     const ssize_t n = ::getxattr(pfad, Zugriffsliste, nullptr, 0);
     return n > 0 || (n < 0 && !keineListe(errno));
-}
-
-bool NurNochModus(int fd, mode_t modus)
-{
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return false;
-    for (const char* liste : {Zugriffsliste, Vorgabeliste})
-        if ((liste == Zugriffsliste || S_ISDIR(st.st_mode)) && ::fremovexattr(fd, liste) != 0 && !keineListe(errno))
-            return false;
-    return ::fchmod(fd, modus) == 0;
 }
 
 bool SchreibtNurDateinutzer(gid_t gruppe, mode_t modus)

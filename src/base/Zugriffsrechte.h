@@ -18,18 +18,10 @@ QString Gruppenname(gid_t gid);
 // write for others, and write for the group only where the group holds no one but him (his
 // private group, which Debian and Fedora give each user, with no other member).
 bool SchreibtNurDateinutzer(gid_t gruppe, mode_t modus);
-// Whether the file or folder open as fd carries an access list beyond its mode bits, or a folder
-// a default list for what is made in it (what cannot be asked counts as listed). The group bits
-// of such a file are the list's mask: what they allow may be allowed to any account the list
-// names. False where the file system keeps no lists.
-bool MitZugriffsliste(int fd);
 // Whether another account may write the file at pfad (through a link) of that mode by its access
 // list: the group's write bit, the list's mask, is set and the file has a list (or it cannot be
 // asked).
 bool ListeLässtSchreiben(const char* pfad, mode_t modus);
-// Takes the access lists of the file or folder open as fd and gives it the mode modus: from then
-// on only its bits count. False with errno set.
-bool NurNochModus(int fd, mode_t modus);
 // What a folder found at a path (lstat) is to the Dateinutzer.
 enum class Ordnerbefund {
     Eigen,       // a folder, not a link, of his that no one else may write

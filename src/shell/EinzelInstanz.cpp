@@ -100,8 +100,9 @@ QString NichtNurSeiner(int fd, const QString& pfad)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (st.st_uid != Dateinutzer())
         return LadeText(o + 3301);
-    if (!SchreibtNurDateinutzer(st.st_gid, st.st_mode) || ListeLässtSchreiben(QFile::encodeName(pfad).constData(), st.st_mode))
+    if (!SchreibtNurDateinutzer(st.st_gid, st.st_mode))
         return LadeText(o + 3302);
+    // The folder itself by its path too, with its access list.
     return WegOffen(pfad);
 }
 
@@ -167,6 +168,8 @@ Gegenüber Gegenüberseite(int socket)
 // alone when missing. What lies under the name and is not a folder of his (a folder a run as root
 // left, a link, a file) is set aside under a free name beside it; a folder of his that others may
 // open (a copy that kept no modes, an access list) or that is closed to him becomes his alone.
+// Another account that opened the folder meanwhile can reach nothing in it through that: a name
+// in a folder is looked up with the folder's rights of the moment.
 // -1 with the system's error in fehler where it cannot be so.
 int HaltordnerIn(int oben, const char* name, int& fehler)
 {
@@ -197,7 +200,8 @@ int HaltordnerIn(int oben, const char* name, int& fehler)
                 }
                 continue;
             }
-            if (((st.st_mode & 07777) != 0700 || MitZugriffsliste(ordner.fd)) && !NurNochModus(ordner.fd, 0700)) {
+            // The mode takes the access list's mask too: what the list names may do nothing more.
+            if ((st.st_mode & 07777) != 0700 && ::fchmod(ordner.fd, 0700) != 0) {
                 fehler = errno;
                 return -1;
             }
@@ -212,17 +216,29 @@ int HaltordnerIn(int oben, const char* name, int& fehler)
     return -1;
 }
 
+// Whether the file open as fd is as it was made: nothing changed its modes, owner, access list,
+// names or content since (its change time is its birth time, where the file system keeps that).
+bool Unberührt(int fd)
+{
+    struct statx st {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME | STATX_CTIME, &st) != 0)
+        return false;
+    return !(st.stx_mask & STATX_BTIME)
+           || (st.stx_ctime.tv_sec == st.stx_btime.tv_sec && st.stx_ctime.tv_nsec == st.stx_btime.tv_nsec);
+}
+
 // The hold's file in the hold's folder open as ordner. What lies under its name and is not the
-// user's alone (a file a run as root left, one opened to others, by its modes or an access list,
-// one with a second name) is set aside and a new file made: another account may hold it open, and
-// no instance holds such a file. -1 with the system's error in fehler where it cannot be so.
+// user's alone as the program made it (a file a run as root left, one opened to others by its
+// modes or an access list, also where they were closed again since, one with a second name) is
+// set aside and a new file made: another account may hold it open, and no instance holds such a
+// file. -1 with the system's error in fehler where it cannot be so.
 int HaltdateiIn(int ordner, int& fehler)
 {
     for (int versuch = 0; versuch < 8; ++versuch) {
         Deskriptor halt{::openat(ordner, Haltdatei, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
         struct stat st {};
         if (halt.fd >= 0 && ::fstat(halt.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer()
-            && (st.st_mode & 077) == 0 && st.st_nlink == 1 && !MitZugriffsliste(halt.fd))
+            && (st.st_mode & 077) == 0 && st.st_nlink == 1 && Unberührt(halt.fd))
             return std::exchange(halt.fd, -1);
         if (halt.fd < 0 && errno != EACCES && errno != EPERM && errno != ELOOP && errno != EISDIR && errno != ENXIO
             && errno != EWOULDBLOCK) {

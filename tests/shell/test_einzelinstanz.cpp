@@ -348,8 +348,8 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
 // this version tightens it, a program folder whose data folder holds the shipped files for all)
 // holds a lock on one of them: a classic or an open-file lock for reading, or a shared or sole
 // flock, on the data folder, the program's folder, an earlier version's lock or run file, the
-// database, or the hold's file in a folder a copy opened to others (and the user closed again
-// since). Every start of the user goes on at once as the first, alone on the data (so what is the
+// database, or the hold's file in a folder a copy opened to others (and the user closed the
+// folder, or folder and file, again since). Every start of the user goes on at once as the first, alone on the data (so what is the
 // user's is tightened); a later start finds it; and once it has ended the next is the first again, though the other account still
 // holds the descriptor it opened before the tightening.
 TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
@@ -357,7 +357,16 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
     QString grund;
     if (!NobodyMöglich(&grund))
         GTEST_SKIP() << qPrintable(grund);
-    enum class Ziel { Datenordner, Programmordner, Sperrdatei, Laufdatei, Datenbank, KopierterHalt, GeschlossenerHalt };
+    enum class Ziel {
+        Datenordner,
+        Programmordner,
+        Sperrdatei,
+        Laufdatei,
+        Datenbank,
+        KopierterHalt,
+        GeschlossenerHalt,
+        GeschlossenerHaltUndDatei
+    };
     enum class Sperre { Klassisch, OffeneDatei, FlockGeteilt, FlockAllein };
     struct Layout {
         const char* name;
@@ -372,6 +381,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
         case Ziel::Datenbank: return "Datenbank";
         case Ziel::KopierterHalt: return "Halt in einer Kopie ohne Rechte";
         case Ziel::GeschlossenerHalt: return "Halt in einer Kopie ohne Rechte, Ordner danach geschlossen";
+        case Ziel::GeschlossenerHaltUndDatei: return "Halt in einer Kopie ohne Rechte, Ordner und Datei danach geschlossen";
         }
         return "";
     };
@@ -390,7 +400,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
     };
     for (const Layout& layout : {Layout{"älteres Layout", false}, Layout{"Programmordner", true}})
         for (const Ziel ziel : {Ziel::Datenordner, Ziel::Programmordner, Ziel::Sperrdatei, Ziel::Laufdatei, Ziel::Datenbank,
-                                Ziel::KopierterHalt, Ziel::GeschlossenerHalt})
+                                Ziel::KopierterHalt, Ziel::GeschlossenerHalt, Ziel::GeschlossenerHaltUndDatei})
             for (const Sperre sperre : {Sperre::Klassisch, Sperre::OffeneDatei, Sperre::FlockGeteilt, Sperre::FlockAllein}) {
                 SCOPED_TRACE(testing::Message() << layout.name << ", " << zielname(ziel) << ", " << sperrname(sperre));
                 const QString programm = dir.filePath(QStringLiteral("fall/Kelvor"));
@@ -435,8 +445,11 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
                 });
                 ASSERT_TRUE(fremd.hält());
                 // The user closes the copy's folder; the other account keeps what it opened in it.
-                if (ziel == Ziel::GeschlossenerHalt) {
+                if (ziel == Ziel::GeschlossenerHalt || ziel == Ziel::GeschlossenerHaltUndDatei) {
                     ASSERT_EQ(::chmod(QFile::encodeName(halter(d)).constData(), 0700), 0);
+                }
+                if (ziel == Ziel::GeschlossenerHaltUndDatei) {
+                    ASSERT_EQ(::chmod(QFile::encodeName(halter(d) + QStringLiteral("/halt")).constData(), 0600), 0);
                 }
 
                 Wartezähler warten;
@@ -844,11 +857,13 @@ TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
 // at each step until the window start has been made.
 TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
 {
-    // Before the host start, each step of its start, while it runs, its end, once its instance
-    // is gone, and after its process has quit.
+    // Before the host start, each step of its start, while it runs, its end, as it lets go of the
+    // hold, once its instance is gone, and after its process has quit.
     const QByteArray schritte = QByteArray("v") + char('0' + int(Instanzschritt::HaltOffen))
-                                + char('0' + int(Instanzschritt::Läuft)) + 'l' + char('0' + int(Instanzschritt::Endet)) + 'z';
-    const char* const namen[] = {"vor dem Hoststart", "Halt offen", "läuft", "Start fertig", "endet", "Instanz fort"};
+                                + char('0' + int(Instanzschritt::Läuft)) + 'l' + char('0' + int(Instanzschritt::Endet))
+                                + char('0' + int(Instanzschritt::Verstummt)) + 'z';
+    const char* const namen[] = {"vor dem Hoststart", "Halt offen", "läuft", "Start fertig", "endet", "lässt den Halt los",
+                                 "Instanz fort"};
     for (qsizetype moment = 0; moment <= schritte.size(); ++moment) {
         SCOPED_TRACE(moment < schritte.size() ? namen[moment] : "Prozess beendet");
         int schritt[2], weiter[2];
@@ -970,7 +985,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
     const gid_t fremdeGruppe = npw ? npw->pw_gid : 0;
     if (!pw || !npw || !NobodyMöglich())
         GTEST_SKIP() << "nur als root mit den Benutzern daemon und nobody";
-    enum class Tür { ListeAmHalt, DatenFürAlle, DatenMitGruppe, ListeAmDatenordner };
+    enum class Tür { ListeAmHalt, ListeWiederZu, DatenFürAlle, DatenMitGruppe, ListeAmDatenordner };
     struct Fall {
         const char* name;
         Tür tür;
@@ -980,7 +995,9 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
     };
     const QByteArray h = QFile::encodeName(halter());
     const QByteArray hd = QFile::encodeName(halt());
-    for (const Fall& f : {Fall{"Zugriffsliste am Halt", Tür::ListeAmHalt}, Fall{"Datenordner für alle", Tür::DatenFürAlle},
+    for (const Fall& f : {Fall{"Zugriffsliste am Halt", Tür::ListeAmHalt},
+                          Fall{"Zugriffsliste am Halt, danach wieder geschlossen", Tür::ListeWiederZu},
+                          Fall{"Datenordner für alle", Tür::DatenFürAlle},
                           Fall{"Datenordner mit der Gruppe des anderen", Tür::DatenMitGruppe},
                           Fall{"Zugriffsliste am Datenordner", Tür::ListeAmDatenordner}}) {
         SCOPED_TRACE(f.name);
@@ -997,6 +1014,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
         ASSERT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Erste);
         switch (f.tür) {
         case Tür::ListeAmHalt:
+        case Tür::ListeWiederZu:
             if (!ZugriffslisteFür(halter(), fremd) || !ZugriffslisteFür(halt(), fremd))
                 GTEST_SKIP() << "das Dateisystem führt keine Zugriffslisten: " << std::strerror(errno);
             break;
@@ -1012,12 +1030,17 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
         }
         // Where it may write the data folder, the other account puts a hold's folder of its own
         // in the place of the user's.
-        if (f.tür != Tür::ListeAmHalt) {
+        if (f.tür != Tür::ListeAmHalt && f.tür != Tür::ListeWiederZu) {
             ASSERT_TRUE(QDir(halter()).removeRecursively());
-            ASSERT_TRUE(AlsNobody([&] { return ::mkdir(h.constData(), 0755) == 0; }, nullptr));
+            ASSERT_TRUE(AlsNobody([&] { return ::mkdir(h.constData(), 0755) == 0; }));
         }
         HaltenImKind fremder([&] { return FremderHältUndLauscht(hd, QFile::encodeName(halter() + QStringLiteral("/socket"))); });
         ASSERT_TRUE(fremder.hält());
+        // The user closes folder and file again ("chmod 700", "chmod 600"): the list stays, masked.
+        if (f.tür == Tür::ListeWiederZu) {
+            ASSERT_EQ(::chmod(h.constData(), 0700), 0);
+            ASSERT_EQ(::chmod(hd.constData(), 0600), 0);
+        }
 
         HaltenImKind erste(
             [&] {
@@ -1027,8 +1050,9 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
             },
             {}, true);
         ASSERT_TRUE(erste.hält());
-        if (f.tür == Tür::ListeAmHalt) {
-            EXPECT_FALSE(HatZugriffsliste(halter()));
+        if (f.tür == Tür::ListeAmHalt || f.tür == Tür::ListeWiederZu) {
+            // The other account reaches nothing in the hold's folder any more.
+            EXPECT_FALSE(AlsNobody([&] { return ::access(hd.constData(), F_OK) == 0; }));
             EXPECT_EQ(Rechte(halter()), 0700u);
         } else {
             // The other account renames every name in the data folder.
@@ -1040,8 +1064,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
                                                 QFile::encodeName(QDir(daten).filePath(name + QStringLiteral(".weg"))).constData())
                                            == 0;
                     return alle;
-                },
-                nullptr));
+                }));
         }
         EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
         EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten, false); }), Andere);

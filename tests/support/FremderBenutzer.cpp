@@ -137,19 +137,17 @@ bool AlsNobody(const std::function<bool()>& tat, QString* grund)
     if (!NobodyMöglich(grund))
         return false;
     const pid_t kind = GabelnOhneFäden();
-    if (kind < 0) {
-        *grund = QStringLiteral("fork");
-        return false;
-    }
+    QString nichtGetan;
     if (kind == 0)
         ::_exit(WerdeNobody() && tat() ? 0 : 1);
     int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        *grund = QStringLiteral("als nobody nicht getan (%1)").arg(status);
-        return false;
-    }
-    return true;
+    if (kind < 0)
+        nichtGetan = QStringLiteral("fork");
+    else if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        nichtGetan = QStringLiteral("als nobody nicht getan (%1)").arg(status);
+    if (grund && !nichtGetan.isEmpty())
+        *grund = nichtGetan;
+    return nichtGetan.isEmpty();
 }
 
 bool FremderAblageordner(const QString& ordner, const QString& name, const QString& ziel, QString* grund)
@@ -234,9 +232,4 @@ bool ZugriffslisteFür(const QString& pfad, uid_t wer)
     }
     return ::setxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", liste.constData(), size_t(liste.size()), 0)
            == 0;
-}
-
-bool HatZugriffsliste(const QString& pfad)
-{
-    return ::getxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", nullptr, 0) > 0;
 }
