@@ -390,8 +390,14 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
         struct stat gehalten {}, jetzt {};
         if (::fstat(m_halt, &gehalten) == 0 && ::fstatat(m_halter, Haltdatei, &jetzt, AT_SYMLINK_NOFOLLOW) == 0
             && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino) {
-            // A first whose hold's file was removed or replaced while it ran still listens here.
-            if (const std::optional<Start> start = Beantwortet(Fragen(true, frist)))
+            // A first whose hold's file was removed or replaced while it ran still listens here
+            // (its queue full a moment while many start at once).
+            Antwort antwort = Fragen(true, frist);
+            while (antwort == Antwort::Voll && !frist.hasExpired()) {
+                QThread::msleep(50);
+                antwort = Fragen(true, frist);
+            }
+            if (const std::optional<Start> start = Beantwortet(antwort == Antwort::Voll ? Antwort::Stumm : antwort))
                 return *start;
             break;
         }
