@@ -374,7 +374,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
         Schritt(Instanzschritt::Läuft);
         // A host start ends by itself: it is no one's hand-over and runs beside a first.
         if (!fenster)
-            return Gehalten(m_halt, ErsteByte) || Gehalten(m_halt, LäuftByte) || Fragen(false, frist) == Antwort::Vorn
+            return Gehalten(m_halt, ErsteByte) || Gehalten(m_halt, LäuftByte) || Nachfragen(false, frist) == Antwort::Vorn
                        ? Start::Andere
                        : Start::Erste;
         const int fehler = Nimm(m_halt, F_WRLCK, ErsteByte);
@@ -390,14 +390,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
         struct stat gehalten {}, jetzt {};
         if (::fstat(m_halt, &gehalten) == 0 && ::fstatat(m_halter, Haltdatei, &jetzt, AT_SYMLINK_NOFOLLOW) == 0
             && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino) {
-            // A first whose hold's file was removed or replaced while it ran still listens here
-            // (its queue full a moment while many start at once).
-            Antwort antwort = Fragen(true, frist);
-            while (antwort == Antwort::Voll && !frist.hasExpired()) {
-                QThread::msleep(50);
-                antwort = Fragen(true, frist);
-            }
-            if (const std::optional<Start> start = Beantwortet(antwort == Antwort::Voll ? Antwort::Stumm : antwort))
+            if (const std::optional<Start> start = Beantwortet(Nachfragen(true, frist)))
                 return *start;
             break;
         }
@@ -410,12 +403,35 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
     return Start::Erste;
 }
 
-EinzelInstanz::Antwort EinzelInstanz::Fragen(bool aktivieren, const QDeadlineTimer& frist)
+EinzelInstanz::Antwort EinzelInstanz::Nachfragen(bool aktivieren, const QDeadlineTimer& frist)
+{
+    // A first whose hold's file was removed or replaced while it ran still listens here; one that
+    // took its hold at the other place (the data folder was shared then, or is no longer) there,
+    // in a folder of the user's alone. Its queue may be full a moment while many start at once.
+    const QString hier = QFile::decodeName(m_halterPfad);
+    const QString dort = hier == Ausweichordner(m_ordner) ? QDir(m_ordner).filePath(Haltordner()) : Ausweichordner(m_ordner);
+    Deskriptor andere{::open(QFile::encodeName(dort).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat st {};
+    if (andere.fd >= 0 && (::fstat(andere.fd, &st) != 0 || st.st_uid != Dateinutzer() || (st.st_mode & 077) != 0))
+        ::close(std::exchange(andere.fd, -1));
+    Antwort antwort = Antwort::Keiner;
+    for (const auto& [ordner, pfad] : {std::pair(m_halter, m_halterPfad), std::pair(andere.fd, QFile::encodeName(dort))}) {
+        if (ordner < 0)
+            continue;
+        while ((antwort = Fragen(ordner, pfad, aktivieren, frist)) == Antwort::Voll && !frist.hasExpired())
+            QThread::msleep(50);
+        if (antwort != Antwort::Keiner && antwort != Antwort::Endet)
+            break;
+    }
+    return antwort == Antwort::Voll ? Antwort::Stumm : antwort;
+}
+
+EinzelInstanz::Antwort EinzelInstanz::Fragen(int ordner, const QByteArray& pfad, bool aktivieren, const QDeadlineTimer& frist)
 {
     sockaddr_un adresse {};
     socklen_t länge = 0;
     Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
-    if (!Adresse(m_halter, m_halterPfad, adresse, länge) || socket.fd < 0)
+    if (!Adresse(ordner, pfad, adresse, länge) || socket.fd < 0)
         return Antwort::Keiner;
     if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0)
         // A full queue (many starts at once) takes the question a moment later.
@@ -481,7 +497,7 @@ std::optional<EinzelInstanz::Start> EinzelInstanz::Übergeben(const QDeadlineTim
 {
     // The first may still be starting (a loaded machine at login): it does not listen yet.
     for (;;) {
-        const Antwort antwort = Fragen(true, frist);
+        const Antwort antwort = Fragen(m_halter, m_halterPfad, true, frist);
         if (const std::optional<Start> start = Beantwortet(antwort))
             return start;
         if (!Gehalten(m_halt, ErsteByte))

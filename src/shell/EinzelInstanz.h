@@ -80,9 +80,12 @@ private:
     Start Versuchen(bool fenster);
     // Opens the hold's folder and file for the data folder open as daten; false with m_grund.
     bool ÖffneHalt(int daten);
-    // Asks the instance that listens in the hold's folder to come to the front (aktivieren), or
-    // only whether one of the user's listens.
-    Antwort Fragen(bool aktivieren, const QDeadlineTimer& frist);
+    // Asks the instance that listens in the hold's folder open as ordner at pfad to come to the
+    // front (aktivieren), or only whether one of the user's listens.
+    Antwort Fragen(int ordner, const QByteArray& pfad, bool aktivieren, const QDeadlineTimer& frist);
+    // Beside no first on the hold (this start holds it or is a host start): asks a first that
+    // listens all the same (in the hold's folder, or in the one at the other place).
+    Antwort Nachfragen(bool aktivieren, const QDeadlineTimer& frist);
     // What the start comes to after that answer: Andere (NichtNachVorn with its reason where the
     // first cannot come to the front), nothing where it is to look at the hold again.
     std::optional<Start> Beantwortet(Antwort antwort);

@@ -1213,3 +1213,25 @@ TEST_F(EinzelInstanzTest, AStartMadeWhileTheFirstEndsBecomesTheFirst)
         EXPECT_EQ(antwort, Erste);
     }
 }
+
+// The data folder is shared (all may write it) or made the user's alone again while the first
+// instance runs: the first keeps its hold where it took it (in the data folder, or in the user's
+// data home), a later start takes it at the other place and finds the first all the same.
+TEST_F(EinzelInstanzTest, SharingTheDataFolderWhileTheFirstRunsMakesNoSecondFirst)
+{
+    for (const bool wirdGeteilt : {true, false}) {
+        SCOPED_TRACE(wirdGeteilt ? "wird geteilt" : "wird wieder eigen");
+        QDir(daten).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(daten));
+        const auto teilen = [&](bool geteilt) { return ::chmod(QFile::encodeName(daten).constData(), geteilt ? 0777 : 0700) == 0; };
+        ASSERT_TRUE(teilen(!wirdGeteilt));
+        EinzelInstanz erste(daten);
+        QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+        ASSERT_EQ(erste.Starten(), Start::Erste);
+        EXPECT_EQ(QFileInfo::exists(halter()), wirdGeteilt);
+        ASSERT_TRUE(teilen(wirdGeteilt));
+        EXPECT_EQ(später(daten), Andere);
+        EXPECT_EQ(später(daten, false), Andere);
+        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
+    }
+}
