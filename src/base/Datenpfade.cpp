@@ -373,15 +373,18 @@ QString macheEigen(const QString& ordner, bool unterordner)
     struct stat st {};
     QString geteilt;
     const bool gelesen = ::fstat(fd, &st) == 0;
-    if (gelesen && nurVomBenutzerGeschrieben(st)) {
+    // A folder shared by an access list is shared on purpose too.
+    const bool liste = gelesen && ListeLässtSchreiben(QFile::encodeName(ordner).constData(), st.st_mode);
+    if (gelesen && nurVomBenutzerGeschrieben(st) && !liste) {
         if ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0)
             nimmFremdeRechte(fd, ordner, unterordner);
     } else if (gelesen) {
         // Another account's folder (where a link to the data leads) is that account's to share.
         const int o = zustand().Sprachoffset;
-        geteilt = st.st_uid != Dateinutzer() ? LadeText(o + 3301)
-                  : st.st_mode & S_IWOTH     ? LadeText(o + 3302)
-                                             : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
+        geteilt = st.st_uid != Dateinutzer()                      ? LadeText(o + 3301)
+                  : st.st_mode & S_IWOTH                          ? LadeText(o + 3302)
+                  : liste && SchreibtNurDateinutzer(st.st_gid, st.st_mode) ? LadeText(o + 3315)
+                                                                  : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
     }
     ::close(fd);
     return geteilt;

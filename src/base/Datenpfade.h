@@ -36,7 +36,8 @@ bool LegeDatenordnerAn(const QString& ordner, QString& grund);
 // (wherever a link to it leads) 0700, and no rights for group and others on the user's files in it
 // and in the folders in it that carry the program's mark (the journal copies) and only the user
 // writes. A group that is the user's private group counts as the user's. A folder whose group holds
-// another account and may write it, that all may write, or that is another account's, is shared
+// another account and may write it, that an access list lets another account write, that all may
+// write, or that is another account's, is shared
 // on purpose and left as it is, and so is what is not the user's: the result then says why it was
 // left (else empty). Not for a program folder's "Daten" that holds the shipped files beside the
 // data: those stay readable for all.

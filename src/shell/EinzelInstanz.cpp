@@ -7,14 +7,12 @@
 #include "base/Umbenennung.h"
 #include "base/Zugriffsrechte.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
@@ -24,6 +22,7 @@
 #include <optional>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -89,27 +88,15 @@ bool Gehalten(int fd, off_t byte)
     return ::fcntl(fd, F_OFD_GETLK, &b) == 0 && b.l_type != F_UNLCK;
 }
 
-// Empty when only the user may write the folder open as fd at pfad, and no other account can
-// swap it: his, no write for others by its modes or an access list, and none on the way to it.
-// Else why not.
-QString NichtNurSeiner(int fd, const QString& pfad)
+// Gives name in the folder open as ordner, where gesehen (when given) found what lies there, a
+// free name beside it: what lies there is never removed. Another start may have set it aside
+// first, or made anew what it set aside: then the name is free, or is looked at again.
+bool Beiseite(int ordner, const char* name, const struct stat* gesehen)
 {
-    const int o = zustand().Sprachoffset;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (st.st_uid != Dateinutzer())
-        return LadeText(o + 3301);
-    if (!SchreibtNurDateinutzer(st.st_gid, st.st_mode))
-        return LadeText(o + 3302);
-    // The folder itself by its path too, with its access list.
-    return WegOffen(pfad);
-}
-
-// Gives name in the folder open as ordner a free name beside it: what lies there is never
-// removed. Another start may have set it aside first: then the name is free or already new.
-bool Beiseite(int ordner, const char* name)
-{
+    struct stat jetzt {};
+    if (gesehen && (::fstatat(ordner, name, &jetzt, AT_SYMLINK_NOFOLLOW) != 0 || jetzt.st_dev != gesehen->st_dev
+                    || jetzt.st_ino != gesehen->st_ino))
+        return true;
     const QByteArray beiseite = QByteArray(name) + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
     return BenenneUmIn(ordner, name, beiseite.constData()) || errno == ENOENT;
 }
@@ -164,8 +151,7 @@ Gegenüber Gegenüberseite(int socket)
     return g;
 }
 
-// The hold's folder name in the folder open as oben, which only the user may write, made for him
-// alone when missing. What lies under the name and is not a folder of his (a folder a run as root
+// The hold's folder name in the user's data folder open as oben, made for him alone when missing. What lies under the name and is not a folder of his (a folder a run as root
 // left, a link, a file) is set aside under a free name beside it; a folder of his that others may
 // open (a copy that kept no modes, an access list) or that is closed to him becomes his alone.
 // Another account that opened the folder meanwhile can reach nothing in it through that: a name
@@ -188,14 +174,15 @@ int HaltordnerIn(int oben, const char* name, int& fehler)
             return -1;
         }
         if (S_ISDIR(st.st_mode) && st.st_uid == Dateinutzer()) {
-            // Closed to him: no one else writes the folder above, so the name leads to it still.
+            // Closed to him: opened again for him alone, what the name led to when it was looked at
+            // and nothing another account put in its place since.
             if (ordner.fd < 0) {
-                if (offen != EACCES) {
-                    fehler = offen;
-                    return -1;
-                }
-                if (::fchmodat(oben, name, 0700, 0) != 0) {
-                    fehler = errno;
+                Deskriptor pfad{::openat(oben, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+                struct stat jetzt {};
+                const QByteArray über = "/proc/self/fd/" + QByteArray::number(pfad.fd);
+                if (offen != EACCES || pfad.fd < 0 || ::fstat(pfad.fd, &jetzt) != 0 || jetzt.st_ino != st.st_ino
+                    || jetzt.st_dev != st.st_dev || ::chmod(über.constData(), 0700) != 0) {
+                    fehler = offen != EACCES ? offen : errno;
                     return -1;
                 }
                 continue;
@@ -207,7 +194,7 @@ int HaltordnerIn(int oben, const char* name, int& fehler)
             }
             return std::exchange(ordner.fd, -1);
         }
-        if (!Beiseite(oben, name)) {
+        if (!Beiseite(oben, name, &st)) {
             fehler = errno;
             return -1;
         }
@@ -245,7 +232,7 @@ int HaltdateiIn(int ordner, int& fehler)
             fehler = errno;
             return -1;
         }
-        if (!Beiseite(ordner, Haltdatei)) {
+        if (!Beiseite(ordner, Haltdatei, halt.fd >= 0 ? &st : nullptr)) {
             fehler = errno;
             return -1;
         }
@@ -288,42 +275,20 @@ QString EinzelInstanz::Haltordner()
     return QString::fromLatin1(Haltname);
 }
 
-QString EinzelInstanz::Ausweichordner(const QString& datenordner)
-{
-    const QString echt = QFileInfo(datenordner).canonicalFilePath();
-    const QByteArray schlüssel = QCryptographicHash::hash(QFile::encodeName(echt.isEmpty() ? QDir::cleanPath(datenordner) : echt),
-                                                          QCryptographicHash::Sha256)
-                                     .toHex()
-                                     .left(16);
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(Haltordner() + u'.' + QString::fromLatin1(schlüssel));
-}
-
 bool EinzelInstanz::ÖffneHalt(int daten)
 {
     const int o = zustand().Sprachoffset;
-    QString halter = QDir(m_ordner).filePath(Haltordner());
-    int oben = daten;
-    Deskriptor ausweich;
-    // Where another account may write the data folder (a folder shared with a group) or swap it,
-    // it could rename the hold's folder away: the hold lies in the user's data home instead.
-    if (!NichtNurSeiner(daten, m_ordner).isEmpty()) {
-        halter = Ausweichordner(m_ordner);
-        const QString ort = QFileInfo(halter).path();
-        QString warum;
-        if (LegeDatenordnerAn(ort, warum)) {
-            ausweich.fd = ::open(QFile::encodeName(ort).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            warum = ausweich.fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : NichtNurSeiner(ausweich.fd, ort);
-        }
-        if (!warum.isEmpty()) {
-            m_grund = FormatText(LadeText(o + 3317), QDir::toNativeSeparators(ort), warum);
-            return false;
-        }
-        oben = ausweich.fd;
+    // The hold lies in the user's data folder: another account's (a run as root on the user's
+    // data) holds none of his, nor he one of its.
+    struct stat st {};
+    if (::fstat(daten, &st) != 0 || st.st_uid != Dateinutzer()) {
+        m_grund = FormatText(LadeText(o + 3316), QDir::toNativeSeparators(m_ordner),
+                             st.st_uid != Dateinutzer() ? LadeText(o + 3301) : QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
     }
-    const QByteArray name = QFile::encodeName(QFileInfo(halter).fileName());
+    const QString halter = QDir(m_ordner).filePath(Haltordner());
     int fehler = 0;
-    Deskriptor ordner{HaltordnerIn(oben, name.constData(), fehler)};
+    Deskriptor ordner{HaltordnerIn(daten, Haltname, fehler)};
     if (ordner.fd >= 0)
         m_halt = HaltdateiIn(ordner.fd, fehler);
     if (m_halt < 0) {
@@ -374,7 +339,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
         Schritt(Instanzschritt::Läuft);
         // A host start ends by itself: it is no one's hand-over and runs beside a first.
         if (!fenster)
-            return Gehalten(m_halt, ErsteByte) || Gehalten(m_halt, LäuftByte) || Nachfragen(false, frist) == Antwort::Vorn
+            return Gehalten(m_halt, ErsteByte) || Gehalten(m_halt, LäuftByte) || Nachfragen(daten.fd, false, frist) == Antwort::Vorn
                        ? Start::Andere
                        : Start::Erste;
         const int fehler = Nimm(m_halt, F_WRLCK, ErsteByte);
@@ -390,7 +355,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
         struct stat gehalten {}, jetzt {};
         if (::fstat(m_halt, &gehalten) == 0 && ::fstatat(m_halter, Haltdatei, &jetzt, AT_SYMLINK_NOFOLLOW) == 0
             && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino) {
-            if (const std::optional<Start> start = Beantwortet(Nachfragen(true, frist)))
+            if (const std::optional<Start> start = Beantwortet(Nachfragen(daten.fd, true, frist)))
                 return *start;
             break;
         }
@@ -403,27 +368,40 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
     return Start::Erste;
 }
 
-EinzelInstanz::Antwort EinzelInstanz::Nachfragen(bool aktivieren, const QDeadlineTimer& frist)
+EinzelInstanz::Antwort EinzelInstanz::Nachfragen(int daten, bool aktivieren, const QDeadlineTimer& frist)
 {
-    // A first whose hold's file was removed or replaced while it ran still listens here; one that
-    // took its hold at the other place (the data folder was shared then, or is no longer) there,
-    // in a folder of the user's alone. Its queue may be full a moment while many start at once.
-    const QString hier = QFile::decodeName(m_halterPfad);
-    const QString dort = hier == Ausweichordner(m_ordner) ? QDir(m_ordner).filePath(Haltordner()) : Ausweichordner(m_ordner);
-    Deskriptor andere{::open(QFile::encodeName(dort).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    struct stat st {};
-    if (andere.fd >= 0 && (::fstat(andere.fd, &st) != 0 || st.st_uid != Dateinutzer() || (st.st_mode & 077) != 0))
-        ::close(std::exchange(andere.fd, -1));
-    Antwort antwort = Antwort::Keiner;
-    for (const auto& [ordner, pfad] : {std::pair(m_halter, m_halterPfad), std::pair(andere.fd, QFile::encodeName(dort))}) {
-        if (ordner < 0)
-            continue;
+    const auto fragen = [&](int ordner, const QByteArray& pfad) {
+        Antwort antwort;
+        // Its queue may be full a moment while many start at once.
         while ((antwort = Fragen(ordner, pfad, aktivieren, frist)) == Antwort::Voll && !frist.hasExpired())
             QThread::msleep(50);
+        return antwort == Antwort::Voll ? Antwort::Stumm : antwort;
+    };
+    // A first whose hold's file was removed or replaced while it ran still listens here.
+    Antwort antwort = fragen(m_halter, m_halterPfad);
+    if (antwort != Antwort::Keiner && antwort != Antwort::Endet)
+        return antwort;
+    // One whose hold's folder was renamed while it ran (where others may write the data folder,
+    // by them) listens in a folder of the user's alone in the data folder under another name.
+    DIR* liste = ::fdopendir(::fcntl(daten, F_DUPFD_CLOEXEC, 0));
+    if (!liste)
+        return antwort;
+    struct stat hier {};
+    ::fstat(m_halter, &hier);
+    while (const dirent* eintrag = ::readdir(liste)) {
+        if (eintrag->d_type != DT_DIR && eintrag->d_type != DT_UNKNOWN)
+            continue;
+        Deskriptor ordner{::openat(daten, eintrag->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        struct stat st {};
+        if (ordner.fd < 0 || ::fstat(ordner.fd, &st) != 0 || st.st_uid != Dateinutzer() || (st.st_mode & 077) != 0
+            || (st.st_dev == hier.st_dev && st.st_ino == hier.st_ino))
+            continue;
+        antwort = fragen(ordner.fd, QFile::encodeName(QDir(m_ordner).filePath(QFile::decodeName(eintrag->d_name))));
         if (antwort != Antwort::Keiner && antwort != Antwort::Endet)
             break;
     }
-    return antwort == Antwort::Voll ? Antwort::Stumm : antwort;
+    ::closedir(liste);
+    return antwort;
 }
 
 EinzelInstanz::Antwort EinzelInstanz::Fragen(int ordner, const QByteArray& pfad, bool aktivieren, const QDeadlineTimer& frist)

@@ -10,9 +10,10 @@ class QSocketNotifier;
 
 // Only one instance of the program shows a window on a data folder (the project database and what
 // lies beside it), whatever session started it. The one hold that decides it lies in a folder of
-// the user's alone, "Kelvor.instanz" in the data folder where only the user may write that (else
-// in his data home, Ausweichordner), so that every session of the user finds the same one and no
-// other account can open, lock, rename or replace what is in it. Its file carries three locks of
+// the user's alone, "Kelvor.instanz" in his data folder, so that every session of the user finds
+// the same one and no other account can open or lock what is in it. Where others may write the
+// data folder (one shared with a group) they may rename the folder, never move it out nor change
+// it: a later start asks a first of the user's in any folder of his alone there. Its file carries three locks of
 // the open file, each on a byte:
 // - the first instance, the one that shows a window and takes a later start's hand-over, holds
 //   byte 0 alone while it runs;
@@ -43,10 +44,6 @@ public:
     // user's (a folder a run as root left, a link, a file) is set aside under a free name beside
     // it; a folder of his that others may open becomes his alone again.
     static QString Haltordner();
-    // Where the hold lies for the data folder datenordner when another account may write the data
-    // folder or swap it: a folder of that name and a key of the data folder's path, in the user's
-    // data home.
-    static QString Ausweichordner(const QString& datenordner);
 
     // fenster false: a host start, which ends by itself. It takes no hold of a first and asks no
     // running instance to come to the front. Notes in zustand().NebenAndererInstanz whether
@@ -83,9 +80,10 @@ private:
     // Asks the instance that listens in the hold's folder open as ordner at pfad to come to the
     // front (aktivieren), or only whether one of the user's listens.
     Antwort Fragen(int ordner, const QByteArray& pfad, bool aktivieren, const QDeadlineTimer& frist);
-    // Beside no first on the hold (this start holds it or is a host start): asks a first that
-    // listens all the same (in the hold's folder, or in the one at the other place).
-    Antwort Nachfragen(bool aktivieren, const QDeadlineTimer& frist);
+    // Beside no first on the hold (this start holds it or is a host start): asks a first of the
+    // user's that listens all the same, in the hold's folder or in a folder of his alone in the
+    // data folder open as daten.
+    Antwort Nachfragen(int daten, bool aktivieren, const QDeadlineTimer& frist);
     // What the start comes to after that answer: Andere (NichtNachVorn with its reason where the
     // first cannot come to the front), nothing where it is to look at the hold again.
     std::optional<Start> Beantwortet(Antwort antwort);

@@ -784,6 +784,7 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
         mode_t ordner, dateien;  // as found
         bool privat;             // group write for the user's private group, else through setzeModus
         QString geteilt;         // shared on purpose: left as it is, and why
+        bool liste = false;      // an access list lets another account write the folder
     };
     const std::optional<gid_t> geteilteGruppe = GeteilteGruppe();
     std::vector<Fall> fälle = {
@@ -794,8 +795,10 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
          geteilteGruppe ? FormatText(LadeText(3228), Gruppenname(*geteilteGruppe)) : LadeText(3302)},
         {"alle schreiben", 01777, 0644, false, LadeText(3302)},
     };
-    if (EigeneGruppeIstPrivat())
+    if (EigeneGruppeIstPrivat()) {
         fälle.push_back({"private Gruppe schreibt", 0775, 0664, true, {}});
+        fälle.push_back({"Zugriffsliste lässt einen anderen schreiben", 0770, 0644, true, LadeText(3315), true});
+    }
     const QString draußen = a.pfad(QStringLiteral("draussen.db"));
     ASSERT_TRUE(QFile(draußen).open(QIODevice::WriteOnly));
     ASSERT_EQ(::chmod(QFile::encodeName(draußen).constData(), 0644), 0);
@@ -828,6 +831,10 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
             for (const QString& o : {daten, kopie})
                 ASSERT_EQ(::chown(QFile::encodeName(o).constData(), uid_t(-1), ::getegid()), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), f.ordner), 0);
+            // nobody's number: the list may name an account that is not there.
+            if (f.liste) {
+                ASSERT_TRUE(ZugriffslisteFür(daten, 65534)) << std::strerror(errno);
+            }
         } else {
             ASSERT_TRUE(setzeModus(daten, f.ordner));
         }

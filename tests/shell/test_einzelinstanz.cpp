@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -645,8 +644,7 @@ TEST_F(EinzelInstanzTest, WhatIsNotTheUsersAloneAtTheHoldsNameIsSetAside)
     }
 }
 
-// A start that finds no data folder to keep the hold in, or, where others may write the data
-// folder, no folder of the user's alone in his data home, says so, names the folder and why, and
+// A start that finds no data folder to keep the hold in says so, names the folder and why, and
 // goes on; a host start goes on without a word.
 TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
 {
@@ -654,37 +652,18 @@ TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
     const QString datei = dir.filePath(QStringLiteral("datei"));
     ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
     const QString ohneOrdner = QDir(datei).filePath(QStringLiteral("Daten"));
-    // Everyone may write the data folder and the home (without the sticky bit).
-    ASSERT_TRUE(QDir().mkpath(daten));
-    ASSERT_TRUE(QDir().mkpath(home));
-    for (const QString& offen : {daten, home})
-        ASSERT_EQ(::chmod(QFile::encodeName(offen).constData(), 0777), 0);
-    const QString datenheim = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    ASSERT_TRUE(datenheim.startsWith(home + u'/'));
-    struct Fall {
-        const char* name;
-        QString ordner;
-        QString grund;
-    };
-    const Fall fälle[] = {
-        {"kein Ordner", ohneOrdner, FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR)))},
-        {"Daten und Heim offen", daten,
-         FormatText(LadeText(3317), QDir::toNativeSeparators(datenheim),
-                    FormatText(LadeText(3910), QDir::toNativeSeparators(home)))},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(StartUndMeldung(f.ordner),
-                  QByteArray::number(int(Start::Ungewiss)) + "\n3300|"
-                      + (QDir::toNativeSeparators(f.ordner) + u'|' + f.grund).toUtf8());
-        EXPECT_EQ(StartUndMeldung(f.ordner, false), QByteArray::number(int(Start::Ungewiss)));
-    }
-    EXPECT_FALSE(QFileInfo::exists(halter()));
+    EXPECT_EQ(StartUndMeldung(ohneOrdner),
+              QByteArray::number(int(Start::Ungewiss)) + "\n3300|"
+                  + (QDir::toNativeSeparators(ohneOrdner) + u'|'
+                     + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+                        .toUtf8());
+    EXPECT_EQ(StartUndMeldung(ohneOrdner, false), QByteArray::number(int(Start::Ungewiss)));
 }
 
-// A data folder the user may not write (root's, open to all to read): the hold lies in his data
-// home, the start is the first without a word, and a later start or host start of his finds it.
-TEST_F(EinzelInstanzTest, DataFolderTheUserCannotWriteKeepsTheHoldInHisHome)
+// A data folder of another account's (root's, open to all to read; or the user's data as root
+// runs on it): the start names it and why, takes no hold in it and goes on; a host start goes on
+// without a word.
+TEST_F(EinzelInstanzTest, DataFolderOfAnotherAccountIsNamedAndHoldsNoHold)
 {
     const passwd* daemon = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
     if (!daemon) {
@@ -694,26 +673,23 @@ TEST_F(EinzelInstanzTest, DataFolderTheUserCannotWriteKeepsTheHoldInHisHome)
     const gid_t gid = daemon->pw_gid;
     ASSERT_TRUE(QDir().mkpath(daten));
     FürAlleErreichbar(daten);
-    ASSERT_TRUE(QDir().mkpath(home));
-    ASSERT_EQ(::chown(QFile::encodeName(home).constData(), uid, gid), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
-    HaltenImKind erste([&] { return WerdeBenutzer(uid, gid) && (new EinzelInstanz(daten))->Starten() == Start::Erste; },
-                       {}, true);
-    ASSERT_TRUE(erste.hält());
+    const QByteArray ungewiss = QByteArray::number(int(Start::Ungewiss));
+    const QByteArray gemeldet = ungewiss + "\n3300|"
+                                + (QDir::toNativeSeparators(daten) + u'|'
+                                   + FormatText(LadeText(3316), QDir::toNativeSeparators(daten), LadeText(3301)))
+                                      .toUtf8();
     for (const bool host : {false, true}) {
         SCOPED_TRACE(host ? "Hoststart" : "Start");
         const std::optional<QByteArray> antwort = ImKind([&] {
             return WerdeBenutzer(uid, gid) ? StartUndMeldung(daten, !host) : QByteArray("kein Benutzerwechsel");
         });
-        EXPECT_EQ(antwort, Andere);
+        EXPECT_EQ(antwort, host ? ungewiss : gemeldet);
     }
     EXPECT_FALSE(QFileInfo::exists(halter()));
-    const QString ausweich = EinzelInstanz::Ausweichordner(daten);
-    EXPECT_TRUE(ausweich.startsWith(home + u'/'));
-    struct stat st {};
-    ASSERT_EQ(::lstat(QFile::encodeName(ausweich).constData(), &st), 0);
-    EXPECT_EQ(st.st_uid, uid);
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    // Root on the user's data.
+    ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), uid, gid), 0);
+    EXPECT_EQ(StartUndMeldung(daten), gemeldet);
+    EXPECT_FALSE(QFileInfo::exists(halter()));
 }
 
 // The first instance's socket lies in a folder only the user can reach: another account (the
@@ -1072,8 +1048,8 @@ TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
 }
 
 // While the first instance runs, the user gives its hold's folder other modes: the program folder
-// opened to all to read (chmod -R a+rX), the hold's folder closed even to him (chmod 000). A later
-// start finds the first all the same, and the folder is his alone again. The starts run as the
+// opened to all to read (chmod -R a+rX), the hold's folder closed even to him (chmod 000); or he
+// renames it. A later start finds the first all the same, and the folder is his alone again. The starts run as the
 // user "daemon", to whom a closed folder is closed.
 TEST_F(EinzelInstanzTest, ModesTheUserGivesTheHoldsFolderMakeNoSecondFirst)
 {
@@ -1102,6 +1078,7 @@ TEST_F(EinzelInstanzTest, ModesTheUserGivesTheHoldsFolderMakeNoSecondFirst)
              return alle;
          }},
         {"chmod 000 Haltordner", [&] { return ::chmod(QFile::encodeName(halter()).constData(), 0) == 0; }},
+        {"Haltordner umbenannt", [&] { return QDir(daten).rename(EinzelInstanz::Haltordner(), QStringLiteral("alt")); }},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -1228,7 +1205,7 @@ TEST_F(EinzelInstanzTest, SharingTheDataFolderWhileTheFirstRunsMakesNoSecondFirs
         EinzelInstanz erste(daten);
         QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(erste.Starten(), Start::Erste);
-        EXPECT_EQ(QFileInfo::exists(halter()), wirdGeteilt);
+        EXPECT_TRUE(QFileInfo::exists(halter()));
         ASSERT_TRUE(teilen(wirdGeteilt));
         EXPECT_EQ(später(daten), Andere);
         EXPECT_EQ(später(daten, false), Andere);
