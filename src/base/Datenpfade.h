@@ -59,7 +59,7 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien), and the
 //   single-instance hold with the first instance's socket (EinzelInstanz), which every session of
-//   the user finds there (in the user's data home where others may write the data folder);
+//   the user finds there;
 // - the folder for what the program keeps while it runs (EigenerOrdner).
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no other
