@@ -58,11 +58,9 @@ QString keinEigenerOrdner(const QString& pfad)
     return KeinEigenerOrdner(st);
 }
 
-// Empty when no account but this user and root can rename or replace a name on the way to pfad:
-// every folder on it, and on the way to where its links lead, is root's or this user's and no one
-// else may write it (but in a sticky folder, where no one renames another's names). Else why not.
-// A folder below one that others can write is proved in vain: they may swap it after the proof.
-QString wegOffen(const QString& pfad)
+}  // namespace
+
+QString WegOffen(const QString& pfad)
 {
     QStringList wege{QDir::cleanPath(pfad)};
     if (char* echt = ::realpath(QFile::encodeName(pfad).constData(), nullptr)) {
@@ -76,7 +74,9 @@ QString wegOffen(const QString& pfad)
             if (::stat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
                 if (st.st_uid != 0 && st.st_uid != Dateinutzer())
                     return FormatText(LadeText(o + 3911), QDir::toNativeSeparators(ordner));
-                if (!SchreibtNurDateinutzer(st.st_gid, st.st_mode) && !(st.st_mode & S_ISVTX))
+                if ((!SchreibtNurDateinutzer(st.st_gid, st.st_mode)
+                     || ListeLässtSchreiben(QFile::encodeName(ordner).constData(), st.st_mode))
+                    && !(st.st_mode & S_ISVTX))
                     return FormatText(LadeText(o + 3910), QDir::toNativeSeparators(ordner));
             }
             if (QFileInfo(ordner).path() == ordner)
@@ -84,6 +84,8 @@ QString wegOffen(const QString& pfad)
         }
     return {};
 }
+
+namespace {
 
 // Makes the folder and the folders above it that are missing, each with that mode (0700 unless
 // told): 0 when it is there (made now or before, of anyone), else the error of the step that failed.
@@ -138,6 +140,9 @@ Befund nimmOrdner(const QString& pfad, const QByteArray& zweck, QString& grund, 
     }
     struct stat st {};
     grund = ::fstat(fd, &st) != 0 ? systemgrund(errno) : KeinEigenerOrdner(st);
+    // An access list may let others write where the group bits seem the user's.
+    if (grund.isEmpty() && ListeLässtSchreiben(p.constData(), st.st_mode))
+        grund = LadeText(zustand().Sprachoffset + 3302);
     // A folder of the user's that cannot be written (a read-only mount, mode 0500) holds no work.
     if (grund.isEmpty() && !DarfZugreifen(fd, ".", W_OK | X_OK))
         grund = systemgrund(errno);
@@ -197,7 +202,7 @@ bool eigenerUnterordner(const QString oben, const QString& name, const QByteArra
 QString laufzeitordner()
 {
     const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty() && wegOffen(laufzeit).isEmpty()
+    return QDir::isAbsolutePath(laufzeit) && keinEigenerOrdner(laufzeit).isEmpty() && WegOffen(laufzeit).isEmpty()
                    && DarfZugreifen(AT_FDCWD, QFile::encodeName(laufzeit).constData(), W_OK | X_OK)
                ? QDir::cleanPath(laufzeit)
                : QString();
@@ -234,7 +239,7 @@ bool programmordner(QString& ordner, QString& grund, bool arbeit, QByteArray* ke
         if (const int fehlernummer = i == 0 ? legeAn(oben) : 0) {
             ordner = QDir(oben).filePath(name);
             grund = Arbeitsgrund(fehlernummer);
-        } else if (const QString offen = wegOffen(oben); !offen.isEmpty()) {
+        } else if (const QString offen = WegOffen(oben); !offen.isEmpty()) {
             ordner = QDir(oben).filePath(name);
             grund = offen;
         } else if (eigenerUnterordner(oben, name, QByteArrayLiteral("Programmordner"), ordner, grund, nullptr)
@@ -368,15 +373,18 @@ QString macheEigen(const QString& ordner, bool unterordner)
     struct stat st {};
     QString geteilt;
     const bool gelesen = ::fstat(fd, &st) == 0;
-    if (gelesen && nurVomBenutzerGeschrieben(st)) {
+    // A folder shared by an access list is shared on purpose too.
+    const bool liste = gelesen && ListeLässtSchreiben(QFile::encodeName(ordner).constData(), st.st_mode);
+    if (gelesen && nurVomBenutzerGeschrieben(st) && !liste) {
         if ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 07700) == 0)
             nimmFremdeRechte(fd, ordner, unterordner);
     } else if (gelesen) {
         // Another account's folder (where a link to the data leads) is that account's to share.
         const int o = zustand().Sprachoffset;
-        geteilt = st.st_uid != Dateinutzer() ? LadeText(o + 3301)
-                  : st.st_mode & S_IWOTH     ? LadeText(o + 3302)
-                                             : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
+        geteilt = st.st_uid != Dateinutzer()                      ? LadeText(o + 3301)
+                  : st.st_mode & S_IWOTH                          ? LadeText(o + 3302)
+                  : liste && SchreibtNurDateinutzer(st.st_gid, st.st_mode) ? LadeText(o + 3315)
+                                                                  : FormatText(LadeText(o + 3228), Gruppenname(st.st_gid));
     }
     ::close(fd);
     return geteilt;

@@ -36,7 +36,8 @@ bool LegeDatenordnerAn(const QString& ordner, QString& grund);
 // (wherever a link to it leads) 0700, and no rights for group and others on the user's files in it
 // and in the folders in it that carry the program's mark (the journal copies) and only the user
 // writes. A group that is the user's private group counts as the user's. A folder whose group holds
-// another account and may write it, that all may write, or that is another account's, is shared
+// another account and may write it, that an access list lets another account write, that all may
+// write, or that is another account's, is shared
 // on purpose and left as it is, and so is what is not the user's: the result then says why it was
 // left (else empty). Not for a program folder's "Daten" that holds the shipped files beside the
 // data: those stay readable for all.
@@ -57,12 +58,13 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // - "Markenverzeichnis" beside the work folder: the record of the marks the program wrote;
 // - beside the project database: the journal copies ("Journalkopie", "Journalkopie-2", ...) and
 //   the compaction's and conversion's working copies (Journalkopien, Projektdateien), and the
-//   single-instance lock (EinzelInstanz), which every session of the user finds there;
-// - the folder for what the program keeps while it runs (EigenerOrdner): the socket the first
-//   instance listens on, which its lock file names.
+//   single-instance hold with the first instance's socket (EinzelInstanz), which every session of
+//   the user finds there;
+// - the folder for what the program keeps while it runs (EigenerOrdner).
 //
 // What proves a folder the program's own: it is a folder, not a link, of this user; no other
-// account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer);
+// account may write it (its group only where the group holds no one else: SchreibtNurDateinutzer;
+// nor through an access list: ListeLässtSchreiben);
 // this user can; no one else can swap it (every folder above it, and
 // above where a link on the way leads, is root's or this user's and writable by no one else, or
 // sticky); and it carries the program's mark (Eigendateien: a
@@ -79,6 +81,12 @@ QString Artikeldatenbankpfad(const Datenpfade& pfade, const QString& name);
 // name, name-2, ... up to name-MaxFrischnamen; n counts from 1.
 constexpr int MaxFrischnamen = 100;
 QString Frischname(const QString& name, int n);
+
+// Empty when no account but this user and root can rename or replace a name on the way to pfad:
+// every folder on it, and on the way to where its links lead, is root's or this user's and no one
+// else may write it (but in a sticky folder, where no one renames another's names). Else why not.
+// A folder below one that others can write is proved in vain: they may swap it after the proof.
+QString WegOffen(const QString& pfad);
 
 // Empty when st (fstat, lstat) is a folder of this user's that no one else may write; else why
 // not, for the user.

@@ -28,8 +28,10 @@ enum class Übernahmeschritt { ErstesLesen, DateiKopiert, WalKopiert, Abbild, Ge
 
 // The steps of a start's single-instance check and of the instance's end: the hold's file open,
 // the shared hold of a running instance taken, the first's hold taken, listening (or without a
-// hand-over), each look while it waits for a first to answer, and the end, before any hold is let go.
-enum class Instanzschritt { HaltOffen, Läuft, Erste, Lauscht, Wartet, Endet };
+// hand-over), each look while it waits for a first to listen, the question asked of a first (its
+// answer still to come), the end, before any hold is let go, and the moment its socket is gone
+// and its hold not yet let go.
+enum class Instanzschritt { HaltOffen, Läuft, Erste, Lauscht, Wartet, Gefragt, Endet, Verstummt };
 
 namespace Prüfnähte {
 // The checked writer's system calls.

@@ -10,6 +10,8 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -53,7 +55,22 @@ bool nurSeineGruppe(uid_t uid, gid_t gid)
     return nur;
 }
 
+const char Zugriffsliste[] = "system.posix_acl_access";
+
+bool keineListe(int fehler)
+{
+    return fehler == ENODATA || fehler == ENOTSUP || fehler == EOPNOTSUPP;
+}
+
 }  // namespace
+
+bool ListeLässtSchreiben(const char* pfad, mode_t modus)
+{
+    if (!(modus & S_IWGRP))
+        return false;
+    const ssize_t n = ::getxattr(pfad, Zugriffsliste, nullptr, 0);
+    return n > 0 || (n < 0 && !keineListe(errno));
+}
 
 bool SchreibtNurDateinutzer(gid_t gruppe, mode_t modus)
 {

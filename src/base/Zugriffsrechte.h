@@ -18,6 +18,10 @@ QString Gruppenname(gid_t gid);
 // write for others, and write for the group only where the group holds no one but him (his
 // private group, which Debian and Fedora give each user, with no other member).
 bool SchreibtNurDateinutzer(gid_t gruppe, mode_t modus);
+// Whether another account may write the file at pfad (through a link) of that mode by its access
+// list: the group's write bit, the list's mask, is set and the file has a list (or it cannot be
+// asked).
+bool ListeLässtSchreiben(const char* pfad, mode_t modus);
 // What a folder found at a path (lstat) is to the Dateinutzer.
 enum class Ordnerbefund {
     Eigen,       // a folder, not a link, of his that no one else may write

@@ -22,6 +22,7 @@
 #include <optional>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -31,13 +32,16 @@
 
 namespace {
 const QByteArray Aktivieren = QByteArrayLiteral("aktivieren\n");
+// The first's answer once it has come to the front.
+const char Vorn = 'v';
+const char Haltname[] = "Kelvor.instanz";
 const char Haltdatei[] = "halt";
 const char Socketname[] = "socket";
 
 // The bytes of the hold's file (EinzelInstanz.h).
 constexpr off_t ErsteByte = 0;
 constexpr off_t LäuftByte = 1;
-constexpr off_t OhneÜbergabeByte = 2;
+constexpr off_t BereitByte = 2;
 
 struct Deskriptor {
     int fd = -1;
@@ -84,13 +88,17 @@ bool Gehalten(int fd, off_t byte)
     return ::fcntl(fd, F_OFD_GETLK, &b) == 0 && b.l_type != F_UNLCK;
 }
 
-// Whether no one but the user can reach what st describes: of the user's, and none of rechte (a
-// folder's search bits, a file's read and write bits) for others, nor for the group but where it
-// is the user's private group.
-bool NurFürDenNutzer(const struct stat& st, mode_t rechte)
+// Gives name in the folder open as ordner, where gesehen (when given) found what lies there, a
+// free name beside it: what lies there is never removed. Another start may have set it aside
+// first, or made anew what it set aside: then the name is free, or is looked at again.
+bool Beiseite(int ordner, const char* name, const struct stat* gesehen)
 {
-    return st.st_uid == Dateinutzer() && (st.st_mode & rechte & 007) == 0
-           && ((st.st_mode & rechte & 070) == 0 || SchreibtNurDateinutzer(st.st_gid, S_IWGRP));
+    struct stat jetzt {};
+    if (gesehen && (::fstatat(ordner, name, &jetzt, AT_SYMLINK_NOFOLLOW) != 0 || jetzt.st_dev != gesehen->st_dev
+                    || jetzt.st_ino != gesehen->st_ino))
+        return true;
+    const QByteArray beiseite = QByteArray(name) + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    return BenenneUmIn(ordner, name, beiseite.constData()) || errno == ENOENT;
 }
 
 QString Systemgrund(int fehlernummer)
@@ -119,44 +127,112 @@ bool Adresse(int ordner, const QByteArray& ordnerpfad, sockaddr_un& adresse, soc
     return true;
 }
 
-// Whether the process at the other end of a connected local socket is stopped (a job stopped in
-// its terminal): it takes connections into its queue but reads none.
-bool Angehalten(int socket)
+// The process at the other end of a connected local socket: its user and whether it is stopped
+// (a job stopped in its terminal), which takes connections into its queue but reads none.
+struct Gegenüber {
+    bool seiner = false;
+    bool angehalten = false;
+};
+Gegenüber Gegenüberseite(int socket)
 {
     ucred wer {};
     socklen_t länge = sizeof wer;
-    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &wer, &länge) != 0 || länge != sizeof wer || wer.pid <= 0)
-        return false;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &wer, &länge) != 0 || länge != sizeof wer)
+        return {};
+    Gegenüber g;
+    g.seiner = wer.uid == Dateinutzer();
     QFile stat(QStringLiteral("/proc/%1/stat").arg(wer.pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
+    if (wer.pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return g;
     // pid (name) state ...: the name may hold blanks and brackets, the state follows the last one.
     const QByteArray zeile = stat.read(4096);
     const qsizetype ende = zeile.lastIndexOf(')');
-    return ende >= 0 && ende + 2 < zeile.size() && (zeile[ende + 2] == 'T' || zeile[ende + 2] == 't');
+    g.angehalten = ende >= 0 && ende + 2 < zeile.size() && (zeile[ende + 2] == 'T' || zeile[ende + 2] == 't');
+    return g;
 }
 
-// The hold's file in the folder of the user's alone open as ordner. What lies under its name and
-// is not the user's alone (a file a run as root left, one opened to others, one with a second
-// name) is set aside under a free name beside it, never removed, and a new file made: only the
-// user writes the folder, and no instance holds such a file. -1 with the system's error in fehler
-// where it cannot be so.
+// The hold's folder name in the user's data folder open as oben, made for him alone when missing. What lies under the name and is not a folder of his (a folder a run as root
+// left, a link, a file) is set aside under a free name beside it; a folder of his that others may
+// open (a copy that kept no modes, an access list) or that is closed to him becomes his alone.
+// Another account that opened the folder meanwhile can reach nothing in it through that: a name
+// in a folder is looked up with the folder's rights of the moment.
+// -1 with the system's error in fehler where it cannot be so.
+int HaltordnerIn(int oben, const char* name, int& fehler)
+{
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        if (::mkdirat(oben, name, 0700) != 0 && errno != EEXIST) {
+            fehler = errno;
+            return -1;
+        }
+        Deskriptor ordner{::openat(oben, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        const int offen = errno;
+        struct stat st {};
+        if (ordner.fd >= 0 ? ::fstat(ordner.fd, &st) != 0 : ::fstatat(oben, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            fehler = errno;
+            return -1;
+        }
+        if (S_ISDIR(st.st_mode) && st.st_uid == Dateinutzer()) {
+            // Closed to him: opened again for him alone, what the name led to when it was looked at
+            // and nothing another account put in its place since.
+            if (ordner.fd < 0) {
+                Deskriptor pfad{::openat(oben, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+                struct stat jetzt {};
+                const QByteArray über = "/proc/self/fd/" + QByteArray::number(pfad.fd);
+                if (offen != EACCES || pfad.fd < 0 || ::fstat(pfad.fd, &jetzt) != 0 || jetzt.st_ino != st.st_ino
+                    || jetzt.st_dev != st.st_dev || ::chmod(über.constData(), 0700) != 0) {
+                    fehler = offen != EACCES ? offen : errno;
+                    return -1;
+                }
+                continue;
+            }
+            // The mode takes the access list's mask too: what the list names may do nothing more.
+            if ((st.st_mode & 07777) != 0700 && ::fchmod(ordner.fd, 0700) != 0) {
+                fehler = errno;
+                return -1;
+            }
+            return std::exchange(ordner.fd, -1);
+        }
+        if (!Beiseite(oben, name, &st)) {
+            fehler = errno;
+            return -1;
+        }
+    }
+    fehler = EAGAIN;
+    return -1;
+}
+
+// Whether the file open as fd is as it was made: nothing changed its modes, owner, access list,
+// names or content since (its change time is its birth time, where the file system keeps that).
+bool Unberührt(int fd)
+{
+    struct statx st {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME | STATX_CTIME, &st) != 0)
+        return false;
+    return !(st.stx_mask & STATX_BTIME)
+           || (st.stx_ctime.tv_sec == st.stx_btime.tv_sec && st.stx_ctime.tv_nsec == st.stx_btime.tv_nsec);
+}
+
+// The hold's file in the hold's folder open as ordner. What lies under its name and is not the
+// user's alone as the program made it (a file a run as root left, one opened to others by its
+// modes or an access list, also where they were closed again since, one with a second name) is
+// set aside and a new file made: another account may hold it open, and no instance holds such a
+// file. -1 with the system's error in fehler where it cannot be so.
 int HaltdateiIn(int ordner, int& fehler)
 {
     for (int versuch = 0; versuch < 8; ++versuch) {
         Deskriptor halt{::openat(ordner, Haltdatei, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
         struct stat st {};
-        if (halt.fd >= 0 && ::fstat(halt.fd, &st) == 0 && S_ISREG(st.st_mode) && NurFürDenNutzer(st, 066) && st.st_nlink == 1)
+        if (halt.fd >= 0 && ::fstat(halt.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer()
+            && (st.st_mode & 077) == 0 && st.st_nlink == 1 && Unberührt(halt.fd))
             return std::exchange(halt.fd, -1);
         if (halt.fd < 0 && errno != EACCES && errno != EPERM && errno != ELOOP && errno != EISDIR && errno != ENXIO
             && errno != EWOULDBLOCK) {
             fehler = errno;
             return -1;
         }
-        const QByteArray beiseite = QByteArray(Haltdatei) + '.'
-                                    + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-        // Another start may have set it aside first: then the name is free or already new.
-        if (!BenenneUmIn(ordner, Haltdatei, beiseite.constData()) && errno != ENOENT) {
+        if (!Beiseite(ordner, Haltdatei, halt.fd >= 0 ? &st : nullptr)) {
             fehler = errno;
             return -1;
         }
@@ -173,68 +249,55 @@ EinzelInstanz::EinzelInstanz(const QString& datenordner, QObject* parent)
 
 EinzelInstanz::~EinzelInstanz()
 {
-    if (m_halt >= 0)
+    if (m_halt >= 0) {
         Schritt(Instanzschritt::Endet);
+        // A start from now on waits for the hold rather than ending beside a first that goes.
+        struct flock b = Byte(F_UNLCK, BereitByte);
+        ::fcntl(m_halt, F_OFD_SETLK, &b);
+    }
     delete m_verbindungen;
     // The name goes before the hold: a start in between finds neither, not a hold it cannot reach.
+    // One whose question waits in the queue is answered by the end of its connection and asks again.
     if (m_lauscher >= 0) {
         ::close(m_lauscher);
         ::unlinkat(m_halter, Socketname, 0);
     }
-    if (m_halt >= 0)
+    if (m_halt >= 0) {
+        Schritt(Instanzschritt::Verstummt);
         ::close(m_halt);
+    }
     if (m_halter >= 0)
         ::close(m_halter);
 }
 
 QString EinzelInstanz::Haltordner()
 {
-    return QStringLiteral("Kelvor.instanz");
+    return QString::fromLatin1(Haltname);
 }
 
 bool EinzelInstanz::ÖffneHalt(int daten)
 {
     const int o = zustand().Sprachoffset;
-    QString erster;
-    for (int n = 1; n <= MaxFrischnamen; ++n) {
-        const QByteArray name = QFile::encodeName(Frischname(Haltordner(), n));
-        // Made for the user alone: no umask and no default ACL opens it to others.
-        if (::mkdirat(daten, name.constData(), 0700) != 0 && errno != EEXIST) {
-            m_grund = Systemgrund(errno);
-            return false;
-        }
-        Deskriptor ordner{::openat(daten, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-        struct stat st {};
-        QString warum;
-        if (ordner.fd < 0)
-            warum = errno == ENOTDIR || errno == ELOOP ? LadeText(o + 3303) : QString::fromLocal8Bit(std::strerror(errno));
-        else if (::fstat(ordner.fd, &st) != 0)
-            warum = QString::fromLocal8Bit(std::strerror(errno));
-        else if (st.st_uid != Dateinutzer())
-            warum = LadeText(o + 3301);
-        // Opened to others (a copy that kept no modes, a mount that shows other modes): another
-        // account may hold what is in it. It is left as it is.
-        else if (!NurFürDenNutzer(st, 011))
-            warum = LadeText(o + 3317);
-        else if ((st.st_mode & 0700) != 0700 && ::fchmod(ordner.fd, 0700) != 0)
-            warum = QString::fromLocal8Bit(std::strerror(errno));
-        if (warum.isEmpty()) {
-            int fehler = 0;
-            m_halt = HaltdateiIn(ordner.fd, fehler);
-            if (m_halt < 0) {
-                m_grund = Systemgrund(fehler);
-                return false;
-            }
-            m_halter = std::exchange(ordner.fd, -1);
-            m_halterPfad = QFile::encodeName(QDir(m_ordner).filePath(QFile::decodeName(name)));
-            return true;
-        }
-        if (erster.isEmpty())
-            erster = FormatText(LadeText(o + 3316), QDir::toNativeSeparators(QDir(m_ordner).filePath(QFile::decodeName(name))),
-                                warum);
+    // The hold lies in the user's data folder: another account's (a run as root on the user's
+    // data) holds none of his, nor he one of its.
+    struct stat st {};
+    if (::fstat(daten, &st) != 0 || st.st_uid != Dateinutzer()) {
+        m_grund = FormatText(LadeText(o + 3316), QDir::toNativeSeparators(m_ordner),
+                             st.st_uid != Dateinutzer() ? LadeText(o + 3301) : QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
     }
-    m_grund = erster;
-    return false;
+    const QString halter = QDir(m_ordner).filePath(Haltordner());
+    int fehler = 0;
+    Deskriptor ordner{HaltordnerIn(daten, Haltname, fehler)};
+    if (ordner.fd >= 0)
+        m_halt = HaltdateiIn(ordner.fd, fehler);
+    if (m_halt < 0) {
+        m_grund = FormatText(LadeText(o + 3316), QDir::toNativeSeparators(halter), QString::fromLocal8Bit(std::strerror(fehler)));
+        return false;
+    }
+    m_halter = std::exchange(ordner.fd, -1);
+    m_halterPfad = QFile::encodeName(halter);
+    return true;
 }
 
 EinzelInstanz::Start EinzelInstanz::Starten(bool fenster)
@@ -265,6 +328,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
     }
     if (daten.fd < 0)
         return gescheitert(errno);
+    const QDeadlineTimer frist(30000);
     for (;;) {
         if (m_halt < 0 && !ÖffneHalt(daten.fd))
             return Start::Ungewiss;
@@ -275,11 +339,12 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
         Schritt(Instanzschritt::Läuft);
         // A host start ends by itself: it is no one's hand-over and runs beside a first.
         if (!fenster)
-            return Gehalten(m_halt, ErsteByte) || Gehalten(m_halt, LäuftByte) || Fragen(false) ? Start::Andere
-                                                                                             : Start::Erste;
+            return Gehalten(m_halt, ErsteByte) || Gehalten(m_halt, LäuftByte) || Nachfragen(daten.fd, false, frist) == Antwort::Vorn
+                       ? Start::Andere
+                       : Start::Erste;
         const int fehler = Nimm(m_halt, F_WRLCK, ErsteByte);
         if (fehler == EAGAIN) {
-            if (const std::optional<Start> start = Übergeben())
+            if (const std::optional<Start> start = Übergeben(frist))
                 return *start;
             continue;
         }
@@ -290,8 +355,7 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
         struct stat gehalten {}, jetzt {};
         if (::fstat(m_halt, &gehalten) == 0 && ::fstatat(m_halter, Haltdatei, &jetzt, AT_SYMLINK_NOFOLLOW) == 0
             && gehalten.st_dev == jetzt.st_dev && gehalten.st_ino == jetzt.st_ino) {
-            // A first whose hold's file was removed or replaced while it ran still listens here.
-            if (const std::optional<Start> start = Fragen(true))
+            if (const std::optional<Start> start = Beantwortet(Nachfragen(daten.fd, true, frist)))
                 return *start;
             break;
         }
@@ -304,52 +368,127 @@ EinzelInstanz::Start EinzelInstanz::Versuchen(bool fenster)
     return Start::Erste;
 }
 
-std::optional<EinzelInstanz::Start> EinzelInstanz::Fragen(bool aktivieren)
+EinzelInstanz::Antwort EinzelInstanz::Nachfragen(int daten, bool aktivieren, const QDeadlineTimer& frist)
+{
+    const auto fragen = [&](int ordner, const QByteArray& pfad) {
+        Antwort antwort;
+        // Its queue may be full a moment while many start at once.
+        while ((antwort = Fragen(ordner, pfad, aktivieren, frist)) == Antwort::Voll && !frist.hasExpired())
+            QThread::msleep(50);
+        return antwort == Antwort::Voll ? Antwort::Stumm : antwort;
+    };
+    // A first whose hold's file was removed or replaced while it ran still listens here.
+    Antwort antwort = fragen(m_halter, m_halterPfad);
+    if (antwort != Antwort::Keiner && antwort != Antwort::Endet)
+        return antwort;
+    // One whose hold's folder was renamed while it ran (where others may write the data folder,
+    // by them) listens in a folder of the user's alone in the data folder under another name.
+    DIR* liste = ::fdopendir(::fcntl(daten, F_DUPFD_CLOEXEC, 0));
+    if (!liste)
+        return antwort;
+    struct stat hier {};
+    ::fstat(m_halter, &hier);
+    while (const dirent* eintrag = ::readdir(liste)) {
+        if (eintrag->d_type != DT_DIR && eintrag->d_type != DT_UNKNOWN)
+            continue;
+        Deskriptor ordner{::openat(daten, eintrag->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        struct stat st {};
+        if (ordner.fd < 0 || ::fstat(ordner.fd, &st) != 0 || st.st_uid != Dateinutzer() || (st.st_mode & 077) != 0
+            || (st.st_dev == hier.st_dev && st.st_ino == hier.st_ino))
+            continue;
+        antwort = fragen(ordner.fd, QFile::encodeName(QDir(m_ordner).filePath(QFile::decodeName(eintrag->d_name))));
+        if (antwort != Antwort::Keiner && antwort != Antwort::Endet)
+            break;
+    }
+    ::closedir(liste);
+    return antwort;
+}
+
+EinzelInstanz::Antwort EinzelInstanz::Fragen(int ordner, const QByteArray& pfad, bool aktivieren, const QDeadlineTimer& frist)
+{
+    sockaddr_un adresse {};
+    socklen_t länge = 0;
+    Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+    if (!Adresse(ordner, pfad, adresse, länge) || socket.fd < 0)
+        return Antwort::Keiner;
+    if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0)
+        // A full queue (many starts at once) takes the question a moment later.
+        return errno == EAGAIN ? Antwort::Voll : Antwort::Keiner;
+    // Only a process of the user's own is his first.
+    const Gegenüber gegenüber = Gegenüberseite(socket.fd);
+    if (!gegenüber.seiner)
+        return Antwort::Keiner;
+    if (!aktivieren)
+        return Antwort::Vorn;
+    if (gegenüber.angehalten)
+        return Antwort::Angehalten;
+    // The question, then the answer that the first has come to the front. A first whose window
+    // has closed ends its connections unanswered; the start then asks the hold again.
+    qsizetype gesendet = 0;
+    char antwort = 0;
+    for (;;) {
+        pollfd bereit{socket.fd, short(gesendet < Aktivieren.size() ? POLLOUT : POLLIN), 0};
+        if (gesendet < Aktivieren.size()) {
+            const ssize_t n = ::send(socket.fd, Aktivieren.constData() + gesendet, size_t(Aktivieren.size() - gesendet), MSG_NOSIGNAL);
+            if (n < 0 && (errno == EPIPE || errno == ECONNRESET))
+                return Antwort::Endet;
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return Antwort::Stumm;
+            if (n > 0 && (gesendet += n) == Aktivieren.size())
+                Schritt(Instanzschritt::Gefragt);
+        } else {
+            const ssize_t n = ::recv(socket.fd, &antwort, 1, 0);
+            if (n == 1)
+                return antwort == Vorn ? Antwort::Vorn : Antwort::Stumm;
+            if (n == 0 || errno == ECONNRESET)
+                return Antwort::Endet;
+            if (errno != EAGAIN && errno != EINTR)
+                return Antwort::Stumm;
+        }
+        if (frist.hasExpired())
+            return Antwort::Stumm;
+        const int warte = int(std::min<qint64>(frist.remainingTime(), 200));
+        if (::poll(&bereit, 1, warte) < 0 && errno != EINTR)
+            return Antwort::Stumm;
+    }
+}
+
+std::optional<EinzelInstanz::Start> EinzelInstanz::Beantwortet(Antwort antwort)
 {
     const auto nichtNachVorn = [this](int text) {
         m_grund = LadeText(zustand().Sprachoffset + text);
         m_nichtNachVorn = true;
         return Start::Andere;
     };
-    sockaddr_un adresse {};
-    socklen_t länge = 0;
-    Deskriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
-    if (!Adresse(m_halter, m_halterPfad, adresse, länge) || socket.fd < 0
-        || ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0)
-        return std::nullopt;
-    if (!aktivieren)
-        return Start::Andere;
-    if (Angehalten(socket.fd))
-        return nichtNachVorn(3229);
-    ssize_t n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
-    pollfd bereit{socket.fd, POLLOUT, 0};
-    if (n < 0 && errno == EAGAIN && ::poll(&bereit, 1, 1000) == 1)
-        n = ::send(socket.fd, Aktivieren.constData(), size_t(Aktivieren.size()), MSG_NOSIGNAL);
-    if (n != Aktivieren.size())
-        return nichtNachVorn(3304);
-    return Start::Andere;
+    switch (antwort) {
+    case Antwort::Vorn: return Start::Andere;
+    case Antwort::Angehalten: return nichtNachVorn(3229);
+    case Antwort::Stumm: return nichtNachVorn(3304);
+    case Antwort::Keiner:
+    case Antwort::Voll:
+    case Antwort::Endet: break;
+    }
+    return std::nullopt;
 }
 
-std::optional<EinzelInstanz::Start> EinzelInstanz::Übergeben()
+std::optional<EinzelInstanz::Start> EinzelInstanz::Übergeben(const QDeadlineTimer& frist)
 {
     // The first may still be starting (a loaded machine at login): it does not listen yet.
-    const QDeadlineTimer frist(30000);
     for (;;) {
-        if (const std::optional<Start> start = Fragen(true))
+        const Antwort antwort = Fragen(m_halter, m_halterPfad, true, frist);
+        if (const std::optional<Start> start = Beantwortet(antwort))
             return start;
-        if (Gehalten(m_halt, OhneÜbergabeByte)) {
+        if (!Gehalten(m_halt, ErsteByte))
+            return std::nullopt;
+        // A first past its start that no start can reach: none listens at the name.
+        if (antwort == Antwort::Keiner && Gehalten(m_halt, BereitByte)) {
             m_grund = LadeText(zustand().Sprachoffset + 3318);
             m_nichtNachVorn = true;
             return Start::Andere;
         }
-        if (!Gehalten(m_halt, ErsteByte))
-            return std::nullopt;
         Schritt(Instanzschritt::Wartet);
-        if (frist.hasExpired()) {
-            m_grund = LadeText(zustand().Sprachoffset + 3304);
-            m_nichtNachVorn = true;
-            return Start::Andere;
-        }
+        if (frist.hasExpired())
+            return Beantwortet(Antwort::Stumm);
         QThread::msleep(50);
     }
 }
@@ -361,16 +500,15 @@ void EinzelInstanz::Lauschen()
     sockaddr_un adresse {};
     socklen_t länge = 0;
     Deskriptor lauscher{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
-    if (!Adresse(m_halter, m_halterPfad, adresse, länge) || lauscher.fd < 0
-        || ::bind(lauscher.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) != 0 || ::listen(lauscher.fd, 16) != 0) {
-        // A folder that takes no socket (a share): the first runs without a hand-over and says so,
-        // and a later start does not wait for one.
-        Nimm(m_halt, F_WRLCK, OhneÜbergabeByte);
-        return;
+    // A folder that takes no socket (a share): the first runs without a hand-over, and a later
+    // start, finding it past its start, does not wait for one.
+    if (Adresse(m_halter, m_halterPfad, adresse, länge) && lauscher.fd >= 0
+        && ::bind(lauscher.fd, reinterpret_cast<const sockaddr*>(&adresse), länge) == 0 && ::listen(lauscher.fd, 64) == 0) {
+        m_lauscher = std::exchange(lauscher.fd, -1);
+        m_verbindungen = new QSocketNotifier(m_lauscher, QSocketNotifier::Read, this);
+        connect(m_verbindungen, &QSocketNotifier::activated, this, &EinzelInstanz::NeueVerbindung);
     }
-    m_lauscher = std::exchange(lauscher.fd, -1);
-    m_verbindungen = new QSocketNotifier(m_lauscher, QSocketNotifier::Read, this);
-    connect(m_verbindungen, &QSocketNotifier::activated, this, &EinzelInstanz::NeueVerbindung);
+    Nimm(m_halt, F_WRLCK, BereitByte);
 }
 
 void EinzelInstanz::MeldeNichtNachVorn() const
@@ -392,7 +530,6 @@ void EinzelInstanz::NeueVerbindung()
         const int fd = ::accept4(m_lauscher, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return;
-        // Only the user can reach the folder the socket lies in.
         auto* socket = new QLocalSocket(this);
         if (!socket->setSocketDescriptor(fd)) {
             ::close(fd);
@@ -404,8 +541,11 @@ void EinzelInstanz::NeueVerbindung()
             if (empfangen->contains(Aktivieren))
                 return;
             *empfangen += socket->readAll();
-            if (empfangen->contains(Aktivieren))
-                emit AktivierungAngefordert();
+            if (!empfangen->contains(Aktivieren))
+                return;
+            emit AktivierungAngefordert();
+            // The answer, on the connection itself: a start that has gone is no signal.
+            ::send(int(socket->socketDescriptor()), &Vorn, 1, MSG_NOSIGNAL);
         };
         connect(socket, &QLocalSocket::readyRead, this, lesen);
         connect(socket, &QLocalSocket::disconnected, this, [socket, lesen] {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -9,20 +10,21 @@ class QSocketNotifier;
 
 // Only one instance of the program shows a window on a data folder (the project database and what
 // lies beside it), whatever session started it. The one hold that decides it lies in a folder of
-// the user's alone in the data folder (Haltordner: made 0700 by the program, never another
-// account's and never open to one), so that every session of the user finds the same one and no
-// other account can open, let alone lock, what is in it. Its file carries three locks of the open
-// file, each on a byte:
+// the user's alone, "Kelvor.instanz" in his data folder, so that every session of the user finds
+// the same one and no other account can open or lock what is in it. Where others may write the
+// data folder (one shared with a group) they may rename the folder, never move it out nor change
+// it: a later start asks a first of the user's in any folder of his alone there. Its file carries three locks of
+// the open file, each on a byte:
 // - the first instance, the one that shows a window and takes a later start's hand-over, holds
 //   byte 0 alone while it runs;
 // - every instance, a host start too, holds byte 1 shared while it runs, so that a start can tell
 //   whether it is alone on the data;
-// - a first that cannot listen for a hand-over holds byte 2 alone, so that a later start does not
-//   wait for it.
+// - the first holds byte 2 alone once it is past its start (listening for a hand-over where the
+//   folder takes a socket) until it ends, so that a later start that cannot reach it does not wait.
 // The first listens on a socket in the same folder; a later start asks it there to come to the
-// front and ends. A host start ends by itself: it never holds byte 0 and takes no hand-over, so a
-// window start beside it becomes the first and shows its own window. What the file holds, and any
-// file beside it, counts for nothing.
+// front, waits for its answer and ends. A host start ends by itself: it never holds byte 0 and
+// takes no hand-over, so a window start beside it becomes the first and shows its own window.
+// What the file holds, and any file beside it, counts for nothing.
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:
@@ -38,9 +40,9 @@ public:
     explicit EinzelInstanz(const QString& datenordner, QObject* parent = nullptr);
     ~EinzelInstanz() override;
 
-    // The hold's folder's name in the data folder; where something under it is not the user's
-    // alone (a folder a run as root left, one a copy opened to others), the fresh names after it
-    // (Frischname) in turn.
+    // The hold's folder's name in the data folder. What lies under it and is not a folder of the
+    // user's (a folder a run as root left, a link, a file) is set aside under a free name beside
+    // it; a folder of his that others may open becomes his alone again.
     static QString Haltordner();
 
     // fenster false: a host start, which ends by itself. It takes no hold of a first and asks no
@@ -62,16 +64,32 @@ signals:
     void AktivierungAngefordert();
 
 private:
+    // What a running instance answered a start's question (Fragen).
+    enum class Antwort {
+        Vorn,        // it is the user's first and has come to the front (or, only asked whether
+                     // one listens, it listens)
+        Keiner,      // none of the user's listens there
+        Voll,        // its queue is full for the moment
+        Endet,       // it ended the connection unanswered: it ends
+        Angehalten,  // it is stopped and reads nothing
+        Stumm,       // it did not answer in time
+    };
     Start Versuchen(bool fenster);
-    // Opens the hold's folder and file in the data folder open as daten; false with m_grund.
+    // Opens the hold's folder and file for the data folder open as daten; false with m_grund.
     bool ÖffneHalt(int daten);
-    // Asks the instance that listens in the hold's folder to come to the front (aktivieren), or
-    // only whether one listens: Andere (NichtNachVorn when it is stopped or does not take the
-    // question); nothing when none listens.
-    std::optional<Start> Fragen(bool aktivieren);
+    // Asks the instance that listens in the hold's folder open as ordner at pfad to come to the
+    // front (aktivieren), or only whether one of the user's listens.
+    Antwort Fragen(int ordner, const QByteArray& pfad, bool aktivieren, const QDeadlineTimer& frist);
+    // Beside no first on the hold (this start holds it or is a host start): asks a first of the
+    // user's that listens all the same, in the hold's folder or in a folder of his alone in the
+    // data folder open as daten.
+    Antwort Nachfragen(int daten, bool aktivieren, const QDeadlineTimer& frist);
+    // What the start comes to after that answer: Andere (NichtNachVorn with its reason where the
+    // first cannot come to the front), nothing where it is to look at the hold again.
+    std::optional<Start> Beantwortet(Antwort antwort);
     // Beside a first instance: asks it to come to the front once it listens, or says why not.
     // Nothing once it has ended (the hold is free again).
-    std::optional<Start> Übergeben();
+    std::optional<Start> Übergeben(const QDeadlineTimer& frist);
     void Lauschen();
     void NeueVerbindung();
 

@@ -130,6 +130,7 @@ struct Vorfund {
     Art art = Art::Ordner;
     mode_t modus = 0700;
     bool fremd = false;
+    bool liste = false;  // an access list that lets "nobody" write it
 };
 
 // Gives pfad the mode; a mode with group write lets other accounts write through the group.
@@ -151,6 +152,9 @@ bool lege(const QString& pfad, const Vorfund& v)
         break;
     }
     if (!QDir().mkpath(pfad) || !setzeModus(pfad, v.modus))
+        return false;
+    // nobody's number: the list may name an account that is not there.
+    if (v.liste && !ZugriffslisteFür(pfad, 65534))
         return false;
     if (!v.fremd)
         return true;
@@ -189,11 +193,13 @@ TEST_P(DatenpfadeZellen, EigenerOrdnerNurWoKeinAndererSchreibt)
         {"relativer Laufzeitordner", {}, true, {}, false, Ort::Erster},
         {"Gruppe darf schreiben", Vorfund{Art::Ordner, 0770, false}, false, {}, false, Ort::Erster},
         {"geteilt mit Sticky-Bit", Vorfund{Art::Ordner, 01777, false}, false, {}, false, Ort::Erster},
+        {"Laufzeitordner mit Zugriffsliste für einen anderen", Vorfund{Art::Ordner, 0700, false, true}, false, {}, false, Ort::Erster},
         {"Link auf eigenen Ordner", Vorfund{Art::Link}, false, {}, false, Ort::Erster},
         {"Laufzeitordner von nobody", Vorfund{Art::Ordner, 0700, true}, false, {}, false, Ort::Erster},
         {"eigener Ordner vom letzten Lauf", {}, false, eigen, false, Ort::Erster},
         {"eigener Ordner 0777", {}, false, Vorfund{Art::Ordner, 0777, false}, false, Ort::Zweiter},
         {"eigener Ordner 0775", {}, false, Vorfund{Art::Ordner, 0775, false}, false, Ort::Zweiter},
+        {"eigener Ordner mit Zugriffsliste für einen anderen", {}, false, Vorfund{Art::Ordner, 0700, false, true}, false, Ort::Zweiter},
         {"eigener Ordner ist ein Link", {}, false, Vorfund{Art::Link}, false, Ort::Zweiter},
         {"eigener Ordner ist eine Datei", {}, false, Vorfund{Art::Datei}, false, Ort::Zweiter},
         {"eigener Ordner gehört nobody", {}, false, Vorfund{Art::Ordner, 0700, true}, false, Ort::Zweiter},
@@ -778,6 +784,7 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
         mode_t ordner, dateien;  // as found
         bool privat;             // group write for the user's private group, else through setzeModus
         QString geteilt;         // shared on purpose: left as it is, and why
+        bool liste = false;      // an access list lets another account write the folder
     };
     const std::optional<gid_t> geteilteGruppe = GeteilteGruppe();
     std::vector<Fall> fälle = {
@@ -788,8 +795,10 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
          geteilteGruppe ? FormatText(LadeText(3228), Gruppenname(*geteilteGruppe)) : LadeText(3302)},
         {"alle schreiben", 01777, 0644, false, LadeText(3302)},
     };
-    if (EigeneGruppeIstPrivat())
+    if (EigeneGruppeIstPrivat()) {
         fälle.push_back({"private Gruppe schreibt", 0775, 0664, true, {}});
+        fälle.push_back({"Zugriffsliste lässt einen anderen schreiben", 0770, 0644, true, LadeText(3315), true});
+    }
     const QString draußen = a.pfad(QStringLiteral("draussen.db"));
     ASSERT_TRUE(QFile(draußen).open(QIODevice::WriteOnly));
     ASSERT_EQ(::chmod(QFile::encodeName(draußen).constData(), 0644), 0);
@@ -822,6 +831,10 @@ TEST(Datenpfade, DatenordnerUndWasErHaeltGehoerenDemBenutzerAllein)
             for (const QString& o : {daten, kopie})
                 ASSERT_EQ(::chown(QFile::encodeName(o).constData(), uid_t(-1), ::getegid()), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), f.ordner), 0);
+            // nobody's number: the list may name an account that is not there.
+            if (f.liste) {
+                ASSERT_TRUE(ZugriffslisteFür(daten, 65534)) << std::strerror(errno);
+            }
         } else {
             ASSERT_TRUE(setzeModus(daten, f.ordner));
         }

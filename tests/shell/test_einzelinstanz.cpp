@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -111,7 +112,8 @@ protected:
     const QString home = dir.filePath(QStringLiteral("home"));
     Umgebungsvariablen umgebung{{"XDG_RUNTIME_DIR", QFile::encodeName(lauf)},
                                 {"HOME", QFile::encodeName(home)},
-                                {"XDG_CACHE_HOME", std::nullopt}};
+                                {"XDG_CACHE_HOME", std::nullopt},
+                                {"XDG_DATA_HOME", std::nullopt}};
 
     // A start notes in the program's state whether it runs beside another.
     const bool nebenAnderer = zustand().NebenAndererInstanz;
@@ -122,10 +124,22 @@ protected:
         ASSERT_TRUE(QDir().mkpath(lauf));
         ASSERT_TRUE(QFile::setPermissions(lauf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
-    QString halter(const QString& d, int n = 1) const { return QDir(d).filePath(Frischname(EinzelInstanz::Haltordner(), n)); }
+    // Runs arbeit in a process of its own while this one handles its events, so that a first
+    // instance here answers a start there; nothing when it did not end by itself.
+    static std::optional<QByteArray> imKind(const std::function<QByteArray()>& arbeit)
+    {
+        const Kindlauf lauf = ImKindLauf(arbeit, {}, [] { QCoreApplication::processEvents(); });
+        return lauf.beendet ? std::optional(lauf.antwort) : std::nullopt;
+    }
+    // A later start in a process of its own (StartUndMeldung).
+    static std::optional<QByteArray> später(const QString& d, bool fenster = true)
+    {
+        return imKind([&] { return StartUndMeldung(d, fenster); });
+    }
+    QString halter(const QString& d) const { return QDir(d).filePath(EinzelInstanz::Haltordner()); }
     QString halter() const { return halter(daten); }
-    QByteArray socket(int n = 1) const { return QFile::encodeName(QDir(halter(daten, n)).filePath(QStringLiteral("socket"))); }
-    QString halt(int n = 1) const { return QDir(halter(daten, n)).filePath(QStringLiteral("halt")); }
+    QByteArray socket() const { return QFile::encodeName(QDir(halter()).filePath(QStringLiteral("socket"))); }
+    QString halt() const { return QDir(halter()).filePath(QStringLiteral("halt")); }
     // The files in the data folder, with their size and time.
     QStringList dateien() const
     {
@@ -152,17 +166,13 @@ TEST_F(EinzelInstanzTest, SecondInstanceActivatesFirstAndWritesNothing)
     EXPECT_TRUE(QDir(lauf).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
 
     const QStringList vorher = dateien();
-    {
-        EinzelInstanz zweite(daten);
-        EXPECT_EQ(zweite.Starten(), Start::Andere);
-    }
+    EXPECT_EQ(später(daten), Andere);
     EXPECT_EQ(dateien(), vorher);
     EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
     EXPECT_EQ(aktivierung.count(), 1);
 
     // Each later start asks again.
-    EinzelInstanz dritte(daten);
-    EXPECT_EQ(dritte.Starten(), Start::Andere);
+    EXPECT_EQ(später(daten), Andere);
     EXPECT_TRUE(aktivierung.count() == 2 || aktivierung.wait(HängerMs));
 
     // A host start that runs beside it does not ask.
@@ -232,8 +242,7 @@ TEST_F(EinzelInstanzTest, WhatEndedRunsLeftDoesNotBlock)
         QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(erste.Starten(), Start::Erste);
         EXPECT_EQ(warten.gewartet, 0);
-        EinzelInstanz zweite(daten);
-        EXPECT_EQ(zweite.Starten(), Start::Andere);
+        EXPECT_EQ(später(daten), Andere);
         EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
         EXPECT_TRUE(meldungen.boxen.isEmpty());
         QFile::remove(QFile::decodeName(alterSocket));
@@ -278,7 +287,7 @@ TEST_F(EinzelInstanzTest, EverySessionFindsTheFirst)
         QSignalSpy aktivierung(&instanz, &EinzelInstanz::AktivierungAngefordert);
         ASSERT_EQ(instanz.Starten(), Start::Erste);
         const Sitzung zweite = f.zweite;
-        const std::optional<QByteArray> start = ImKind([&] {
+        const std::optional<QByteArray> start = imKind([&] {
             Umgebungsvariablen sitzung{{"XDG_RUNTIME_DIR", zweite.laufzeit}, {"HOME", zweite.heim}, {"TMPDIR", zweite.temp}};
             EinzelInstanz später(daten);
             return QByteArray::number(int(später.Starten()));
@@ -338,8 +347,8 @@ TEST_F(EinzelInstanzTest, OnlyAStartAloneOnTheDataClearsWhatEndedRunsLeft)
 // this version tightens it, a program folder whose data folder holds the shipped files for all)
 // holds a lock on one of them: a classic or an open-file lock for reading, or a shared or sole
 // flock, on the data folder, the program's folder, an earlier version's lock or run file, the
-// database, or the hold's file in a folder a copy opened to others (and the user closed again
-// since). Every start of the user goes on at once as the first, alone on the data (so what is the
+// database, or the hold's file in a folder a copy opened to others (and the user closed the
+// folder, or folder and file, again since). Every start of the user goes on at once as the first, alone on the data (so what is the
 // user's is tightened); a later start finds it; and once it has ended the next is the first again, though the other account still
 // holds the descriptor it opened before the tightening.
 TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
@@ -347,7 +356,16 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
     QString grund;
     if (!NobodyMöglich(&grund))
         GTEST_SKIP() << qPrintable(grund);
-    enum class Ziel { Datenordner, Programmordner, Sperrdatei, Laufdatei, Datenbank, KopierterHalt, GeschlossenerHalt };
+    enum class Ziel {
+        Datenordner,
+        Programmordner,
+        Sperrdatei,
+        Laufdatei,
+        Datenbank,
+        KopierterHalt,
+        GeschlossenerHalt,
+        GeschlossenerHaltUndDatei
+    };
     enum class Sperre { Klassisch, OffeneDatei, FlockGeteilt, FlockAllein };
     struct Layout {
         const char* name;
@@ -362,6 +380,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
         case Ziel::Datenbank: return "Datenbank";
         case Ziel::KopierterHalt: return "Halt in einer Kopie ohne Rechte";
         case Ziel::GeschlossenerHalt: return "Halt in einer Kopie ohne Rechte, Ordner danach geschlossen";
+        case Ziel::GeschlossenerHaltUndDatei: return "Halt in einer Kopie ohne Rechte, Ordner und Datei danach geschlossen";
         }
         return "";
     };
@@ -380,7 +399,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
     };
     for (const Layout& layout : {Layout{"älteres Layout", false}, Layout{"Programmordner", true}})
         for (const Ziel ziel : {Ziel::Datenordner, Ziel::Programmordner, Ziel::Sperrdatei, Ziel::Laufdatei, Ziel::Datenbank,
-                                Ziel::KopierterHalt, Ziel::GeschlossenerHalt})
+                                Ziel::KopierterHalt, Ziel::GeschlossenerHalt, Ziel::GeschlossenerHaltUndDatei})
             for (const Sperre sperre : {Sperre::Klassisch, Sperre::OffeneDatei, Sperre::FlockGeteilt, Sperre::FlockAllein}) {
                 SCOPED_TRACE(testing::Message() << layout.name << ", " << zielname(ziel) << ", " << sperrname(sperre));
                 const QString programm = dir.filePath(QStringLiteral("fall/Kelvor"));
@@ -425,8 +444,11 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
                 });
                 ASSERT_TRUE(fremd.hält());
                 // The user closes the copy's folder; the other account keeps what it opened in it.
-                if (ziel == Ziel::GeschlossenerHalt) {
+                if (ziel == Ziel::GeschlossenerHalt || ziel == Ziel::GeschlossenerHaltUndDatei) {
                     ASSERT_EQ(::chmod(QFile::encodeName(halter(d)).constData(), 0700), 0);
+                }
+                if (ziel == Ziel::GeschlossenerHaltUndDatei) {
+                    ASSERT_EQ(::chmod(QFile::encodeName(halter(d) + QStringLiteral("/halt")).constData(), 0600), 0);
                 }
 
                 Wartezähler warten;
@@ -440,7 +462,7 @@ TEST_F(EinzelInstanzTest, AnotherAccountsLocksNeverHoldAStart)
                         EXPECT_EQ(MacheDatenordnerEigen(d), QString());
                         EXPECT_EQ(Rechte(d), 0700u);
                     }
-                    EXPECT_EQ(StartUndMeldung(d), Andere);
+                    EXPECT_EQ(später(d), Andere);
                     EXPECT_EQ(StartUndMeldung(d, false), Andere);
                 }
                 EXPECT_EQ(StartUndMeldung(d), Erste);
@@ -465,7 +487,9 @@ TEST_F(EinzelInstanzTest, WhatHappensToTheHoldsFilesMakesNoSecondFirst)
                           {"durch eine Kopie ersetzt", Tat::Ersetzt},
                           {"durch eine Datei von root ersetzt", Tat::VonRoot},
                           {"entfernt", Tat::Entfernt}};
-    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    // Copied at once: any later question to the user database overwrites the record.
+    const passwd* nobodyEintrag = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const std::optional<passwd> nobody = nobodyEintrag ? std::optional(*nobodyEintrag) : std::nullopt;
     const auto tun = [&](const QString& pfad, Tat tat) {
         const QByteArray p = QFile::encodeName(pfad);
         const QString kopie = pfad + QStringLiteral(".kopie");
@@ -522,21 +546,27 @@ TEST_F(EinzelInstanzTest, WhatHappensToTheHoldsFilesMakesNoSecondFirst)
 }
 
 // What lies under the hold's folder's name is not the user's alone: a folder a run as root left
-// (the user cannot open it), a folder of the user's a copy opened to others, with another
-// account's listening socket in it, a file, a link to a folder of the user's. It is left as it is
-// and not asked; the start takes the next fresh name, goes on as the first without a word, and a
-// later start finds it there. The starts run as the user "daemon", in processes of their own.
-TEST_F(EinzelInstanzTest, AHoldFolderThatIsNotTheUsersAloneGetsAFreshName)
+// (the user cannot open it), a file, a link to a folder of the user's; or a folder of the user's
+// that a copy opened to others, with another account's listening socket in it. The first start
+// sets the one aside under a free name beside it, untouched, and makes the other the user's alone
+// again; it is the first without a word. A later start finds it at the same name, also after the
+// user has made what was set aside his own (as after a run as root) or removed it. The starts run
+// as the user "daemon", in processes of their own.
+TEST_F(EinzelInstanzTest, WhatIsNotTheUsersAloneAtTheHoldsNameIsSetAside)
 {
+    // The ids are taken before anything else asks the user database: it gives one record for all.
     const passwd* pw = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    const uid_t benutzer = pw ? pw->pw_uid : 0;
+    const gid_t gruppe = pw ? pw->pw_gid : 0;
     if (!pw || !NobodyMöglich())
         GTEST_SKIP() << "nur als root mit den Benutzern daemon und nobody";
-    const uid_t benutzer = pw->pw_uid;
-    const gid_t gruppe = pw->pw_gid;
     enum class Lage { VonRoot, Geöffnet, Datei, Verknüpfung };
     struct Fall {
         const char* name;
         Lage lage;
+    };
+    const auto alsBenutzer = [&](const std::function<QByteArray()>& tat) {
+        return ImKind([&] { return WerdeBenutzer(benutzer, gruppe) ? tat() : QByteArray("kein Benutzerwechsel"); });
     };
     for (const Fall& f : {Fall{"Ordner von root", Lage::VonRoot}, Fall{"für andere geöffnet, fremder Socket darin", Lage::Geöffnet},
                           Fall{"Datei", Lage::Datei}, Fall{"Verknüpfung auf einen eigenen Ordner", Lage::Verknüpfung}}) {
@@ -581,80 +611,84 @@ TEST_F(EinzelInstanzTest, AHoldFolderThatIsNotTheUsersAloneGetsAFreshName)
         struct stat vorher {};
         ASSERT_EQ(::lstat(h.constData(), &vorher), 0);
 
-        HaltenImKind erste([&] {
-            return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste;
-        });
+        HaltenImKind erste(
+            [&] { return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste; }, {},
+            true);
         ASSERT_TRUE(erste.hält());
-        const std::optional<QByteArray> später = ImKind([&] {
-            return WerdeBenutzer(benutzer, gruppe) ? StartUndMeldung(daten) : QByteArray("kein Benutzerwechsel");
-        });
-        EXPECT_EQ(später, Andere);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
         struct stat st {};
-        ASSERT_EQ(::lstat(QFile::encodeName(halter(daten, 2)).constData(), &st), 0);
+        ASSERT_EQ(::lstat(h.constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, benutzer);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
+        const QStringList beiseite = QDir(daten).entryList({EinzelInstanz::Haltordner() + QStringLiteral(".*")},
+                                                           QDir::AllEntries | QDir::System | QDir::Hidden);
+        if (f.lage == Lage::Geöffnet) {
+            // The user's folder stays: his alone again.
+            EXPECT_EQ(st.st_ino, vorher.st_ino);
+            EXPECT_EQ(beiseite, QStringList());
+            continue;
+        }
+        ASSERT_EQ(beiseite.size(), 1);
+        const QByteArray weg = QFile::encodeName(QDir(daten).filePath(beiseite.first()));
         struct stat nachher {};
-        ASSERT_EQ(::lstat(h.constData(), &nachher), 0);
+        ASSERT_EQ(::lstat(weg.constData(), &nachher), 0);
         EXPECT_EQ(std::tuple(nachher.st_ino, nachher.st_uid, nachher.st_mode),
                   std::tuple(vorher.st_ino, vorher.st_uid, vorher.st_mode));
+        // The user makes what was set aside his own, then removes it: the first is still found.
+        ASSERT_EQ(::lchown(weg.constData(), benutzer, gruppe), 0);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
+        ASSERT_TRUE(S_ISDIR(nachher.st_mode) ? QDir(QFile::decodeName(weg)).removeRecursively()
+                                             : ::unlink(weg.constData()) == 0);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
     }
 }
 
-// A start that finds no data folder to keep the hold in, or no name in it for a folder of the
-// user's alone, says so, names the folder and why, and goes on; a host start goes on without a
-// word.
+// A start that finds no data folder to keep the hold in says so, names the folder and why, and
+// goes on; a host start goes on without a word.
 TEST_F(EinzelInstanzTest, UncertainStartTellsTheUserAndNamesTheFolder)
 {
     // The folder above the data folder is a file.
     const QString datei = dir.filePath(QStringLiteral("datei"));
     ASSERT_TRUE(QFile(datei).open(QIODevice::WriteOnly));
     const QString ohneOrdner = QDir(datei).filePath(QStringLiteral("Daten"));
-    // Every name of the hold's folder is taken by a file.
-    ASSERT_TRUE(QDir().mkpath(daten));
-    for (int n = 1; n <= MaxFrischnamen; ++n)
-        ASSERT_TRUE(QFile(halter(daten, n)).open(QIODevice::WriteOnly));
-    struct Fall {
-        const char* name;
-        QString ordner;
-        QString grund;
-    };
-    const Fall fälle[] = {
-        {"kein Ordner", ohneOrdner, FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR)))},
-        {"alle Namen belegt", daten, FormatText(LadeText(3316), QDir::toNativeSeparators(halter()), LadeText(3303))},
-    };
-    for (const Fall& f : fälle) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(StartUndMeldung(f.ordner),
-                  QByteArray::number(int(Start::Ungewiss)) + "\n3300|"
-                      + (QDir::toNativeSeparators(f.ordner) + u'|' + f.grund).toUtf8());
-        EXPECT_EQ(StartUndMeldung(f.ordner, false), QByteArray::number(int(Start::Ungewiss)));
-    }
+    EXPECT_EQ(StartUndMeldung(ohneOrdner),
+              QByteArray::number(int(Start::Ungewiss)) + "\n3300|"
+                  + (QDir::toNativeSeparators(ohneOrdner) + u'|'
+                     + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+                        .toUtf8());
+    EXPECT_EQ(StartUndMeldung(ohneOrdner, false), QByteArray::number(int(Start::Ungewiss)));
 }
 
-// A data folder the user may not write: the start names it with the system's reason alone (what
-// helps in a work folder, removing it, is never said of the data) and goes on.
-TEST_F(EinzelInstanzTest, DataFolderThatCannotBeWrittenIsNamedWithItsReason)
+// A data folder of another account's (root's, open to all to read; or the user's data as root
+// runs on it): the start names it and why, takes no hold in it and goes on; a host start goes on
+// without a word.
+TEST_F(EinzelInstanzTest, DataFolderOfAnotherAccountIsNamedAndHoldsNoHold)
 {
-    const passwd* daemon = ::getpwnam("daemon");
-    if (::geteuid() != 0 || !daemon) {
+    const passwd* daemon = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    if (!daemon) {
         GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
     }
     const uid_t uid = daemon->pw_uid;
     const gid_t gid = daemon->pw_gid;
     ASSERT_TRUE(QDir().mkpath(daten));
     FürAlleErreichbar(daten);
+    const QByteArray ungewiss = QByteArray::number(int(Start::Ungewiss));
+    const QByteArray gemeldet = ungewiss + "\n3300|"
+                                + (QDir::toNativeSeparators(daten) + u'|'
+                                   + FormatText(LadeText(3316), QDir::toNativeSeparators(daten), LadeText(3301)))
+                                      .toUtf8();
     for (const bool host : {false, true}) {
         SCOPED_TRACE(host ? "Hoststart" : "Start");
         const std::optional<QByteArray> antwort = ImKind([&] {
             return WerdeBenutzer(uid, gid) ? StartUndMeldung(daten, !host) : QByteArray("kein Benutzerwechsel");
         });
-        EXPECT_EQ(antwort, QByteArray::number(int(Start::Ungewiss))
-                               + (host ? QByteArray()
-                                       : "\n3300|"
-                                             + (QDir::toNativeSeparators(daten) + u'|'
-                                                + FormatText(LadeText(3305), QString::fromLocal8Bit(std::strerror(EACCES))))
-                                                   .toUtf8()));
+        EXPECT_EQ(antwort, host ? ungewiss : gemeldet);
     }
+    EXPECT_FALSE(QFileInfo::exists(halter()));
+    // Root on the user's data.
+    ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), uid, gid), 0);
+    EXPECT_EQ(StartUndMeldung(daten), gemeldet);
     EXPECT_FALSE(QFileInfo::exists(halter()));
 }
 
@@ -774,7 +808,8 @@ TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
                                        ::_exit(3);
                                });
                                (new EinzelInstanz(daten))->Starten();
-                           });
+                           },
+                           true);
         ::close(gehalten[1]);
         ::close(weiter[0]);
         char c = 0;
@@ -798,11 +833,13 @@ TEST_F(EinzelInstanzTest, LaterStartWaitsForAFirstThatIsSlowToListen)
 // at each step until the window start has been made.
 TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
 {
-    // Before the host start, each step of its start, while it runs, its end, once its instance
-    // is gone, and after its process has quit.
+    // Before the host start, each step of its start, while it runs, its end, as it lets go of the
+    // hold, once its instance is gone, and after its process has quit.
     const QByteArray schritte = QByteArray("v") + char('0' + int(Instanzschritt::HaltOffen))
-                                + char('0' + int(Instanzschritt::Läuft)) + 'l' + char('0' + int(Instanzschritt::Endet)) + 'z';
-    const char* const namen[] = {"vor dem Hoststart", "Halt offen", "läuft", "Start fertig", "endet", "Instanz fort"};
+                                + char('0' + int(Instanzschritt::Läuft)) + 'l' + char('0' + int(Instanzschritt::Endet))
+                                + char('0' + int(Instanzschritt::Verstummt)) + 'z';
+    const char* const namen[] = {"vor dem Hoststart", "Halt offen", "läuft", "Start fertig", "endet", "lässt den Halt los",
+                                 "Instanz fort"};
     for (qsizetype moment = 0; moment <= schritte.size(); ++moment) {
         SCOPED_TRACE(moment < schritte.size() ? namen[moment] : "Prozess beendet");
         int schritt[2], weiter[2];
@@ -861,6 +898,317 @@ TEST_F(EinzelInstanzTest, AWindowStartBesideAHostStartAlwaysShowsItsOwnWindow)
         EXPECT_TRUE(meldungen.boxen.isEmpty());
         EXPECT_EQ(warten.gewartet, 0);
         // It is the one window: a later start finds it.
-        EXPECT_EQ(StartUndMeldung(daten), Andere);
+        EXPECT_EQ(später(daten), Andere);
+    }
+}
+
+namespace {
+
+// In a process of nobody's: takes byte 0 of the hold's file halt (where it can open it) with a
+// lock of the open file and puts a listening socket of its own at sockel, which reads what it is
+// sent and never answers.
+bool FremderHältUndLauscht(const QByteArray& halt, const QByteArray& sockel)
+{
+    if (!WerdeNobody())
+        return false;
+    if (const int fd = ::open(halt.constData(), O_RDWR | O_CLOEXEC); fd >= 0) {
+        struct flock byte {};
+        byte.l_type = F_WRLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_len = 1;
+        if (::fcntl(fd, F_OFD_SETLK, &byte) != 0)
+            return false;
+    }
+    ::unlink(sockel.constData());
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::memcpy(adresse.sun_path, sockel.constData(), size_t(sockel.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0 && ::chmod(sockel.constData(), 0777) == 0
+           && ::listen(fd, 64) == 0;
+}
+
+// In a child process: closes what it took over of this process's instance, the hold's file halt
+// and every socket, as a program started anew has none of it.
+void LasseDasGeerbteLos(const QString& halt)
+{
+    const QString seine = QFileInfo(halt).canonicalFilePath();
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString pfad = QStringLiteral("/proc/self/fd/") + fd;
+        char ziel[64] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(pfad).constData(), ziel, sizeof ziel - 1);
+        if ((n > 0 && QByteArray(ziel, n).startsWith("socket:")) || QFileInfo(pfad).canonicalFilePath() == seine)
+            ::close(fd.toInt());
+    }
+}
+
+}  // namespace
+
+// The user lets another account into his data: an access list on the hold's folder and file (as
+// "setfacl -R" gives), or a data folder it may write (open to all, shared with its group, or by an
+// access list). That account takes byte 0 of the hold's file where it can, puts a socket of its
+// own where the first's would lie, and in a data folder it may write makes the hold's folder
+// before the user's first start and renames it away afterwards. The user's start is the first at
+// once, without a word, and the user's later start finds it, not the other account. The starts
+// run as the user "daemon", the other account is "nobody".
+TEST_F(EinzelInstanzTest, AnotherAccountTheUserLetInNeverDecidesAStart)
+{
+    const passwd* pw = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    const uid_t benutzer = pw ? pw->pw_uid : 0;
+    const gid_t gruppe = pw ? pw->pw_gid : 0;
+    const passwd* npw = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const uid_t fremd = npw ? npw->pw_uid : 0;
+    const gid_t fremdeGruppe = npw ? npw->pw_gid : 0;
+    if (!pw || !npw || !NobodyMöglich())
+        GTEST_SKIP() << "nur als root mit den Benutzern daemon und nobody";
+    enum class Tür { ListeAmHalt, ListeWiederZu, DatenFürAlle, DatenMitGruppe, ListeAmDatenordner };
+    struct Fall {
+        const char* name;
+        Tür tür;
+    };
+    const auto alsBenutzer = [&](const std::function<QByteArray()>& tat) {
+        return imKind([&] { return WerdeBenutzer(benutzer, gruppe) ? tat() : QByteArray("kein Benutzerwechsel"); });
+    };
+    const QByteArray h = QFile::encodeName(halter());
+    const QByteArray hd = QFile::encodeName(halt());
+    for (const Fall& f : {Fall{"Zugriffsliste am Halt", Tür::ListeAmHalt},
+                          Fall{"Zugriffsliste am Halt, danach wieder geschlossen", Tür::ListeWiederZu},
+                          Fall{"Datenordner für alle", Tür::DatenFürAlle},
+                          Fall{"Datenordner mit der Gruppe des anderen", Tür::DatenMitGruppe},
+                          Fall{"Zugriffsliste am Datenordner", Tür::ListeAmDatenordner}}) {
+        SCOPED_TRACE(f.name);
+        QDir(dir.filePath(QStringLiteral("programm"))).removeRecursively();
+        QDir(home).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(daten));
+        ASSERT_TRUE(QDir().mkpath(home));
+        for (const QString& o : {daten, home})
+            ASSERT_EQ(::chown(QFile::encodeName(o).constData(), benutzer, gruppe), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 0711), 0);
+        FürAlleErreichbar(QFileInfo(daten).path());
+        // An earlier run of the user's left the hold.
+        ASSERT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Erste);
+        switch (f.tür) {
+        case Tür::ListeAmHalt:
+        case Tür::ListeWiederZu:
+            if (!ZugriffslisteFür(halter(), fremd) || !ZugriffslisteFür(halt(), fremd))
+                GTEST_SKIP() << "das Dateisystem führt keine Zugriffslisten: " << std::strerror(errno);
+            break;
+        case Tür::DatenFürAlle: ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 0777), 0); break;
+        case Tür::DatenMitGruppe:
+            ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, fremdeGruppe), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(daten).constData(), 02770), 0);
+            break;
+        case Tür::ListeAmDatenordner:
+            if (!ZugriffslisteFür(daten, fremd))
+                GTEST_SKIP() << "das Dateisystem führt keine Zugriffslisten: " << std::strerror(errno);
+            break;
+        }
+        // Where it may write the data folder, the other account puts a hold's folder of its own
+        // in the place of the user's.
+        if (f.tür != Tür::ListeAmHalt && f.tür != Tür::ListeWiederZu) {
+            ASSERT_TRUE(QDir(halter()).removeRecursively());
+            ASSERT_TRUE(AlsNobody([&] { return ::mkdir(h.constData(), 0755) == 0; }));
+        }
+        HaltenImKind fremder([&] { return FremderHältUndLauscht(hd, QFile::encodeName(halter() + QStringLiteral("/socket"))); });
+        ASSERT_TRUE(fremder.hält());
+        // The user closes folder and file again ("chmod 700", "chmod 600"): the list stays, masked.
+        if (f.tür == Tür::ListeWiederZu) {
+            ASSERT_EQ(::chmod(h.constData(), 0700), 0);
+            ASSERT_EQ(::chmod(hd.constData(), 0600), 0);
+        }
+
+        HaltenImKind erste(
+            [&] {
+                int gewartet = 0;
+                auto zählen = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) { gewartet += s == Instanzschritt::Wartet; });
+                return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste && gewartet == 0;
+            },
+            {}, true);
+        ASSERT_TRUE(erste.hält());
+        if (f.tür == Tür::ListeAmHalt || f.tür == Tür::ListeWiederZu) {
+            // The other account reaches nothing in the hold's folder any more.
+            EXPECT_FALSE(AlsNobody([&] { return ::access(hd.constData(), F_OK) == 0; }));
+            EXPECT_EQ(Rechte(halter()), 0700u);
+        } else {
+            // The other account renames every name in the data folder.
+            EXPECT_TRUE(AlsNobody(
+                [&] {
+                    bool alle = true;
+                    for (const QString& name : QDir(daten).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+                        alle = alle && ::rename(QFile::encodeName(QDir(daten).filePath(name)).constData(),
+                                                QFile::encodeName(QDir(daten).filePath(name + QStringLiteral(".weg"))).constData())
+                                           == 0;
+                    return alle;
+                }));
+        }
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten, false); }), Andere);
+    }
+}
+
+// While the first instance runs, the user gives its hold's folder other modes: the program folder
+// opened to all to read (chmod -R a+rX), the hold's folder closed even to him (chmod 000); or he
+// renames it. A later start finds the first all the same, and the folder is his alone again. The starts run as the
+// user "daemon", to whom a closed folder is closed.
+TEST_F(EinzelInstanzTest, ModesTheUserGivesTheHoldsFolderMakeNoSecondFirst)
+{
+    const passwd* pw = ::geteuid() == 0 ? ::getpwnam("daemon") : nullptr;
+    if (!pw)
+        GTEST_SKIP() << "nur als root mit einem Benutzer daemon";
+    const uid_t benutzer = pw->pw_uid;
+    const gid_t gruppe = pw->pw_gid;
+    const auto alsBenutzer = [&](const std::function<QByteArray()>& tat) {
+        return ImKind([&] { return WerdeBenutzer(benutzer, gruppe) ? tat() : QByteArray("kein Benutzerwechsel"); });
+    };
+    const QString programm = QFileInfo(daten).path();
+    struct Fall {
+        const char* name;
+        std::function<bool()> tat;
+    };
+    const Fall fälle[] = {
+        {"chmod -R a+rX", [&] {
+             bool alle = ::chmod(QFile::encodeName(programm).constData(), 0755) == 0;
+             QDirIterator it(programm, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             while (it.hasNext()) {
+                 const QFileInfo fi(it.next());
+                 if (!fi.isSymLink() && (fi.isDir() || fi.isFile()))
+                     alle = alle && ::chmod(QFile::encodeName(fi.filePath()).constData(), fi.isDir() ? 0755 : 0644) == 0;
+             }
+             return alle;
+         }},
+        {"chmod 000 Haltordner", [&] { return ::chmod(QFile::encodeName(halter()).constData(), 0) == 0; }},
+        {"Haltordner umbenannt", [&] { return QDir(daten).rename(EinzelInstanz::Haltordner(), QStringLiteral("alt")); }},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QDir(programm).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(daten));
+        ASSERT_EQ(::chown(QFile::encodeName(programm).constData(), benutzer, gruppe), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(daten).constData(), benutzer, gruppe), 0);
+        FürAlleErreichbar(QFileInfo(programm).path());
+        {
+            HaltenImKind erste(
+                [&] { return WerdeBenutzer(benutzer, gruppe) && (new EinzelInstanz(daten))->Starten() == Start::Erste; }, {},
+                true);
+            ASSERT_TRUE(erste.hält());
+            ASSERT_TRUE(f.tat());
+            EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Andere);
+            EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten, false); }), Andere);
+            EXPECT_EQ(Rechte(halter()), 0700u);
+        }
+        EXPECT_EQ(alsBenutzer([&] { return StartUndMeldung(daten); }), Erste);
+    }
+}
+
+// The first instance's socket is removed while it runs: a later start cannot reach it, says so
+// at once, without waiting, and ends; once the first has ended, the next start is the first.
+TEST_F(EinzelInstanzTest, AFirstWhoseSocketWasRemovedIsNamedAtOnce)
+{
+    {
+        EinzelInstanz erste(daten);
+        ASSERT_EQ(erste.Starten(), Start::Erste);
+        ASSERT_EQ(::unlink(socket().constData()), 0);
+        const std::optional<QByteArray> später = ImKind([&] {
+            Wartezähler warten;
+            return StartUndMeldung(daten) + "\ngewartet " + QByteArray::number(warten.gewartet);
+        });
+        EXPECT_EQ(später, Andere + " nicht nach vorn\n3314|" + (QDir::toNativeSeparators(daten) + u'|' + LadeText(3318)).toUtf8()
+                              + "\ngewartet 0");
+    }
+    EXPECT_EQ(StartUndMeldung(daten), Erste);
+}
+
+// A start made while the first instance ends: after its window has closed (it takes no more
+// events, the start's question waits in its queue), as it begins to end, and once its socket is
+// gone while it still holds the hold. The start never ends without a window: it becomes the first
+// itself, without a word.
+TEST_F(EinzelInstanzTest, AStartMadeWhileTheFirstEndsBecomesTheFirst)
+{
+    enum class Moment { FensterZu, Endet, Verstummt };
+    struct Fall {
+        const char* name;
+        Moment moment;
+    };
+    for (const Fall& f : {Fall{"Fenster geschlossen", Moment::FensterZu}, Fall{"endet", Moment::Endet},
+                          Fall{"Socket fort, Halt noch gehalten", Moment::Verstummt}}) {
+        SCOPED_TRACE(f.name);
+        int schritte[2], ergebnis[2];
+        ASSERT_EQ(::pipe2(schritte, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(ergebnis, O_CLOEXEC), 0);
+        std::optional<HaltenImKind> start;
+        // The later start, in a process of its own: it tells its question and each look while it
+        // waits, then its result.
+        const auto starte = [&] {
+            start.emplace([] { return true; },
+                          [&] {
+                              ::close(schritte[0]);
+                              ::close(ergebnis[0]);
+                              LasseDasGeerbteLos(halt());
+                              auto naht = Prüfnähte::beimInstanzstart.setzen([&](Instanzschritt s) {
+                                  if ((s == Instanzschritt::Gefragt || s == Instanzschritt::Wartet)
+                                      && ::write(schritte[1], s == Instanzschritt::Gefragt ? "g" : "w", 1) != 1)
+                                      ::_exit(3);
+                              });
+                              const QByteArray antwort = StartUndMeldung(daten);
+                              if (::write(ergebnis[1], antwort.constData(), size_t(antwort.size())) != antwort.size())
+                                  ::_exit(3);
+                              ::close(ergebnis[1]);
+                          });
+            ::close(schritte[1]);
+            ::close(ergebnis[1]);
+        };
+        // Until the start has asked (or waits), or has ended.
+        const auto bisGefragt = [&] {
+            pollfd bereit[2] = {{schritte[0], POLLIN, 0}, {ergebnis[0], POLLIN, 0}};
+            ASSERT_GT(::poll(bereit, 2, HängerMs), 0);
+        };
+        {
+            std::optional<Prüfnaht<std::function<void(Instanzschritt)>>::Eingriff> beimEnde;
+            EinzelInstanz erste(daten);
+            ASSERT_EQ(erste.Starten(), Start::Erste);
+            if (f.moment == Moment::FensterZu) {
+                starte();
+                bisGefragt();
+            } else {
+                beimEnde.emplace(Prüfnähte::beimInstanzstart, [&](Instanzschritt s) {
+                    if (s == Instanzschritt::Endet && f.moment == Moment::Endet)
+                        starte();
+                    if (s == Instanzschritt::Verstummt && f.moment == Moment::Verstummt) {
+                        starte();
+                        bisGefragt();
+                    }
+                });
+            }
+        }
+        QByteArray antwort;
+        char puffer[256];
+        for (ssize_t n; (n = ::read(ergebnis[0], puffer, sizeof puffer)) > 0;)
+            antwort.append(puffer, n);
+        ::close(schritte[0]);
+        ::close(ergebnis[0]);
+        EXPECT_EQ(antwort, Erste);
+    }
+}
+
+// The data folder is shared (all may write it) or made the user's alone again while the first
+// instance runs: the first keeps its hold where it took it (in the data folder, or in the user's
+// data home), a later start takes it at the other place and finds the first all the same.
+TEST_F(EinzelInstanzTest, SharingTheDataFolderWhileTheFirstRunsMakesNoSecondFirst)
+{
+    for (const bool wirdGeteilt : {true, false}) {
+        SCOPED_TRACE(wirdGeteilt ? "wird geteilt" : "wird wieder eigen");
+        QDir(daten).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(daten));
+        const auto teilen = [&](bool geteilt) { return ::chmod(QFile::encodeName(daten).constData(), geteilt ? 0777 : 0700) == 0; };
+        ASSERT_TRUE(teilen(!wirdGeteilt));
+        EinzelInstanz erste(daten);
+        QSignalSpy aktivierung(&erste, &EinzelInstanz::AktivierungAngefordert);
+        ASSERT_EQ(erste.Starten(), Start::Erste);
+        EXPECT_TRUE(QFileInfo::exists(halter()));
+        ASSERT_TRUE(teilen(wirdGeteilt));
+        EXPECT_EQ(später(daten), Andere);
+        EXPECT_EQ(später(daten, false), Andere);
+        EXPECT_TRUE(aktivierung.count() == 1 || aktivierung.wait(HängerMs));
     }
 }

@@ -12,6 +12,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 void FürAlleErreichbar(const QString& ordner)
@@ -136,19 +137,17 @@ bool AlsNobody(const std::function<bool()>& tat, QString* grund)
     if (!NobodyMöglich(grund))
         return false;
     const pid_t kind = GabelnOhneFäden();
-    if (kind < 0) {
-        *grund = QStringLiteral("fork");
-        return false;
-    }
+    QString nichtGetan;
     if (kind == 0)
         ::_exit(WerdeNobody() && tat() ? 0 : 1);
     int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        *grund = QStringLiteral("als nobody nicht getan (%1)").arg(status);
-        return false;
-    }
-    return true;
+    if (kind < 0)
+        nichtGetan = QStringLiteral("fork");
+    else if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        nichtGetan = QStringLiteral("als nobody nicht getan (%1)").arg(status);
+    if (grund && !nichtGetan.isEmpty())
+        *grund = nichtGetan;
+    return nichtGetan.isEmpty();
 }
 
 bool FremderAblageordner(const QString& ordner, const QString& name, const QString& ziel, QString* grund)
@@ -211,4 +210,26 @@ FremderWechsler::~FremderWechsler()
         ::kill(m_pid, SIGKILL);
         ::waitpid(m_pid, nullptr, 0);
     }
+}
+
+bool ZugriffslisteFür(const QString& pfad, uid_t wer)
+{
+    struct Eintrag {
+        quint16 art, rechte;
+        quint32 id;
+    };
+    constexpr quint32 KeinId = 0xffffffffu;
+    // The kernel's form of the list: a version, then the entries in the order of their kinds
+    // (the owner, named users, the owning group, the mask, others).
+    const Eintrag einträge[] = {{0x01, 7, KeinId}, {0x02, 7, quint32(wer)}, {0x04, 0, KeinId}, {0x10, 7, KeinId}, {0x20, 0, KeinId}};
+    QByteArray liste;
+    const quint32 version = 2;
+    liste.append(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const Eintrag& e : einträge) {
+        liste.append(reinterpret_cast<const char*>(&e.art), 2);
+        liste.append(reinterpret_cast<const char*>(&e.rechte), 2);
+        liste.append(reinterpret_cast<const char*>(&e.id), 4);
+    }
+    return ::setxattr(QFile::encodeName(pfad).constData(), "system.posix_acl_access", liste.constData(), size_t(liste.size()), 0)
+           == 0;
 }

@@ -30,8 +30,8 @@ bool HalteLesesperreAlsNobody(const QByteArray& datei, off_t anfang, off_t läng
 mode_t Rechte(const QString& pfad);
 
 // Runs tat as the user "nobody" in a child process. False when that cannot be done here (not
-// root, no such user) or tat fails; the reason in *grund.
-bool AlsNobody(const std::function<bool()>& tat, QString* grund);
+// root, no such user) or tat fails; the reason in *grund (when given).
+bool AlsNobody(const std::function<bool()>& tat, QString* grund = nullptr);
 
 // Makes ordner a shared folder without the sticky bit, as team folders often are (writable and
 // reachable by everyone), and, as the user "nobody" in a child process, puts a symbolic link
@@ -65,3 +65,8 @@ public:
 private:
     int m_pid = -1;
 };
+
+// Gives the file or folder pfad an access list that lets the account wer do all its owner may, as
+// "setfacl -m u:wer:rwx" does; its group bits become the list's mask. False where the file system
+// keeps no lists (errno ENOTSUP) or the list cannot be set.
+bool ZugriffslisteFür(const QString& pfad, uid_t wer);

@@ -1,5 +1,6 @@
 #include "support/ImKind.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -130,7 +131,7 @@ std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int 
     return std::move(lauf.antwort);
 }
 
-HaltenImKind::HaltenImKind(const std::function<bool()>& nehmen, const std::function<void()>& danach)
+HaltenImKind::HaltenImKind(const std::function<bool()>& nehmen, const std::function<void()>& danach, bool ereignisse)
 {
     int bereit[2], ende[2];
     if (::pipe(bereit) != 0 || ::pipe(ende) != 0)
@@ -145,6 +146,9 @@ HaltenImKind::HaltenImKind(const std::function<bool()>& nehmen, const std::funct
         ::close(bereit[1]);
         if (danach)
             danach();
+        pollfd warten{ende[0], POLLIN, 0};
+        while (ereignisse && ::poll(&warten, 1, 10) == 0)
+            QCoreApplication::processEvents();
         if (::read(ende[0], &c, 1) < 0)
             ::_exit(1);
         ::_exit(0);

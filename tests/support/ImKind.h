@@ -39,10 +39,12 @@ std::optional<QByteArray> ImKind(const std::function<QByteArray()>& arbeit, int 
 
 // Another process that takes something (opens a file, holds the database) and keeps it until the
 // object ends; hält() is true once nehmen has succeeded there. danach runs there once nehmen has
-// been answered, while this process goes on.
+// been answered, while this process goes on; then, with ereignisse, it handles its events until
+// it ends (a program instance there answers the starts that ask it).
 class HaltenImKind {
 public:
-    explicit HaltenImKind(const std::function<bool()>& nehmen, const std::function<void()>& danach = {});
+    explicit HaltenImKind(const std::function<bool()>& nehmen, const std::function<void()>& danach = {},
+                          bool ereignisse = false);
     ~HaltenImKind();
     HaltenImKind(const HaltenImKind&) = delete;
     HaltenImKind& operator=(const HaltenImKind&) = delete;

@@ -229,6 +229,12 @@ void MDIForm1::NachVorn()
     show();
     raise();
     activateWindow();
+    // A question the window waits for (the one on closing) stays above it, also where no window
+    // manager keeps it there.
+    if (QWidget* frage = QApplication::activeModalWidget(); frage && frage != this) {
+        frage->raise();
+        frage->activateWindow();
+    }
 }
 
 void MDIForm1::PasseAktivesFensterAn()
