@@ -203,6 +203,14 @@ int HaltordnerIn(int oben, const char* name, int& fehler)
     return -1;
 }
 
+// Whether no account but the user may open a file of his of that mode: nothing for others, and
+// for the group only where it is his private group (a mount that shows group write, such as
+// bindfs --perms=g+w, shows it so on all).
+bool NurSeine(const struct stat& st)
+{
+    return (st.st_mode & 007) == 0 && ((st.st_mode & 070) == 0 || SchreibtNurDateinutzer(st.st_gid, S_IWGRP));
+}
+
 // Whether the file open as fd is as it was made: nothing changed its modes, owner, access list,
 // names or content since (its change time is its birth time, where the file system keeps that).
 bool Unberührt(int fd)
@@ -225,7 +233,7 @@ int HaltdateiIn(int ordner, int& fehler)
         Deskriptor halt{::openat(ordner, Haltdatei, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600)};
         struct stat st {};
         if (halt.fd >= 0 && ::fstat(halt.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == Dateinutzer()
-            && (st.st_mode & 077) == 0 && st.st_nlink == 1 && Unberührt(halt.fd))
+            && NurSeine(st) && st.st_nlink == 1 && Unberührt(halt.fd))
             return std::exchange(halt.fd, -1);
         if (halt.fd < 0 && errno != EACCES && errno != EPERM && errno != ELOOP && errno != EISDIR && errno != ENXIO
             && errno != EWOULDBLOCK) {
