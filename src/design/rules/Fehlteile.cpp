@@ -164,6 +164,15 @@ bool Zubehör(const Platzleser& d, int)
 }
 constexpr const char* ZubehörLiest = "m_ZubehörSteuerung m_SteuerbehAnzahl";
 int Steuerbehälter(const Platzleser& d) { return d.ganz("m_SteuerbehAnzahl"); }
+// The slot of the control's accessory i, one for each control vessel, with its fixed number.
+template <std::size_t i>
+constexpr Platz Steuerungsplatz()
+{
+    return Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<Automatenzubehör::Steuerung[i].first>,
+                 ZubehörLiest, std::nullopt, 1705, false, Steuerbehälter, nullptr, false, Automatenzubehör::Steuerung[i].second};
+}
+// Each of them has its slot below.
+static_assert(Automatenzubehör::Steuerung.size() == 6);
 
 constexpr const char* WassermangelLiest = "m_Zub_WMangelSichArt m_Zub_WMangelSich_Anz";
 int Wassermangelsicherungen(const Platzleser& d) { return d.ganz("m_Zub_WMangelSich_Anz"); }
@@ -228,18 +237,12 @@ constexpr std::array Plätze{
           Gefäße, nullptr, false, Automatenzubehör::MembranbruchKompressor},
     Platz{Teil::Membranbruchsensor, "He Kü", nullptr, Ort::Anlage, Membranbruch<false>, MembranbruchLiest, std::nullopt, 1704, false,
           Gefäße, nullptr, false, Automatenzubehör::Membranbruch},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<Automatenzubehör::Steuerung[0].first>, ZubehörLiest, std::nullopt, 1705, false,
-          Steuerbehälter, nullptr, false, Automatenzubehör::Steuerung[0].second},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<Automatenzubehör::Steuerung[1].first>, ZubehörLiest, std::nullopt, 1705, false,
-          Steuerbehälter, nullptr, false, Automatenzubehör::Steuerung[1].second},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<Automatenzubehör::Steuerung[2].first>, ZubehörLiest, std::nullopt, 1705, false,
-          Steuerbehälter, nullptr, false, Automatenzubehör::Steuerung[2].second},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<Automatenzubehör::Steuerung[3].first>, ZubehörLiest, std::nullopt, 1705, false,
-          Steuerbehälter, nullptr, false, Automatenzubehör::Steuerung[3].second},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<Automatenzubehör::Steuerung[4].first>, ZubehörLiest, std::nullopt, 1705, false,
-          Steuerbehälter, nullptr, false, Automatenzubehör::Steuerung[4].second},
-    Platz{Teil::Steuerungszubehör, "He Kü", nullptr, Ort::Anlage, Zubehör<Automatenzubehör::Steuerung[5].first>, ZubehörLiest, std::nullopt, 1705, false,
-          Steuerbehälter, nullptr, false, Automatenzubehör::Steuerung[5].second},
+    Steuerungsplatz<0>(),
+    Steuerungsplatz<1>(),
+    Steuerungsplatz<2>(),
+    Steuerungsplatz<3>(),
+    Steuerungsplatz<4>(),
+    Steuerungsplatz<5>(),
     // Single protection: each generator with an output of its own needs its own vessel; a plant
     // given by its whole output only is one generator, generator 1.
     Platz{Teil::Einzelgefäß, "He", "m_Einzel_GefässArtNr_m_value", Ort::Erzeuger,
