@@ -203,9 +203,9 @@ int HaltordnerIn(int oben, const char* name, int& fehler)
     return -1;
 }
 
-// Whether no account but the user may open a file of his of that mode: nothing for others, and
-// for the group only where it is his private group (a mount that shows group write, such as
-// bindfs --perms=g+w, shows it so on all).
+// Whether no account but the user may open a file or folder of his of that mode: nothing for
+// others, and for the group only where it is his private group (a mount that shows group write,
+// such as bindfs --perms=g+w, shows it so on all).
 bool NurSeine(const struct stat& st)
 {
     return (st.st_mode & 007) == 0 && ((st.st_mode & 070) == 0 || SchreibtNurDateinutzer(st.st_gid, S_IWGRP));
@@ -401,7 +401,7 @@ EinzelInstanz::Antwort EinzelInstanz::Nachfragen(int daten, bool aktivieren, con
             continue;
         Deskriptor ordner{::openat(daten, eintrag->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
         struct stat st {};
-        if (ordner.fd < 0 || ::fstat(ordner.fd, &st) != 0 || st.st_uid != Dateinutzer() || (st.st_mode & 077) != 0
+        if (ordner.fd < 0 || ::fstat(ordner.fd, &st) != 0 || st.st_uid != Dateinutzer() || !NurSeine(st)
             || (st.st_dev == hier.st_dev && st.st_ino == hier.st_ino))
             continue;
         antwort = fragen(ordner.fd, QFile::encodeName(QDir(m_ordner).filePath(QFile::decodeName(eintrag->d_name))));

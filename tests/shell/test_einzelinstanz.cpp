@@ -1079,6 +1079,11 @@ TEST_F(EinzelInstanzTest, ModesTheUserGivesTheHoldsFolderMakeNoSecondFirst)
          }},
         {"chmod 000 Haltordner", [&] { return ::chmod(QFile::encodeName(halter()).constData(), 0) == 0; }},
         {"Haltordner umbenannt", [&] { return QDir(daten).rename(EinzelInstanz::Haltordner(), QStringLiteral("alt")); }},
+        // As a mount that shows group write shows it, with the user's private group.
+        {"Haltordner umbenannt, zeigt Gruppenschreibrecht", [&] {
+             return QDir(daten).rename(EinzelInstanz::Haltordner(), QStringLiteral("alt"))
+                    && ::chmod(QFile::encodeName(QDir(daten).filePath(QStringLiteral("alt"))).constData(), 0770) == 0;
+         }},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
